@@ -1,0 +1,169 @@
+#include "platform/engine/game_object.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/collider.h"
+#include "platform/engine/scene.h"
+
+namespace jelly::engine {
+
+GameObject::GameObject(Scene& scene, ObjectId id, std::string name)
+    : scene_(&scene), id_(id), name_(std::move(name)) {}
+
+GameObject::~GameObject() = default;
+
+void GameObject::setName(std::string name) {
+    if (activeInHierarchy_) scene_->unindexObject(*this);
+    name_ = std::move(name);
+    if (activeInHierarchy_) scene_->indexObject(*this);
+}
+
+void GameObject::setTag(std::string tag) {
+    if (activeInHierarchy_) scene_->unindexObject(*this);
+    tag_ = std::move(tag);
+    if (activeInHierarchy_) scene_->indexObject(*this);
+}
+
+void GameObject::setLayer(int layer) {
+    if (layer_ == layer) return;
+    layer_ = layer;
+    for (auto* c : getComponents<Collider>()) c->rebuild();
+}
+
+void GameObject::setActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    updateActiveInHierarchy();
+}
+
+void GameObject::callAwakeIfNeeded() {
+    if (awoken_) return;
+    awoken_ = true;
+    for (size_t i = 0; i < components_.size(); ++i) components_[i]->awake();
+}
+
+void GameObject::updateActiveInHierarchy() {
+    bool now = activeSelf_ && (parent_ ? parent_->activeInHierarchy_ : true);
+    if (now == activeInHierarchy_) return;
+    activeInHierarchy_ = now;
+    if (now) {
+        scene_->indexObject(*this);
+        callAwakeIfNeeded();
+        for (size_t i = 0; i < components_.size(); ++i) {
+            Component* c = components_[i].get();
+            if (c->enabled_ && !c->enabledCalled_ && activeInHierarchy_) {
+                c->enabledCalled_ = true;
+                c->onEnable();
+            }
+        }
+    } else {
+        scene_->unindexObject(*this);
+        for (size_t i = 0; i < components_.size(); ++i) {
+            Component* c = components_[i].get();
+            if (c->enabledCalled_) {
+                c->enabledCalled_ = false;
+                scene_->routines().stopAll(c);
+                c->onDisable();
+            }
+        }
+    }
+    // A handler above may have flipped this object again; children follow whatever holds now.
+    for (size_t i = 0; i < children_.size(); ++i) children_[i]->updateActiveInHierarchy();
+}
+
+void GameObject::attach(std::unique_ptr<Component> c) {
+    c->object_ = this;
+    Component* raw = c.get();
+    components_.push_back(std::move(c));
+    if (activeInHierarchy_) {
+        if (awoken_) raw->awake();
+        else callAwakeIfNeeded();
+        if (raw->enabled_ && !raw->enabledCalled_ && activeInHierarchy_) {
+            raw->enabledCalled_ = true;
+            raw->onEnable();
+        }
+    }
+}
+
+void GameObject::setParent(GameObject* parent, bool keepWorld) {
+    if (parent == parent_) return;
+    Vec3 world = position();
+    float rot = rotationZ();
+    if (parent_) {
+        auto& sib = parent_->children_;
+        sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
+    }
+    parent_ = parent;
+    if (parent_) parent_->children_.push_back(this);
+    if (keepWorld) {
+        setPosition(world);
+        setRotationZ(rot);
+    }
+    touchTransform();
+    updateActiveInHierarchy();
+}
+
+GameObject* GameObject::findChild(const std::string& name) const {
+    for (auto* c : children_)
+        if (c->name_ == name) return c;
+    for (auto* c : children_)
+        if (auto* found = c->findChild(name)) return found;
+    return nullptr;
+}
+
+Vec3 GameObject::position() const {
+    if (!parent_) return transform_.localPosition;
+    Vec3 pp = parent_->position();
+    Vec3 ps = parent_->lossyScale();
+    float r = parent_->rotationZ() * kDegToRad;
+    float lx = transform_.localPosition.x * ps.x;
+    float ly = transform_.localPosition.y * ps.y;
+    float c = std::cos(r), s = std::sin(r);
+    return {pp.x + lx * c - ly * s, pp.y + lx * s + ly * c, pp.z + transform_.localPosition.z * ps.z};
+}
+
+void GameObject::setPosition(Vec3 world) {
+    if (!parent_) {
+        transform_.localPosition = world;
+    } else {
+        Vec3 pp = parent_->position();
+        Vec3 ps = parent_->lossyScale();
+        float r = -parent_->rotationZ() * kDegToRad;
+        float dx = world.x - pp.x, dy = world.y - pp.y;
+        float c = std::cos(r), s = std::sin(r);
+        float lx = dx * c - dy * s, ly = dx * s + dy * c;
+        transform_.localPosition = {ps.x != 0 ? lx / ps.x : 0, ps.y != 0 ? ly / ps.y : 0,
+                                    ps.z != 0 ? (world.z - pp.z) / ps.z : 0};
+    }
+    touchTransform();
+}
+
+void GameObject::setLocalPosition(Vec3 p) {
+    transform_.localPosition = p;
+    touchTransform();
+}
+
+float GameObject::rotationZ() const {
+    return transform_.localEuler.z + (parent_ ? parent_->rotationZ() : 0.0f);
+}
+
+void GameObject::setRotationZ(float degrees) {
+    transform_.localEuler.z = degrees - (parent_ ? parent_->rotationZ() : 0.0f);
+    touchTransform();
+}
+
+Vec3 GameObject::lossyScale() const {
+    Vec3 s = transform_.localScale;
+    if (!parent_) return s;
+    Vec3 p = parent_->lossyScale();
+    return {s.x * p.x, s.y * p.y, s.z * p.z};
+}
+
+bool GameObject::sendMessage(const std::string& name) {
+    bool any = false;
+    for (size_t i = 0; i < components_.size(); ++i) any = components_[i]->receiveMessage(name) || any;
+    return any;
+}
+
+}  // namespace jelly::engine

@@ -1,0 +1,130 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "platform/engine/component.h"
+#include "platform/engine/transform.h"
+
+namespace jelly::engine {
+
+class Scene;
+
+// Identifies a scene object for as long as it lives; ids are never reused within a client.
+using ObjectId = uint64_t;
+
+// A scene object: name, tag, layer, active flag, parent and children, transform and components.
+class GameObject {
+public:
+    GameObject(Scene& scene, ObjectId id, std::string name);
+    ~GameObject();
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+
+    ObjectId id() const { return id_; }
+    Scene& scene() const { return *scene_; }
+
+    const std::string& name() const { return name_; }
+    void setName(std::string name);
+    const std::string& tag() const { return tag_; }
+    void setTag(std::string tag);
+    int layer() const { return layer_; }
+    void setLayer(int layer);
+    bool compareTag(const std::string& tag) const { return tag_ == tag; }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    // Activates or deactivates the object; children follow in the hierarchy.
+    void setActive(bool active);
+    // True once removal was asked for (the object goes at the end of the frame).
+    bool isBeingDestroyed() const { return destroying_; }
+
+    GameObject* parent() const { return parent_; }
+    const std::vector<GameObject*>& children() const { return children_; }
+    // Re-parents the object; keeps the world position when keepWorld is true.
+    void setParent(GameObject* parent, bool keepWorld = true);
+    // The first child (at any depth) with that name, active or not.
+    GameObject* findChild(const std::string& name) const;
+
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+    Vec3 position() const;
+    void setPosition(Vec3 world);
+    void setPosition(Vec2 world) { setPosition(Vec3{world.x, world.y, position().z}); }
+    Vec3 localPosition() const { return transform_.localPosition; }
+    void setLocalPosition(Vec3 p);
+    // World rotation about z in degrees.
+    float rotationZ() const;
+    void setRotationZ(float degrees);
+    Vec3 lossyScale() const;
+    // Counts transform writes, so physics can tell that code moved the object.
+    uint64_t transformVersion() const { return transformVersion_; }
+    void touchTransform() { ++transformVersion_; }
+
+    // Adds a component; awake and enable run at once when the object is active.
+    template <class T, class... Args>
+    T& addComponent(Args&&... args) {
+        auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *c;
+        attach(std::move(c));
+        return ref;
+    }
+    template <class T>
+    T* getComponent() const {
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> getComponents() const {
+        std::vector<T*> out;
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        return out;
+    }
+    // The first component of that type on this object or its descendants (inactive ones too when asked).
+    template <class T>
+    T* getComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy_) return nullptr;
+        if (auto* t = getComponent<T>()) return t;
+        for (auto* ch : children_)
+            if (auto* t = ch->getComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <class T>
+    T* getComponentInParent() const {
+        for (const GameObject* o = this; o; o = o->parent_)
+            if (auto* t = o->getComponent<T>()) return t;
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    // Calls the named operation on every component that registered it; false when none did.
+    bool sendMessage(const std::string& name);
+
+private:
+    friend class Scene;
+    void attach(std::unique_ptr<Component> c);
+    void updateActiveInHierarchy();
+    void callAwakeIfNeeded();
+
+    Scene* scene_;
+    ObjectId id_;
+    std::string name_;
+    std::string tag_ = "Untagged";
+    int layer_ = 0;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = false;
+    bool awoken_ = false;
+    bool destroying_ = false;
+    GameObject* parent_ = nullptr;
+    std::vector<GameObject*> children_;
+    Transform transform_;
+    uint64_t transformVersion_ = 0;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+}  // namespace jelly::engine

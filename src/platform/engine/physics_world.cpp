@@ -1,0 +1,136 @@
+#include "platform/engine/physics_world.h"
+
+#include <algorithm>
+
+#include "platform/engine/collider.h"
+#include "platform/engine/game_object.h"
+
+namespace jelly::engine {
+
+namespace {
+Collider* colliderOf(b2Fixture* f) { return reinterpret_cast<Collider*>(f->GetUserData().pointer); }
+}  // namespace
+
+// Box2D reports contacts in the middle of a step; they are queued and handed out after it.
+class PhysicsWorld::ContactQueue : public b2ContactListener {
+public:
+    explicit ContactQueue(std::vector<Contact>& out) : out_(out) {}
+    void BeginContact(b2Contact* c) override { push(c, true); }
+    void EndContact(b2Contact* c) override { push(c, false); }
+
+private:
+    void push(b2Contact* c, bool begin) {
+        b2Fixture* fa = c->GetFixtureA();
+        b2Fixture* fb = c->GetFixtureB();
+        if (!fa->IsSensor() && !fb->IsSensor()) return;
+        Collider* a = colliderOf(fa);
+        Collider* b = colliderOf(fb);
+        if (a && b) out_.push_back({a, b, begin});
+    }
+    std::vector<Contact>& out_;
+};
+
+PhysicsWorld::PhysicsWorld() : world_(b2Vec2(0, 0)), listener_(std::make_unique<ContactQueue>(pending_)) {
+    world_.SetContactListener(listener_.get());
+}
+
+PhysicsWorld::~PhysicsWorld() { world_.SetContactListener(nullptr); }
+
+uint64_t PhysicsWorld::add(Collider* c) {
+    colliders_.push_back(c);
+    return nextSerial_++;
+}
+
+void PhysicsWorld::remove(Collider* c) {
+    colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), c), colliders_.end());
+    // A removed trigger still tells the collider it touched that the overlap is over.
+    std::vector<Contact> leaving;
+    for (auto& p : pending_) {
+        if (p.a == c || p.b == c) {
+            if (!p.begin) leaving.push_back({p.a == c ? p.b : p.a, c, false});
+            p.a = p.b = nullptr;
+        }
+    }
+    pending_.erase(std::remove_if(pending_.begin(), pending_.end(), [](const Contact& p) { return !p.a; }),
+                   pending_.end());
+    for (auto& l : leaving)
+        if (l.a->isActiveAndEnabled())
+            for (auto& comp : l.a->gameObject().components()) comp->onTriggerExit(*c);
+}
+
+void PhysicsWorld::step(float seconds) {
+    world_.Step(seconds, 8, 3);
+    std::vector<Contact> contacts;
+    contacts.swap(pending_);
+    dispatch(contacts);
+}
+
+void PhysicsWorld::dispatch(std::vector<Contact>& contacts) {
+    for (size_t i = 0; i < contacts.size(); ++i) {
+        Contact ct = contacts[i];
+        // A handler may remove a collider that later entries name; remove() has cleared those from pending_,
+        // so check they are still registered.
+        auto alive = [this](Collider* c) {
+            return std::find(colliders_.begin(), colliders_.end(), c) != colliders_.end();
+        };
+        if (!alive(ct.a) || !alive(ct.b)) continue;
+        Collider* sides[2][2] = {{ct.a, ct.b}, {ct.b, ct.a}};
+        for (auto& side : sides) {
+            Collider* self = side[0];
+            Collider* other = side[1];
+            if (!alive(self) || !alive(other)) break;
+            auto& comps = self->gameObject().components();
+            for (size_t k = 0; k < comps.size(); ++k) {
+                Component* comp = comps[k].get();
+                if (!comp->isActiveAndEnabled()) continue;
+                if (ct.begin)
+                    comp->onTriggerEnter(*other);
+                else
+                    comp->onTriggerExit(*other);
+                if (!alive(self) || !alive(other)) break;
+            }
+        }
+    }
+}
+
+std::optional<RaycastHit> PhysicsWorld::raycast(Vec2 origin, Vec2 direction, float distance,
+                                                LayerMask mask) const {
+    float len = direction.length();
+    if (len <= 0 || distance <= 0) return std::nullopt;
+    Vec2 dir = direction * (1.0f / len);
+    b2Vec2 p1(origin.x, origin.y);
+    b2Vec2 p2(origin.x + dir.x * distance, origin.y + dir.y * distance);
+
+    struct Closest : b2RayCastCallback {
+        LayerMask mask;
+        std::optional<RaycastHit> hit;
+        float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+            if (f->IsSensor()) return -1;
+            if ((f->GetFilterData().categoryBits & mask) == 0) return -1;
+            hit = RaycastHit{{point.x, point.y}, {normal.x, normal.y}, 0, fraction, colliderOf(f)};
+            return fraction;
+        }
+    } cb;
+    cb.mask = mask;
+    world_.RayCast(&cb, p1, p2);
+    if (cb.hit) cb.hit->distance = cb.hit->fraction * distance;
+    return cb.hit;
+}
+
+std::vector<Collider*> PhysicsWorld::overlapPoint(Vec2 point, LayerMask mask) const {
+    std::vector<Collider*> out;
+    for (Collider* c : colliders_) {
+        for (b2Fixture* f = c->body() ? c->body()->GetFixtureList() : nullptr; f; f = f->GetNext()) {
+            if (colliderOf(f) != c) continue;
+            if ((f->GetFilterData().categoryBits & mask) == 0) continue;
+            if (f->TestPoint(b2Vec2(point.x, point.y))) {
+                out.push_back(c);
+                break;
+            }
+        }
+    }
+    std::sort(out.begin(), out.end(), [](Collider* a, Collider* b) { return a->serial() < b->serial(); });
+    return out;
+}
+
+}  // namespace jelly::engine

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <box2d/box2d.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/engine/math.h"
+
+namespace jelly::engine {
+
+class Collider;
+class GameObject;
+
+// The closest hit of a ray cast.
+struct RaycastHit {
+    Vec2 point;
+    Vec2 normal;
+    float distance = 0;
+    float fraction = 0;
+    Collider* collider = nullptr;
+};
+
+// Layer masks: bit n stands for layer n.
+using LayerMask = uint32_t;
+constexpr LayerMask kAllLayers = 0xFFFFFFFFu;
+
+// One Box2D world for a scene: gravity zero, layers as collision categories, triggers as sensors.
+class PhysicsWorld {
+public:
+    PhysicsWorld();
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    b2World& world() { return world_; }
+    // Casts a ray from origin along direction (any length) up to distance; the closest non-trigger hit
+    // on a layer in the mask.
+    std::optional<RaycastHit> raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask) const;
+    // Every collider whose box overlaps the point, in creation order.
+    std::vector<Collider*> overlapPoint(Vec2 point, LayerMask mask) const;
+
+    // Steps the world by one physics step and reports trigger contacts to the colliders' objects.
+    void step(float seconds);
+
+    // Registration by colliders.
+    // Registers a collider and returns its creation serial.
+    uint64_t add(Collider* c);
+    void remove(Collider* c);
+
+private:
+    class ContactQueue;
+    struct Contact {
+        Collider* a;
+        Collider* b;
+        bool begin;
+    };
+    void dispatch(std::vector<Contact>& contacts);
+
+    b2World world_;
+    std::unique_ptr<ContactQueue> listener_;
+    std::vector<Collider*> colliders_;
+    std::vector<Contact> pending_;
+    uint64_t nextSerial_ = 1;
+};
+
+}  // namespace jelly::engine

@@ -1,0 +1,218 @@
+#include "platform/engine/scene.h"
+
+#include <algorithm>
+
+#include "platform/engine/client.h"
+#include "platform/engine/collider.h"
+
+namespace jelly::engine {
+
+Scene::Scene(Client& client, int buildIndex, std::string name)
+    : client_(&client), buildIndex_(buildIndex), name_(std::move(name)),
+      physics_(std::make_unique<PhysicsWorld>()) {}
+
+Scene::~Scene() {
+    tearingDown_ = true;
+    // Objects go before the physics world that their bodies live in, roots first.
+    std::vector<GameObject*> all(order_.begin(), order_.end());
+    for (auto* o : all) {
+        if (o->activeInHierarchy_) {
+            for (auto& c : o->components_)
+                if (c->enabledCalled_) {
+                    c->enabledCalled_ = false;
+                    c->onDisable();
+                }
+        }
+    }
+    for (auto* o : all)
+        if (o->awoken_)
+            for (auto& c : o->components_) c->onDestroy();
+    owned_.clear();
+    order_.clear();
+    physics_.reset();
+}
+
+GameObject& Scene::createObject(std::string name, GameObject* parent) {
+    ObjectId id = nextId_++;
+    auto obj = std::make_unique<GameObject>(*this, id, std::move(name));
+    GameObject& ref = *obj;
+    owned_.emplace(id, std::move(obj));
+    order_.push_back(&ref);
+    if (parent) {
+        ref.parent_ = parent;
+        parent->children_.push_back(&ref);
+    }
+    ref.updateActiveInHierarchy();
+    return ref;
+}
+
+GameObject* Scene::instantiate(const std::string& templateName, Vec3 position, float rotationZ,
+                               GameObject* parent) {
+    GameObject* obj = client_->templates().build(templateName, *this, parent);
+    if (!obj) {
+        client_->log().error("No template named \"" + templateName + "\"; nothing was created.");
+        return nullptr;
+    }
+    obj->setPosition(position);
+    obj->setRotationZ(rotationZ);
+    return obj;
+}
+
+void Scene::destroy(GameObject& object, double delay) {
+    if (object.destroying_) return;
+    if (delay > 0) {
+        delayedRemoval_.emplace(client_->clock().time() + delay, object.id());
+        return;
+    }
+    object.destroying_ = true;
+    pendingRemoval_.push_back(object.id());
+}
+
+GameObject* Scene::findWithTag(const std::string& tag) const {
+    auto it = byTag_.find(tag);
+    if (it == byTag_.end() || it->second.empty()) return nullptr;
+    return it->second.begin()->second;
+}
+
+std::vector<GameObject*> Scene::findAllWithTag(const std::string& tag) const {
+    std::vector<GameObject*> out;
+    auto it = byTag_.find(tag);
+    if (it == byTag_.end()) return out;
+    out.reserve(it->second.size());
+    for (auto& [id, o] : it->second) out.push_back(o);
+    return out;
+}
+
+GameObject* Scene::find(const std::string& name) const {
+    auto it = byName_.find(name);
+    if (it == byName_.end() || it->second.empty()) return nullptr;
+    return it->second.begin()->second;
+}
+
+GameObject* Scene::findById(ObjectId id) const {
+    auto it = owned_.find(id);
+    return it == owned_.end() ? nullptr : it->second.get();
+}
+
+void Scene::indexObject(GameObject& o) {
+    byTag_[o.tag_].emplace(o.id_, &o);
+    byName_[o.name_].emplace(o.id_, &o);
+}
+
+void Scene::unindexObject(GameObject& o) {
+    if (auto it = byTag_.find(o.tag_); it != byTag_.end()) it->second.erase(o.id_);
+    if (auto it = byName_.find(o.name_); it != byName_.end()) it->second.erase(o.id_);
+}
+
+void Scene::runFrame() {
+    auto& clock = client_->clock();
+    size_t count = order_.size();
+
+    for (int step = 0; step < clock.physicsStepsThisFrame(); ++step) {
+        for (size_t i = 0; i < order_.size(); ++i) {
+            GameObject* o = order_[i];
+            if (!o->activeInHierarchy_) continue;
+            for (size_t k = 0; k < o->components_.size(); ++k) {
+                Component* c = o->components_[k].get();
+                if (c->enabledCalled_ && c->started_) c->fixedUpdate();
+            }
+        }
+        for (size_t i = 0; i < order_.size(); ++i) {
+            GameObject* o = order_[i];
+            if (!o->activeInHierarchy_) continue;
+            if (auto* rb = o->getComponent<Rigidbody>()) rb->syncFromTransform();
+            for (auto* col : o->getComponents<Collider>()) col->syncFromTransform();
+        }
+        physics_->step(static_cast<float>(Clock::kPhysicsSeconds));
+        for (size_t i = 0; i < order_.size(); ++i) {
+            GameObject* o = order_[i];
+            if (!o->activeInHierarchy_) continue;
+            if (auto* rb = o->getComponent<Rigidbody>()) rb->syncToTransform();
+        }
+    }
+
+    // Starts run for everything that existed at the frame's start, then updates.
+    count = order_.size();
+    for (size_t i = 0; i < count && i < order_.size(); ++i) {
+        GameObject* o = order_[i];
+        for (size_t k = 0; k < o->components_.size(); ++k) {
+            Component* c = o->components_[k].get();
+            if (!c->started_ && c->enabledCalled_ && o->activeInHierarchy_) {
+                c->started_ = true;
+                c->start();
+            }
+        }
+    }
+    for (size_t i = 0; i < count && i < order_.size(); ++i) {
+        GameObject* o = order_[i];
+        for (size_t k = 0; k < o->components_.size(); ++k) {
+            Component* c = o->components_[k].get();
+            if (c->started_ && c->enabledCalled_ && o->activeInHierarchy_) c->update();
+        }
+    }
+    routines_.runDue(clock.frame(), clock.time());
+    for (size_t i = 0; i < count && i < order_.size(); ++i) {
+        GameObject* o = order_[i];
+        for (size_t k = 0; k < o->components_.size(); ++k) {
+            Component* c = o->components_[k].get();
+            if (c->started_ && c->enabledCalled_ && o->activeInHierarchy_) c->lateUpdate();
+        }
+    }
+
+    while (!delayedRemoval_.empty() && delayedRemoval_.begin()->first <= clock.time() + 1e-9) {
+        ObjectId id = delayedRemoval_.begin()->second;
+        delayedRemoval_.erase(delayedRemoval_.begin());
+        if (auto* o = findById(id)) destroy(*o);
+    }
+    flushRemovals();
+}
+
+void Scene::collectForRemoval(GameObject& o, std::vector<GameObject*>& out) {
+    out.push_back(&o);
+    for (auto* c : o.children_) collectForRemoval(*c, out);
+}
+
+void Scene::flushRemovals() {
+    // Removal handlers may ask for more removals; keep going until none are left.
+    while (!pendingRemoval_.empty()) {
+        std::vector<ObjectId> ids;
+        ids.swap(pendingRemoval_);
+        for (ObjectId id : ids)
+            if (auto* o = findById(id)) removeNow(*o);
+    }
+}
+
+void Scene::removeNow(GameObject& root) {
+    std::vector<GameObject*> doomed;
+    collectForRemoval(root, doomed);
+    for (auto* o : doomed) {
+        o->destroying_ = true;
+        if (o->activeInHierarchy_) {
+            unindexObject(*o);
+            for (auto& c : o->components_) {
+                if (c->enabledCalled_) {
+                    c->enabledCalled_ = false;
+                    routines_.stopAll(c.get());
+                    c->onDisable();
+                }
+            }
+        }
+    }
+    for (auto* o : doomed) {
+        for (auto& c : o->components_) {
+            routines_.stopAll(c.get());
+            if (o->awoken_) c->onDestroy();
+        }
+    }
+    if (root.parent_) {
+        auto& sib = root.parent_->children_;
+        sib.erase(std::remove(sib.begin(), sib.end(), &root), sib.end());
+    }
+    for (auto* o : doomed) {
+        o->activeInHierarchy_ = false;
+        order_.erase(std::find(order_.begin(), order_.end(), o));
+    }
+    for (auto it = doomed.rbegin(); it != doomed.rend(); ++it) owned_.erase((*it)->id_);
+}
+
+}  // namespace jelly::engine

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/engine/game_object.h"
+#include "platform/engine/physics_world.h"
+#include "platform/engine/routine_scheduler.h"
+
+namespace jelly::engine {
+
+class Client;
+
+// The objects of one loaded scene, with their indexes, routines and physics world.
+class Scene {
+public:
+    Scene(Client& client, int buildIndex, std::string name);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    Client& client() const { return *client_; }
+    int buildIndex() const { return buildIndex_; }
+    const std::string& name() const { return name_; }
+
+    // Creates an empty active object under the given parent (or at the root).
+    GameObject& createObject(std::string name, GameObject* parent = nullptr);
+    // Builds a copy of a registered template at a position and rotation; nullptr when the template is unknown.
+    GameObject* instantiate(const std::string& templateName, Vec3 position = {}, float rotationZ = 0,
+                            GameObject* parent = nullptr);
+    // Removes the object and its children at the end of the frame, or after delay seconds.
+    void destroy(GameObject& object, double delay = 0);
+
+    // The active object with that tag created first; nullptr when none.
+    GameObject* findWithTag(const std::string& tag) const;
+    // Every active object with that tag, in creation order.
+    std::vector<GameObject*> findAllWithTag(const std::string& tag) const;
+    // True when an active object carries the tag.
+    bool anyWithTag(const std::string& tag) const { return findWithTag(tag) != nullptr; }
+    // The active object with that name created first; nullptr when none.
+    GameObject* find(const std::string& name) const;
+    GameObject* findById(ObjectId id) const;
+    // Every object of the scene, active or not, in creation order.
+    const std::vector<GameObject*>& objects() const { return order_; }
+    // Every enabled component of that type on active objects, in creation order.
+    template <class T>
+    std::vector<T*> findAllComponents() const {
+        std::vector<T*> out;
+        for (auto* o : order_)
+            if (o->activeInHierarchy() && !o->isBeingDestroyed())
+                for (auto* c : o->getComponents<T>())
+                    if (c->enabled()) out.push_back(c);
+        return out;
+    }
+    template <class T>
+    T* findComponent() const {
+        for (auto* o : order_)
+            if (o->activeInHierarchy())
+                if (auto* c = o->getComponent<T>()) return c;
+        return nullptr;
+    }
+
+    RoutineScheduler& routines() { return routines_; }
+    PhysicsWorld& physics() { return *physics_; }
+
+    // Runs one frame: physics steps, starts, updates, routines, late updates, then removals.
+    void runFrame();
+
+    // Index upkeep, called by objects when their tag, name or activity changes.
+    void indexObject(GameObject& o);
+    void unindexObject(GameObject& o);
+
+private:
+    void removeNow(GameObject& o);
+    void collectForRemoval(GameObject& o, std::vector<GameObject*>& out);
+    void flushRemovals();
+
+    Client* client_;
+    int buildIndex_;
+    std::string name_;
+    ObjectId nextId_ = 1;
+    std::unordered_map<ObjectId, std::unique_ptr<GameObject>> owned_;
+    std::vector<GameObject*> order_;
+    // Active objects by tag and by name, ordered by id so "the first" is always the same object.
+    std::unordered_map<std::string, std::map<ObjectId, GameObject*>> byTag_;
+    std::unordered_map<std::string, std::map<ObjectId, GameObject*>> byName_;
+    std::vector<ObjectId> pendingRemoval_;
+    std::multimap<double, ObjectId> delayedRemoval_;
+    RoutineScheduler routines_;
+    std::unique_ptr<PhysicsWorld> physics_;
+    bool tearingDown_ = false;
+};
+
+}  // namespace jelly::engine

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <typeindex>
+
+namespace jelly::engine {
+
+// The values a game treats as process-wide, kept per client: one default-built instance per type.
+class StateBag {
+public:
+    // The client's instance of T, built on first use.
+    template <class T>
+    T& get() {
+        auto it = items_.find(std::type_index(typeid(T)));
+        if (it == items_.end())
+            it = items_.emplace(std::type_index(typeid(T)), std::make_shared<Holder<T>>()).first;
+        return static_cast<Holder<T>*>(it->second.get())->value;
+    }
+    // Drops the instance of T so the next get() builds a fresh one.
+    template <class T>
+    void reset() {
+        items_.erase(std::type_index(typeid(T)));
+    }
+
+private:
+    struct Base {
+        virtual ~Base() = default;
+    };
+    template <class T>
+    struct Holder : Base {
+        T value{};
+    };
+    std::map<std::type_index, std::shared_ptr<Base>> items_;
+};
+
+}  // namespace jelly::engine

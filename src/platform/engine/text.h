@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "platform/engine/component.h"
+#include "platform/engine/math.h"
+
+namespace jelly::engine {
+
+// A text on a screen object; rich-text colour and bold tags stay in the string as written.
+class Text : public Component {
+public:
+    enum class Align { Left, Center, Right };
+    explicit Text(std::string text = {}, float fontSize = 24, Color color = {1, 1, 1, 1})
+        : text(std::move(text)), fontSize(fontSize), color(color) {}
+    std::string text;
+    float fontSize;
+    Color color;
+    Align align = Align::Center;
+    bool bold = false;
+};
+
+}  // namespace jelly::engine
