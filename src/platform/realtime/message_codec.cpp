@@ -1,0 +1,293 @@
+#include "platform/realtime/message_codec.h"
+
+#include <exception>
+
+#include "platform/realtime/msgpack_io.h"
+
+namespace jelly::realtime {
+namespace {
+
+using wire::Packer;
+
+void packField(Packer& packer, const Field& field) {
+    switch (static_cast<FieldType>(field.index())) {
+        case FieldType::Int:
+            packer.pack_int32(std::get<std::int32_t>(field));
+            return;
+        case FieldType::Float:
+            wire::packFloat(packer, std::get<float>(field));
+            return;
+        case FieldType::Bool:
+            if (std::get<bool>(field)) {
+                packer.pack_true();
+            } else {
+                packer.pack_false();
+            }
+            return;
+        case FieldType::Str:
+            wire::packString(packer, std::get<std::string>(field));
+            return;
+        case FieldType::Props:
+            wire::packProperties(packer, std::get<Properties>(field));
+            return;
+        case FieldType::Values: {
+            const auto& values = std::get<ValueArray>(field);
+            packer.pack_array(static_cast<std::uint32_t>(values.size()));
+            for (const auto& v : values) wire::packValue(packer, v);
+            return;
+        }
+        case FieldType::StrList: {
+            const auto& list = std::get<std::vector<std::string>>(field);
+            packer.pack_array(static_cast<std::uint32_t>(list.size()));
+            for (const auto& s : list) wire::packString(packer, s);
+            return;
+        }
+        case FieldType::Rooms: {
+            const auto& rooms = std::get<std::vector<RoomInfo>>(field);
+            packer.pack_array(static_cast<std::uint32_t>(rooms.size()));
+            for (const auto& room : rooms) {
+                packer.pack_array(5);
+                wire::packString(packer, room.name);
+                packer.pack_int32(room.playerCount);
+                packer.pack_int32(room.maxPlayers);
+                packer.pack(room.removed);
+                wire::packProperties(packer, room.properties);
+            }
+            return;
+        }
+        case FieldType::Players: {
+            const auto& players = std::get<std::vector<PlayerInfo>>(field);
+            packer.pack_array(static_cast<std::uint32_t>(players.size()));
+            for (const auto& player : players) {
+                packer.pack_array(4);
+                packer.pack_int32(player.actor);
+                wire::packString(packer, player.nickname);
+                packer.pack(player.inactive);
+                wire::packProperties(packer, player.properties);
+            }
+            return;
+        }
+        case FieldType::None:
+            return;
+    }
+}
+
+bool readList(const msgpack::object& object, const FieldSpec& spec, std::string& error) {
+    if (object.type != msgpack::type::ARRAY) {
+        error = "expected a list";
+        return false;
+    }
+    if (object.via.array.size > spec.max) {
+        error = "list longer than " + std::to_string(spec.max);
+        return false;
+    }
+    return true;
+}
+
+bool readTuple(const msgpack::object& object, std::uint32_t size, std::string& error) {
+    if (object.type != msgpack::type::ARRAY || object.via.array.size != size) {
+        error = "expected a record of " + std::to_string(size) + " entries";
+        return false;
+    }
+    return true;
+}
+
+bool readBool(const msgpack::object& object, bool& out, std::string& error) {
+    if (object.type != msgpack::type::BOOLEAN) {
+        error = "expected a bool";
+        return false;
+    }
+    out = object.via.boolean;
+    return true;
+}
+
+bool readField(const msgpack::object& object, const FieldSpec& spec, Field& out, std::string& error) {
+    switch (spec.type) {
+        case FieldType::Int: {
+            std::int32_t v = 0;
+            if (!wire::readInt(object, spec.min, spec.max, v, error)) return false;
+            out = v;
+            return true;
+        }
+        case FieldType::Float:
+            if (object.type != msgpack::type::FLOAT32) {
+                error = "expected a 32-bit float";
+                return false;
+            }
+            out = static_cast<float>(object.via.f64);
+            return true;
+        case FieldType::Bool: {
+            bool v = false;
+            if (!readBool(object, v, error)) return false;
+            out = v;
+            return true;
+        }
+        case FieldType::Str: {
+            std::string text;
+            if (!wire::readString(object, static_cast<std::size_t>(spec.max), text, error)) return false;
+            out = std::move(text);
+            return true;
+        }
+        case FieldType::Props: {
+            Properties properties;
+            if (!wire::readProperties(object, static_cast<std::size_t>(spec.max), properties, error)) return false;
+            out = std::move(properties);
+            return true;
+        }
+        case FieldType::Values: {
+            if (!readList(object, spec, error)) return false;
+            ValueArray values(object.via.array.size);
+            for (std::uint32_t n = 0; n < object.via.array.size; ++n) {
+                if (!wire::readValue(object.via.array.ptr[n], 1, values[n], error)) return false;
+            }
+            out = std::move(values);
+            return true;
+        }
+        case FieldType::StrList: {
+            if (!readList(object, spec, error)) return false;
+            std::vector<std::string> list(object.via.array.size);
+            for (std::uint32_t n = 0; n < object.via.array.size; ++n) {
+                if (!wire::readString(object.via.array.ptr[n], kMaxNameLength, list[n], error)) return false;
+            }
+            out = std::move(list);
+            return true;
+        }
+        case FieldType::Rooms: {
+            if (!readList(object, spec, error)) return false;
+            std::vector<RoomInfo> rooms(object.via.array.size);
+            for (std::uint32_t n = 0; n < object.via.array.size; ++n) {
+                const auto& entry = object.via.array.ptr[n];
+                if (!readTuple(entry, 5, error)) return false;
+                const auto* e = entry.via.array.ptr;
+                RoomInfo& room = rooms[n];
+                if (!wire::readString(e[0], kMaxNameLength, room.name, error) ||
+                    !wire::readInt(e[1], 0, 1024, room.playerCount, error) ||
+                    !wire::readInt(e[2], 0, 255, room.maxPlayers, error) || !readBool(e[3], room.removed, error) ||
+                    !wire::readProperties(e[4], 64, room.properties, error)) {
+                    return false;
+                }
+            }
+            out = std::move(rooms);
+            return true;
+        }
+        case FieldType::Players: {
+            if (!readList(object, spec, error)) return false;
+            std::vector<PlayerInfo> players(object.via.array.size);
+            for (std::uint32_t n = 0; n < object.via.array.size; ++n) {
+                const auto& entry = object.via.array.ptr[n];
+                if (!readTuple(entry, 4, error)) return false;
+                const auto* e = entry.via.array.ptr;
+                PlayerInfo& player = players[n];
+                if (!wire::readInt(e[0], 1, kMaxActor, player.actor, error) ||
+                    !wire::readString(e[1], kMaxNameLength, player.nickname, error) ||
+                    !readBool(e[2], player.inactive, error) ||
+                    !wire::readProperties(e[3], kMaxListLength, player.properties, error)) {
+                    return false;
+                }
+            }
+            out = std::move(players);
+            return true;
+        }
+        case FieldType::None:
+            break;
+    }
+    error = "field without a type";
+    return false;
+}
+
+// Strings are read in place from the input, so the unpacker need not copy them.
+bool referenceEverything(msgpack::type::object_type, std::size_t, void*) { return true; }
+
+}  // namespace
+
+Bytes encodeMessage(const Message& message) {
+    Bytes out;
+    out.reserve(64);
+    wire::ByteWriter writer{out};
+    Packer packer(writer);
+    packer.pack_array(static_cast<std::uint32_t>(message.fields.size() + 1));
+    packer.pack_uint8(static_cast<std::uint8_t>(message.kind));
+    for (const auto& field : message.fields) packField(packer, field);
+    return out;
+}
+
+SharedBytes encodeShared(const Message& message) { return std::make_shared<const Bytes>(encodeMessage(message)); }
+
+bool decodeMessage(const std::uint8_t* data, std::size_t size, Direction accepted, Message& out, std::string& error) {
+    try {
+        msgpack::zone zone(1024);
+        std::size_t offset = 0;
+        bool referenced = false;
+        const msgpack::object root = msgpack::unpack(zone, reinterpret_cast<const char*>(data), size, offset,
+                                                     referenced, referenceEverything, nullptr, wire::unpackLimit());
+        if (offset != size) {
+            error = "bytes after the message";
+            return false;
+        }
+        if (root.type != msgpack::type::ARRAY || root.via.array.size == 0) {
+            error = "a message is a non-empty array";
+            return false;
+        }
+        std::int32_t wireKind = 0;
+        if (!wire::readInt(root.via.array.ptr[0], 0, 255, wireKind, error)) {
+            error = "message kind: " + error;
+            return false;
+        }
+        const auto kind = messageKindFromWire(wireKind);
+        if (!kind) {
+            error = "unknown message kind " + std::to_string(wireKind);
+            return false;
+        }
+        const MessageSpec& spec = messageSpec(*kind);
+        if (spec.direction != Direction::Both && spec.direction != accepted) {
+            error = std::string(spec.name) + " is not accepted on this side";
+            return false;
+        }
+        const std::size_t count = spec.fieldCount();
+        if (root.via.array.size != count + 1) {
+            error = std::string(spec.name) + " needs " + std::to_string(count) + " fields, got " +
+                    std::to_string(root.via.array.size - 1);
+            return false;
+        }
+        out.kind = *kind;
+        out.fields.resize(count);
+        for (std::size_t n = 0; n < count; ++n) {
+            if (!readField(root.via.array.ptr[n + 1], spec.fields[n], out.fields[n], error)) {
+                error = std::string(spec.name) + "." + std::string(spec.fields[n].name) + ": " + error;
+                return false;
+            }
+        }
+        return true;
+    } catch (const std::exception& e) {
+        error = std::string("not MessagePack: ") + e.what();
+        return false;
+    }
+}
+
+Bytes encodeValue(const Value& value) {
+    Bytes out;
+    wire::ByteWriter writer{out};
+    Packer packer(writer);
+    wire::packValue(packer, value);
+    return out;
+}
+
+bool decodeValue(const std::uint8_t* data, std::size_t size, Value& out, std::string& error) {
+    try {
+        msgpack::zone zone(1024);
+        std::size_t offset = 0;
+        bool referenced = false;
+        const msgpack::object root = msgpack::unpack(zone, reinterpret_cast<const char*>(data), size, offset,
+                                                     referenced, referenceEverything, nullptr, wire::unpackLimit());
+        if (offset != size) {
+            error = "bytes after the value";
+            return false;
+        }
+        return wire::readValue(root, 0, out, error);
+    } catch (const std::exception& e) {
+        error = std::string("not MessagePack: ") + e.what();
+        return false;
+    }
+}
+
+}  // namespace jelly::realtime

@@ -1,0 +1,25 @@
+#include "platform/realtime/transport.h"
+
+namespace jelly::realtime {
+
+std::string_view disconnectCauseName(DisconnectCause cause) {
+    switch (cause) {
+        case DisconnectCause::None:
+            return "None";
+        case DisconnectCause::DisconnectByClientLogic:
+            return "DisconnectByClientLogic";
+        case DisconnectCause::DisconnectByServerLogic:
+            return "DisconnectByServerLogic";
+        case DisconnectCause::ServerTimeout:
+            return "ServerTimeout";
+        case DisconnectCause::ClientTimeout:
+            return "ClientTimeout";
+        case DisconnectCause::ExceptionOnConnect:
+            return "ExceptionOnConnect";
+        case DisconnectCause::Exception:
+            return "Exception";
+    }
+    return "Unknown";
+}
+
+}  // namespace jelly::realtime

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace jelly::realtime {
+
+using Bytes = std::vector<std::uint8_t>;
+// Encoded messages are shared so that one encoding serves every receiver of a fan-out.
+using SharedBytes = std::shared_ptr<const Bytes>;
+
+// How a message travels: reliable and ordered, or unreliable and sequenced (state only).
+enum class Channel : std::uint8_t { Reliable, UnreliableSequenced };
+
+// The transport protocol a client asks for when it connects.
+enum class Protocol : std::uint8_t { Udp, Tcp };
+
+// Why a connection ended; the names are what the game shows to the player.
+enum class DisconnectCause : std::uint8_t {
+    None,
+    DisconnectByClientLogic,
+    DisconnectByServerLogic,
+    ServerTimeout,
+    ClientTimeout,
+    ExceptionOnConnect,
+    Exception,
+};
+
+// Name of a cause, e.g. "DisconnectByServerLogic".
+std::string_view disconnectCauseName(DisconnectCause cause);
+
+// One thing a client transport hands over: a message, or the end of the connection.
+struct Incoming {
+    enum class Type : std::uint8_t { Message, Disconnected };
+    Type type = Type::Message;
+    SharedBytes bytes;
+    DisconnectCause cause = DisconnectCause::None;
+};
+
+// The client's end of one connection to the service.
+class Transport {
+public:
+    virtual ~Transport() = default;
+    // Queues one encoded message towards the service.
+    virtual void send(const SharedBytes& bytes, Channel channel) = 0;
+    // Takes the next thing that has arrived by the client's time `now`; false when there is none.
+    virtual bool receive(double now, Incoming& out) = 0;
+    // Ends the connection from the client's side.
+    virtual void close() = 0;
+    // False once either side has ended the connection.
+    virtual bool isOpen() const = 0;
+};
+
+// Opens connections to one service (in-process, UDP or TCP).
+class Connector {
+public:
+    virtual ~Connector() = default;
+    // A new connection, or nullptr when none can be opened.
+    virtual std::unique_ptr<Transport> open(Protocol protocol) = 0;
+};
+
+}  // namespace jelly::realtime
