@@ -46,7 +46,7 @@ void ClipPlayer::update() {
     time_ += client().clock().deltaTime();
     // An event handler may start another clip; then this clip's remaining events no longer apply.
     for (const auto& e : c->events) {
-        if (e.time > before && e.time <= time_) {
+        if (e.time > before + 1e-9 && e.time <= time_ + 1e-9) {
             gameObject().sendMessage(e.message);
             if (serial != playSerial_ || !playing_) return;
         }
