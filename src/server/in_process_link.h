@@ -1,0 +1,59 @@
+#pragma once
+
+#include <deque>
+#include <map>
+
+#include "platform/realtime/transport.h"
+#include "server/seeded_random.h"
+#include "server/server_transport.h"
+
+namespace jelly::server {
+
+// Delay, jitter and loss of the in-process transport. Loss touches only unreliable (state) messages; jitter never
+// reorders reliable ones.
+struct LinkConditions {
+    double delay = 0.0;
+    double jitter = 0.0;
+    double loss = 0.0;
+};
+
+// One queued item with the time from which it may be taken.
+struct QueuedItem {
+    double due = 0.0;
+    ServerIncoming item;
+};
+
+// A time-ordered queue: reliable items keep their order, unreliable ones may overtake under jitter.
+class DelayQueue {
+public:
+    // Adds an item that becomes available at `due`.
+    void push(double due, bool reliable, ServerIncoming item);
+    // Takes the first item due by `now`.
+    bool pop(double now, ServerIncoming& out);
+    bool empty() const { return items_.empty(); }
+
+private:
+    std::deque<QueuedItem> items_;
+    double lastReliableDue_ = 0.0;
+};
+
+// State shared between the hub and the client ends, so that either may be destroyed first.
+struct InProcessLinks {
+    struct Link {
+        DelayQueue toClient;
+        bool open = true;
+        double clientNow = 0.0;
+    };
+    LinkConditions conditions;
+    SeededRandom random;
+    DelayQueue toService;
+    double serviceNow = 0.0;
+    ConnectionId nextId = 1;
+    std::map<ConnectionId, Link> links;
+
+    InProcessLinks(LinkConditions c, std::uint64_t seed) : conditions(c), random(seed) {}
+    // The delivery time of a message sent at `now`, or a negative value when it is lost.
+    double dueTime(double now, realtime::Channel channel);
+};
+
+}  // namespace jelly::server

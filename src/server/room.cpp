@@ -1,0 +1,334 @@
+#include "server/room.h"
+
+#include <algorithm>
+
+#include "platform/realtime/call_target.h"
+#include "platform/realtime/message_codec.h"
+
+namespace jelly::server {
+
+using realtime::CallTarget;
+using realtime::Channel;
+using realtime::Message;
+using realtime::MessageKind;
+using realtime::Properties;
+using realtime::SharedBytes;
+using realtime::ValueArray;
+
+Room::Room(std::string name, std::string lobby, std::string appVersion, std::uint64_t order, RoomSettings settings,
+           RoomOutbox& outbox, ServiceCounters& counters)
+    : name_(std::move(name)),
+      lobby_(std::move(lobby)),
+      appVersion_(std::move(appVersion)),
+      order_(order),
+      settings_(std::move(settings)),
+      outbox_(outbox),
+      counters_(counters) {
+    for (auto it = settings_.properties.begin(); it != settings_.properties.end();) {
+        it = it->second.isNull() ? settings_.properties.erase(it) : std::next(it);
+    }
+    refreshLobbyProperties();
+}
+
+std::int32_t Room::activeCount() const {
+    return static_cast<std::int32_t>(
+        std::count_if(members_.begin(), members_.end(), [](const auto& m) { return !m.second.inactive; }));
+}
+
+realtime::RoomInfo Room::info() const { return {name_, activeCount(), settings_.maxPlayers, false, lobbyProperties_}; }
+
+void Room::refreshLobbyProperties() {
+    lobbyProperties_.clear();
+    for (const auto& key : settings_.lobbyKeys) {
+        const auto it = settings_.properties.find(key);
+        if (it != settings_.properties.end()) lobbyProperties_.emplace(key, it->second);
+    }
+}
+
+void Room::applyChanges(Properties& target, const Properties& changes) {
+    for (const auto& [key, value] : changes) {
+        if (value.isNull()) {
+            target.erase(key);
+        } else {
+            target.insert_or_assign(key, value);
+        }
+    }
+}
+
+std::int32_t Room::actorOf(ConnectionId peer) const {
+    for (const auto& [actor, member] : members_) {
+        if (member.peer == peer && !member.inactive) return actor;
+    }
+    return 0;
+}
+
+void Room::sendTo(std::int32_t actor, const SharedBytes& bytes, Channel channel) {
+    const auto it = members_.find(actor);
+    if (it == members_.end() || it->second.inactive) return;
+    outbox_.send(it->second.peer, bytes, channel);
+    ++counters_.delivered;
+}
+
+void Room::sendToOthers(std::int32_t except, const SharedBytes& bytes, Channel channel) {
+    for (const auto& [actor, member] : members_) {
+        if (actor == except || member.inactive) continue;
+        outbox_.send(member.peer, bytes, channel);
+        ++counters_.delivered;
+    }
+}
+
+void Room::refuse(std::int32_t actor, MessageKind request, const std::string& text) {
+    const auto it = members_.find(actor);
+    if (it != members_.end()) outbox_.refuse(it->second.peer, request, text);
+}
+
+std::int32_t Room::addMember(ConnectionId peer, const std::string& nickname, bool created) {
+    const std::int32_t actor = nextActor_++;
+    members_[actor] = Member{peer, nickname, {}, false};
+    if (host_ == 0) host_ = actor;
+
+    std::vector<realtime::PlayerInfo> players;
+    for (const auto& [a, m] : members_) players.push_back({a, m.nickname, m.inactive, m.properties});
+    const Message joined{MessageKind::JoinedRoom,
+                         {name_, created, actor, host_, settings_.maxPlayers, settings_.open, settings_.visible,
+                          settings_.publishToAll, settings_.lobbyKeys, settings_.properties, std::move(players),
+                          sceneIndex_, sceneName_}};
+    sendTo(actor, realtime::encodeShared(joined));
+    // Objects and kept calls, in the order they were made, so a late joiner ends where the others are.
+    for (const auto& entry : kept_) sendTo(actor, entry.bytes);
+
+    const Message entered{MessageKind::PlayerEntered,
+                          {std::vector<realtime::PlayerInfo>{{actor, nickname, false, {}}}}};
+    sendToOthers(actor, realtime::encodeShared(entered));
+    return actor;
+}
+
+void Room::removeMember(std::int32_t actor, bool becomeInactive) {
+    const auto it = members_.find(actor);
+    if (it == members_.end()) return;
+    const bool inactive = becomeInactive && settings_.keepInactive;
+    if (inactive) {
+        it->second.inactive = true;
+    } else {
+        members_.erase(it);
+        std::vector<std::int32_t> created;
+        for (const auto& [id, object] : objects_) {
+            if (object.creator == actor) created.push_back(id);
+        }
+        for (std::int32_t id : created) {
+            destroyObject(id);
+            sendToOthers(actor, realtime::encodeShared({MessageKind::ObjectDestroyed, {id}}));
+        }
+        // Calls the leaver kept go with it: a late joiner would otherwise replay a departed player.
+        std::erase_if(kept_, [actor](const KeptEntry& e) { return e.sender == actor; });
+    }
+    sendToOthers(actor, realtime::encodeShared({MessageKind::PlayerLeft, {actor, inactive}}));
+    if (actor == host_) chooseHost();
+}
+
+void Room::chooseHost() {
+    host_ = 0;
+    for (const auto& [actor, member] : members_) {
+        if (!member.inactive) {
+            host_ = actor;
+            break;
+        }
+    }
+    if (host_ != 0) sendToOthers(0, realtime::encodeShared({MessageKind::HostSwitched, {host_}}));
+}
+
+bool Room::objectExists(std::int32_t id) const {
+    return id <= realtime::kMaxSceneObjectId || objects_.count(id) != 0;
+}
+
+std::int32_t Room::ownerOf(std::int32_t id) const {
+    if (id <= realtime::kMaxSceneObjectId) return host_;
+    const auto it = objects_.find(id);
+    return it == objects_.end() ? 0 : it->second.owner;
+}
+
+void Room::destroyObject(std::int32_t id) {
+    objects_.erase(id);
+    std::erase_if(kept_, [id](const KeptEntry& e) { return e.objectId == id; });
+}
+
+void Room::handle(std::int32_t actor, Message& request, const SharedBytes& bytes) {
+    switch (request.kind) {
+        case MessageKind::SetPlayerProperties:
+            return setPlayerProperties(actor, request);
+        case MessageKind::SetRoomProperties:
+            return setRoomProperties(actor, request);
+        case MessageKind::SetRoomOpen:
+        case MessageKind::SetRoomVisible:
+            return setFlag(actor, request);
+        case MessageKind::RaiseEvent:
+            return raiseEvent(actor, request);
+        case MessageKind::CallMethod:
+            return callMethod(actor, request);
+        case MessageKind::ClearKeptCalls:
+            return clearKeptCalls(actor, request);
+        case MessageKind::CreateObject:
+            return createObject(actor, request);
+        case MessageKind::DestroyObject:
+            return destroyOne(actor, request);
+        case MessageKind::DestroyAllObjects:
+            return destroyAll(actor);
+        case MessageKind::RemovePlayer:
+            return removePlayer(actor, request);
+        case MessageKind::LoadScene:
+            return loadScene(actor, request);
+        case MessageKind::State:
+            return relayState(actor, request, bytes);
+        default:
+            refuse(actor, request.kind, "not a request inside a room");
+    }
+}
+
+void Room::setPlayerProperties(std::int32_t actor, Message& request) {
+    const std::int32_t target = request.i(0);
+    if (target != actor) {
+        refuse(actor, request.kind, "a client writes only its own player's properties");
+        return;
+    }
+    Properties changes = request.takeProps(1);
+    applyChanges(members_[actor].properties, changes);
+    const auto out = realtime::encodeShared({MessageKind::PlayerPropertiesChanged, {actor, actor, std::move(changes)}});
+    if (settings_.publishToAll) sendTo(actor, out);
+    sendToOthers(actor, out);
+}
+
+void Room::setRoomProperties(std::int32_t actor, Message& request) {
+    if (!isHost(actor)) {
+        refuse(actor, request.kind, "only the host changes room properties");
+        return;
+    }
+    Properties changes = request.takeProps(0);
+    applyChanges(settings_.properties, changes);
+    refreshLobbyProperties();
+    const auto out = realtime::encodeShared({MessageKind::RoomPropertiesChanged, {actor, std::move(changes)}});
+    if (settings_.publishToAll) sendTo(actor, out);
+    sendToOthers(actor, out);
+}
+
+void Room::setFlag(std::int32_t actor, Message& request) {
+    if (!isHost(actor)) {
+        refuse(actor, request.kind, "only the host opens, closes, shows or hides the room");
+        return;
+    }
+    (request.kind == MessageKind::SetRoomOpen ? settings_.open : settings_.visible) = request.b(0);
+    sendToOthers(0, realtime::encodeShared({MessageKind::RoomStateChanged, {settings_.open, settings_.visible}}));
+    outbox_.listingChanged(*this);
+}
+
+void Room::raiseEvent(std::int32_t actor, Message& request) {
+    const Message event{MessageKind::Event, {request.i(0), actor, request.takeValues(1)}};
+    sendToOthers(actor, realtime::encodeShared(event));
+}
+
+void Room::callMethod(std::int32_t actor, Message& request) {
+    const std::int32_t id = request.i(0);
+    if (!objectExists(id)) {
+        refuse(actor, request.kind, "no networked object " + std::to_string(id));
+        return;
+    }
+    const auto target = static_cast<CallTarget>(request.i(2));
+    const Message call{MessageKind::MethodCalled, {id, request.s(1), actor, request.takeValues(3)}};
+    const SharedBytes out = realtime::encodeShared(call);
+    // The sender ran the call itself already (for "to all", and for "to the host" when it is the host).
+    if (target == CallTarget::Host) {
+        if (!isHost(actor)) sendTo(host_, out);
+        return;
+    }
+    if (target == CallTarget::AllKept) kept_.push_back({id, actor, false, out});
+    sendToOthers(actor, out);
+}
+
+void Room::clearKeptCalls(std::int32_t actor, const Message& request) {
+    const std::int32_t id = request.i(0);
+    if (!isHost(actor) && ownerOf(id) != actor) {
+        refuse(actor, request.kind, "only the owner or the host clears an object's kept calls");
+        return;
+    }
+    std::erase_if(kept_, [id](const KeptEntry& e) { return e.objectId == id && !e.creation; });
+}
+
+void Room::createObject(std::int32_t actor, Message& request) {
+    const std::int32_t id = request.i(0);
+    if (id / realtime::kObjectIdsPerActor != actor || id % realtime::kObjectIdsPerActor == 0) {
+        refuse(actor, request.kind, "object id " + std::to_string(id) + " is outside the sender's range");
+        return;
+    }
+    if (objects_.count(id) != 0) {
+        refuse(actor, request.kind, "object id " + std::to_string(id) + " exists already");
+        return;
+    }
+    objects_[id] = ObjectRecord{actor, actor};
+    const Message created{MessageKind::ObjectCreated, {id, actor, actor, request.s(1), request.takeValues(2)}};
+    const SharedBytes out = realtime::encodeShared(created);
+    kept_.push_back({id, actor, true, out});
+    sendToOthers(actor, out);
+}
+
+void Room::destroyOne(std::int32_t actor, const Message& request) {
+    const std::int32_t id = request.i(0);
+    const auto it = objects_.find(id);
+    if (it == objects_.end()) {
+        refuse(actor, request.kind, "no networked object " + std::to_string(id));
+        return;
+    }
+    if (!isHost(actor) && it->second.owner != actor) {
+        refuse(actor, request.kind, "only the owner or the host destroys an object");
+        return;
+    }
+    destroyObject(id);
+    sendToOthers(actor, realtime::encodeShared({MessageKind::ObjectDestroyed, {id}}));
+}
+
+void Room::destroyAll(std::int32_t actor) {
+    if (!isHost(actor)) {
+        refuse(actor, MessageKind::DestroyAllObjects, "only the host destroys all objects");
+        return;
+    }
+    objects_.clear();
+    kept_.clear();
+    sendToOthers(actor, realtime::encodeShared({MessageKind::AllObjectsDestroyed, {}}));
+}
+
+void Room::removePlayer(std::int32_t actor, const Message& request) {
+    const std::int32_t target = request.i(0);
+    if (!isHost(actor)) {
+        refuse(actor, request.kind, "only the host removes players");
+        return;
+    }
+    const auto it = members_.find(target);
+    if (it == members_.end() || target == actor) {
+        refuse(actor, request.kind, "no other player " + std::to_string(target) + " in the room");
+        return;
+    }
+    const ConnectionId peer = it->second.peer;
+    const bool wasActive = !it->second.inactive;
+    if (wasActive) sendTo(target, realtime::encodeShared({MessageKind::LeftRoom, {std::string("RemovedByHost")}}));
+    removeMember(target, false);
+    if (wasActive) outbox_.memberRemoved(peer);
+}
+
+void Room::loadScene(std::int32_t actor, const Message& request) {
+    if (!isHost(actor)) {
+        refuse(actor, request.kind, "only the host loads a scene for everybody");
+        return;
+    }
+    sceneIndex_ = request.i(0);
+    sceneName_ = request.s(1);
+    sendToOthers(actor, realtime::encodeShared({MessageKind::SceneLoad, {sceneIndex_, sceneName_}}));
+}
+
+void Room::relayState(std::int32_t actor, const Message& request, const SharedBytes& bytes) {
+    const std::int32_t id = request.i(0);
+    if (!objectExists(id) || ownerOf(id) != actor) {
+        refuse(actor, request.kind, "state for object " + std::to_string(id) + " comes only from its owner");
+        return;
+    }
+    sendToOthers(actor, bytes, Channel::UnreliableSequenced);
+}
+
+}  // namespace jelly::server

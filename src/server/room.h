@@ -1,0 +1,119 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/realtime/message.h"
+#include "server/room_outbox.h"
+#include "server/service_counters.h"
+
+namespace jelly::server {
+
+// How a room is made; the creator's request fills it.
+struct RoomSettings {
+    std::int32_t maxPlayers = 0;  // 0: no limit
+    bool open = true;
+    bool visible = true;
+    bool keepInactive = false;
+    bool publishToAll = true;
+    std::vector<std::string> lobbyKeys;
+    realtime::Properties properties;
+};
+
+// One room of the service: members with actor numbers, the host, properties, networked objects and the kept
+// calls that late joiners replay. It relays opaque values and knows nothing of the game.
+class Room {
+public:
+    Room(std::string name, std::string lobby, std::string appVersion, std::uint64_t order, RoomSettings settings,
+         RoomOutbox& outbox, ServiceCounters& counters);
+
+    const std::string& name() const { return name_; }
+    const std::string& lobby() const { return lobby_; }
+    const std::string& appVersion() const { return appVersion_; }
+    // Creation order, for deterministic listing and random joins.
+    std::uint64_t order() const { return order_; }
+    bool open() const { return settings_.open; }
+    bool visible() const { return settings_.visible; }
+    std::int32_t maxPlayers() const { return settings_.maxPlayers; }
+    const realtime::Properties& properties() const { return settings_.properties; }
+    // Members that are not inactive.
+    std::int32_t activeCount() const;
+    bool full() const { return settings_.maxPlayers > 0 && activeCount() >= settings_.maxPlayers; }
+    // The room as the lobby lists it (lobby-visible properties only).
+    realtime::RoomInfo info() const;
+    // The lobby-visible properties, as the filter table's row.
+    const realtime::Properties& lobbyProperties() const { return lobbyProperties_; }
+
+    // Adds a peer as a new member and tells everybody; returns its actor number.
+    std::int32_t addMember(ConnectionId peer, const std::string& nickname, bool created);
+    // Takes a member out (or marks it inactive when the room keeps inactive members and it asked to be).
+    void removeMember(std::int32_t actor, bool becomeInactive);
+    // The actor of a peer, or 0.
+    std::int32_t actorOf(ConnectionId peer) const;
+    // Handles an in-room request from a member. `bytes` are the request as received (state is relayed as is).
+    void handle(std::int32_t actor, realtime::Message& request, const realtime::SharedBytes& bytes);
+
+private:
+    struct Member {
+        ConnectionId peer = 0;
+        std::string nickname;
+        realtime::Properties properties;
+        bool inactive = false;
+    };
+    struct ObjectRecord {
+        std::int32_t owner = 0;
+        std::int32_t creator = 0;
+    };
+    struct KeptEntry {
+        std::int32_t objectId = 0;
+        std::int32_t sender = 0;
+        bool creation = false;
+        realtime::SharedBytes bytes;
+    };
+
+    void sendTo(std::int32_t actor, const realtime::SharedBytes& bytes,
+                realtime::Channel channel = realtime::Channel::Reliable);
+    void sendToOthers(std::int32_t except, const realtime::SharedBytes& bytes,
+                      realtime::Channel channel = realtime::Channel::Reliable);
+    void refuse(std::int32_t actor, realtime::MessageKind request, const std::string& text);
+    bool isHost(std::int32_t actor) const { return actor == host_; }
+    bool objectExists(std::int32_t id) const;
+    std::int32_t ownerOf(std::int32_t id) const;
+    void chooseHost();
+    void destroyObject(std::int32_t id);
+    void refreshLobbyProperties();
+    static void applyChanges(realtime::Properties& target, const realtime::Properties& changes);
+
+    void setPlayerProperties(std::int32_t actor, realtime::Message& request);
+    void setRoomProperties(std::int32_t actor, realtime::Message& request);
+    void setFlag(std::int32_t actor, realtime::Message& request);
+    void raiseEvent(std::int32_t actor, realtime::Message& request);
+    void callMethod(std::int32_t actor, realtime::Message& request);
+    void clearKeptCalls(std::int32_t actor, const realtime::Message& request);
+    void createObject(std::int32_t actor, realtime::Message& request);
+    void destroyOne(std::int32_t actor, const realtime::Message& request);
+    void destroyAll(std::int32_t actor);
+    void removePlayer(std::int32_t actor, const realtime::Message& request);
+    void loadScene(std::int32_t actor, const realtime::Message& request);
+    void relayState(std::int32_t actor, const realtime::Message& request, const realtime::SharedBytes& bytes);
+
+    std::string name_;
+    std::string lobby_;
+    std::string appVersion_;
+    std::uint64_t order_;
+    RoomSettings settings_;
+    realtime::Properties lobbyProperties_;
+    RoomOutbox& outbox_;
+    ServiceCounters& counters_;
+    std::map<std::int32_t, Member> members_;
+    std::map<std::int32_t, ObjectRecord> objects_;
+    std::vector<KeptEntry> kept_;
+    std::int32_t nextActor_ = 1;
+    std::int32_t host_ = 0;
+    std::int32_t sceneIndex_ = -1;
+    std::string sceneName_;
+};
+
+}  // namespace jelly::server

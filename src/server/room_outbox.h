@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "platform/realtime/message_kind.h"
+#include "platform/realtime/transport.h"
+#include "server/server_transport.h"
+
+namespace jelly::server {
+
+class Room;
+
+// What a room needs from the service around it: sending, refusing, and telling it about changes that concern
+// the lobby or a peer.
+class RoomOutbox {
+public:
+    virtual ~RoomOutbox() = default;
+    // Sends encoded bytes to a peer.
+    virtual void send(ConnectionId peer, const realtime::SharedBytes& bytes, realtime::Channel channel) = 0;
+    // Drops a request, counts it and tells the sender why.
+    virtual void refuse(ConnectionId peer, realtime::MessageKind request, const std::string& text) = 0;
+    // The room's open or visible flag changed.
+    virtual void listingChanged(const Room& room) = 0;
+    // The host removed a member; the peer is no longer in a room.
+    virtual void memberRemoved(ConnectionId peer) = 0;
+};
+
+}  // namespace jelly::server

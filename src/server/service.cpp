@@ -1,0 +1,303 @@
+#include "server/service.h"
+
+#include <algorithm>
+
+#include "platform/realtime/message_codec.h"
+
+namespace jelly::server {
+
+using realtime::ErrorCode;
+using realtime::Message;
+using realtime::MessageKind;
+using realtime::SharedBytes;
+
+Service::Service() = default;
+Service::~Service() = default;
+
+void Service::addTransport(ServerTransport& transport) { transports_.push_back(&transport); }
+
+void Service::service(double now) {
+    now_ = now;
+    for (std::size_t t = 0; t < transports_.size(); ++t) {
+        ServerIncoming in;
+        while (transports_[t]->receive(now, in)) {
+            const auto key = std::make_pair(t, in.connection);
+            if (in.type == ServerIncoming::Type::Connected) {
+                const ConnectionId id = nextPeer_++;
+                peerIds_[key] = id;
+                peers_[id] = Peer{t, in.connection, false, {}, {}, {}, {}, {}};
+                continue;
+            }
+            const auto found = peerIds_.find(key);
+            if (found == peerIds_.end()) continue;
+            if (in.type == ServerIncoming::Type::Disconnected) {
+                onDisconnected(found->second);
+            } else if (in.bytes) {
+                onMessage(found->second, in.bytes);
+            }
+        }
+    }
+}
+
+void Service::onMessage(ConnectionId id, const SharedBytes& bytes) {
+    Message request;
+    std::string error;
+    if (!realtime::decodeMessage(bytes->data(), bytes->size(), realtime::Direction::ToService, request, error)) {
+        ++counters_.malformed;
+        return;
+    }
+    Peer& peer = peers_.at(id);
+    if (!peer.connected && request.kind != MessageKind::Connect) {
+        refuse(id, request.kind, "connect first");
+        return;
+    }
+    switch (request.kind) {
+        case MessageKind::Connect:
+            return connect(peer, id, request);
+        case MessageKind::SetNickname:
+            peer.nickname = request.s(0);
+            return;
+        case MessageKind::JoinLobby:
+            return joinLobby(peer, id, request);
+        case MessageKind::GetRoomList:
+            return roomList(peer, id, request);
+        case MessageKind::CreateRoom:
+            return createRoom(peer, id, request);
+        case MessageKind::JoinRoom:
+            return joinRoom(peer, id, request);
+        case MessageKind::JoinRandomRoom:
+            return joinRandom(peer, id, request);
+        case MessageKind::LeaveRoom:
+            return leaveRoom(peer, id, request);
+        default:
+            break;
+    }
+    const auto room = rooms_.find(peer.room);
+    const std::int32_t actor = room == rooms_.end() ? 0 : room->second->actorOf(id);
+    if (actor == 0) {
+        refuse(id, request.kind, "not in a room");
+        return;
+    }
+    const std::string roomName = peer.room;
+    room->second->handle(actor, request, bytes);
+    closeRoomIfEmpty(roomName);
+}
+
+void Service::onDisconnected(ConnectionId id) {
+    const auto it = peers_.find(id);
+    if (it == peers_.end()) return;
+    leaveCurrentRoom(it->second, id, true);
+    dropPeer(id);
+}
+
+void Service::dropPeer(ConnectionId id) {
+    const auto it = peers_.find(id);
+    if (it == peers_.end()) return;
+    peerIds_.erase({it->second.transport, it->second.connection});
+    peers_.erase(it);
+}
+
+void Service::connect(Peer& peer, ConnectionId id, const Message& request) {
+    if (peer.connected) {
+        refuse(id, request.kind, "already connected");
+        return;
+    }
+    peer.connected = true;
+    peer.appVersion = request.s(0);
+    peer.nickname = request.s(1);
+    sendMessage(id, {MessageKind::Connected, {}});
+}
+
+void Service::joinLobby(Peer& peer, ConnectionId id, const Message& request) {
+    if (!peer.room.empty()) {
+        refuse(id, request.kind, "cannot join a lobby from inside a room");
+        return;
+    }
+    peer.lobby = request.s(0);
+    sendMessage(id, {MessageKind::JoinedLobby, {peer.lobby}});
+}
+
+void Service::roomList(Peer& peer, ConnectionId id, const Message& request) {
+    const std::string& lobby = request.s(0);
+    std::vector<const Room*> candidates;
+    for (const auto& [name, room] : rooms_) {
+        if (room->lobby() == lobby && room->appVersion() == peer.appVersion && listable(*room)) {
+            candidates.push_back(room.get());
+        }
+    }
+    std::sort(candidates.begin(), candidates.end(),
+              [](const Room* a, const Room* b) { return a->order() < b->order(); });
+    std::vector<const realtime::Properties*> rows;
+    for (const Room* room : candidates) rows.push_back(&room->lobbyProperties());
+    std::vector<std::size_t> matches;
+    std::string error;
+    if (!filter_.select(rows, request.s(1), matches, error)) {
+        refuse(id, request.kind, std::string(realtime::errorText(ErrorCode::InvalidFilter)) + ": " + error);
+        return;
+    }
+    std::vector<realtime::RoomInfo> infos;
+    for (std::size_t index : matches) {
+        infos.push_back(candidates[index]->info());
+        peer.listed.insert(candidates[index]->name());
+    }
+    sendMessage(id, {MessageKind::RoomList, {std::move(infos)}});
+}
+
+void Service::createRoom(Peer& peer, ConnectionId id, Message& request) {
+    if (!peer.room.empty()) {
+        fail(id, MessageKind::CreateRoomFailed, ErrorCode::InvalidOperation, "already in a room");
+        return;
+    }
+    std::string name = request.s(0);
+    if (name.empty()) name = "ROOM" + std::to_string(nextRoomOrder_);
+    if (rooms_.count(name) != 0) {
+        fail(id, MessageKind::CreateRoomFailed, ErrorCode::GameIdAlreadyExists);
+        return;
+    }
+    RoomSettings settings;
+    settings.maxPlayers = request.i(1);
+    settings.open = request.b(2);
+    settings.visible = request.b(3);
+    settings.keepInactive = request.b(4);
+    settings.publishToAll = request.b(5);
+    settings.lobbyKeys = request.strings(6);
+    for (const auto& key : settings.lobbyKeys) {
+        if (!RoomFilter::isColumnName(key)) {
+            fail(id, MessageKind::CreateRoomFailed, ErrorCode::InvalidOperation,
+                 "lobby-visible key \"" + key + "\" is not a plain name");
+            return;
+        }
+    }
+    settings.properties = request.takeProps(7);
+    RoomOutbox& outbox = *this;
+    auto room = std::make_unique<Room>(name, request.s(8), peer.appVersion, nextRoomOrder_++, std::move(settings),
+                                       outbox, counters_);
+    Room& created = *room;
+    rooms_.emplace(name, std::move(room));
+    enterRoom(peer, id, created, true);
+}
+
+void Service::joinRoom(Peer& peer, ConnectionId id, const Message& request) {
+    if (!peer.room.empty()) {
+        fail(id, MessageKind::JoinRoomFailed, ErrorCode::InvalidOperation, "already in a room");
+        return;
+    }
+    const auto it = rooms_.find(request.s(0));
+    if (it == rooms_.end() || it->second->appVersion() != peer.appVersion) {
+        fail(id, MessageKind::JoinRoomFailed, ErrorCode::GameDoesNotExist);
+    } else if (!it->second->open()) {
+        fail(id, MessageKind::JoinRoomFailed, ErrorCode::GameClosed);
+    } else if (it->second->full()) {
+        fail(id, MessageKind::JoinRoomFailed, ErrorCode::GameFull);
+    } else {
+        enterRoom(peer, id, *it->second, false);
+    }
+}
+
+void Service::joinRandom(Peer& peer, ConnectionId id, const Message& request) {
+    if (!peer.room.empty()) {
+        fail(id, MessageKind::JoinRandomFailed, ErrorCode::InvalidOperation, "already in a room");
+        return;
+    }
+    const realtime::Properties& expected = request.props(1);
+    const std::int32_t maxPlayers = request.i(2);
+    Room* best = nullptr;
+    for (const auto& [name, room] : rooms_) {
+        if (room->lobby() != request.s(0) || room->appVersion() != peer.appVersion || !listable(*room) ||
+            room->full() || (maxPlayers != 0 && room->maxPlayers() != maxPlayers)) {
+            continue;
+        }
+        const bool matches = std::all_of(expected.begin(), expected.end(), [&](const auto& entry) {
+            const auto found = room->properties().find(entry.first);
+            return found != room->properties().end() && found->second == entry.second;
+        });
+        if (matches && (best == nullptr || room->order() < best->order())) best = room.get();
+    }
+    if (best == nullptr) {
+        fail(id, MessageKind::JoinRandomFailed, ErrorCode::NoRandomMatchFound);
+        return;
+    }
+    enterRoom(peer, id, *best, false);
+}
+
+void Service::leaveRoom(Peer& peer, ConnectionId id, const Message& request) {
+    if (peer.room.empty()) {
+        refuse(id, request.kind, "not in a room");
+        return;
+    }
+    leaveCurrentRoom(peer, id, request.b(0));
+    sendMessage(id, {MessageKind::LeftRoom, {std::string("LeaveRequest")}});
+}
+
+void Service::enterRoom(Peer& peer, ConnectionId id, Room& room, bool created) {
+    peer.lobby.clear();
+    peer.listed.clear();
+    peer.room = room.name();
+    room.addMember(id, peer.nickname, created);
+    if (room.full()) noticeRemoved(room.name(), room.lobby());
+}
+
+void Service::leaveCurrentRoom(Peer& peer, ConnectionId id, bool becomeInactive) {
+    const auto it = rooms_.find(peer.room);
+    const std::string roomName = peer.room;
+    peer.room.clear();
+    if (it == rooms_.end()) return;
+    const std::int32_t actor = it->second->actorOf(id);
+    if (actor != 0) it->second->removeMember(actor, becomeInactive);
+    closeRoomIfEmpty(roomName);
+}
+
+void Service::closeRoomIfEmpty(const std::string& roomName) {
+    const auto it = rooms_.find(roomName);
+    if (it == rooms_.end() || it->second->activeCount() > 0) return;
+    const std::string lobby = it->second->lobby();
+    rooms_.erase(it);
+    noticeRemoved(roomName, lobby);
+}
+
+void Service::noticeRemoved(const std::string& roomName, const std::string& lobby) {
+    const std::vector<realtime::RoomInfo> removed{{roomName, 0, 0, true, {}}};
+    SharedBytes bytes;
+    for (auto& [id, peer] : peers_) {
+        if (peer.lobby != lobby || peer.listed.erase(roomName) == 0) continue;
+        if (!bytes) bytes = realtime::encodeShared({MessageKind::RoomList, {removed}});
+        send(id, bytes, realtime::Channel::Reliable);
+    }
+}
+
+void Service::fail(ConnectionId id, MessageKind answer, ErrorCode code, const std::string& detail) {
+    std::string text(realtime::errorText(code));
+    if (!detail.empty()) text += ": " + detail;
+    ++counters_.refused;
+    sendMessage(id, {answer, {static_cast<std::int32_t>(code), std::move(text)}});
+}
+
+void Service::sendMessage(ConnectionId id, const Message& message) {
+    send(id, realtime::encodeShared(message), realtime::Channel::Reliable);
+}
+
+void Service::send(ConnectionId id, const SharedBytes& bytes, realtime::Channel channel) {
+    const auto it = peers_.find(id);
+    if (it == peers_.end()) return;
+    transports_[it->second.transport]->send(it->second.connection, bytes, channel);
+}
+
+void Service::refuse(ConnectionId id, MessageKind request, const std::string& text) {
+    ++counters_.refused;
+    ++counters_.refusedByKind[static_cast<std::size_t>(request)];
+    // State arrives twenty times a second; answering each refusal would flood the sender.
+    if (request == MessageKind::State) return;
+    sendMessage(id, {MessageKind::RequestRefused,
+                     {static_cast<std::int32_t>(request), std::string(realtime::messageKindName(request)) + ": " + text}});
+}
+
+void Service::listingChanged(const Room& room) {
+    if (!listable(room)) noticeRemoved(room.name(), room.lobby());
+}
+
+void Service::memberRemoved(ConnectionId id) {
+    const auto it = peers_.find(id);
+    if (it != peers_.end()) it->second.room.clear();
+}
+
+}  // namespace jelly::server

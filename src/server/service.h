@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/realtime/error_code.h"
+#include "platform/realtime/message.h"
+#include "server/room.h"
+#include "server/room_filter.h"
+#include "server/room_outbox.h"
+#include "server/server_transport.h"
+#include "server/service_counters.h"
+
+namespace jelly::server {
+
+// The realtime service: lobby, rooms, relay, kept calls and host designation, driven by messages from any number
+// of transports. It knows nothing of the game.
+class Service : private RoomOutbox {
+public:
+    Service();
+    ~Service() override;
+    Service(const Service&) = delete;
+    Service& operator=(const Service&) = delete;
+
+    // Serves the connections of a transport from now on; the transport must outlive the service.
+    void addTransport(ServerTransport& transport);
+    // Takes everything the transports have by the service's time `now` and handles it.
+    void service(double now);
+
+    // What was dropped or refused so far.
+    const ServiceCounters& counters() const { return counters_; }
+    // Number of rooms that exist.
+    std::size_t roomCount() const { return rooms_.size(); }
+
+private:
+    struct Peer {
+        std::size_t transport = 0;
+        ConnectionId connection = 0;
+        bool connected = false;
+        std::string appVersion;
+        std::string nickname;
+        std::string lobby;
+        std::string room;
+        std::set<std::string> listed;
+    };
+
+    void onMessage(ConnectionId peer, const realtime::SharedBytes& bytes);
+    void onDisconnected(ConnectionId peer);
+    void dropPeer(ConnectionId peer);
+    void connect(Peer& peer, ConnectionId id, const realtime::Message& request);
+    void joinLobby(Peer& peer, ConnectionId id, const realtime::Message& request);
+    void roomList(Peer& peer, ConnectionId id, const realtime::Message& request);
+    void createRoom(Peer& peer, ConnectionId id, realtime::Message& request);
+    void joinRoom(Peer& peer, ConnectionId id, const realtime::Message& request);
+    void joinRandom(Peer& peer, ConnectionId id, const realtime::Message& request);
+    void leaveRoom(Peer& peer, ConnectionId id, const realtime::Message& request);
+    void enterRoom(Peer& peer, ConnectionId id, Room& room, bool created);
+    void leaveCurrentRoom(Peer& peer, ConnectionId id, bool becomeInactive);
+    void fail(ConnectionId id, realtime::MessageKind answer, realtime::ErrorCode code, const std::string& detail = {});
+    void sendMessage(ConnectionId id, const realtime::Message& message);
+    bool listable(const Room& room) const { return room.open() && room.visible(); }
+    void noticeRemoved(const std::string& roomName, const std::string& lobby);
+    void closeRoomIfEmpty(const std::string& roomName);
+
+    // RoomOutbox.
+    void send(ConnectionId peer, const realtime::SharedBytes& bytes, realtime::Channel channel) override;
+    void refuse(ConnectionId peer, realtime::MessageKind request, const std::string& text) override;
+    void listingChanged(const Room& room) override;
+    void memberRemoved(ConnectionId peer) override;
+
+    std::vector<ServerTransport*> transports_;
+    // Peers by service-wide id; each maps to one connection of one transport.
+    std::map<ConnectionId, Peer> peers_;
+    std::map<std::pair<std::size_t, ConnectionId>, ConnectionId> peerIds_;
+    ConnectionId nextPeer_ = 1;
+    std::map<std::string, std::unique_ptr<Room>> rooms_;
+    std::uint64_t nextRoomOrder_ = 1;
+    RoomFilter filter_;
+    ServiceCounters counters_;
+    double now_ = 0.0;
+};
+
+}  // namespace jelly::server

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "platform/realtime/message_kind.h"
+
+namespace jelly::server {
+
+// What the service dropped, for tests and the server's status line.
+struct ServiceCounters {
+    // Messages that did not decode or had the wrong shape.
+    std::uint64_t malformed = 0;
+    // Requests refused by an authority or state check, in total and by request kind.
+    std::uint64_t refused = 0;
+    std::array<std::uint64_t, realtime::kMessageKindCount> refusedByKind{};
+    // Messages relayed to clients (each receiver counts once).
+    std::uint64_t delivered = 0;
+
+    std::uint64_t refusedOf(realtime::MessageKind kind) const { return refusedByKind[static_cast<std::size_t>(kind)]; }
+};
+
+}  // namespace jelly::server
