@@ -1,0 +1,14 @@
+#pragma once
+
+#include "appearance/inventory.h"
+
+namespace jelly::appearance {
+
+// The record the game keeps in memory; its only member is the inventory.
+struct Game {
+    Inventory inventory;
+
+    bool operator==(const Game&) const = default;
+};
+
+}  // namespace jelly::appearance

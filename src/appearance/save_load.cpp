@@ -1,0 +1,107 @@
+#include "appearance/save_load.h"
+
+#include <array>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+#include <vector>
+
+#include "appearance/inventory_codec.h"
+#include "appearance/nrbf_error.h"
+#include "appearance/nrbf_reader.h"
+
+namespace jelly::appearance {
+
+namespace {
+
+// The whole file, or an error message; a file past the stream limit is not read in full.
+std::vector<std::uint8_t> readFile(const std::filesystem::path& path, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot open " + path.string();
+        return {};
+    }
+    std::vector<std::uint8_t> bytes;
+    std::array<char, 4096> chunk{};
+    while (in) {
+        in.read(chunk.data(), chunk.size());
+        bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + in.gcount());
+        // One byte past the limit is enough for the reader to reject it.
+        if (bytes.size() > NrbfReader::kMaxStreamBytes) break;
+    }
+    if (in.bad()) error = "cannot read " + path.string();
+    return bytes;
+}
+
+}  // namespace
+
+SaveLoad::SaveLoad(engine::Log& log, std::filesystem::path dataFolder, Clock clock)
+    : SaveLoad(log, std::move(dataFolder), kFileName, std::move(clock)) {}
+
+SaveLoad::SaveLoad(engine::Log& log, std::filesystem::path dataFolder, std::string fileName, Clock clock)
+    : log_(log), file_(std::move(dataFolder) / fileName), clock_(std::move(clock)) {
+    savedGames.inventory = Inventory::fresh(clock_());
+}
+
+bool SaveLoad::Save() {
+    const std::vector<std::uint8_t> bytes = InventoryCodec::encode(savedGames.inventory);
+    // Written beside the file and renamed over it, so a crash or a full disk never leaves half a record.
+    std::filesystem::path temp = file_;
+    temp += ".tmp";
+    std::error_code ec;
+    if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
+    std::string error;
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (!out) {
+            error = "cannot create " + temp.string();
+        } else {
+            out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+            out.flush();
+            if (!out) error = "cannot write " + temp.string();
+        }
+    }
+    if (error.empty()) {
+        std::filesystem::rename(temp, file_, ec);
+        if (ec) error = "cannot replace " + file_.string() + ": " + ec.message();
+    }
+    if (error.empty()) return true;
+    std::filesystem::remove(temp, ec);
+    log_.warning("There was an issue saving inventory" + error);
+    return false;
+}
+
+void SaveLoad::Load(bool /*initialLoad*/) {
+    std::error_code ec;
+    if (!std::filesystem::exists(file_, ec)) return;
+    std::string error;
+    const std::vector<std::uint8_t> bytes = readFile(file_, error);
+    if (error.empty()) {
+        try {
+            savedGames.inventory = InventoryCodec::decode(bytes);
+        } catch (const NrbfError& e) {
+            error = e.what();
+        }
+    }
+    if (!error.empty()) {
+        savedGames = Game{Inventory::fresh(clock_())};
+        log_.warning("There was an issue loading inventory" + error);
+    }
+    for (IntBoolMap* map : {&savedGames.inventory.hats, &savedGames.inventory.heads}) {
+        const IntBoolMap before = *map;
+        for (const auto& entry : before.entries()) map->set(entry.first, true);
+    }
+}
+
+void SaveLoad::unlockhat(int id) {
+    savedGames.inventory.hats.set(id, true);
+    Save();
+}
+
+void SaveLoad::unlockhead(int id, bool isFree) {
+    savedGames.inventory.heads.set(id, true);
+    if (isFree) savedGames.inventory.FreeHeads.set(id, true);
+    Save();
+}
+
+}  // namespace jelly::appearance
