@@ -31,8 +31,7 @@ bench: deps build
 	@for b in $(BUILD)/bench/jelly-bench-*; do echo "== $$b"; $$b --benchmark_min_time=0.2 || exit 1; done
 
 play: deps build
-	@if [ -x $(BUILD)/src/app/jelly ]; then $(BUILD)/src/app/jelly play; \
-	else echo "The game is not playable yet: 'jelly play' has not been built. See README.md."; exit 1; fi
+	$(BUILD)/src/app/jelly play
 
 sim: deps build
 	$(BUILD)/src/app/jelly sim
