@@ -28,7 +28,7 @@ test-sanitize: deps
 		ctest --output-on-failure -j $(JOBS)
 
 bench: deps build
-	@for b in $(BUILD)/bench/jelly-bench-*; do echo "== $$b"; $$b --benchmark_min_time=0.2 || exit 1; done
+	@for b in $(BUILD)/bench/*/jelly-bench-*; do echo "== $$b"; $$b --benchmark_min_time=0.2 || exit 1; done
 
 play: deps build
 	$(BUILD)/src/app/jelly play
