@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/engine/component.h"
+#include "platform/engine/math.h"
+
+namespace jelly::engine {
+
+// The world camera: it looks at its object's position; the orthographic size is half the view height in world units.
+class Camera : public Component {
+public:
+    explicit Camera(float orthographicSize = 7.25f) : orthographicSize(orthographicSize) {}
+    float orthographicSize;
+    Color background{0.05f, 0.06f, 0.1f, 1};
+};
+
+}  // namespace jelly::engine
