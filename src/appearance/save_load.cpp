@@ -89,7 +89,9 @@ void SaveLoad::Load(bool /*initialLoad*/) {
     }
     for (IntBoolMap* map : {&savedGames.inventory.hats, &savedGames.inventory.heads}) {
         const IntBoolMap before = *map;
-        for (const auto& entry : before.entries()) map->set(entry.first, true);
+        for (const auto& [key, owned] : before.entries()) {
+            if (!owned) map->set(key, true);
+        }
     }
 }
 

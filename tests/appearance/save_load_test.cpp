@@ -1,0 +1,137 @@
+#include "appearance/save_load.h"
+
+#include <gtest/gtest.h>
+
+#include "appearance/inventory_codec.h"
+#include "damage_cases.h"
+#include "temp_folder.h"
+
+namespace jelly::appearance {
+namespace {
+
+constexpr NetDateTime kMadeAt{637135022450000000LL, 2};
+
+class SaveLoadTest : public ::testing::Test {
+protected:
+    SaveLoad make() { return SaveLoad(log, folder.path, [] { return kMadeAt; }); }
+    std::filesystem::path file() const { return folder.path / "inv.dat"; }
+    static Inventory fresh() { return Inventory::fresh(kMadeAt); }
+
+    test::TempFolder folder;
+    engine::Log log{"test", engine::LogLevel::Error, nullptr};
+};
+
+TEST_F(SaveLoadTest, FirstRunCreatesNoFileUntilSomethingIsSaved) {
+    SaveLoad s = make();
+    s.Load(false);
+    s.Load(true);
+    EXPECT_EQ(s.savedGames.inventory, fresh());
+    EXPECT_FALSE(std::filesystem::exists(file()));
+    EXPECT_TRUE(log.lines().empty());
+    s.unlockhat(5);
+    EXPECT_TRUE(std::filesystem::exists(file()));
+}
+
+TEST_F(SaveLoadTest, ALoadReplacesTheRecordWithTheFilesAndMarksHatsAndHeadsOwned) {
+    Inventory stored = fresh();
+    stored.hats = IntBoolMap();
+    stored.hats.set(2, false);
+    stored.hats.set(9, true);
+    stored.heads = IntBoolMap();
+    stored.heads.set(4, false);
+    stored.FreeHeads.set(3, true);
+    stored.exitButtonPressed = 6;
+    test::writeBytes(file(), InventoryCodec::encode(stored));
+
+    SaveLoad s = make();
+    s.Load(false);
+    const Inventory& got = s.savedGames.inventory;
+    // Only the entries the file holds, each one owned; free heads stay as stored.
+    EXPECT_EQ(got.hats.entries(), (std::map<std::int32_t, bool>{{2, true}, {9, true}}));
+    EXPECT_EQ(got.heads.entries(), (std::map<std::int32_t, bool>{{4, true}}));
+    EXPECT_EQ(got.FreeHeads.entries(), stored.FreeHeads.entries());
+    EXPECT_EQ(got.exitButtonPressed, 6);
+    EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(SaveLoadTest, UnlocksAreSavedAtOnce) {
+    {
+        SaveLoad s = make();
+        s.unlockhat(20);
+        s.unlockhead(2, true);
+        s.unlockhead(30, false);
+    }
+    SaveLoad again = make();
+    again.Load(false);
+    const Inventory& got = again.savedGames.inventory;
+    EXPECT_TRUE(got.hats.get(20));
+    EXPECT_TRUE(got.heads.get(30));
+    EXPECT_TRUE(got.FreeHeads.get(2));
+    EXPECT_FALSE(got.FreeHeads.contains(30));
+}
+
+TEST_F(SaveLoadTest, EachKindOfDamageGivesAFreshRecordAndTheLogLine) {
+    for (const test::DamageCase& c : test::damageCases()) {
+        std::vector<std::uint8_t> bytes = test::realFile();
+        c.damage(bytes);
+        test::writeBytes(file(), bytes);
+        log.clear();
+        SaveLoad s = make();
+        s.savedGames.inventory.ads = 77;
+        s.Load(false);
+        EXPECT_EQ(s.savedGames.inventory, fresh()) << c.name;
+        ASSERT_EQ(log.lines().size(), 1u) << c.name;
+        EXPECT_EQ(log.lines()[0].text.rfind("There was an issue loading inventoryat offset ", 0), 0u)
+            << log.lines()[0].text;
+    }
+}
+
+TEST_F(SaveLoadTest, ARealFileCutAtEveryOffsetGivesAFreshRecord) {
+    const std::vector<std::uint8_t> bytes = test::realFile();
+    for (std::size_t n = 0; n < bytes.size(); ++n) {
+        test::writeBytes(file(), std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n)));
+        log.clear();
+        SaveLoad s = make();
+        s.savedGames.inventory.ads = 77;
+        s.Load(false);
+        ASSERT_EQ(s.savedGames.inventory, fresh()) << "cut at " << n;
+        ASSERT_TRUE(log.contains("There was an issue loading inventory")) << "cut at " << n;
+    }
+}
+
+TEST_F(SaveLoadTest, AFileWithTrailingBytesOfAnOlderRecordStillLoads) {
+    Inventory stored = fresh();
+    stored.ads = 3;
+    std::vector<std::uint8_t> bytes = InventoryCodec::encode(stored);
+    bytes.insert(bytes.end(), {0x07, 0x0B, 0x00, 0x01, 0xFF});
+    test::writeBytes(file(), bytes);
+    SaveLoad s = make();
+    s.Load(false);
+    EXPECT_EQ(s.savedGames.inventory.ads, 3);
+    EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(SaveLoadTest, SaveReplacesTheWholeFileAndLeavesNoTemporaryFile) {
+    std::vector<std::uint8_t> longer = InventoryCodec::encode(fresh());
+    longer.insert(longer.end(), 5000, 0xAB);
+    test::writeBytes(file(), longer);
+    SaveLoad s = make();
+    ASSERT_TRUE(s.Save());
+    EXPECT_EQ(test::readBytes(file()), InventoryCodec::encode(s.savedGames.inventory));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path), std::filesystem::directory_iterator()), 1);
+}
+
+TEST_F(SaveLoadTest, AFailedSaveLogsTheLineAndKeepsTheRecord) {
+    // The data folder is a plain file, so nothing can be created in it.
+    const std::filesystem::path blocker = folder.path / "blocker";
+    test::writeBytes(blocker, {1, 2, 3});
+    SaveLoad s(log, blocker, [] { return kMadeAt; });
+    s.unlockhat(40);
+    EXPECT_TRUE(s.savedGames.inventory.hats.get(40));
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0].text.rfind("There was an issue saving inventory", 0), 0u) << log.lines()[0].text;
+    EXPECT_EQ(test::readBytes(blocker), (std::vector<std::uint8_t>{1, 2, 3}));
+}
+
+}  // namespace
+}  // namespace jelly::appearance
