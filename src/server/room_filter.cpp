@@ -14,7 +14,7 @@ using realtime::ValueType;
 
 // The columns every lobby has, whether or not a room sets them, so that a filter over them never fails.
 constexpr const char* kFixedColumns[] = {"C0", "C1", "C2", "C3", "C4", "C5", "C6", "C7", "C8", "C9"};
-constexpr std::size_t kMaxFilterLength = 1024;
+constexpr std::size_t kMaxFilterLength = 4096;
 // A filter that runs longer than this many progress steps is stopped.
 constexpr int kMaxProgressCalls = 1000;
 

@@ -103,7 +103,7 @@ std::string_view messageKindName(MessageKind kind);
 
 // Limits shared by the codec, the client and the service.
 inline constexpr std::int32_t kMaxNameLength = 64;
-inline constexpr std::int32_t kMaxTextLength = 1024;
+inline constexpr std::int32_t kMaxTextLength = 4096;
 inline constexpr std::int32_t kMaxListLength = 4096;
 inline constexpr std::int32_t kMaxSceneObjectId = 9;
 inline constexpr std::int32_t kObjectIdsPerActor = 1000;

@@ -1,0 +1,164 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/realtime/call_target.h"
+#include "platform/realtime/current_room.h"
+#include "platform/realtime/listener_list.h"
+#include "platform/realtime/message.h"
+#include "platform/realtime/network_object.h"
+#include "platform/realtime/network_object_host.h"
+#include "platform/realtime/room_options.h"
+#include "platform/realtime/transport.h"
+
+namespace jelly::realtime {
+
+// What this client dropped, for tests and logs.
+struct ClientCounters {
+    std::uint64_t malformed = 0;
+    std::uint64_t staleStates = 0;
+    std::uint64_t unknownObjects = 0;
+    std::uint64_t refused = 0;
+};
+
+// One client of the realtime service: the API the game calls. Every incoming message is handled inside service(),
+// which the owning client calls once per frame with its own game time.
+class RealtimeClient {
+public:
+    // State is sent this many times per second of the client's time.
+    static constexpr double kStateRate = 20.0;
+    static constexpr const char* kDefaultLobby = "customLobby";
+
+    explicit RealtimeClient(Connector& connector);
+    ~RealtimeClient();
+    RealtimeClient(const RealtimeClient&) = delete;
+    RealtimeClient& operator=(const RealtimeClient&) = delete;
+
+    // Listeners and the game's object host (neither is owned; remove them before they die).
+    void addListener(RealtimeListener& listener) { listeners_.add(listener); }
+    void removeListener(RealtimeListener& listener) { listeners_.remove(listener); }
+    void setObjectHost(NetworkObjectHost* host) { host_ = host; }
+
+    // Handles everything that has arrived and sends the owned objects' state; call once per frame.
+    void service(double now);
+    // While paused, incoming messages wait in the transport (a scene is loading).
+    void setIncomingPaused(bool paused) { paused_ = paused; }
+
+    // Connection. connect() returns false when no connection could be opened.
+    bool connect(const std::string& appVersion, const std::string& nickname, Protocol protocol = Protocol::Udp);
+    void disconnect();
+    // Connected and accepted by the service.
+    bool isConnected() const { return connected_; }
+    void setNickname(const std::string& nickname);
+    const std::string& nickname() const { return nickname_; }
+
+    // Lobby.
+    void joinLobby(const std::string& lobby = kDefaultLobby);
+    bool inLobby() const { return inLobby_; }
+    // Asks for the rooms of a lobby that pass an SQL filter over their lobby-visible properties.
+    void requestRoomList(const std::string& lobby, const std::string& sqlFilter);
+
+    // Rooms. Each returns false when the request cannot even be sent (not connected, or already in a room).
+    bool createRoom(const std::string& name, const RoomOptions& options, const std::string& lobby = kDefaultLobby);
+    bool joinRoom(const std::string& name);
+    // Joins the oldest open, visible, not full room whose properties hold every expected key with an equal
+    // value of the same type; maxPlayers 0 accepts any limit.
+    bool joinRandomRoom(const Properties& expected, std::int32_t maxPlayers = 0,
+                        const std::string& lobby = kDefaultLobby);
+    bool leaveRoom(bool becomeInactive = false);
+    bool inRoom() const { return room_.has_value(); }
+    // The current room, or nullptr.
+    const CurrentRoom* room() const { return room_ ? &*room_ : nullptr; }
+    std::int32_t localActor() const { return localActor_; }
+    const Player* localPlayer() const { return player(localActor_); }
+    const Player* player(std::int32_t actor) const;
+    // Members in actor order.
+    std::vector<const Player*> players() const;
+    std::int32_t hostActor() const { return room_ ? room_->hostActor : 0; }
+    bool isHost() const { return room_ && room_->hostActor == localActor_; }
+
+    // Properties. The service accepts a player's properties only from that player's own client.
+    void setPlayerProperties(std::int32_t actor, const Properties& changes);
+    void setLocalPlayerProperties(const Properties& changes) { setPlayerProperties(localActor_, changes); }
+    // Changes this client's copy only; nothing is sent.
+    void setPlayerPropertiesLocally(std::int32_t actor, const Properties& changes);
+    // Room properties, open and visible: host only.
+    void setRoomProperties(const Properties& changes);
+    void setRoomOpen(bool open);
+    void setRoomVisible(bool visible);
+    // Host only: takes a player out of the room.
+    void removePlayer(std::int32_t actor);
+
+    // Broadcast event to the other members, reliable, not kept.
+    void raiseEvent(std::uint8_t code, const ValueArray& payload);
+    // Remote call on a networked object. "To all" runs here at once as well; "to the host" runs here when this
+    // client is the host.
+    void call(std::int32_t objectId, const std::string& method, CallTarget target, const ValueArray& args);
+    void clearKeptCalls(std::int32_t objectId);
+
+    // Networked objects. createObject returns the new id (10 or above), or 0 when not in a room.
+    std::int32_t createObject(const std::string& templateName, const ValueArray& data = {});
+    // The fixed scene objects (ids 1 to 9) exist in every client's scene; the game registers them here.
+    void registerSceneObject(std::int32_t id);
+    void unregisterSceneObject(std::int32_t id);
+    const NetworkObject* object(std::int32_t id) const;
+    const std::map<std::int32_t, NetworkObject>& objects() const { return objects_; }
+    bool isMine(std::int32_t id) const;
+    void destroyObject(std::int32_t id);
+    // Host only: every created object of the room and every kept call.
+    void destroyAllObjects();
+    // The owner writes its object's latest state; it is sent at the fixed rate.
+    void setObjectState(std::int32_t id, const ObjectState& state);
+
+    // Scenes. Host only: load a scene for every member (this client is told at once through onLoadScene).
+    void loadScene(std::int32_t index, const std::string& name);
+    void setFollowHostScene(bool follow);
+    bool followHostScene() const { return follow_; }
+
+    const ClientCounters& counters() const { return counters_; }
+
+private:
+    void send(const Message& message, Channel channel = Channel::Reliable);
+    void handle(Message& message);
+    void handleJoined(Message& message);
+    void handleState(const Message& message);
+    void handleLeftRoom();
+    void handleDisconnected(DisconnectCause cause);
+    void clearCreatedObjects();
+    void removeObjectLocally(std::int32_t id);
+    void deliverCall(std::int32_t objectId, const std::string& method, const ValueArray& args, std::int32_t sender);
+    void applyPlayerChanges(std::int32_t actor, const Properties& changes);
+    void applyRoomChanges(const Properties& changes);
+    void fireLoadScene(std::int32_t index, const std::string& name);
+    void sendStates();
+
+    Connector& connector_;
+    std::unique_ptr<Transport> transport_;
+    ListenerList listeners_;
+    NetworkObjectHost* host_ = nullptr;
+    ClientCounters counters_;
+    std::string nickname_;
+    bool connected_ = false;
+    bool inLobby_ = false;
+    bool paused_ = false;
+    bool follow_ = false;
+    std::optional<DisconnectCause> pendingDisconnect_;
+    std::optional<CurrentRoom> room_;
+    std::int32_t localActor_ = 0;
+    std::map<std::int32_t, NetworkObject> objects_;
+    std::map<std::int32_t, std::int32_t> outgoingSequence_;
+    std::int32_t nextObjectNumber_ = 1;
+    // The scene this client last loaded through the service (to know whether following must catch up).
+    std::int32_t loadedSceneIndex_ = -1;
+    std::string loadedSceneName_;
+    bool sceneCheckPending_ = false;
+    double now_ = 0.0;
+    double nextStateTime_ = 0.0;
+};
+
+}  // namespace jelly::realtime
