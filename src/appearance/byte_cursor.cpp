@@ -24,9 +24,13 @@ std::uint64_t ByteCursor::uN(std::size_t n) {
     return v;
 }
 
-std::int32_t ByteCursor::i32() { return static_cast<std::int32_t>(static_cast<std::uint32_t>(uN(4))); }
+std::int32_t ByteCursor::i32() {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(uN(4)));
+}
 
-std::uint64_t ByteCursor::u64() { return uN(8); }
+std::uint64_t ByteCursor::u64() {
+    return uN(8);
+}
 
 void ByteCursor::skip(std::size_t n) {
     need(n, "a value");

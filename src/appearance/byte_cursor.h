@@ -9,7 +9,7 @@ namespace jelly::appearance {
 
 // Bounded little-endian reads over a byte buffer; every read past the end throws NrbfError naming the offset.
 class ByteCursor {
-public:
+  public:
     explicit ByteCursor(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
 
     // Offset of the next byte to be read.
@@ -17,8 +17,11 @@ public:
     // Bytes not yet read.
     std::size_t remaining() const { return bytes_.size() - pos_; }
 
+    // One byte.
     std::uint8_t u8();
+    // A signed 32-bit number.
     std::int32_t i32();
+    // An unsigned 64-bit number.
     std::uint64_t u64();
     // Reads n bytes as an unsigned little-endian number (n at most 8).
     std::uint64_t uN(std::size_t n);
@@ -27,7 +30,7 @@ public:
     // Skips n bytes.
     void skip(std::size_t n);
 
-private:
+  private:
     void need(std::size_t n, const char* what) const;
 
     std::span<const std::uint8_t> bytes_;

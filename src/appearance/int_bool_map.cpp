@@ -8,8 +8,9 @@ namespace jelly::appearance {
 namespace {
 
 // The bucket counts the base class library's map grows through.
-constexpr std::array<std::int32_t, 24> kPrimes = {3,   7,   11,  17,  23,  29,  37,  47,  59,  71,  89,   107,
-                                                  131, 163, 197, 239, 293, 353, 431, 521, 631, 761, 919, 1103};
+constexpr std::array<std::int32_t, 24> kPrimes = {3,   7,   11,  17,  23,  29,  37,  47,
+                                                  59,  71,  89,  107, 131, 163, 197, 239,
+                                                  293, 353, 431, 521, 631, 761, 919, 1103};
 
 std::int32_t primeAtLeast(std::int64_t min) {
     for (std::int32_t p : kPrimes) {
@@ -43,7 +44,8 @@ bool IntBoolMap::get(std::int32_t key) const {
     return it != entries_.end() && it->second;
 }
 
-IntBoolMap IntBoolMap::restored(std::map<std::int32_t, bool> entries, std::int32_t version, std::int32_t hashSize) {
+IntBoolMap IntBoolMap::restored(std::map<std::int32_t, bool> entries, std::int32_t version,
+                                std::int32_t hashSize) {
     IntBoolMap m;
     m.entries_ = std::move(entries);
     m.version_ = version;

@@ -19,29 +19,35 @@ constexpr std::string_view kMapType = "System.Collections.Generic.Dictionary`2[[
                                       "],[System.Boolean, " JELLY_CORE_LIB "]]";
 constexpr std::string_view kComparerType =
     "System.Collections.Generic.GenericEqualityComparer`1[[System.Int32, " JELLY_CORE_LIB "]]";
-constexpr std::string_view kPairType = "System.Collections.Generic.KeyValuePair`2[[System.Int32, " JELLY_CORE_LIB
-                                       "],[System.Boolean, " JELLY_CORE_LIB "]]";
+constexpr std::string_view kPairType =
+    "System.Collections.Generic.KeyValuePair`2[[System.Int32, " JELLY_CORE_LIB
+    "],[System.Boolean, " JELLY_CORE_LIB "]]";
 #undef JELLY_CORE_LIB
 // Prefixes that every writer's names share, whatever library version or comparer it names.
 constexpr std::string_view kMapPrefix = "System.Collections.Generic.Dictionary`2[[System.Int32,";
 constexpr std::string_view kPairPrefix = "System.Collections.Generic.KeyValuePair`2[[System.Int32,";
 constexpr std::string_view kBooleanArg = "],[System.Boolean,";
 
-constexpr std::array<const char*, 10> kMembers = {"hats",        "heads",       "FreeHeads",         "isAppReview",
-                                                  "ads",         "leaveDateTime", "reloadTimes", "reloadTimesReview",
-                                                  "exitButtonPressed", "ComeBackTimes"};
-constexpr std::array<PrimitiveType, 7> kPrimitiveMembers = {PrimitiveType::Boolean, PrimitiveType::Int32,
-                                                            PrimitiveType::DateTime, PrimitiveType::Int32,
-                                                            PrimitiveType::Int32, PrimitiveType::Int32,
-                                                            PrimitiveType::Int32};
+constexpr std::array<const char*, 10> kMembers = {
+    "hats",          "heads",       "FreeHeads",         "isAppReview",       "ads",
+    "leaveDateTime", "reloadTimes", "reloadTimesReview", "exitButtonPressed", "ComeBackTimes"};
+constexpr std::array<PrimitiveType, 7> kPrimitiveMembers = {
+    PrimitiveType::Boolean, PrimitiveType::Int32, PrimitiveType::DateTime, PrimitiveType::Int32,
+    PrimitiveType::Int32,   PrimitiveType::Int32, PrimitiveType::Int32};
 
-void u8(ByteWriter& w, RecordKind k) { w.u8(static_cast<std::uint8_t>(k)); }
-void u8(ByteWriter& w, BinaryType t) { w.u8(static_cast<std::uint8_t>(t)); }
-void u8(ByteWriter& w, PrimitiveType t) { w.u8(static_cast<std::uint8_t>(t)); }
+void u8(ByteWriter& w, RecordKind k) {
+    w.u8(static_cast<std::uint8_t>(k));
+}
+void u8(ByteWriter& w, BinaryType t) {
+    w.u8(static_cast<std::uint8_t>(t));
+}
+void u8(ByteWriter& w, PrimitiveType t) {
+    w.u8(static_cast<std::uint8_t>(t));
+}
 
 // Numbers objects as the game's writer does: one counter for all, advanced on every look-up.
 class Encoder {
-public:
+  public:
     std::vector<std::uint8_t> run(const Inventory& inv) {
         const std::int32_t root = next();
         const std::int32_t library = next();
@@ -57,15 +63,18 @@ public:
         while (!pending_.empty()) {
             const Pending p = pending_.front();
             pending_.pop_front();
-            if (p.map) writeMap(*p.map, p.id);
-            else if (p.array) writePairs(*p.array, p.id);
-            else writeComparer(p.id);
+            if (p.map)
+                writeMap(*p.map, p.id);
+            else if (p.array)
+                writePairs(*p.array, p.id);
+            else
+                writeComparer(p.id);
         }
         u8(w_, RecordKind::MessageEnd);
         return w_.take();
     }
 
-private:
+  private:
     struct Pending {
         std::int32_t id;
         const IntBoolMap* map;    // a map
@@ -195,7 +204,7 @@ private:
 
 // Reads the inventory out of a checked object graph; every type is checked before use.
 class Decoder {
-public:
+  public:
     explicit Decoder(const NrbfGraph& g) : g_(g) {}
 
     Inventory run() {
@@ -209,8 +218,8 @@ public:
         inv.FreeHeads = map(member(root, "FreeHeads"), "FreeHeads");
         inv.isAppReview = primitive(member(root, "isAppReview"), PrimitiveType::Boolean, "isAppReview") != 0;
         inv.ads = int32(member(root, "ads"), "ads");
-        inv.leaveDateTime =
-            NetDateTime::fromRaw(primitive(member(root, "leaveDateTime"), PrimitiveType::DateTime, "leaveDateTime"));
+        inv.leaveDateTime = NetDateTime::fromRaw(
+            primitive(member(root, "leaveDateTime"), PrimitiveType::DateTime, "leaveDateTime"));
         inv.reloadTimes = int32(member(root, "reloadTimes"), "reloadTimes");
         inv.reloadTimesReview = int32(member(root, "reloadTimesReview"), "reloadTimesReview");
         inv.exitButtonPressed = int32(member(root, "exitButtonPressed"), "exitButtonPressed");
@@ -218,15 +227,16 @@ public:
         return inv;
     }
 
-private:
+  private:
     // The member of that name, or nullptr when the class has none; a name given twice is malformed.
     static const NrbfValue* find(const NrbfObject& o, std::string_view name) {
         const NrbfValue* found = nullptr;
         const auto& names = o.classInfo->memberNames;
         for (std::size_t i = 0; i < names.size(); ++i) {
             if (names[i] != name) continue;
-            if (found) throw NrbfError(o.offset, "class '" + o.classInfo->name + "' names member '" +
-                                                     std::string(name) + "' twice");
+            if (found)
+                throw NrbfError(o.offset, "class '" + o.classInfo->name + "' names member '" +
+                                              std::string(name) + "' twice");
             found = &o.values[i];
         }
         return found;
@@ -234,7 +244,9 @@ private:
 
     static const NrbfValue& member(const NrbfObject& o, std::string_view name) {
         const NrbfValue* v = find(o, name);
-        if (!v) throw NrbfError(o.offset, "class '" + o.classInfo->name + "' has no member '" + std::string(name) + "'");
+        if (!v)
+            throw NrbfError(o.offset,
+                            "class '" + o.classInfo->name + "' has no member '" + std::string(name) + "'");
         return *v;
     }
 
@@ -249,7 +261,8 @@ private:
     }
 
     static std::int32_t int32(const NrbfValue& v, std::string_view name) {
-        return static_cast<std::int32_t>(static_cast<std::uint32_t>(primitive(v, PrimitiveType::Int32, name)));
+        return static_cast<std::int32_t>(
+            static_cast<std::uint32_t>(primitive(v, PrimitiveType::Int32, name)));
     }
 
     const NrbfObject& object(const NrbfValue& v, NrbfObject::Kind kind, std::string_view name) const {
@@ -257,7 +270,9 @@ private:
             throw NrbfError(v.offset, "member '" + std::string(name) + "' does not refer to an object");
         }
         const NrbfObject& o = g_.at(v.id, v.offset);
-        if (o.kind != kind) throw NrbfError(v.offset, "member '" + std::string(name) + "' refers to the wrong kind of object");
+        if (o.kind != kind)
+            throw NrbfError(v.offset,
+                            "member '" + std::string(name) + "' refers to the wrong kind of object");
         return o;
     }
 
@@ -286,8 +301,8 @@ private:
                 const std::int32_t key = int32(member(pair, "key"), "key");
                 const bool value = primitive(member(pair, "value"), PrimitiveType::Boolean, "value") != 0;
                 if (!entries.emplace(key, value).second) {
-                    throw NrbfError(pair.offset, "map '" + std::string(name) + "' holds key " + std::to_string(key) +
-                                                     " twice");
+                    throw NrbfError(pair.offset, "map '" + std::string(name) + "' holds key " +
+                                                     std::to_string(key) + " twice");
                 }
             }
         }
@@ -299,7 +314,9 @@ private:
 
 }  // namespace
 
-std::vector<std::uint8_t> InventoryCodec::encode(const Inventory& inventory) { return Encoder().run(inventory); }
+std::vector<std::uint8_t> InventoryCodec::encode(const Inventory& inventory) {
+    return Encoder().run(inventory);
+}
 
 Inventory InventoryCodec::decode(std::span<const std::uint8_t> bytes) {
     const NrbfGraph graph = NrbfReader::read(bytes);

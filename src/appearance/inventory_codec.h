@@ -11,9 +11,10 @@ namespace jelly::appearance {
 // The inventory record as one binary stream: written in the form the game's own writer produces, read from
 // that form and from every variant other writers produce.
 class InventoryCodec {
-public:
+  public:
     // The game's own code library, which the Inventory class belongs to.
-    static constexpr const char* kGameLibrary = "Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+    static constexpr const char* kGameLibrary =
+        "Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 
     // The stream for this record; the bytes depend only on the record.
     static std::vector<std::uint8_t> encode(const Inventory& inventory);

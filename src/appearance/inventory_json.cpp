@@ -14,10 +14,13 @@ nlohmann::ordered_json mapToJson(const IntBoolMap& map) {
 
 const char* kindName(std::uint8_t kind) {
     switch (kind) {
-        case 1: return "Utc";
+        case 1:
+            return "Utc";
         case 2:
-        case 3: return "Local";
-        default: return "Unspecified";
+        case 3:
+            return "Local";
+        default:
+            return "Unspecified";
     }
 }
 

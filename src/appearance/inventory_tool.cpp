@@ -14,8 +14,8 @@
 
 namespace jelly::appearance {
 
-int runInventoryTool(const std::optional<std::filesystem::path>& file, bool resave, const engine::Folders& folders,
-                     std::ostream& out, std::ostream& err) {
+int runInventoryTool(const std::optional<std::filesystem::path>& file, bool resave,
+                     const engine::Folders& folders, std::ostream& out, std::ostream& err) {
     const std::filesystem::path path = file ? *file : folders.data / SaveLoad::kFileName;
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) {
@@ -24,8 +24,8 @@ int runInventoryTool(const std::optional<std::filesystem::path>& file, bool resa
     }
     const auto size = std::filesystem::file_size(path, ec);
     if (ec || size > NrbfReader::kMaxStreamBytes) {
-        err << "jelly inventory: " << path.string() << ": damaged: "
-            << (ec ? ec.message() : "larger than any inventory record") << "\n";
+        err << "jelly inventory: " << path.string()
+            << ": damaged: " << (ec ? ec.message() : "larger than any inventory record") << "\n";
         return 1;
     }
     std::ifstream in(path, std::ios::binary);
@@ -45,7 +45,8 @@ int runInventoryTool(const std::optional<std::filesystem::path>& file, bool resa
     if (!resave) return 0;
 
     engine::Log log("inventory", engine::LogLevel::Error, nullptr);
-    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    const std::filesystem::path folder =
+        path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
     SaveLoad saveLoad(log, folder, path.filename().string(), &NetDateTime::now);
     saveLoad.Load(false);
     // The file was read a moment ago; a load that now fails means it changed underneath us, and saving would

@@ -14,7 +14,8 @@ NetDateTime NetDateTime::now() {
     localtime_r(&t, &local);
     // Local times carry wall-clock ticks, as the game's own writer stores them.
     const std::int64_t subTicks = duration_cast<nanoseconds>(sinceEpoch - secs).count() / 100;
-    const std::int64_t wallSeconds = static_cast<std::int64_t>(t) + static_cast<std::int64_t>(local.tm_gmtoff);
+    const std::int64_t wallSeconds =
+        static_cast<std::int64_t>(t) + static_cast<std::int64_t>(local.tm_gmtoff);
     return NetDateTime{kUnixEpochTicks + wallSeconds * 10000000LL + subTicks, 2};
 }
 

@@ -80,10 +80,10 @@ struct NrbfValue {
 struct NrbfClassInfo {
     std::string name;
     std::vector<std::string> memberNames;
-    std::vector<BinaryType> memberTypes;            // empty when the record carries no types
-    std::vector<PrimitiveType> memberPrimitives;    // per member; Null unless Primitive or PrimitiveArray
-    std::vector<std::string> memberClassNames;      // per member; set for SystemClass and Class
-    std::optional<std::int32_t> libraryId;          // absent for classes of the base class library
+    std::vector<BinaryType> memberTypes;          // empty when the record carries no types
+    std::vector<PrimitiveType> memberPrimitives;  // per member; Null unless Primitive or PrimitiveArray
+    std::vector<std::string> memberClassNames;    // per member; set for SystemClass and Class
+    std::optional<std::int32_t> libraryId;        // absent for classes of the base class library
 };
 
 // One object of the stream: a class instance, an array or a string.

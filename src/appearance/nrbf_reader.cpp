@@ -11,7 +11,9 @@ namespace {
 // Largest tick count of a date-time: the last 100-ns step of the year 9999.
 constexpr std::uint64_t kMaxTicks = 3155378975999999999ull;
 
-std::string kindName(std::uint8_t k) { return "record kind " + std::to_string(k); }
+std::string kindName(std::uint8_t k) {
+    return "record kind " + std::to_string(k);
+}
 
 bool isClassRecord(RecordKind k) {
     return k == RecordKind::ClassWithId || k == RecordKind::SystemClassWithMembers ||
@@ -28,16 +30,20 @@ bool isArrayRecord(RecordKind k) {
 std::size_t minSize(PrimitiveType t) {
     switch (t) {
         case PrimitiveType::Int16:
-        case PrimitiveType::UInt16: return 2;
+        case PrimitiveType::UInt16:
+            return 2;
         case PrimitiveType::Int32:
         case PrimitiveType::UInt32:
-        case PrimitiveType::Single: return 4;
+        case PrimitiveType::Single:
+            return 4;
         case PrimitiveType::Int64:
         case PrimitiveType::UInt64:
         case PrimitiveType::Double:
         case PrimitiveType::TimeSpan:
-        case PrimitiveType::DateTime: return 8;
-        default: return 1;
+        case PrimitiveType::DateTime:
+            return 8;
+        default:
+            return 1;
     }
 }
 
@@ -97,7 +103,8 @@ NrbfGraph NrbfReader::run() {
 
 void NrbfReader::chargeValues(std::size_t count, std::size_t offset) {
     if (count > kMaxValues - valuesCharged_) {
-        throw NrbfError(offset, "more than " + std::to_string(kMaxValues) + " members and elements in the stream");
+        throw NrbfError(offset,
+                        "more than " + std::to_string(kMaxValues) + " members and elements in the stream");
     }
     valuesCharged_ += count;
 }
@@ -125,7 +132,8 @@ void NrbfReader::readLibrary(std::size_t offset) {
 }
 
 std::int32_t NrbfReader::readObjectRecord(RecordKind kind, std::size_t offset, int depth) {
-    if (depth > kMaxDepth) throw NrbfError(offset, "records nested more than " + std::to_string(kMaxDepth) + " deep");
+    if (depth > kMaxDepth)
+        throw NrbfError(offset, "records nested more than " + std::to_string(kMaxDepth) + " deep");
     if (isClassRecord(kind)) return readClass(kind, offset, depth);
     if (isArrayRecord(kind)) return readArray(kind, offset, depth);
     const std::int32_t id = readNewId("a string");
@@ -181,14 +189,21 @@ void NrbfReader::readMemberTypes(NrbfClassInfo& info) {
     info.memberClassNames.assign(n, std::string());
     for (std::size_t i = 0; i < n; ++i) {
         switch (info.memberTypes[i]) {
-            case BinaryType::Primitive: info.memberPrimitives[i] = readPrimitiveType(false); break;
-            case BinaryType::PrimitiveArray: info.memberPrimitives[i] = readPrimitiveType(true); break;
-            case BinaryType::SystemClass: info.memberClassNames[i] = in_.lengthPrefixedString(); break;
+            case BinaryType::Primitive:
+                info.memberPrimitives[i] = readPrimitiveType(false);
+                break;
+            case BinaryType::PrimitiveArray:
+                info.memberPrimitives[i] = readPrimitiveType(true);
+                break;
+            case BinaryType::SystemClass:
+                info.memberClassNames[i] = in_.lengthPrefixedString();
+                break;
             case BinaryType::Class:
                 info.memberClassNames[i] = in_.lengthPrefixedString();
                 in_.i32();  // the member class's library: resolved by the member's own record
                 break;
-            default: break;
+            default:
+                break;
         }
     }
 }
@@ -211,8 +226,8 @@ std::int32_t NrbfReader::readClass(RecordKind kind, std::size_t offset, int dept
             const std::size_t at = in_.offset();
             const std::int32_t library = in_.i32();
             if (graph_.libraries.count(library) == 0) {
-                throw NrbfError(at, "class '" + fresh->name + "' names library id " + std::to_string(library) +
-                                        ", which is not declared before it");
+                throw NrbfError(at, "class '" + fresh->name + "' names library id " +
+                                        std::to_string(library) + ", which is not declared before it");
             }
             fresh->libraryId = library;
         }
@@ -342,13 +357,16 @@ NrbfValue NrbfReader::readValueRecord(int depth, bool inArray, std::size_t& null
         NrbfValue v;
         v.offset = at;
         switch (kind) {
-            case RecordKind::BinaryLibrary: readLibrary(at); continue;
+            case RecordKind::BinaryLibrary:
+                readLibrary(at);
+                continue;
             case RecordKind::MemberReference:
                 v.kind = NrbfValue::Kind::Reference;
                 v.id = in_.i32();
                 references_.emplace_back(v.id, at);
                 return v;
-            case RecordKind::ObjectNull: return v;
+            case RecordKind::ObjectNull:
+                return v;
             case RecordKind::ObjectNullMultiple256:
             case RecordKind::ObjectNullMultiple: {
                 if (!inArray) throw NrbfError(at, "a run of nulls stands outside an array");
@@ -365,7 +383,8 @@ NrbfValue NrbfReader::readValueRecord(int depth, bool inArray, std::size_t& null
                 v.offset = at;
                 return v;
             }
-            default: break;
+            default:
+                break;
         }
         if (isClassRecord(kind) || isArrayRecord(kind) || kind == RecordKind::BinaryObjectString) {
             v.kind = NrbfValue::Kind::Reference;
@@ -388,16 +407,22 @@ NrbfValue NrbfReader::readPrimitive(PrimitiveType type) {
         case PrimitiveType::Char: {
             const std::uint8_t lead = in_.u8();
             std::size_t extra = 0;
-            if (lead >= 0xF0) extra = 3;
-            else if (lead >= 0xE0) extra = 2;
-            else if (lead >= 0xC0) extra = 1;
+            if (lead >= 0xF0)
+                extra = 3;
+            else if (lead >= 0xE0)
+                extra = 2;
+            else if (lead >= 0xC0)
+                extra = 1;
             v.text.push_back(static_cast<char>(lead));
             for (std::size_t i = 0; i < extra; ++i) v.text.push_back(static_cast<char>(in_.u8()));
             return v;
         }
         case PrimitiveType::Decimal:
-        case PrimitiveType::String: v.text = in_.lengthPrefixedString(); return v;
-        default: break;
+        case PrimitiveType::String:
+            v.text = in_.lengthPrefixedString();
+            return v;
+        default:
+            break;
     }
     v.bits = in_.uN(minSize(type));
     if (type == PrimitiveType::DateTime && (v.bits & 0x3FFFFFFFFFFFFFFFull) > kMaxTicks) {

@@ -12,9 +12,10 @@
 
 namespace jelly::appearance {
 
-// Strict reader of one binary stream: checks every length, count and id against the bytes left and fixed limits.
+// Strict reader of one binary stream: checks every length, count and id against the bytes left and fixed
+// limits.
 class NrbfReader {
-public:
+  public:
     // Largest stream accepted, far above any inventory record.
     static constexpr std::size_t kMaxStreamBytes = 1u << 20;
     // Members and array elements allowed in one stream, summed; bounds memory whatever the counts claim.
@@ -25,7 +26,7 @@ public:
     // Reads the stream up to its end record; throws NrbfError on anything malformed.
     static NrbfGraph read(std::span<const std::uint8_t> bytes);
 
-private:
+  private:
     explicit NrbfReader(std::span<const std::uint8_t> bytes) : in_(bytes) {}
 
     NrbfGraph run();
@@ -38,8 +39,8 @@ private:
     std::shared_ptr<NrbfClassInfo> readClassInfo(RecordKind kind);
     void readMemberTypes(NrbfClassInfo& info);
     void readMembers(const NrbfClassInfo& info, std::vector<NrbfValue>& values, int depth);
-    void readElements(std::size_t count, BinaryType type, PrimitiveType primitive, std::vector<NrbfValue>& out,
-                      int depth);
+    void readElements(std::size_t count, BinaryType type, PrimitiveType primitive,
+                      std::vector<NrbfValue>& out, int depth);
     NrbfValue readPrimitive(PrimitiveType type);
     PrimitiveType readPrimitiveType(bool forArray);
     std::int32_t readNewId(const char* what);

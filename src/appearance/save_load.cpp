@@ -56,7 +56,8 @@ bool SaveLoad::Save() {
         if (!out) {
             error = "cannot create " + temp.string();
         } else {
-            out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+            out.write(reinterpret_cast<const char*>(bytes.data()),
+                      static_cast<std::streamsize>(bytes.size()));
             out.flush();
             if (!out) error = "cannot write " + temp.string();
         }

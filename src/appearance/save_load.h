@@ -12,7 +12,7 @@ namespace jelly::appearance {
 
 // Keeps one client's inventory record in memory and in its file in the data folder.
 class SaveLoad {
-public:
+  public:
     // Gives the moment a fresh record is made at; the wall clock in play, a fixed moment in tests.
     using Clock = std::function<NetDateTime()>;
 
@@ -39,7 +39,7 @@ public:
     // The inventory file's path.
     const std::filesystem::path& file() const { return file_; }
 
-private:
+  private:
     engine::Log& log_;
     std::filesystem::path file_;
     Clock clock_;

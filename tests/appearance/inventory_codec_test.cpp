@@ -1,6 +1,7 @@
+#include "appearance/inventory_codec.h"
+
 #include <gtest/gtest.h>
 
-#include "appearance/inventory_codec.h"
 #include "appearance/nrbf_error.h"
 #include "stream_builder.h"
 
@@ -101,10 +102,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FormCase{"Framework", {}},
         FormCase{"Net20Library", form([](test::StreamForm& f) {
-                     f.coreLibrary = "mscorlib, Version=2.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
+                     f.coreLibrary =
+                         "mscorlib, Version=2.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
                  })},
-        FormCase{"OtherGameLibrary",
-                 form([](test::StreamForm& f) { f.gameLibrary = "Game, Version=1.2.3.4, Culture=en, PublicKeyToken=ab"; })},
+        FormCase{"OtherGameLibrary", form([](test::StreamForm& f) {
+                     f.gameLibrary = "Game, Version=1.2.3.4, Culture=en, PublicKeyToken=ab";
+                 })},
         FormCase{"OtherComparer", form([](test::StreamForm& f) {
                      f.comparerClass = "System.Collections.Generic.ObjectEqualityComparer`1";
                      f.shared_comparer = false;
@@ -112,7 +115,9 @@ INSTANTIATE_TEST_SUITE_P(
         FormCase{"PositiveIdsWithoutGaps", form([](test::StreamForm& f) { f.framework_ids = false; })},
         FormCase{"AlwaysFourMembers", form([](test::StreamForm& f) { f.always_four_members = true; })},
         FormCase{"CoreLibraryNames", form([](test::StreamForm& f) {
-                     f.coreLibrary = "System.Private.CoreLib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=7cec85d7bea7798e";
+                     f.coreLibrary =
+                         "System.Private.CoreLib, Version=4.0.0.0, Culture=neutral, "
+                         "PublicKeyToken=7cec85d7bea7798e";
                      f.framework_ids = false;
                      f.always_four_members = true;
                  })}),

@@ -12,7 +12,7 @@ namespace jelly::appearance {
 namespace {
 
 class InventoryTool : public ::testing::Test {
-protected:
+  protected:
     int run(std::optional<std::filesystem::path> file, bool resave) {
         out.str("");
         err.str("");
@@ -44,7 +44,8 @@ TEST_F(InventoryTool, PrintsTheGamesOwnFileAsOneJsonObject) {
 
 TEST_F(InventoryTool, ShowsKeysInAscendingOrderAndEveryKind) {
     const std::filesystem::path file = root.path / "other.dat";
-    const std::pair<std::uint8_t, const char*> kinds[] = {{0, "Unspecified"}, {1, "Utc"}, {2, "Local"}, {3, "Local"}};
+    const std::pair<std::uint8_t, const char*> kinds[] = {
+        {0, "Unspecified"}, {1, "Utc"}, {2, "Local"}, {3, "Local"}};
     for (const auto& [kind, name] : kinds) {
         Inventory inv = exampleRecord();
         inv.hats.set(10, false);
@@ -52,7 +53,8 @@ TEST_F(InventoryTool, ShowsKeysInAscendingOrderAndEveryKind) {
         inv.leaveDateTime.kind = kind;
         test::writeBytes(file, InventoryCodec::encode(inv));
         ASSERT_EQ(run(file, false), 0) << err.str();
-        EXPECT_NE(out.str().find("\"hats\":{\"-2\":true,\"1\":true,\"10\":false}"), std::string::npos) << out.str();
+        EXPECT_NE(out.str().find("\"hats\":{\"-2\":true,\"1\":true,\"10\":false}"), std::string::npos)
+            << out.str();
         EXPECT_NE(out.str().find(std::string("\"kind\":\"") + name + "\""), std::string::npos) << out.str();
     }
 }

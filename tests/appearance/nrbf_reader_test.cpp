@@ -1,9 +1,10 @@
+#include "appearance/nrbf_reader.h"
+
 #include <gtest/gtest.h>
 
 #include "appearance/byte_writer.h"
 #include "appearance/inventory_codec.h"
 #include "appearance/nrbf_error.h"
-#include "appearance/nrbf_reader.h"
 #include "damage_cases.h"
 
 namespace jelly::appearance {
@@ -38,7 +39,7 @@ TEST(NrbfReader, RejectsARealFileTruncatedAtEveryOffset) {
 
 // Hand-made streams for what the inventory file never holds but a damaged or hostile file may.
 class HandMade : public ::testing::Test {
-protected:
+  protected:
     HandMade() {
         w.u8(0);
         w.i32(1);

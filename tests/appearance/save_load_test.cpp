@@ -12,8 +12,10 @@ namespace {
 constexpr NetDateTime kMadeAt{637135022450000000LL, 2};
 
 class SaveLoadTest : public ::testing::Test {
-protected:
-    SaveLoad make() { return SaveLoad(log, folder.path, [] { return kMadeAt; }); }
+  protected:
+    SaveLoad make() {
+        return SaveLoad(log, folder.path, [] { return kMadeAt; });
+    }
     std::filesystem::path file() const { return folder.path / "inv.dat"; }
     static Inventory fresh() { return Inventory::fresh(kMadeAt); }
 
@@ -89,7 +91,8 @@ TEST_F(SaveLoadTest, EachKindOfDamageGivesAFreshRecordAndTheLogLine) {
 TEST_F(SaveLoadTest, ARealFileCutAtEveryOffsetGivesAFreshRecord) {
     const std::vector<std::uint8_t> bytes = test::realFile();
     for (std::size_t n = 0; n < bytes.size(); ++n) {
-        test::writeBytes(file(), std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n)));
+        test::writeBytes(
+            file(), std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n)));
         log.clear();
         SaveLoad s = make();
         s.savedGames.inventory.ads = 77;
@@ -118,7 +121,9 @@ TEST_F(SaveLoadTest, SaveReplacesTheWholeFileAndLeavesNoTemporaryFile) {
     SaveLoad s = make();
     ASSERT_TRUE(s.Save());
     EXPECT_EQ(test::readBytes(file()), InventoryCodec::encode(s.savedGames.inventory));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path), std::filesystem::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path),
+                            std::filesystem::directory_iterator()),
+              1);
 }
 
 TEST_F(SaveLoadTest, AFailedSaveLogsTheLineAndKeepsTheRecord) {
