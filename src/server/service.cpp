@@ -207,9 +207,10 @@ void Service::joinRandom(Peer& peer, ConnectionId id, const Message& request) {
             room->full() || (maxPlayers != 0 && room->maxPlayers() != maxPlayers)) {
             continue;
         }
-        const bool matches = std::all_of(expected.begin(), expected.end(), [&](const auto& entry) {
-            const auto found = room->properties().find(entry.first);
-            return found != room->properties().end() && found->second == entry.second;
+        const realtime::Properties& held = room->properties();
+        const bool matches = std::all_of(expected.begin(), expected.end(), [&held](const auto& entry) {
+            const auto found = held.find(entry.first);
+            return found != held.end() && found->second == entry.second;
         });
         if (matches && (best == nullptr || room->order() < best->order())) best = room.get();
     }

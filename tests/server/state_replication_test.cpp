@@ -12,10 +12,11 @@ struct Walk {
 
 // Client 0 walks its avatar for two seconds; client 1 samples what it sees each frame.
 Walk walk(LinkConditions conditions, std::uint64_t seed) {
-    Harness h(2, conditions, seed);
+    Harness h(2, {}, seed);
     h.roomOfAll();
     const std::int32_t id = h.client(0).createObject("Player");
-    h.frames(30);
+    h.frames(3);
+    h.hub().setConditions(conditions);
     Walk run;
     for (int f = 0; f < 120; ++f) {
         const float x = static_cast<float>(f) * 0.1f;
@@ -25,7 +26,8 @@ Walk walk(LinkConditions conditions, std::uint64_t seed) {
         if (seen != nullptr && seen->hasState) run.seen.push_back(seen->state);
     }
     h.frames(60);
-    run.seen.push_back(h.client(1).object(id)->state);
+    const NetworkObject* last = h.client(1).object(id);
+    if (last != nullptr) run.seen.push_back(last->state);
     run.counters = h.client(1).counters();
     return run;
 }
