@@ -1,0 +1,79 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/game_data_statics.h"
+#include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
+
+namespace jelly::engine {
+class Client;
+class Scene;
+}  // namespace jelly::engine
+
+namespace jelly::core {
+
+class MatchNetwork;
+
+// The match scene's registry: resets the round state when the scene awakes, runs the per-second timers and
+// holds the operations that several screens share.
+class GameData : public engine::Component {
+public:
+    // network may be null while the scene runs without a room (tests, the scene preview).
+    explicit GameData(MatchNetwork* network = nullptr) : network_(network) {}
+
+    void awake() override;
+    void onDestroy() override;
+
+    // The client's match values.
+    static GameDataStatics& statics(engine::Client& client);
+
+    // Screen guards: true while no mini-game, kill screen or vote confirmation is open.
+    static bool isMovementActive(const engine::Scene& scene);
+    static bool isKillActive(const engine::Scene& scene);
+    static bool IsNotVoting(const engine::Scene& scene);
+    // Records the station group whose mini-game opens, unless a mini-game or kill screen is already open.
+    static void SetTask(engine::Scene& scene, const engine::GameObject& task);
+    // Closes every open screen; a kill keeps its own kill screen.
+    static void DestroyAllScreens(engine::Scene& scene, bool killing);
+
+    // Shows living avatars, and the ghosts of the dead only to the dead and during a meeting.
+    void SeeCorrectBodies();
+    // Hides a dying avatar's living look once its vanish clip has had time to start.
+    void desactivateAnim(engine::ObjectId anim, engine::ObjectId sprites);
+    // Starts the hack-point income of the round.
+    void callAddPoints();
+
+    // Instance values of the scene.
+    bool stillInGame = true;
+    bool isLocalWatching = false;
+    bool isGlobalWatching = false;
+    int totalTasks = 0;
+    int TotalTaskCompleted = 0;
+    // Mini-game templates in task id order (task id k is entry k - 1).
+    std::vector<std::string> prefabsTask;
+    std::string prefabFullMap;
+    std::string _dieEffect, _diePrefab, _dieEffect2, _dieEffect3, _smokePrefab, _UIKill, _CCTVPrefab,
+        _BIOMETRICPREFAB, _AlertaPrefabCommon, _UIHack, _testPlayerPrefab;
+    engine::ObjectId _CameraSet = 0, _CamDetective = 0, _FOV_CAMERAS = 0, _SEC_CAMERAS = 0, _UIHackBtn = 0,
+                     _ambientAudioSource = 0;
+    engine::ObjectId _progressBar = 0, _win_lose = 0;
+    engine::ObjectId fov = 0, Darkness = 0, FOVDEAD = 0, MINIMAP = 0, playerInMap = 0, map2dEnd = 0,
+                     map3dParent = 0, map3dEnd = 0;
+    engine::ObjectId Action = 0, Joystick = 0, Chat = 0, ConfigButton = 0, NewMsg = 0, Kill = 0, CCTV = 0,
+                     Search = 0, KillGameObject = 0, KillTimeText = 0, CCTVGameObject = 0, SearchGameObject = 0,
+                     RoomInfoSettingsButton = 0;
+
+private:
+    engine::Routine callCooldownTimer();
+    engine::Routine income();
+    engine::Routine vanishLook(engine::ObjectId anim, engine::ObjectId sprites);
+    void payOnePoint();
+    void publishStatics(GameDataStatics& s);
+    void fillSpawnPoints();
+
+    MatchNetwork* network_;
+};
+
+}  // namespace jelly::core

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "core/core_tunables.h"
+#include "core/hack_points.h"
+#include "platform/engine/game_object.h"
+
+namespace jelly::engine {
+class Client;
+}
+
+namespace jelly::core {
+
+class GameData;
+
+// The match values that outlive one screen, kept per client; scene objects are held by id so that a
+// reference left from an unloaded scene finds nothing instead of dangling.
+struct GameDataStatics {
+    // 0 before the round, 1 playing, 2 meeting alert or meeting, 3 round over.
+    int gameState = 0;
+    bool ElectricityFailing = false;
+    bool TPFailing = false;
+    int timeDoor = 0;
+    int actualTimeBIO = CoreTunables::initialCallCooldown;
+    int actualTimeHack = CoreTunables::initialTeleportAlarm;
+    std::string mypoints{HackPoints::One};
+    bool CanVote = false;
+    bool FullMapShown = false;
+    engine::ObjectId TareaObject = 0;
+
+    // The scene's registry and the objects carrying the progress bar and the round end.
+    GameData* gameData = nullptr;
+    engine::ObjectId progressBar = 0;
+    engine::ObjectId win_lose = 0;
+
+    // Templates of the scene, by name.
+    std::string dieEffect, diePrefab, dieEffect2, dieEffect3, smokePrefab, UIKill, CCTVPrefab, BIOMETRICPREFAB,
+        AlertaPrefabCommon, UIHack, testPlayerPrefab;
+    // Objects of the scene.
+    engine::ObjectId CameraSet = 0, CamDetective = 0, FOV_CAMERAS = 0, SEC_CAMERAS = 0, UIHackBtn = 0,
+                     ambientAudioSource = 0;
+
+    // Pays a hack-point reward; the sabotage code sets it, until then the purse is changed directly.
+    std::function<void(engine::Client&, std::string_view token)> addPoints;
+};
+
+}  // namespace jelly::core

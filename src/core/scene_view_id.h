@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/engine/component.h"
+
+namespace jelly::core {
+
+// Marks a scene object of the match scene that is a networked object with a fixed id (chat, voting, bar).
+class SceneViewId : public engine::Component {
+public:
+    explicit SceneViewId(int viewId) : viewId(viewId) {}
+    const int viewId;
+};
+
+}  // namespace jelly::core

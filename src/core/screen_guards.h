@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string_view>
+
+namespace jelly::engine {
+class Scene;
+}
+
+namespace jelly::core {
+
+// The tags whose presence on an active scene object means that a screen is open.
+struct ScreenTags {
+    static constexpr std::string_view Task = "Task";
+    static constexpr std::string_view Kill = "Kill";
+    static constexpr std::string_view Vote_UI = "Vote_UI";
+    static constexpr std::string_view Vote_TPS = "Vote_TPS";
+    static constexpr std::string_view Chat = "Chat";
+    static constexpr std::string_view ChatFull = "ChatFull";
+    static constexpr std::string_view TP_UI = "TP_UI";
+    static constexpr std::string_view Starting = "Starting";
+    static constexpr std::string_view UINOTDESTROYABLE = "UINOTDESTROYABLE";
+    static constexpr std::string_view Tablet = "Tablet";
+    static constexpr std::string_view Detector = "Detector";
+};
+
+// Asks the scene afresh on every call, so a screen opened earlier in the frame counts at once.
+struct ScreenGuards {
+    // True while no active object carries the tag.
+    static bool noneOpen(const engine::Scene& scene, std::string_view tag);
+    static bool isOpen(const engine::Scene& scene, std::string_view tag) { return !noneOpen(scene, tag); }
+};
+
+}  // namespace jelly::core
