@@ -1,0 +1,163 @@
+#include "app/render/painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace jelly::render {
+
+namespace {
+constexpr float kPi = 3.14159265358979f;
+// Width in pixels of the fading rim that smooths polygon edges.
+constexpr float kRimPixels = 1.0f;
+
+SDL_Vertex vertex(SDL_FPoint p, SDL_Color c) { return SDL_Vertex{p, c, SDL_FPoint{0, 0}}; }
+}  // namespace
+
+float Affine::pixelsPerUnit() const {
+    return std::max(std::hypot(u.x, u.y), std::hypot(v.x, v.y));
+}
+
+Color shade(Color c, float factor) {
+    return {std::clamp(c.r * factor, 0.0f, 1.0f), std::clamp(c.g * factor, 0.0f, 1.0f),
+            std::clamp(c.b * factor, 0.0f, 1.0f), c.a};
+}
+Color mix(Color a, Color b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+Color withAlpha(Color c, float a) { return {c.r, c.g, c.b, a}; }
+
+SDL_Color Painter::toSdl(Color c) const {
+    c = {c.r * tint_.r, c.g * tint_.g, c.b * tint_.b, c.a * tint_.a};
+    if (greyed_) {
+        float l = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
+        c = mix(c, Color{l, l, l, c.a * 0.7f}, 0.75f);
+    }
+    auto byte = [](float f) { return static_cast<Uint8>(std::lround(std::clamp(f, 0.0f, 1.0f) * 255.0f)); };
+    return SDL_Color{byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+
+std::vector<Vec2> Painter::ellipsePoints(Vec2 centre, float rx, float ry) const {
+    float px = std::max(std::abs(rx), std::abs(ry)) * transform_.pixelsPerUnit();
+    int n = std::clamp(static_cast<int>(px * 0.8f), 10, 96);
+    std::vector<Vec2> pts;
+    pts.reserve(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        float a = 2 * kPi * static_cast<float>(i) / static_cast<float>(n);
+        pts.push_back({centre.x + rx * std::cos(a), centre.y + ry * std::sin(a)});
+    }
+    return pts;
+}
+
+void Painter::polygon(std::span<const Vec2> points, Color c) {
+    size_t n = points.size();
+    if (n < 3 || c.a <= 0) return;
+    std::vector<SDL_FPoint> p(n);
+    for (size_t i = 0; i < n; ++i) p[i] = transform_.apply(points[i]);
+    float area = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const auto& a = p[i];
+        const auto& b = p[(i + 1) % n];
+        area += a.x * b.y - b.x * a.y;
+    }
+    if (std::abs(area) < 1e-4f) return;
+    float side = area > 0 ? 1.0f : -1.0f;
+    // Outward direction at each corner: the mean of the two edge normals.
+    std::vector<SDL_FPoint> out(n);
+    for (size_t i = 0; i < n; ++i) {
+        const auto& prev = p[(i + n - 1) % n];
+        const auto& cur = p[i];
+        const auto& next = p[(i + 1) % n];
+        auto normal = [side](SDL_FPoint a, SDL_FPoint b) {
+            float dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
+            if (len < 1e-6f) return SDL_FPoint{0, 0};
+            return SDL_FPoint{side * dy / len, -side * dx / len};
+        };
+        SDL_FPoint n0 = normal(prev, cur), n1 = normal(cur, next);
+        float nx = n0.x + n1.x, ny = n0.y + n1.y, len = std::hypot(nx, ny);
+        if (len > 1e-6f) nx /= len, ny /= len;
+        out[i] = {cur.x + nx * kRimPixels, cur.y + ny * kRimPixels};
+    }
+    SDL_Color solid = toSdl(c);
+    SDL_Color clear = solid;
+    clear.a = 0;
+    scratch_.clear();
+    for (size_t i = 1; i + 1 < n; ++i) {
+        scratch_.push_back(vertex(p[0], solid));
+        scratch_.push_back(vertex(p[i], solid));
+        scratch_.push_back(vertex(p[i + 1], solid));
+    }
+    for (size_t i = 0; i < n; ++i) {
+        size_t j = (i + 1) % n;
+        scratch_.push_back(vertex(p[i], solid));
+        scratch_.push_back(vertex(p[j], solid));
+        scratch_.push_back(vertex(out[j], clear));
+        scratch_.push_back(vertex(p[i], solid));
+        scratch_.push_back(vertex(out[j], clear));
+        scratch_.push_back(vertex(out[i], clear));
+    }
+    SDL_RenderGeometry(sdl_, nullptr, scratch_.data(), static_cast<int>(scratch_.size()), nullptr, 0);
+}
+
+void Painter::ellipse(Vec2 centre, float rx, float ry, Color c) {
+    auto pts = ellipsePoints(centre, rx, ry);
+    polygon(pts, c);
+}
+
+void Painter::rect(Vec2 min, Vec2 max, Color c) {
+    Vec2 pts[4] = {{min.x, min.y}, {max.x, min.y}, {max.x, max.y}, {min.x, max.y}};
+    polygon(pts, c);
+}
+
+void Painter::roundedRect(Vec2 min, Vec2 max, float radius, Color c) {
+    float w = max.x - min.x, h = max.y - min.y;
+    radius = std::clamp(radius, 0.0f, std::min(w, h) / 2);
+    if (radius * transform_.pixelsPerUnit() < 0.75f) return rect(min, max, c);
+    int steps = std::clamp(static_cast<int>(radius * transform_.pixelsPerUnit() * 0.5f), 2, 16);
+    std::vector<Vec2> pts;
+    pts.reserve(static_cast<size_t>(4 * (steps + 1)));
+    const Vec2 corners[4] = {{max.x - radius, max.y - radius}, {min.x + radius, max.y - radius},
+                             {min.x + radius, min.y + radius}, {max.x - radius, min.y + radius}};
+    for (int k = 0; k < 4; ++k)
+        for (int i = 0; i <= steps; ++i) {
+            float a = (static_cast<float>(k) + static_cast<float>(i) / static_cast<float>(steps)) * kPi / 2;
+            pts.push_back({corners[k].x + radius * std::cos(a), corners[k].y + radius * std::sin(a)});
+        }
+    polygon(pts, c);
+}
+
+void Painter::line(Vec2 a, Vec2 b, float width, Color c) {
+    float dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
+    if (len < 1e-6f) return;
+    float nx = -dy / len * width / 2, ny = dx / len * width / 2;
+    Vec2 pts[4] = {{a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}};
+    polygon(pts, c);
+}
+
+void Painter::ring(Vec2 centre, float r0, float r1, Color c0, Color c1) {
+    auto inner = ellipsePoints(centre, r0, r0);
+    auto outer = ellipsePoints(centre, r1, r1);
+    size_t n = std::min(inner.size(), outer.size());
+    // Both circles must share angles, so cut the outer one like the inner one.
+    for (size_t i = 0; i < n; ++i) {
+        float a = 2 * kPi * static_cast<float>(i) / static_cast<float>(n);
+        inner[i] = {centre.x + r0 * std::cos(a), centre.y + r0 * std::sin(a)};
+        outer[i] = {centre.x + r1 * std::cos(a), centre.y + r1 * std::sin(a)};
+    }
+    SDL_Color s0 = toSdl(c0), s1 = toSdl(c1);
+    scratch_.clear();
+    for (size_t i = 0; i < n; ++i) {
+        size_t j = (i + 1) % n;
+        SDL_FPoint a = transform_.apply(inner[i]), b = transform_.apply(inner[j]);
+        SDL_FPoint d = transform_.apply(outer[i]), e = transform_.apply(outer[j]);
+        scratch_.insert(scratch_.end(), {vertex(a, s0), vertex(b, s0), vertex(e, s1)});
+        scratch_.insert(scratch_.end(), {vertex(a, s0), vertex(e, s1), vertex(d, s1)});
+    }
+    SDL_RenderGeometry(sdl_, nullptr, scratch_.data(), static_cast<int>(scratch_.size()), nullptr, 0);
+}
+
+void Painter::pixelTriangles(std::span<const SDL_Vertex> vertices) {
+    if (vertices.size() < 3) return;
+    SDL_RenderGeometry(sdl_, nullptr, vertices.data(), static_cast<int>(vertices.size() / 3 * 3), nullptr, 0);
+}
+
+}  // namespace jelly::render

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <optional>
+#include <vector>
+
+#include "app/render/painter.h"
+#include "app/render/sprite_looks.h"
+#include "app/render/vision.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/sprite_renderer.h"
+
+namespace jelly::render {
+
+// How the world maps to the output: the camera's centre and pixels per world unit.
+struct WorldFrame {
+    Vec2 centre{};
+    float pixelsPerUnit = 1;
+    int width = 0, height = 0;
+    // A world point to output pixels.
+    SDL_FPoint toPixels(Vec2 w) const {
+        return {static_cast<float>(width) / 2 + (w.x - centre.x) * pixelsPerUnit,
+                static_cast<float>(height) / 2 - (w.y - centre.y) * pixelsPerUnit};
+    }
+};
+
+// Draws the world through the active camera. Order: sortingOrder ascending; within one order the higher z
+// is drawn first, so a lower z lies on top (the camera looks down -z); then creation order.
+class WorldView {
+public:
+    WorldView(Painter& painter, const SpriteLooks& looks) : painter_(&painter), looks_(&looks) {}
+    ~WorldView();
+    WorldView(const WorldView&) = delete;
+    WorldView& operator=(const WorldView&) = delete;
+
+    // The first active object with an enabled camera; nullptr when none.
+    static const engine::Camera* activeCamera(const engine::Scene& scene);
+    // The camera's frame for an output of that size.
+    static WorldFrame frameFor(const engine::Camera& camera, int width, int height);
+    // Draws every sprite and then the darkness.
+    void draw(const engine::Scene& scene, const WorldFrame& frame, const Vision& vision);
+
+private:
+    struct Entry {
+        const engine::SpriteRenderer* sprite;
+        const engine::GameObject* object;
+        float z;
+    };
+    void drawSprite(const Entry& e, const WorldFrame& frame);
+    bool beginLayer(const WorldFrame& frame);
+    void endLayer(const WorldFrame& frame, const std::vector<Vec2>& cone);
+    void drawDarkness(const WorldFrame& frame, const Vision& vision);
+
+    Painter* painter_;
+    const SpriteLooks* looks_;
+    SDL_Texture* layer_ = nullptr;
+    int layerW_ = 0, layerH_ = 0;
+    std::vector<SDL_Vertex> mask_;
+};
+
+}  // namespace jelly::render
