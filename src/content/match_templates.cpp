@@ -1,0 +1,67 @@
+#include "content/match_templates.h"
+
+#include <string>
+
+#include "content/content_tunables.h"
+#include "content/scene_names.h"
+#include "core/avatar_parts.h"
+#include "core/layers.h"
+#include "platform/engine/animator.h"
+#include "platform/engine/clip_player.h"
+#include "platform/engine/collider.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/sprite_renderer.h"
+#include "platform/engine/templates.h"
+#include "platform/engine/text.h"
+
+namespace jelly::content {
+
+namespace {
+
+using core::AvatarParts;
+
+engine::GameObject& make(engine::Scene& scene, std::string_view name, engine::GameObject* parent) {
+    return scene.createObject(std::string(name), parent);
+}
+
+engine::GameObject& buildPlayer(engine::Scene& scene, engine::GameObject* parent) {
+    const float box = ContentTunables::avatarBox;
+    auto& root = make(scene, SceneNames::player, parent);
+    root.setLayer(core::Layers::Player);
+    root.addComponent<engine::SpriteRenderer>("jelly_shadow", engine::Color{0, 0, 0, 0.3f}, engine::Vec2{box, box / 2});
+    root.addComponent<engine::Rigidbody>(engine::Rigidbody::Type::Dynamic);
+    root.addComponent<engine::Collider>(engine::Vec2{box, box});
+
+    auto& sprites = make(scene, AvatarParts::Sprites, &root);
+    auto& clips = sprites.addComponent<engine::ClipPlayer>();
+    clips.addClip({std::string(AvatarParts::clipVanish), 0.4, false, {}, {}});
+    clips.addClip({std::string(AvatarParts::clipVanishBack), 0.4, false, {}, {}});
+
+    auto& living = make(scene, AvatarParts::AnimatorObject, &sprites);
+    living.addComponent<engine::Animator>();
+    make(scene, AvatarParts::SpriterObject, &living)
+        .addComponent<engine::SpriteRenderer>("jelly_body", engine::Color{}, engine::Vec2{1, 1});
+
+    auto& ghost = make(scene, AvatarParts::AnimatorObject_Dead, &sprites);
+    ghost.addComponent<engine::Animator>();
+    make(scene, AvatarParts::SpriterObject_Dead, &ghost)
+        .addComponent<engine::SpriteRenderer>("jelly_ghost", engine::Color{1, 1, 1, 0.6f}, engine::Vec2{1, 1});
+    ghost.setActive(false);
+
+    auto& name = make(scene, AvatarParts::Name, &root);
+    name.setLocalPosition({0, 0.9f, 0});
+    name.addComponent<engine::Text>("", 14.0f);
+
+    // The detective's scanning range; the avatar code keeps it only on the local avatar.
+    auto& detective = make(scene, AvatarParts::CollisionDetective, &root);
+    detective.addComponent<engine::Collider>(engine::Vec2{6, 6}, engine::Vec2{}, true);
+    return root;
+}
+
+}  // namespace
+
+void MatchTemplates::registerAll(engine::TemplateRegistry& templates) {
+    templates.add(std::string(SceneNames::player), buildPlayer);
+}
+
+}  // namespace jelly::content

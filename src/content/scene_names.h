@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace jelly::content {
+
+// Names of the match scene's objects and templates that code elsewhere finds by name.
+struct SceneNames {
+    static constexpr std::string_view game = "Game";
+    static constexpr int gameBuildIndex = 2;
+    static constexpr std::string_view player = "Player";
+    static constexpr std::string_view eventSystem = "EventSystem";
+    static constexpr std::string_view spawner = "Spawner";
+    static constexpr std::string_view camReportPos = "CamReportPos";
+    static constexpr std::string_view cam = "cam";
+    static constexpr std::string_view darkness = "Darkness";
+    static constexpr std::string_view chat = "Chat_INGAME";
+    static constexpr std::string_view votingScreen = "Votation";
+    static constexpr std::string_view progressBar = "Progress_bar";
+    static constexpr std::string_view secretDoor = "SecretDoor";
+    static constexpr std::string_view minimap = "MINIMAPA";
+};
+
+// The mini-game templates in task id order (task id k is entry k - 1); the task code registers them.
+constexpr std::array<std::string_view, 12> kTaskTemplates = {
+    "Task_Ajustar",       "Task_Cables",   "Task_Inicializador", "Task_password",
+    "Task_Coincidencias", "Task_Estabilizador", "Task_Lab",      "Task_Oxigeno",
+    "Task_Fusibles",      "Task_tptask",   "Task_PreRound",      "Task_Cameras",
+};
+
+}  // namespace jelly::content

@@ -1,0 +1,48 @@
+#include "lobby/DataRoom.h"
+
+#include <string>
+
+#include "core/custom_data.h"
+#include "net/room_keys.h"
+#include "platform/engine/client.h"
+#include "platform/engine/scene.h"
+
+namespace jelly::lobby {
+
+int DataRoom::Load(core::customData& data, const realtime::Properties& room) {
+    int copied = 0;
+    for (const auto& s : net::kRoomSettings) {
+        auto it = room.find(std::string(s.key));
+        const float* v = it == room.end() ? nullptr : it->second.get<float>();
+        if (!v) break;
+        data.dataActual[std::string(s.key)] = *v;
+        ++copied;
+    }
+    return copied;
+}
+
+bool DataRoom::ApplyChange(core::customData& data, const realtime::Properties& changed) {
+    if (!changed.count(std::string(net::RoomKeys::customroom))) return false;
+    for (const auto& [key, value] : changed) {
+        auto slot = data.dataActual.find(key);
+        const float* v = value.get<float>();
+        // A rule sent with another kind is left alone rather than guessed at.
+        if (slot != data.dataActual.end() && v) slot->second = *v;
+    }
+    return true;
+}
+
+void DataRoom::onRoomPropertiesUpdate(const realtime::Properties& changed) {
+    ApplyChange(client().state().get<core::customData>(), changed);
+    // The settings editor answers "UpdateValues" and redraws from the copy.
+    if (auto* editor = scene().findWithTag("customize")) editor->sendMessage("UpdateValues");
+}
+
+void DataRoom::loadFrom(const realtime::Properties& room) {
+    const int copied = Load(client().state().get<core::customData>(), room);
+    if (copied < static_cast<int>(net::kRoomSettings.size()))
+        client().log().warning("Room rule \"" + std::string(net::kRoomSettings[static_cast<size_t>(copied)].key) +
+                               "\" is missing or not a number; it and the rules after it keep their values");
+}
+
+}  // namespace jelly::lobby
