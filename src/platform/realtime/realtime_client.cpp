@@ -474,8 +474,12 @@ void RealtimeClient::handleJoined(Message& m) {
     nextStateTime_ = now_;
     if (created) listeners_.forEach([](RealtimeListener& l) { l.onCreatedRoom(); });
     listeners_.forEach([](RealtimeListener& l) { l.onJoinedRoom(); });
-    // A late joiner follows to the scene the room is in.
-    sceneCheckPending_ = true;
+    // A late joiner follows to the scene the room is in before anything else of the room comes in, so that
+    // the kept calls replayed next reach the objects of that scene (the game pauses incoming while it loads).
+    if (room_ && follow_ && room_->sceneIndex >= 0 &&
+        (room_->sceneIndex != loadedSceneIndex_ || room_->sceneName != loadedSceneName_)) {
+        fireLoadScene(room_->sceneIndex, room_->sceneName);
+    }
 }
 
 void RealtimeClient::handleState(const Message& m) {

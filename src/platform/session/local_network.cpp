@@ -1,0 +1,44 @@
+#include "platform/session/local_network.h"
+
+#include <algorithm>
+
+namespace jelly::session {
+
+LocalNetwork::LocalNetwork(server::LinkConditions conditions, std::uint64_t seed) : hub_(conditions, seed) {
+    service_.addTransport(hub_);
+}
+
+LocalNetwork::~LocalNetwork() {
+    // Sessions disconnect as they go; the service must still be there to take it.
+    sessions_.clear();
+}
+
+GameSession& LocalNetwork::addSession(const std::string& name, const std::filesystem::path& root, std::uint64_t seed,
+                                      engine::LogLevel echoLevel) {
+    engine::ClientConfig cfg;
+    cfg.name = name;
+    cfg.folders = engine::Folders::under(root / name);
+    cfg.seed = seed;
+    cfg.echoLevel = echoLevel;
+    sessions_.push_back(std::make_unique<GameSession>(std::move(cfg), hub_));
+    return *sessions_.back();
+}
+
+void LocalNetwork::removeSession(GameSession& session) {
+    auto it = std::find_if(sessions_.begin(), sessions_.end(), [&](const auto& s) { return s.get() == &session; });
+    if (it != sessions_.end()) sessions_.erase(it);
+}
+
+std::vector<GameSession*> LocalNetwork::sessions() const {
+    std::vector<GameSession*> out;
+    for (const auto& s : sessions_) out.push_back(s.get());
+    return out;
+}
+
+void LocalNetwork::frame() {
+    ++frame_;
+    service_.service(time());
+    for (size_t i = 0; i < sessions_.size(); ++i) sessions_[i]->frame();
+}
+
+}  // namespace jelly::session
