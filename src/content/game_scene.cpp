@@ -189,8 +189,10 @@ void GameScene::build(Scene& s, const MapData& m, core::MatchNetwork* network) {
     hidden(s, "Startings");
     hidden(s, "Phone");
 
-    // Inactive until its fields are set, so that its awake sees the finished scene.
-    auto& events = hidden(s, SceneNames::eventSystem);
+    // Built under an inactive holder and moved out once its fields are set, so that its awake runs then and
+    // sees the finished scene (an object created active has had its awake already).
+    auto& holder = hidden(s, "SceneSetup");
+    auto& events = make(s, SceneNames::eventSystem, &holder);
     auto& data = events.addComponent<core::GameData>(network);
     events.addComponent<core::CONSTANTS>();
     for (auto name : kTaskTemplates) data.prefabsTask.emplace_back(name);
@@ -204,7 +206,8 @@ void GameScene::build(Scene& s, const MapData& m, core::MatchNetwork* network) {
     data.Darkness = make(s, "DarknessOverlay").id();
     data.FOVDEAD = hidden(s, "FOVDEAD").id();
     buildMinimap(s, m, data);
-    events.setActive(true);
+    events.setParent(nullptr);
+    s.destroy(holder);
 }
 
 void GameScene::registerWith(engine::Client& client, MapData map, core::MatchNetwork* network) {
