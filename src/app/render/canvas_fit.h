@@ -17,7 +17,8 @@ struct CanvasFit {
     static CanvasFit forOutput(int width, int height) {
         constexpr float cw = engine::RectTransform::kCanvasWidth, ch = engine::RectTransform::kCanvasHeight;
         CanvasFit f;
-        f.scale = std::max(0.0001f, std::min(static_cast<float>(width) / cw, static_cast<float>(height) / ch));
+        f.scale =
+            std::max(0.0001f, std::min(static_cast<float>(width) / cw, static_cast<float>(height) / ch));
         f.offsetX = (static_cast<float>(width) - cw * f.scale) / 2;
         f.offsetY = (static_cast<float>(height) - ch * f.scale) / 2;
         return f;

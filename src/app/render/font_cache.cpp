@@ -10,7 +10,8 @@ constexpr int kMinPixels = 4;
 constexpr int kMaxPixels = 300;
 }  // namespace
 
-FontCache::FontCache(std::filesystem::path folder, Warn warn) : folder_(std::move(folder)), warn_(std::move(warn)) {
+FontCache::FontCache(std::filesystem::path folder, Warn warn)
+    : folder_(std::move(folder)), warn_(std::move(warn)) {
     if (!warn_) warn_ = [](const std::string& m) { std::cerr << "jelly: " << m << "\n"; };
     ttfReady_ = TTF_Init() == 0;
     if (!ttfReady_) warn_(std::string("cannot start the font library: ") + TTF_GetError());

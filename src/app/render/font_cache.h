@@ -12,7 +12,7 @@ namespace jelly::render {
 
 // Opens the DejaVu fonts at the pixel sizes asked for and keeps them open; a missing font is reported once.
 class FontCache {
-public:
+  public:
     using Warn = std::function<void(const std::string&)>;
     static constexpr const char* kDefaultFolder = "/usr/share/fonts/truetype/dejavu";
 
@@ -24,7 +24,7 @@ public:
     // The font at that size in pixels; nullptr when it cannot be opened (text is then skipped).
     TTF_Font* get(int pixels, bool bold);
 
-private:
+  private:
     std::filesystem::path folder_;
     Warn warn_;
     bool ttfReady_ = false;

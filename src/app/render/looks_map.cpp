@@ -39,8 +39,9 @@ void drawStation(Painter& p, const LookArgs& a) {
     Vec2 h = a.half;
     float r = std::min(h.x, h.y) * 0.25f;
     p.ellipse({0, -h.y * 0.92f}, h.x * 0.95f, h.y * 0.22f, kShadow);
-    if (on) p.ring({0, 0}, std::min(h.x, h.y) * 0.9f, std::max(h.x, h.y) * 1.35f, withAlpha(a.color, 0.35f),
-                   withAlpha(a.color, 0));
+    if (on)
+        p.ring({0, 0}, std::min(h.x, h.y) * 0.9f, std::max(h.x, h.y) * 1.35f, withAlpha(a.color, 0.35f),
+               withAlpha(a.color, 0));
     Color body{0.32f, 0.36f, 0.45f, 1};
     p.roundedRect({-h.x, -h.y}, {h.x, h.y}, r, shade(body, 0.7f));
     p.roundedRect({-h.x * 0.92f, -h.y * 0.8f}, {h.x * 0.92f, h.y * 0.92f}, r * 0.8f, body);
@@ -61,11 +62,15 @@ void drawBullet(Painter& p, const LookArgs& a) {
 }  // namespace
 
 void addShapeLooks(SpriteLooks& looks) {
-    looks.add("rect", [](Painter& p, const LookArgs& a) { p.rect({-a.half.x, -a.half.y}, {a.half.x, a.half.y}, a.color); });
-    looks.add("circle", [](Painter& p, const LookArgs& a) { p.ellipse({0, 0}, a.half.x, a.half.y, a.color); });
+    looks.add("rect", [](Painter& p, const LookArgs& a) {
+        p.rect({-a.half.x, -a.half.y}, {a.half.x, a.half.y}, a.color);
+    });
+    looks.add("circle", [](Painter& p, const LookArgs& a) {
+        p.ellipse({0, 0}, a.half.x, a.half.y, a.color);
+    });
     looks.add("panel", [](Painter& p, const LookArgs& a) {
-        p.roundedRect({-a.half.x, -a.half.y}, {a.half.x, a.half.y}, std::min(a.corner, std::min(a.half.x, a.half.y)),
-                      a.color);
+        p.roundedRect({-a.half.x, -a.half.y}, {a.half.x, a.half.y},
+                      std::min(a.corner, std::min(a.half.x, a.half.y)), a.color);
     });
     looks.add("shadow", [](Painter& p, const LookArgs& a) {
         p.ellipse({0, 0}, a.half.x, a.half.y, withAlpha(kShadow, kShadow.a * a.color.a));

@@ -10,7 +10,9 @@ constexpr float kPi = 3.14159265358979f;
 // Width in pixels of the fading rim that smooths polygon edges.
 constexpr float kRimPixels = 1.0f;
 
-SDL_Vertex vertex(SDL_FPoint p, SDL_Color c) { return SDL_Vertex{p, c, SDL_FPoint{0, 0}}; }
+SDL_Vertex vertex(SDL_FPoint p, SDL_Color c) {
+    return SDL_Vertex{p, c, SDL_FPoint{0, 0}};
+}
 }  // namespace
 
 float Affine::pixelsPerUnit() const {
@@ -24,7 +26,9 @@ Color shade(Color c, float factor) {
 Color mix(Color a, Color b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
-Color withAlpha(Color c, float a) { return {c.r, c.g, c.b, a}; }
+Color withAlpha(Color c, float a) {
+    return {c.r, c.g, c.b, a};
+}
 
 SDL_Color Painter::toSdl(Color c) const {
     c = {c.r * tint_.r, c.g * tint_.g, c.b * tint_.b, c.a * tint_.a};
@@ -115,8 +119,10 @@ void Painter::roundedRect(Vec2 min, Vec2 max, float radius, Color c) {
     int steps = std::clamp(static_cast<int>(radius * transform_.pixelsPerUnit() * 0.5f), 2, 16);
     std::vector<Vec2> pts;
     pts.reserve(static_cast<size_t>(4 * (steps + 1)));
-    const Vec2 corners[4] = {{max.x - radius, max.y - radius}, {min.x + radius, max.y - radius},
-                             {min.x + radius, min.y + radius}, {max.x - radius, min.y + radius}};
+    const Vec2 corners[4] = {{max.x - radius, max.y - radius},
+                             {min.x + radius, max.y - radius},
+                             {min.x + radius, min.y + radius},
+                             {max.x - radius, min.y + radius}};
     for (int k = 0; k < 4; ++k)
         for (int i = 0; i <= steps; ++i) {
             float a = (static_cast<float>(k) + static_cast<float>(i) / static_cast<float>(steps)) * kPi / 2;
@@ -133,11 +139,9 @@ void Painter::line(Vec2 a, Vec2 b, float width, Color c) {
     polygon(pts, c);
 }
 
-void Painter::ring(Vec2 centre, float r0, float r1, Color c0, Color c1) {
-    auto inner = ellipsePoints(centre, r0, r0);
-    auto outer = ellipsePoints(centre, r1, r1);
-    size_t n = std::min(inner.size(), outer.size());
-    // Both circles must share angles, so cut the outer one like the inner one.
+void Painter::ring(Vec2 centre, float r0, float r1, Color c0, Color c1, int segments) {
+    size_t n = segments > 2 ? static_cast<size_t>(segments) : ellipsePoints(centre, r0, r0).size();
+    std::vector<Vec2> inner(n), outer(n);
     for (size_t i = 0; i < n; ++i) {
         float a = 2 * kPi * static_cast<float>(i) / static_cast<float>(n);
         inner[i] = {centre.x + r0 * std::cos(a), centre.y + r0 * std::sin(a)};

@@ -17,14 +17,16 @@ struct Affine {
     SDL_FPoint origin{0, 0};
     SDL_FPoint u{1, 0};
     SDL_FPoint v{0, -1};
-    SDL_FPoint apply(Vec2 p) const { return {origin.x + p.x * u.x + p.y * v.x, origin.y + p.x * u.y + p.y * v.y}; }
+    SDL_FPoint apply(Vec2 p) const {
+        return {origin.x + p.x * u.x + p.y * v.x, origin.y + p.x * u.y + p.y * v.y};
+    }
     // Output pixels per look unit (the larger axis), for choosing how finely to cut curves.
     float pixelsPerUnit() const;
 };
 
 // Soft filled shapes on an SDL renderer: convex polygons get a one-pixel fading rim so edges look smooth.
 class Painter {
-public:
+  public:
     explicit Painter(SDL_Renderer& sdl) : sdl_(&sdl) {}
 
     SDL_Renderer& sdl() const { return *sdl_; }
@@ -43,8 +45,9 @@ public:
     void roundedRect(Vec2 min, Vec2 max, float radius, Color c);
     // A thick segment with square ends.
     void line(Vec2 a, Vec2 b, float width, Color c);
-    // A ring from radius r0 (colour c0) to r1 (colour c1): soft glows and shadows.
-    void ring(Vec2 centre, float r0, float r1, Color c0, Color c1);
+    // A ring from radius r0 (colour c0) to r1 (colour c1): soft glows and shadows. Rings that must meet
+    // without seams pass the same segment count; 0 picks one from the inner radius.
+    void ring(Vec2 centre, float r0, float r1, Color c0, Color c1, int segments = 0);
     // Raw triangles already in output pixels, three vertices each.
     void pixelTriangles(std::span<const SDL_Vertex> vertices);
 
@@ -52,7 +55,7 @@ public:
     // Points around an ellipse, enough that the curve looks round at the current scale.
     std::vector<Vec2> ellipsePoints(Vec2 centre, float rx, float ry) const;
 
-private:
+  private:
     SDL_Renderer* sdl_;
     Affine transform_{};
     Color tint_{1, 1, 1, 1};

@@ -9,7 +9,9 @@
 namespace jelly::render {
 
 namespace {
-Uint8 byte(float f) { return static_cast<Uint8>(std::lround(std::clamp(f, 0.0f, 1.0f) * 255.0f)); }
+Uint8 byte(float f) {
+    return static_cast<Uint8>(std::lround(std::clamp(f, 0.0f, 1.0f) * 255.0f));
+}
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer& sdl, RendererOptions options)

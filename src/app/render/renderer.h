@@ -27,7 +27,7 @@ struct RendererOptions {
 // Draws whole frames of a scene on an SDL renderer (a window's or an off-screen surface's):
 // the world through the active camera, the vision, then the screens on the letterboxed 1280x720 canvas.
 class Renderer {
-public:
+  public:
     explicit Renderer(SDL_Renderer& sdl, RendererOptions options = {});
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -58,7 +58,7 @@ public:
     // The same for an output of a given size.
     static std::string hitTest(const engine::Scene& scene, float x, float y, int width, int height);
 
-private:
+  private:
     void drawOverlay(int width);
 
     SDL_Renderer* sdl_;

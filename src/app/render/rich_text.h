@@ -19,7 +19,7 @@ struct TextRun {
 
 // Splits a string with <color=...>, </color>, <b> and </b> tags into runs; other tags are dropped.
 class RichText {
-public:
+  public:
     // Parses text over a base colour and weight; a '<' that opens no tag stays as written.
     static std::vector<TextRun> parse(std::string_view text, engine::Color base, bool bold);
     // Reads "#RRGGBB", "#RRGGBBAA" or a colour name; nothing when it is neither.

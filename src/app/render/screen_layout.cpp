@@ -31,8 +31,8 @@ struct Walk {
     int sequence = 0;
 
     // scroll: the nearest scroll view above, whose content's children are laid out as rows.
-    void visit(GameObject& o, const Rect& parentRect, const std::optional<Rect>& clip, const ScrollView* scroll,
-               Rect viewport, const std::optional<Rect>& rowRect) {
+    void visit(GameObject& o, const Rect& parentRect, const std::optional<Rect>& clip,
+               const ScrollView* scroll, Rect viewport, const std::optional<Rect>& rowRect) {
         if (!o.activeInHierarchy() || o.isBeingDestroyed()) return;
         Rect rect = parentRect;
         if (auto* rt = o.getComponent<RectTransform>()) {
@@ -52,8 +52,8 @@ struct Walk {
         for (GameObject* child : o.children()) visit(*child, rect, childClip, scroll, viewport, std::nullopt);
     }
 
-    void visitRows(GameObject& content, const Rect& rect, const std::optional<Rect>& clip, const ScrollView& sv,
-                   const Rect& viewport) {
+    void visitRows(GameObject& content, const Rect& rect, const std::optional<Rect>& clip,
+                   const ScrollView& sv, const Rect& viewport) {
         int rows = 0;
         for (GameObject* child : content.children())
             if (child->activeInHierarchy()) ++rows;
@@ -118,7 +118,8 @@ std::string ScreenLayout::hitTest(const std::vector<ScreenItem>& items, engine::
         }
         if (owner && usable) return owner->name();
         if (owner) continue;
-        if (auto* img = it->object->getComponent<engine::Image>(); img && img->enabled() && img->raycastTarget)
+        if (auto* img = it->object->getComponent<engine::Image>();
+            img && img->enabled() && img->raycastTarget)
             return {};
     }
     return {};

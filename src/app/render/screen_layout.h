@@ -21,7 +21,7 @@ struct ScreenItem {
 
 // Resolves every active screen object's rectangle and the order screens are drawn in.
 class ScreenLayout {
-public:
+  public:
     // Items in drawing order: by draw order, then parents before children, siblings in order.
     static std::vector<ScreenItem> collect(const engine::Scene& scene);
     // The rectangle of a RectTransform inside a given parent rectangle.

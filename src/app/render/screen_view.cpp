@@ -26,13 +26,18 @@ constexpr Color kTrack{0.2f, 0.22f, 0.3f, 0.9f};
 constexpr float kCorner = 12;
 constexpr float kFieldPadding = 12;
 
-float luminance(Color c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; }
+float luminance(Color c) {
+    return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
+}
 
 TextBox::Align alignOf(engine::Text::Align a) {
     switch (a) {
-    case engine::Text::Align::Left: return TextBox::Align::Left;
-    case engine::Text::Align::Right: return TextBox::Align::Right;
-    default: return TextBox::Align::Center;
+        case engine::Text::Align::Left:
+            return TextBox::Align::Left;
+        case engine::Text::Align::Right:
+            return TextBox::Align::Right;
+        default:
+            return TextBox::Align::Center;
     }
 }
 
@@ -87,7 +92,9 @@ void ScreenView::drawItem(const ScreenItem& item, const CanvasFit& fit) {
             Rect part{r.x, r.y, r.w * fill, r.h};
             setClip(ScreenLayout::intersect(item.clip, part), fit);
         }
-        if (fill > 0) looks_->draw(*painter_, image->sprite.empty() ? "panel" : image->sprite, image->color, half, kCorner);
+        if (fill > 0)
+            looks_->draw(*painter_, image->sprite.empty() ? "panel" : image->sprite, image->color, half,
+                         kCorner);
         if (fill < 1) setClip(item.clip, fit);
     }
     Color background = image ? image->color : kFieldBack;
@@ -104,7 +111,9 @@ void ScreenView::drawItem(const ScreenItem& item, const CanvasFit& fit) {
     if (auto* s = o.getComponent<engine::Slider>(); s && s->enabled()) drawSlider(*s, r);
     if (auto* f = o.getComponent<engine::InputField>(); f && f->enabled()) {
         if (!image) painter_->roundedRect({-half.x, -half.y}, {half.x, half.y}, kCorner * 0.7f, kBorder);
-        if (!image) painter_->roundedRect({-half.x + 2, -half.y + 2}, {half.x - 2, half.y - 2}, kCorner * 0.6f, kFieldBack);
+        if (!image)
+            painter_->roundedRect({-half.x + 2, -half.y + 2}, {half.x - 2, half.y - 2}, kCorner * 0.6f,
+                                  kFieldBack);
         bool empty = f->text().empty();
         drawField(empty ? f->placeholder : f->text(), empty, f->focused, r, fit, background, text);
         text = nullptr;  // the field shows its own text in the Text's style
@@ -118,7 +127,8 @@ void ScreenView::drawItem(const ScreenItem& item, const CanvasFit& fit) {
         drawField(shown, false, false, inner, fit, background, text);
         placeOn(r, fit);
         float a = std::min(half.y * 0.35f, 10.0f);
-        Vec2 arrow[3] = {{half.x - half.y - a, a * 0.5f}, {half.x - half.y + a, a * 0.5f}, {half.x - half.y, -a * 0.6f}};
+        Vec2 arrow[3] = {
+            {half.x - half.y - a, a * 0.5f}, {half.x - half.y + a, a * 0.5f}, {half.x - half.y, -a * 0.6f}};
         painter_->polygon(arrow, luminance(background) > 0.5f ? kInkDark : kInkLight);
         text = nullptr;
     }
@@ -161,8 +171,8 @@ void ScreenView::drawSlider(const engine::Slider& s, const Rect& r) {
     painter_->circle({x, 0}, knob * 0.45f, kAccent);
 }
 
-void ScreenView::drawField(std::string_view shown, bool placeholder, bool caret, const Rect& r, const CanvasFit& fit,
-                           Color background, const engine::Text* style) {
+void ScreenView::drawField(std::string_view shown, bool placeholder, bool caret, const Rect& r,
+                           const CanvasFit& fit, Color background, const engine::Text* style) {
     Rect inner{r.x + kFieldPadding, r.y, std::max(0.0f, r.w - 2 * kFieldPadding), r.h};
     TextBox box;
     box.rect = fit.toPixels(inner);

@@ -15,19 +15,19 @@ namespace jelly::render {
 
 // Draws the screen objects: images, texts and the controls' own looks, clipped by scroll views.
 class ScreenView {
-public:
+  public:
     ScreenView(Painter& painter, TextPainter& text, const SpriteLooks& looks)
         : painter_(&painter), text_(&text), looks_(&looks) {}
 
     // Draws the items in the order given.
     void draw(const std::vector<ScreenItem>& items, const CanvasFit& fit);
 
-private:
+  private:
     void drawItem(const ScreenItem& item, const CanvasFit& fit);
     void drawToggle(const engine::Toggle& t, const engine::Rect& r, const CanvasFit& fit);
     void drawSlider(const engine::Slider& s, const engine::Rect& r);
-    void drawField(std::string_view shown, bool placeholder, bool caret, const engine::Rect& r, const CanvasFit& fit,
-                   Color background, const engine::Text* style);
+    void drawField(std::string_view shown, bool placeholder, bool caret, const engine::Rect& r,
+                   const CanvasFit& fit, Color background, const engine::Text* style);
     void setClip(const std::optional<engine::Rect>& clip, const CanvasFit& fit);
     void placeOn(const engine::Rect& r, const CanvasFit& fit);
 

@@ -36,7 +36,8 @@ void Screenshot::draw(const engine::Scene& scene) {
 
 SDL_Color Screenshot::pixel(int x, int y) const {
     if (!surface_ || x < 0 || y < 0 || x >= width_ || y >= height_) return {0, 0, 0, 0};
-    const auto* row = static_cast<const Uint8*>(surface_->pixels) + static_cast<ptrdiff_t>(y) * surface_->pitch;
+    const auto* row =
+        static_cast<const Uint8*>(surface_->pixels) + static_cast<ptrdiff_t>(y) * surface_->pitch;
     Uint32 value = reinterpret_cast<const Uint32*>(row)[x];
     SDL_Color c{};
     SDL_GetRGBA(value, surface_->format, &c.r, &c.g, &c.b, &c.a);

@@ -12,7 +12,7 @@ namespace jelly::render {
 
 // An off-screen picture: a software renderer on a memory surface, so drawing needs no display.
 class Screenshot {
-public:
+  public:
     Screenshot(int width, int height, RendererOptions options = {});
     ~Screenshot();
     Screenshot(const Screenshot&) = delete;
@@ -37,7 +37,7 @@ public:
     static bool capture(const engine::Scene& scene, int width, int height, const std::filesystem::path& file,
                         std::string* error = nullptr);
 
-private:
+  private:
     int width_, height_;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* sdl_ = nullptr;

@@ -13,13 +13,13 @@ namespace jelly::render {
 struct LookArgs {
     std::string_view variant;  // the part after ':' in "hat:3"; empty when none
     Color color;
-    Vec2 half;                 // half the size, in look units
-    float corner;              // a comfortable corner radius in look units for this view
+    Vec2 half;     // half the size, in look units
+    float corner;  // a comfortable corner radius in look units for this view
 };
 
 // Sprite name -> code that draws it. "name:variant" finds the look "name" and passes the variant.
 class SpriteLooks {
-public:
+  public:
     using Look = std::function<void(Painter&, const LookArgs&)>;
 
     // A registry holding every look the game ships with.
@@ -31,7 +31,7 @@ public:
     // Draws a sprite by its full name; unknown names get a tinted rounded rectangle.
     void draw(Painter& painter, std::string_view sprite, Color color, Vec2 half, float corner) const;
 
-private:
+  private:
     std::map<std::string, Look, std::less<>> looks_;
 };
 

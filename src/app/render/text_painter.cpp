@@ -9,9 +9,13 @@ namespace {
 // Textures kept at most; past this the cache starts over, so odd frames cannot grow it without bound.
 constexpr size_t kMaxCached = 4096;
 
-bool blank(std::string_view s) { return s.find_first_not_of(" \t") == std::string_view::npos; }
+bool blank(std::string_view s) {
+    return s.find_first_not_of(" \t") == std::string_view::npos;
+}
 
-Uint8 byte(float f) { return static_cast<Uint8>(std::lround(std::clamp(f, 0.0f, 1.0f) * 255.0f)); }
+Uint8 byte(float f) {
+    return static_cast<Uint8>(std::lround(std::clamp(f, 0.0f, 1.0f) * 255.0f));
+}
 }  // namespace
 
 TextPainter::~TextPainter() {
@@ -130,7 +134,8 @@ float TextPainter::draw(std::string_view text, const TextBox& box) {
                 if (const Cached* c = texture({p->text, p->color, p->bold}, pixels)) {
                     SDL_SetTextureColorMod(c->texture, byte(p->color.r), byte(p->color.g), byte(p->color.b));
                     SDL_SetTextureAlphaMod(c->texture, byte(p->color.a));
-                    SDL_FRect dst{std::round(x), std::round(y), static_cast<float>(c->w), static_cast<float>(c->h)};
+                    SDL_FRect dst{std::round(x), std::round(y), static_cast<float>(c->w),
+                                  static_cast<float>(c->h)};
                     SDL_RenderCopyF(sdl_, c->texture, nullptr, &dst);
                 }
             x += p->width;

@@ -24,7 +24,7 @@ struct TextBox {
 
 // Lays rich text out in a box (word wrap, alignment, vertical centring) and draws it with cached textures.
 class TextPainter {
-public:
+  public:
     TextPainter(SDL_Renderer& sdl, FontCache& fonts) : sdl_(&sdl), fonts_(&fonts) {}
     ~TextPainter();
     TextPainter(const TextPainter&) = delete;
@@ -37,7 +37,7 @@ public:
     // Drops the textures no frame used since the last call.
     void endFrame();
 
-private:
+  private:
     struct Cached {
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;

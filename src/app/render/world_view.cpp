@@ -49,7 +49,8 @@ void WorldView::draw(const engine::Scene& scene, const WorldFrame& frame, const 
             if (s->enabled()) entries.push_back({s, o, o->position().z});
     }
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        if (a.sprite->sortingOrder != b.sprite->sortingOrder) return a.sprite->sortingOrder < b.sprite->sortingOrder;
+        if (a.sprite->sortingOrder != b.sprite->sortingOrder)
+            return a.sprite->sortingOrder < b.sprite->sortingOrder;
         return a.z > b.z;
     });
     bool masking = vision.cone.size() >= 3;
@@ -100,7 +101,8 @@ bool WorldView::beginLayer(const WorldFrame& frame) {
     SDL_Renderer& r = painter_->sdl();
     if (!layer_ || layerW_ != frame.width || layerH_ != frame.height) {
         if (layer_) SDL_DestroyTexture(layer_);
-        layer_ = SDL_CreateTexture(&r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, frame.width, frame.height);
+        layer_ = SDL_CreateTexture(&r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, frame.width,
+                                   frame.height);
         layerW_ = frame.width;
         layerH_ = frame.height;
         if (!layer_) return false;
@@ -126,7 +128,8 @@ void WorldView::endLayer(const WorldFrame& frame, const std::vector<Vec2>& cone)
     for (size_t i = 1; i < cone.size(); ++i) {
         SDL_FPoint p = frame.toPixels(cone[i]);
         float dx = p.x - apex.x, dy = p.y - apex.y;
-        float a = (std::abs(dx) + std::abs(dy) < 1e-4f && !angles.empty()) ? angles.back() : std::atan2(dy, dx);
+        float a =
+            (std::abs(dx) + std::abs(dy) < 1e-4f && !angles.empty()) ? angles.back() : std::atan2(dy, dx);
         angles.push_back(a);
         rim.push_back(p);
     }
@@ -175,8 +178,9 @@ void WorldView::drawDarkness(const WorldFrame& frame, const Vision& vision) {
     float far = static_cast<float>(frame.width + frame.height) / frame.pixelsPerUnit * 2 +
                 engine::distance(vision.centre, frame.centre);
     // The edge of the opening fades over its outer quarter, like light falling off.
-    if (r > 0) painter_->ring(vision.centre, r * 0.75f, r, withAlpha(dark, 0), dark);
-    painter_->ring(vision.centre, std::max(r, 0.001f), far, dark, dark);
+    int segments = std::clamp(static_cast<int>(r * frame.pixelsPerUnit), 24, 160);
+    if (r > 0) painter_->ring(vision.centre, r * 0.75f, r, withAlpha(dark, 0), dark, segments);
+    painter_->ring(vision.centre, std::max(r, 0.001f), far, dark, dark, segments);
     if (r <= 0) painter_->circle(vision.centre, 0.01f, dark);
 }
 

@@ -29,7 +29,7 @@ struct WorldFrame {
 // Draws the world through the active camera. Order: sortingOrder ascending; within one order the higher z
 // is drawn first, so a lower z lies on top (the camera looks down -z); then creation order.
 class WorldView {
-public:
+  public:
     WorldView(Painter& painter, const SpriteLooks& looks) : painter_(&painter), looks_(&looks) {}
     ~WorldView();
     WorldView(const WorldView&) = delete;
@@ -42,7 +42,7 @@ public:
     // Draws every sprite and then the darkness.
     void draw(const engine::Scene& scene, const WorldFrame& frame, const Vision& vision);
 
-private:
+  private:
     struct Entry {
         const engine::SpriteRenderer* sprite;
         const engine::GameObject* object;

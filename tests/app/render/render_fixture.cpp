@@ -47,7 +47,8 @@ engine::SpriteRenderer& RenderFixture::sprite(engine::Scene& s, const std::strin
 }
 
 engine::GameObject& RenderFixture::screen(engine::Scene& s, const std::string& name, engine::Vec2 anchor,
-                                          engine::Vec2 size, engine::Vec2 offset, engine::GameObject* parent) {
+                                          engine::Vec2 size, engine::Vec2 offset,
+                                          engine::GameObject* parent) {
     auto& o = s.createObject(name, parent);
     auto& rt = o.addComponent<engine::RectTransform>();
     rt.anchorMin = rt.anchorMax = rt.pivot = anchor;
@@ -62,7 +63,8 @@ void RenderFixture::keep(const Screenshot& shot, const std::string& name) const 
 }
 
 bool near(SDL_Color a, SDL_Color b, int tolerance) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
 }
 
 int countNear(const Screenshot& shot, SDL_Rect area, SDL_Color color, int tolerance) {

@@ -16,7 +16,7 @@ namespace jelly::render::testing {
 
 // A client with its own folders and a scene built by the test, ready to be drawn off screen.
 class RenderFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 
@@ -27,7 +27,8 @@ protected:
                                           engine::Vec3 at, engine::Vec2 size = {2, 2}, int order = 0);
     // A screen object with its anchors and pivot at one point of the parent, sized in canvas pixels.
     static engine::GameObject& screen(engine::Scene& s, const std::string& name, engine::Vec2 anchor,
-                                      engine::Vec2 size, engine::Vec2 offset = {}, engine::GameObject* parent = nullptr);
+                                      engine::Vec2 size, engine::Vec2 offset = {},
+                                      engine::GameObject* parent = nullptr);
     // Saves the picture under $JELLY_SCREENSHOT_DIR when that is set, to look at by eye.
     void keep(const Screenshot& shot, const std::string& name) const;
 

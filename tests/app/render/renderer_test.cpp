@@ -15,9 +15,9 @@ constexpr Color kRedF{1, 0, 0, 1};
 constexpr Color kGreenF{0, 1, 0, 1};
 constexpr Color kBlueF{0, 0, 1, 1};
 
-using WorldTest = RenderFixture;
+using RenderWorld = RenderFixture;
 
-TEST_F(WorldTest, SpriteAtTheCameraCentreShowsAtTheImageCentre) {
+TEST_F(RenderWorld, SpriteAtTheCameraCentreShowsAtTheImageCentre) {
     auto& scene = build([](Scene& s) {
         camera(s, {3, 2});
         sprite(s, "rect", kRedF, {3, 2, 0});
@@ -32,7 +32,7 @@ TEST_F(WorldTest, SpriteAtTheCameraCentreShowsAtTheImageCentre) {
     EXPECT_FALSE(near(shot.pixel(5, 5), kRed));
 }
 
-TEST_F(WorldTest, SpriteOutsideTheViewIsNotDrawn) {
+TEST_F(RenderWorld, SpriteOutsideTheViewIsNotDrawn) {
     auto& scene = build([](Scene& s) {
         camera(s, {0, 0});
         sprite(s, "jelly", kRedF, {40, 0, 0});
@@ -43,7 +43,7 @@ TEST_F(WorldTest, SpriteOutsideTheViewIsNotDrawn) {
     EXPECT_EQ(countNear(shot, {0, 0, 320, 200}, kRed, 60), 0);
 }
 
-TEST_F(WorldTest, WhichOfTwoOverlappingSpritesIsOnTop) {
+TEST_F(RenderWorld, WhichOfTwoOverlappingSpritesIsOnTop) {
     struct Case {
         const char* what;
         int redOrder, blueOrder;
@@ -63,8 +63,10 @@ TEST_F(WorldTest, WhichOfTwoOverlappingSpritesIsOnTop) {
             camera(s, {0, 0});
             auto addRed = [&] { sprite(s, "rect", kRedF, {0, 0, c.redZ}, {2, 2}, c.redOrder); };
             auto addBlue = [&] { sprite(s, "rect", kBlueF, {0, 0, c.blueZ}, {2, 2}, c.blueOrder); };
-            if (c.redFirstCreated) addRed(), addBlue();
-            else addBlue(), addRed();
+            if (c.redFirstCreated)
+                addRed(), addBlue();
+            else
+                addBlue(), addRed();
         });
         Screenshot shot(200, 200);
         shot.draw(scene);
@@ -72,7 +74,7 @@ TEST_F(WorldTest, WhichOfTwoOverlappingSpritesIsOnTop) {
     }
 }
 
-TEST_F(WorldTest, ConeRevealsOnlyWhatLiesInsideIt) {
+TEST_F(RenderWorld, ConeRevealsOnlyWhatLiesInsideIt) {
     auto& scene = build([](Scene& s) {
         camera(s, {0, 0});
         sprite(s, "rect", kGreenF, {2, 0, 0}, {1, 1}).behindFieldOfView = true;
@@ -97,7 +99,7 @@ TEST_F(WorldTest, ConeRevealsOnlyWhatLiesInsideIt) {
     EXPECT_TRUE(near(shot.pixel(60, 100), kGreen)) << "with no cone everything shows";
 }
 
-TEST_F(WorldTest, FullTurnConeAndDarknessOpening) {
+TEST_F(RenderWorld, FullTurnConeAndDarknessOpening) {
     auto& scene = build([](Scene& s) {
         camera(s, {0, 0});
         sprite(s, "rect", Color{1, 1, 1, 1}, {0, 0, 1}, {20, 20});
@@ -114,12 +116,13 @@ TEST_F(WorldTest, FullTurnConeAndDarknessOpening) {
     shot.renderer().setDarkness({0, 0}, 3);
     shot.draw(scene);
     EXPECT_TRUE(near(shot.pixel(120, 100), kGreen));
-    EXPECT_TRUE(near(shot.pixel(100, 100 + 10), SDL_Color{255, 255, 255, 255})) << "the opening shows the floor";
+    EXPECT_TRUE(near(shot.pixel(100, 100 + 10), SDL_Color{255, 255, 255, 255}))
+        << "the opening shows the floor";
     EXPECT_TRUE(near(shot.pixel(180, 40), SDL_Color{5, 5, 15, 255}, 20)) << "outside the opening it is dark";
     keep(shot, "vision");
 }
 
-TEST_F(WorldTest, PngIsWrittenAndNonEmpty) {
+TEST_F(RenderWorld, PngIsWrittenAndNonEmpty) {
     auto& scene = build([](Scene& s) {
         camera(s, {0, 0});
         sprite(s, "jelly", Color{0.9f, 0.3f, 0.35f, 1}, {0, 0, 0}, {1.6f, 2});
@@ -135,7 +138,7 @@ TEST_F(WorldTest, PngIsWrittenAndNonEmpty) {
     EXPECT_NE(error.find("no-such-folder"), std::string::npos);
 }
 
-TEST_F(WorldTest, MissingFontsAreToldOnceAndTextIsSkipped) {
+TEST_F(RenderWorld, MissingFontsAreToldOnceAndTextIsSkipped) {
     auto& scene = build([](Scene& s) {
         auto& label = screen(s, "label", {0.5f, 0.5f}, {400, 100});
         label.addComponent<engine::Text>("Hello", 40, Color{1, 1, 0, 1});
@@ -152,10 +155,10 @@ TEST_F(WorldTest, MissingFontsAreToldOnceAndTextIsSkipped) {
     EXPECT_EQ(countNear(shot, {0, 0, 320, 180}, SDL_Color{255, 255, 0, 255}), 0);
 }
 
-TEST_F(WorldTest, EveryLookDrawsSomething) {
-    const char* looks[] = {"jelly", "head:1", "head:2", "head:5", "head:99", "hat:1", "hat:3", "hat:7",
-                           "body", "bullet", "station", "station:off", "floor", "wall", "circle", "shadow",
-                           "no-such-look"};
+TEST_F(RenderWorld, EveryLookDrawsSomething) {
+    const char* looks[] = {"jelly", "head:1", "head:2", "head:5", "head:99",     "hat:1",
+                           "hat:3", "hat:7",  "body",   "bullet", "station",     "station:off",
+                           "floor", "wall",   "circle", "shadow", "no-such-look"};
     for (const char* look : looks) {
         SCOPED_TRACE(look);
         auto& scene = build([&](Scene& s) {

@@ -10,7 +10,7 @@ using engine::Color;
 constexpr Color kWhite{1, 1, 1, 1};
 constexpr Color kRed{1, 0, 0, 1};
 
-TEST(RichText, SplitsIntoRuns) {
+TEST(RenderRichText, SplitsIntoRuns) {
     struct Case {
         const char* text;
         std::vector<TextRun> runs;
@@ -35,12 +35,13 @@ TEST(RichText, SplitsIntoRuns) {
     }
 }
 
-TEST(RichText, BaseAlphaAndWeightCarryThrough) {
+TEST(RenderRichText, BaseAlphaAndWeightCarryThrough) {
     auto runs = RichText::parse("<color=red>x</color>y", Color{1, 1, 1, 0.5f}, true);
     ASSERT_EQ(runs.size(), 2u);
     EXPECT_EQ(runs[0], (TextRun{"x", {1, 0, 0, 0.5f}, true}));
     EXPECT_EQ(runs[1], (TextRun{"y", {1, 1, 1, 0.5f}, true}));
-    EXPECT_EQ(RichText::parse("<b>a</b></b>b", kWhite, true).size(), 1u) << "a stray </b> cannot undo the base";
+    EXPECT_EQ(RichText::parse("<b>a</b></b>b", kWhite, true).size(), 1u)
+        << "a stray </b> cannot undo the base";
 }
 
 }  // namespace

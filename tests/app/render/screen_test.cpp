@@ -16,9 +16,9 @@ using engine::GameObject;
 using engine::Scene;
 using engine::Vec2;
 
-using ScreenTest = RenderFixture;
+using RenderScreen = RenderFixture;
 
-TEST_F(ScreenTest, PanelAnchoredTopLeftStaysTopLeftAtAnySize) {
+TEST_F(RenderScreen, PanelAnchoredTopLeftStaysTopLeftAtAnySize) {
     struct Case {
         int w, h;
         SDL_Point inside, outside;
@@ -42,22 +42,24 @@ TEST_F(ScreenTest, PanelAnchoredTopLeftStaysTopLeftAtAnySize) {
     }
 }
 
-TEST_F(ScreenTest, TextDrawsInItsColourInsideItsRect) {
+TEST_F(RenderScreen, TextDrawsInItsColourInsideItsRect) {
     auto& scene = build([](Scene& s) {
         auto& label = screen(s, "label", {0.5f, 0.5f}, {600, 100});
-        label.addComponent<engine::Text>("<color=#00FF00>Green</color> and red <b>bold</b>", 48, Color{1, 0, 0, 1});
+        label.addComponent<engine::Text>("<color=#00FF00>Green</color> and red <b>bold</b>", 48,
+                                         Color{1, 0, 0, 1});
     });
     Screenshot shot(1280, 720);
     shot.draw(scene);
     SDL_Rect inside{340, 310, 600, 100};
     EXPECT_GT(countNear(shot, inside, kGreen, 30), 50);
     EXPECT_GT(countNear(shot, inside, kRed, 30), 50);
-    int everywhere = countNear(shot, {0, 0, 1280, 720}, kRed, 30) + countNear(shot, {0, 0, 1280, 720}, kGreen, 30);
+    int everywhere =
+        countNear(shot, {0, 0, 1280, 720}, kRed, 30) + countNear(shot, {0, 0, 1280, 720}, kGreen, 30);
     EXPECT_EQ(everywhere, countNear(shot, inside, kRed, 30) + countNear(shot, inside, kGreen, 30));
     EXPECT_EQ(countNear(shot, inside, SDL_Color{255, 60, 60, 255}, 0), 0) << "tags are not drawn as text";
 }
 
-TEST_F(ScreenTest, FillAmountShowsOnlyThatShare) {
+TEST_F(RenderScreen, FillAmountShowsOnlyThatShare) {
     auto& scene = build([](Scene& s) {
         auto& bar = screen(s, "bar", {0, 0.5f}, {1280, 100});
         auto& img = bar.addComponent<engine::Image>("rect", Color{0, 1, 0, 1});
@@ -69,7 +71,7 @@ TEST_F(ScreenTest, FillAmountShowsOnlyThatShare) {
     EXPECT_FALSE(near(shot.pixel(200, 180), kGreen));
 }
 
-TEST_F(ScreenTest, HitTestFindsTheTopmostUsableControl) {
+TEST_F(RenderScreen, HitTestFindsTheTopmostUsableControl) {
     auto& scene = build([](Scene& s) {
         auto& play = screen(s, "Play", {0.5f, 0.5f}, {400, 200});
         play.addComponent<engine::Image>();
@@ -102,7 +104,7 @@ TEST_F(ScreenTest, HitTestFindsTheTopmostUsableControl) {
     }
 }
 
-TEST_F(ScreenTest, ScrollViewStacksRowsAndClipsThem) {
+TEST_F(RenderScreen, ScrollViewStacksRowsAndClipsThem) {
     GameObject* content = nullptr;
     auto& scene = build([&](Scene& s) {
         auto& view = screen(s, "Chat", {0.5f, 0.5f}, {400, 150});
@@ -135,20 +137,24 @@ TEST_F(ScreenTest, ScrollViewStacksRowsAndClipsThem) {
     EXPECT_FLOAT_EQ(find("Row3").rect.y, 285);
 }
 
-TEST_F(ScreenTest, ControlsDrawAFinishedLookingScreen) {
+TEST_F(RenderScreen, ControlsDrawAFinishedLookingScreen) {
     auto& scene = build([](Scene& s) {
         camera(s, {0, 0}, 7.25f);
         sprite(s, "floor", Color{0.55f, 0.6f, 0.68f, 1}, {0, 0, 5}, {30, 20});
         sprite(s, "wall", Color{0.35f, 0.4f, 0.55f, 1}, {0, 5.5f, 4}, {30, 1.5f});
         sprite(s, "station", Color{0.3f, 0.9f, 1, 1}, {-7, 3.5f, 3}, {1.6f, 1.4f});
         sprite(s, "station:off", Color{0.3f, 0.9f, 1, 1}, {7, 3.5f, 3}, {1.6f, 1.4f});
-        const Color colours[] = {{0.95f, 0.3f, 0.35f, 1}, {0.3f, 0.55f, 0.95f, 1}, {0.98f, 0.85f, 0.3f, 1},
-                                 {0.45f, 0.85f, 0.45f, 1}, {0.7f, 0.45f, 0.9f, 1}};
+        const Color colours[] = {{0.95f, 0.3f, 0.35f, 1},
+                                 {0.3f, 0.55f, 0.95f, 1},
+                                 {0.98f, 0.85f, 0.3f, 1},
+                                 {0.45f, 0.85f, 0.45f, 1},
+                                 {0.7f, 0.45f, 0.9f, 1}};
         for (int i = 0; i < 5; ++i) {
             float x = -6 + 3 * static_cast<float>(i), y = -static_cast<float>(i % 2);
             sprite(s, "jelly", colours[i], {x, y, y * 0.1f}, {1.6f, 2}, 1).flipX = i % 2 == 1;
             sprite(s, "head:" + std::to_string(i + 1), colours[i], {x, y, y * 0.1f - 0.01f}, {1.6f, 2}, 1);
-            sprite(s, "hat:" + std::to_string(i + 1), Color{1, 1, 1, 1}, {x, y + 1.3f, y * 0.1f - 0.02f}, {1.2f, 0.9f}, 1);
+            sprite(s, "hat:" + std::to_string(i + 1), Color{1, 1, 1, 1}, {x, y + 1.3f, y * 0.1f - 0.02f},
+                   {1.2f, 0.9f}, 1);
         }
         sprite(s, "body", Color{0.95f, 0.55f, 0.2f, 1}, {0, -4, 0}, {1.8f, 1.4f}, 1);
         sprite(s, "bullet", Color{1, 0.9f, 0.4f, 1}, {3, -4, 0}, {0.5f, 0.25f}, 2);
@@ -176,8 +182,11 @@ TEST_F(ScreenTest, ControlsDrawAFinishedLookingScreen) {
         auto& chat = screen(s, "Chat", {0, 0}, {560, 60}, {20, 20});
         chat.addComponent<engine::Image>("panel", Color{0, 0, 0, 0.55f});
         auto& line = screen(s, "Line", {0.5f, 0.5f}, {530, 60}, {}, &chat);
-        line.addComponent<engine::Text>("<color=#FF5A5A>Rojo</color>: I saw <color=yellow>Amarillo</color> near the "
-                                        "station!", 22).align = engine::Text::Align::Left;
+        line.addComponent<engine::Text>(
+                "<color=#FF5A5A>Rojo</color>: I saw <color=yellow>Amarillo</color> near the "
+                "station!",
+                22)
+            .align = engine::Text::Align::Left;
     });
     Screenshot shot(1280, 720);
     shot.renderer().setOverlay({"60 fps", "ping 12 ms", "msg/s 34"});
@@ -187,7 +196,8 @@ TEST_F(ScreenTest, ControlsDrawAFinishedLookingScreen) {
     SDL_Color panel = shot.pixel(1250, 240);
     EXPECT_LT(panel.r, 60);
     EXPECT_TRUE(near(shot.pixel(640, 620), SDL_Color{140, 153, 173, 255}, 30));
-    EXPECT_GT(countNear(shot, {20, 640, 560, 60}, SDL_Color{255, 235, 4, 255}), 20) << "the yellow name in the chat";
+    EXPECT_GT(countNear(shot, {20, 640, 560, 60}, SDL_Color{255, 235, 4, 255}), 20)
+        << "the yellow name in the chat";
     // OK sits at the panel's lower left; Cancel cannot be used, so the panel under it takes the press.
     EXPECT_EQ(Renderer::hitTest(scene, 1000, 278, 1280, 720), "Ok");
     EXPECT_EQ(Renderer::hitTest(scene, 1160, 278, 1280, 720), "");
