@@ -35,7 +35,7 @@ public:
     }
     // The rectangle on the canvas, resolved through the parents' rectangles.
     Rect canvasRect() const;
-    // The draw order that applies: the nearest set order up the parents, plus the depth in the tree.
+    // The draw order that applies: the nearest non-zero order up the parents (ties go by hierarchy order).
     int effectiveDrawOrder() const;
 };
 
