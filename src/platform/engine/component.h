@@ -83,6 +83,7 @@ private:
     GameObject* object_ = nullptr;
     bool enabled_ = true;
     bool started_ = false;
+    bool awoken_ = false;
     bool enabledCalled_ = false;
     std::vector<std::pair<std::string, std::function<void()>>> messages_;
 };

@@ -38,9 +38,13 @@ void GameObject::setActive(bool active) {
 }
 
 void GameObject::callAwakeIfNeeded() {
-    if (awoken_) return;
-    awoken_ = true;
-    for (size_t i = 0; i < components_.size(); ++i) components_[i]->awake();
+    // Each component wakes once, on the first activation after it was added.
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i].get();
+        if (c->awoken_) continue;
+        c->awoken_ = true;
+        c->awake();
+    }
 }
 
 void GameObject::updateActiveInHierarchy() {
@@ -77,8 +81,7 @@ void GameObject::attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     components_.push_back(std::move(c));
     if (activeInHierarchy_) {
-        if (awoken_) raw->awake();
-        else callAwakeIfNeeded();
+        callAwakeIfNeeded();
         if (raw->enabled_ && !raw->enabledCalled_ && activeInHierarchy_) {
             raw->enabledCalled_ = true;
             raw->onEnable();

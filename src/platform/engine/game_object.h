@@ -118,7 +118,6 @@ private:
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
-    bool awoken_ = false;
     bool destroying_ = false;
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;

@@ -25,8 +25,8 @@ Scene::~Scene() {
         }
     }
     for (auto* o : all)
-        if (o->awoken_)
-            for (auto& c : o->components_) c->onDestroy();
+        for (auto& c : o->components_)
+            if (c->awoken_) c->onDestroy();
     owned_.clear();
     order_.clear();
     physics_.reset();
@@ -201,7 +201,7 @@ void Scene::removeNow(GameObject& root) {
     for (auto* o : doomed) {
         for (auto& c : o->components_) {
             routines_.stopAll(c.get());
-            if (o->awoken_) c->onDestroy();
+            if (c->awoken_) c->onDestroy();
         }
     }
     if (root.parent_) {

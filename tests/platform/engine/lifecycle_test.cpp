@@ -58,6 +58,17 @@ TEST_F(LifeCycleTest, InactiveObjectAwakesOnlyWhenActivated) {
                                                  "c:update"}));
 }
 
+TEST_F(LifeCycleTest, AComponentAddedWhileInactiveAwakesOnTheNextActivation) {
+    auto& o = scene().createObject("holder");
+    o.addComponent<Recorder>(journal, "first");
+    o.setActive(false);
+    o.addComponent<Recorder>(journal, "late");
+    EXPECT_EQ(journal, (std::vector<std::string>{"first:awake", "first:enable", "first:disable"}));
+    o.setActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"first:awake", "first:enable", "first:disable", "late:awake",
+                                                 "first:enable", "late:enable"}));
+}
+
 TEST_F(LifeCycleTest, TagAndNameLookupsSeeOnlyActiveObjects) {
     auto& a = scene().createObject("a");
     a.setTag("Task");
