@@ -1,0 +1,111 @@
+#include "platform/realtime/net/enet_client_transport.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "platform/realtime/net/net_wire.h"
+
+namespace jelly::realtime::net {
+
+EnetClientTransport::EnetClientTransport(const ENetAddress& address, const NetClientOptions& options)
+    : options_(options) {
+    host_ = enet_host_create(nullptr, 1, kEnetChannelCount, 0, 0);
+    if (host_ != nullptr) {
+        host_->maximumPacketSize = options_.maxMessageBytes;
+        peer_ = enet_host_connect(host_, &address, kEnetChannelCount, 0);
+    }
+    if (peer_ == nullptr) {
+        // Reported at the first receive, like every other connection failure.
+        end(DisconnectCause::ExceptionOnConnect);
+        return;
+    }
+    const auto idleMs = static_cast<enet_uint32>(std::max(1.0, options_.idleTimeout * 1000.0));
+    enet_peer_timeout(peer_, 0, std::min<enet_uint32>(idleMs, ENET_PEER_TIMEOUT_MINIMUM), idleMs);
+    enet_host_flush(host_);
+}
+
+EnetClientTransport::~EnetClientTransport() {
+    close();
+    if (host_ != nullptr) enet_host_destroy(host_);
+}
+
+void EnetClientTransport::send(const SharedBytes& bytes, Channel channel) {
+    if (!bytes) return;
+    if (state_ == State::Connecting) {
+        waiting_.emplace_back(bytes, channel);
+    } else if (state_ == State::Open) {
+        sendNow(bytes, channel);
+        // Flushed at once: waiting for the next frame would add up to a frame of latency to every message.
+        enet_host_flush(host_);
+    }
+}
+
+void EnetClientTransport::sendNow(const SharedBytes& bytes, Channel channel) {
+    const bool reliable = channel == Channel::Reliable;
+    ENetPacket* packet = enet_packet_create(bytes->data(), bytes->size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
+    if (packet == nullptr) return;
+    if (enet_peer_send(peer_, reliable ? kReliableChannel : kStateChannel, packet) != 0) enet_packet_destroy(packet);
+}
+
+bool EnetClientTransport::receive(double now, Incoming& out) {
+    if (incoming_.empty()) pump(now);
+    if (incoming_.empty()) return false;
+    out = std::move(incoming_.front());
+    incoming_.pop_front();
+    return true;
+}
+
+void EnetClientTransport::pump(double now) {
+    if (startTime_ < 0.0) startTime_ = now;
+    if (state_ == State::Closed || host_ == nullptr) return;
+    ENetEvent event;
+    // Bounded: a flood from the network cannot keep one frame busy for ever.
+    for (int n = 0; n < 4096 && state_ != State::Closed && enet_host_service(host_, &event, 0) > 0; ++n) {
+        switch (event.type) {
+            case ENET_EVENT_TYPE_CONNECT:
+                state_ = State::Open;
+                for (const auto& [bytes, channel] : waiting_) sendNow(bytes, channel);
+                waiting_.clear();
+                break;
+            case ENET_EVENT_TYPE_RECEIVE: {
+                auto bytes = std::make_shared<Bytes>(event.packet->data, event.packet->data + event.packet->dataLength);
+                enet_packet_destroy(event.packet);
+                incoming_.push_back({Incoming::Type::Message, std::move(bytes), DisconnectCause::None});
+                break;
+            }
+            case ENET_EVENT_TYPE_DISCONNECT:
+                peer_ = nullptr;
+                end(state_ == State::Connecting ? DisconnectCause::ExceptionOnConnect
+                                                : causeFromWire(event.data, DisconnectCause::ClientTimeout));
+                break;
+            case ENET_EVENT_TYPE_NONE:
+                break;
+        }
+    }
+    if (state_ == State::Connecting && now - startTime_ > options_.connectTimeout) {
+        enet_peer_reset(peer_);
+        peer_ = nullptr;
+        end(DisconnectCause::ExceptionOnConnect);
+    }
+    if (state_ != State::Closed) enet_host_flush(host_);
+}
+
+void EnetClientTransport::end(DisconnectCause cause) {
+    if (state_ == State::Closed) return;
+    state_ = State::Closed;
+    waiting_.clear();
+    incoming_.push_back({Incoming::Type::Disconnected, nullptr, cause});
+}
+
+void EnetClientTransport::close() {
+    if (state_ == State::Closed && peer_ == nullptr) return;
+    if (peer_ != nullptr) {
+        // Sent once without waiting for an answer; if it is lost the service times the connection out.
+        enet_peer_disconnect_now(peer_, causeToWire(DisconnectCause::DisconnectByClientLogic));
+        peer_ = nullptr;
+    }
+    state_ = State::Closed;
+    waiting_.clear();
+}
+
+}  // namespace jelly::realtime::net

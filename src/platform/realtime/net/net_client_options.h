@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstddef>
+
+namespace jelly::realtime::net {
+
+// Limits and timers of a client's network connection. Times are in seconds of the client's clock (the `now`
+// given to receive), except ENet's own resend and ping timers, which run on the wall clock.
+struct NetClientOptions {
+    // A connection not established by then ends with "ExceptionOnConnect".
+    double connectTimeout = 5.0;
+    // Nothing heard from the service for this long ends the connection with "ClientTimeout".
+    double idleTimeout = 10.0;
+    // A quiet TCP connection sends a keep-alive this often.
+    double keepAliveInterval = 1.0;
+    // The largest message accepted from the service.
+    std::size_t maxMessageBytes = 1u << 20;
+};
+
+}  // namespace jelly::realtime::net
