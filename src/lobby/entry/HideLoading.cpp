@@ -1,0 +1,16 @@
+#include "lobby/entry/HideLoading.h"
+
+#include <string>
+
+#include "lobby/entry/lobby_names.h"
+#include "platform/engine/scene.h"
+
+namespace jelly::lobby {
+
+void HideLoading::awake() { onMessage(std::string(LobbyNames::hideLoadingClose), [this] { HideLoadingClose(); }); }
+
+void HideLoading::HideLoadingClose() {
+    if (engine::GameObject* ground = scene().findById(loadingGround)) scene().destroy(*ground);
+}
+
+}  // namespace jelly::lobby
