@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "appearance/color_preset.h"
+#include "platform/engine/component.h"
+
+namespace jelly::appearance {
+
+// One named element of a colour matrix: the tint that the renderer applies to a group of sprites.
+struct ColorMatrixElement {
+    std::string name = "Matrix";
+    float hueRotation = 0;
+    float lightness = 0;
+    float saturation = 1;
+};
+
+// The tint of a group of sprites (an avatar's body or jelly form), set from a colour preset.
+class ColorMatrixNow : public engine::Component {
+public:
+    void start() override;
+    // Tints the group with the preset; does nothing when the group has no "Matrix" element.
+    void changeColor(const ColorPreset& preset);
+    // The element named "Matrix", if the group has one.
+    ColorMatrixElement* matrix();
+    // The group started last on this client, or nullptr.
+    static ColorMatrixNow* colorMatrixNow(engine::Client& client);
+    void onDestroy() override;
+
+    // The group's elements; a group built without one cannot be tinted.
+    std::optional<ColorMatrixElement> element = ColorMatrixElement{};
+};
+
+}  // namespace jelly::appearance

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
+#include "platform/realtime/player.h"
+#include "platform/realtime/value.h"
+
+namespace jelly::session {
+class GameSession;
+class NetworkView;
+}  // namespace jelly::session
+
+namespace jelly::appearance {
+
+// An avatar's colour, hat, head and spawn slot: the local player's avatar chooses and publishes them, every
+// avatar draws its player's from the player's properties.
+class MyColor : public engine::Component {
+public:
+    void start() override;
+
+    // Records the player this avatar belongs to.
+    void SetPlayerInfo(std::int32_t actor) { player_ = actor; }
+    std::int32_t playerInfo() const { return player_; }
+    // Chooses the lowest spawn slot no other player holds and publishes the table (local avatar only).
+    void GetSpawnID();
+    // Chooses the stored colour, or the lowest free one on a clash, and publishes the table (local avatar only).
+    void GetNewColor();
+    // Draws the player's colour (then the hat) on this avatar.
+    void SetColor(const realtime::Player& player);
+    // Draws the player's head (then the colour and the hat).
+    void SetHead(const realtime::Player& player);
+    // Draws the player's hat over the player's head.
+    void SetHat(const realtime::Player& player);
+    // The player's spawn slot changed: nothing is drawn, but a slot clash with the local player is settled.
+    void SetSpawnID(const realtime::Player& player);
+    // Redraws every avatar from its player's properties, then this one from the local player's.
+    void checkColorAgain();
+    // Remove the avatar's marker dot (remote avatars show none).
+    void ChangeFov();
+    void ChangeFovDefault();
+
+    // The appearance table of this avatar.
+    const realtime::Properties& table() const { return _myColor; }
+
+    // Parts of the avatar, by object id (0: the avatar has none).
+    engine::ObjectId Head = 0;
+    engine::ObjectId HeadSpecial = 0;
+    engine::ObjectId sombrero = 0;
+    engine::ObjectId dot = 0;
+    // The tint groups of the body and of the jelly form.
+    engine::ObjectId colorMatrix = 0;
+    engine::ObjectId colorMatrixGela = 0;
+
+private:
+    session::GameSession* session() const;
+    session::NetworkView* view() const;
+    bool isLocal() const;
+    int preferredColor();
+    void publish();
+    void tint(int colour);
+    void showRenderer(engine::ObjectId id, bool shown);
+    // The local avatar's MyColor, or nullptr.
+    MyColor* localAvatar() const;
+    MyColor* avatarOf(const realtime::Player& player) const;
+
+    realtime::Properties _myColor;
+    std::int32_t player_ = 0;
+    std::optional<int> drawnColor_;
+};
+
+}  // namespace jelly::appearance
