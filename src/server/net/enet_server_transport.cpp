@@ -1,0 +1,225 @@
+#include "server/net/enet_server_transport.h"
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "platform/realtime/net/net_address.h"
+#include "platform/realtime/net/net_wire.h"
+
+namespace jelly::server::net {
+
+using realtime::Channel;
+using realtime::DisconnectCause;
+using realtime::net::causeFromWire;
+using realtime::net::causeToWire;
+
+namespace {
+
+// ENet allows at most this many peers on one host.
+constexpr std::size_t kEnetMaxPeers = 4095;
+// A few peers beyond the client limit, so that a client over it hears why instead of timing out.
+constexpr std::size_t kSparePeers = 16;
+
+void* toPeerData(ConnectionId id) { return reinterpret_cast<void*>(static_cast<std::uintptr_t>(id)); }
+ConnectionId fromPeerData(const ENetPeer* peer) {
+    return static_cast<ConnectionId>(reinterpret_cast<std::uintptr_t>(peer->data));
+}
+
+}  // namespace
+
+EnetServerTransport::EnetServerTransport(const NetLimits& limits, NetCounters& counters)
+    : limits_(limits), counters_(counters), enetReady_(enet_initialize() == 0) {}
+
+EnetServerTransport::~EnetServerTransport() {
+    if (host_ != nullptr) enet_host_destroy(host_);
+    if (enetReady_) enet_deinitialize();
+}
+
+bool EnetServerTransport::listen(const std::string& host, std::uint16_t port, std::string& error) {
+    sockaddr_in resolved{};
+    if (!enetReady_ || !realtime::net::resolveIpv4(host, port, resolved)) {
+        error = "cannot resolve " + host;
+        return false;
+    }
+    ENetAddress address{};
+    address.host = resolved.sin_addr.s_addr;
+    address.port = port;
+    const std::size_t peers = std::min(kEnetMaxPeers, limits_.maxClients + kSparePeers);
+    host_ = enet_host_create(&address, peers, realtime::net::kEnetChannelCount, 0, 0);
+    if (host_ == nullptr) {
+        error = "cannot bind UDP port " + std::to_string(port);
+        return false;
+    }
+    // Somewhat larger than the limit, so that oversized messages arrive to be counted; far larger ones ENet
+    // refuses before it allocates anything for them.
+    host_->maximumPacketSize = limits_.maxMessageBytes * 4;
+    host_->maximumWaitingData = std::max<std::size_t>(1u << 20, limits_.maxMessageBytes * 8);
+    ENetAddress bound{};
+    enet_socket_get_address(host_->socket, &bound);
+    port_ = bound.port;
+    return true;
+}
+
+int EnetServerTransport::socketFd() const { return host_ == nullptr ? -1 : static_cast<int>(host_->socket); }
+
+bool EnetServerTransport::receive(double now, ServerIncoming& out) {
+    // One pump per service round: under a steady stream the round must still end.
+    if (incoming_.empty() && now != lastPump_) {
+        lastPump_ = now;
+        pump(now);
+    }
+    if (incoming_.empty()) return false;
+    out = std::move(incoming_.front());
+    incoming_.pop_front();
+    return true;
+}
+
+void EnetServerTransport::pump(double now) {
+    if (host_ == nullptr) return;
+    ENetEvent event;
+    for (int n = 0; n < 65536 && enet_host_service(host_, &event, 0) > 0; ++n) {
+        switch (event.type) {
+            case ENET_EVENT_TYPE_CONNECT:
+                onConnect(event.peer, now);
+                break;
+            case ENET_EVENT_TYPE_RECEIVE:
+                onReceive(event.peer, event.packet, event.channelID, now);
+                break;
+            case ENET_EVENT_TYPE_DISCONNECT:
+                onDisconnect(event.peer, event.data);
+                break;
+            case ENET_EVENT_TYPE_NONE:
+                break;
+        }
+    }
+    if (now >= nextTimerCheck_) {
+        nextTimerCheck_ = now + 0.25;
+        checkTimers(now);
+    }
+}
+
+void EnetServerTransport::onConnect(ENetPeer* peer, double now) {
+    if (counters_.clients >= limits_.maxClients) {
+        counters_.drop(DropReason::ServerFull);
+        peer->data = nullptr;
+        enet_peer_disconnect(peer, causeToWire(DisconnectCause::DisconnectByServerLogic));
+        return;
+    }
+    const ConnectionId id = nextId_++;
+    peer->data = toPeerData(id);
+    const auto idleMs = static_cast<enet_uint32>(std::max(1.0, limits_.idleTimeout * 1000.0));
+    enet_peer_timeout(peer, 0, std::min<enet_uint32>(idleMs, ENET_PEER_TIMEOUT_MINIMUM), idleMs);
+    connections_.emplace(id, Connection{peer, ConnectionGuard(limits_, now)});
+    ++counters_.clients;
+    incoming_.push_back({ServerIncoming::Type::Connected, id, nullptr, DisconnectCause::None});
+}
+
+void EnetServerTransport::onReceive(ENetPeer* peer, ENetPacket* packet, std::uint8_t channel, double now) {
+    const ConnectionId id = fromPeerData(peer);
+    const auto it = connections_.find(id);
+    if (it == connections_.end()) {
+        enet_packet_destroy(packet);
+        return;
+    }
+    const std::size_t size = packet->dataLength;
+    counters_.bytesIn += size;
+    if (size > limits_.maxMessageBytes || size == 0) {
+        counters_.drop(DropReason::Oversized);
+        enet_packet_destroy(packet);
+        return;
+    }
+    const auto verdict = it->second.guard.admit(now);
+    if (verdict != ConnectionGuard::Verdict::Accept) {
+        counters_.drop(DropReason::RateLimited);
+        enet_packet_destroy(packet);
+        if (verdict == ConnectionGuard::Verdict::Flooding) {
+            counters_.drop(DropReason::Flooding);
+            drop(id, DisconnectCause::DisconnectByServerLogic);
+        }
+        return;
+    }
+    (void)channel;
+    ++counters_.messagesIn;
+    auto bytes = std::make_shared<realtime::Bytes>(packet->data, packet->data + size);
+    enet_packet_destroy(packet);
+    incoming_.push_back({ServerIncoming::Type::Message, id, std::move(bytes), DisconnectCause::None});
+}
+
+void EnetServerTransport::onDisconnect(ENetPeer* peer, std::uint32_t data) {
+    const ConnectionId id = fromPeerData(peer);
+    peer->data = nullptr;
+    const auto it = connections_.find(id);
+    if (it == connections_.end()) return;
+    connections_.erase(it);
+    --counters_.clients;
+    // ENet gives no data when it timed the peer out.
+    incoming_.push_back(
+        {ServerIncoming::Type::Disconnected, id, nullptr, causeFromWire(data, DisconnectCause::ServerTimeout)});
+}
+
+void EnetServerTransport::checkTimers(double now) {
+    std::vector<ConnectionId> expired;
+    for (const auto& [id, connection] : connections_) {
+        if (connection.guard.connectExpired(now)) expired.push_back(id);
+    }
+    for (const ConnectionId id : expired) {
+        counters_.drop(DropReason::ConnectTimeout);
+        drop(id, DisconnectCause::ServerTimeout);
+    }
+}
+
+void EnetServerTransport::send(ConnectionId connection, const realtime::SharedBytes& bytes, Channel channel) {
+    const auto it = connections_.find(connection);
+    if (it == connections_.end() || !bytes) return;
+    const bool reliable = channel == Channel::Reliable;
+    ENetPacket* packet = enet_packet_create(bytes->data(), bytes->size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
+    if (packet == nullptr) return;
+    if (enet_peer_send(it->second.peer, reliable ? realtime::net::kReliableChannel : realtime::net::kStateChannel,
+                       packet) != 0) {
+        enet_packet_destroy(packet);
+        return;
+    }
+    ++counters_.messagesOut;
+    counters_.bytesOut += bytes->size();
+}
+
+void EnetServerTransport::disconnect(ConnectionId connection, DisconnectCause cause) { drop(connection, cause); }
+
+void EnetServerTransport::drop(ConnectionId id, DisconnectCause cause) {
+    const auto it = connections_.find(id);
+    if (it == connections_.end()) return;
+    ENetPeer* peer = it->second.peer;
+    peer->data = nullptr;
+    enet_peer_disconnect(peer, causeToWire(cause));
+    connections_.erase(it);
+    --counters_.clients;
+    incoming_.push_back({ServerIncoming::Type::Disconnected, id, nullptr, cause});
+}
+
+void EnetServerTransport::flush() {
+    if (host_ != nullptr) enet_host_flush(host_);
+}
+
+void EnetServerTransport::disconnectAll(DisconnectCause cause, double seconds) {
+    if (host_ == nullptr) return;
+    std::vector<ConnectionId> ids;
+    for (const auto& entry : connections_) ids.push_back(entry.first);
+    for (const ConnectionId id : ids) drop(id, cause);
+    incoming_.clear();
+    // The disconnect travels reliably: serve the host until every peer has acknowledged or the time is up.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    ENetEvent event;
+    while (std::chrono::steady_clock::now() < deadline) {
+        bool anyConnected = false;
+        for (std::size_t n = 0; n < host_->peerCount; ++n) {
+            if (host_->peers[n].state != ENET_PEER_STATE_DISCONNECTED) anyConnected = true;
+        }
+        if (!anyConnected) break;
+        if (enet_host_service(host_, &event, 10) > 0 && event.type == ENET_EVENT_TYPE_RECEIVE) {
+            enet_packet_destroy(event.packet);
+        }
+    }
+}
+
+}  // namespace jelly::server::net

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <enet/enet.h>
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <unordered_map>
+
+#include "server/net/connection_guard.h"
+#include "server/net/net_counters.h"
+#include "server/net/net_limits.h"
+#include "server/server_transport.h"
+
+namespace jelly::server::net {
+
+// The service's side of ENet (UDP): one reliable channel for operations, events and calls, one unreliable
+// sequenced channel for state. Queued messages leave at flush(), once per service round, so that the messages
+// of one round to one client share datagrams.
+class EnetServerTransport : public ServerTransport {
+public:
+    EnetServerTransport(const NetLimits& limits, NetCounters& counters);
+    ~EnetServerTransport() override;
+    EnetServerTransport(const EnetServerTransport&) = delete;
+    EnetServerTransport& operator=(const EnetServerTransport&) = delete;
+
+    // Binds host:port (port 0 picks a free one); false with a reason on failure.
+    bool listen(const std::string& host, std::uint16_t port, std::string& error);
+    // The bound port.
+    std::uint16_t port() const { return port_; }
+    // The socket to wait on for incoming datagrams.
+    int socketFd() const;
+
+    bool receive(double now, ServerIncoming& out) override;
+    void send(ConnectionId connection, const realtime::SharedBytes& bytes, realtime::Channel channel) override;
+    void disconnect(ConnectionId connection, realtime::DisconnectCause cause) override;
+    // Sends what is queued.
+    void flush();
+    // Tells every client the cause and waits (at most `seconds` of wall time) for them to acknowledge.
+    void disconnectAll(realtime::DisconnectCause cause, double seconds);
+
+private:
+    struct Connection {
+        ENetPeer* peer = nullptr;
+        ConnectionGuard guard;
+    };
+
+    void pump(double now);
+    void onConnect(ENetPeer* peer, double now);
+    void onReceive(ENetPeer* peer, ENetPacket* packet, std::uint8_t channel, double now);
+    void onDisconnect(ENetPeer* peer, std::uint32_t data);
+    void checkTimers(double now);
+    void drop(ConnectionId id, realtime::DisconnectCause cause);
+
+    const NetLimits& limits_;
+    NetCounters& counters_;
+    bool enetReady_ = false;
+    ENetHost* host_ = nullptr;
+    std::uint16_t port_ = 0;
+    std::unordered_map<ConnectionId, Connection> connections_;
+    ConnectionId nextId_ = 1;
+    std::deque<ServerIncoming> incoming_;
+    double lastPump_ = -1.0;
+    double nextTimerCheck_ = 0.0;
+};
+
+}  // namespace jelly::server::net

@@ -1,0 +1,126 @@
+// jelly-server: the realtime service on its own, over UDP (ENet) and TCP on one port number.
+
+#include <signal.h>
+#include <sys/signalfd.h>
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "platform/realtime/net/socket_handle.h"
+#include "server/net/net_server.h"
+#include "server/net/stats_reporter.h"
+
+namespace {
+
+using jelly::server::net::NetServer;
+using jelly::server::net::NetServerOptions;
+using jelly::server::net::StatsReporter;
+
+enum class LogLevel { Error = 0, Warn = 1, Info = 2, Debug = 3 };
+
+// The longest the loop sleeps when nothing happens, so that timers and the status line keep their pace.
+constexpr int kIdleWaitMs = 10;
+
+double steadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+void log(LogLevel wanted, LogLevel level, const std::string& text) {
+    if (level <= wanted) std::fprintf(level == LogLevel::Info ? stdout : stderr, "jelly-server: %s\n", text.c_str());
+    std::fflush(level == LogLevel::Info ? stdout : stderr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    NetServerOptions options;
+    auto& limits = options.limits;
+    double statsSeconds = 0.0;
+    LogLevel level = LogLevel::Info;
+    const std::map<std::string, LogLevel> levels{
+        {"error", LogLevel::Error}, {"warn", LogLevel::Warn}, {"info", LogLevel::Info}, {"debug", LogLevel::Debug}};
+
+    CLI::App app{"Jelly realtime server: lobby, rooms and relay over UDP (ENet) with a TCP fallback"};
+    app.add_option("--bind", options.bind, "Address to listen on")->capture_default_str();
+    app.add_option("--port", options.port, "UDP and TCP port (the same number for both)")->capture_default_str();
+    app.add_option("--max-clients", limits.maxClients, "Most clients at once, UDP and TCP together")
+        ->capture_default_str()
+        ->check(CLI::Range(1, 4095));
+    app.add_option("--stats", statsSeconds, "Print a status line every this many seconds (0: never)")
+        ->capture_default_str()
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--log-level", level, "error, warn, info or debug")
+        ->transform(CLI::CheckedTransformer(levels, CLI::ignore_case))
+        ->option_text("LEVEL=info");
+    app.add_option("--max-message", limits.maxMessageBytes, "Largest message in bytes; larger ones are dropped")
+        ->capture_default_str()
+        ->check(CLI::Range(std::size_t{64}, std::size_t{16} << 20));
+    app.add_option("--rate", limits.messagesPerSecond, "Messages per second allowed to each client")
+        ->capture_default_str()
+        ->check(CLI::PositiveNumber);
+    app.add_option("--burst", limits.messageBurst, "Messages a client may send at once above its rate")
+        ->capture_default_str()
+        ->check(CLI::PositiveNumber);
+    app.add_option("--flood-seconds", limits.floodSeconds,
+                   "Disconnect a client whose messages were dropped this many seconds in a row")
+        ->capture_default_str()
+        ->check(CLI::PositiveNumber);
+    app.add_option("--connect-timeout", limits.connectTimeout, "Seconds a new connection may stay silent")
+        ->capture_default_str()
+        ->check(CLI::PositiveNumber);
+    app.add_option("--idle-timeout", limits.idleTimeout, "Seconds without any sign of a client before it is dropped")
+        ->capture_default_str()
+        ->check(CLI::PositiveNumber);
+    bool noUdp = false;
+    bool noTcp = false;
+    app.add_flag("--no-udp", noUdp, "Do not listen on UDP");
+    app.add_flag("--no-tcp", noTcp, "Do not listen on TCP");
+    CLI11_PARSE(app, argc, argv);
+    options.udp = !noUdp;
+    options.tcp = !noTcp;
+
+    // The signals arrive through a descriptor that the loop waits on, so no handler and no global flag.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    sigprocmask(SIG_BLOCK, &stopSignals, nullptr);
+    const jelly::realtime::net::SocketHandle signals(signalfd(-1, &stopSignals, SFD_CLOEXEC | SFD_NONBLOCK));
+    if (!signals.valid()) {
+        log(level, LogLevel::Error, "cannot watch for signals");
+        return 1;
+    }
+
+    NetServer server(options);
+    std::string error;
+    if (!server.start(error)) {
+        log(level, LogLevel::Error, error);
+        return 1;
+    }
+    log(level, LogLevel::Info,
+        "listening on " + options.bind + ":" + std::to_string(server.port()) + (options.udp ? " udp" : "") +
+            (options.tcp ? " tcp" : ""));
+
+    StatsReporter stats(statsSeconds);
+    for (;;) {
+        if (server.wait(kIdleWaitMs, signals.get())) {
+            signalfd_siginfo info{};
+            [[maybe_unused]] const ssize_t got = read(signals.get(), &info, sizeof info);
+            log(level, LogLevel::Info, "signal " + std::to_string(info.ssi_signo) + ", telling clients and stopping");
+            server.shutdown();
+            return 0;
+        }
+        const double now = steadySeconds();
+        server.step(now);
+        if (statsSeconds > 0.0) {
+            if (const auto line = stats.poll(now, server.counters(), server.service().counters(),
+                                             server.service().roomCount())) {
+                log(level, LogLevel::Info, *line);
+            }
+        }
+    }
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace jelly::server::net {
+
+// Why the network layer dropped a message or a connection.
+enum class DropReason : std::uint8_t {
+    // A message over the size limit.
+    Oversized,
+    // A message over the client's rate.
+    RateLimited,
+    // A connection turned away because the server is full.
+    ServerFull,
+    // A TCP frame of an unknown kind or a zero length.
+    BadFrame,
+    // A message that a slow TCP reader had no room for.
+    SlowReader,
+    // A client disconnected for flooding.
+    Flooding,
+    // A connection closed for saying nothing after it opened, or for silence.
+    ConnectTimeout,
+    IdleTimeout,
+};
+
+inline constexpr std::size_t kDropReasonCount = static_cast<std::size_t>(DropReason::IdleTimeout) + 1;
+
+// Short name of a reason for the status line ("rate").
+std::string_view dropReasonName(DropReason reason);
+
+// What the network layer did, shared by the UDP and the TCP transport of one server.
+struct NetCounters {
+    std::uint64_t clients = 0;
+    std::uint64_t messagesIn = 0;
+    std::uint64_t messagesOut = 0;
+    std::uint64_t bytesIn = 0;
+    std::uint64_t bytesOut = 0;
+    std::array<std::uint64_t, kDropReasonCount> dropped{};
+
+    void drop(DropReason reason) { ++dropped[static_cast<std::size_t>(reason)]; }
+    std::uint64_t droppedOf(DropReason reason) const { return dropped[static_cast<std::size_t>(reason)]; }
+};
+
+}  // namespace jelly::server::net

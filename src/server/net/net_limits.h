@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstddef>
+
+namespace jelly::server::net {
+
+// What a public server allows each client; every limit has a command-line option. Times are in seconds.
+struct NetLimits {
+    // Larger messages are dropped (UDP) or end the connection (TCP, where the stream cannot skip them).
+    std::size_t maxMessageBytes = 64 * 1024;
+    // Clients over both transports together; one more is turned away with a cause.
+    std::size_t maxClients = 4000;
+    // Sustained messages per second per client, and the burst above it; the excess is dropped and counted.
+    double messagesPerSecond = 120.0;
+    double messageBurst = 240.0;
+    // A client that has had messages dropped in this many consecutive seconds is disconnected.
+    int floodSeconds = 5;
+    // A connection that has sent no message this long after it opened is closed.
+    double connectTimeout = 10.0;
+    // A connection from which nothing at all (not even a keep-alive) arrives this long is closed.
+    double idleTimeout = 15.0;
+    // A quiet TCP connection gets a keep-alive this often, so that the client can tell a lost server.
+    double keepAliveInterval = 1.0;
+    // Bytes waiting for a slow TCP reader; beyond it state is dropped and reliable messages end the connection.
+    std::size_t maxQueuedBytes = 4u << 20;
+};
+
+}  // namespace jelly::server::net

@@ -1,0 +1,85 @@
+#include "server/net/net_server.h"
+
+#include <poll.h>
+
+#include <array>
+
+namespace jelly::server::net {
+
+namespace {
+
+// Attempts at finding a number free for both UDP and TCP when any port will do.
+constexpr int kPortAttempts = 32;
+// How long a shutdown waits for UDP clients to acknowledge that they were told.
+constexpr double kShutdownSeconds = 1.0;
+
+}  // namespace
+
+NetServer::NetServer(NetServerOptions options) : options_(std::move(options)) {}
+
+NetServer::~NetServer() = default;
+
+bool NetServer::start(std::string& error) {
+    if (!options_.udp && !options_.tcp) {
+        error = "both UDP and TCP are off";
+        return false;
+    }
+    const int attempts = options_.port == 0 ? kPortAttempts : 1;
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        if (listenBoth(error)) {
+            if (udp_) service_.addTransport(*udp_);
+            if (tcp_) service_.addTransport(*tcp_);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool NetServer::listenBoth(std::string& error) {
+    udp_.reset();
+    tcp_.reset();
+    std::uint16_t port = options_.port;
+    if (options_.udp) {
+        udp_ = std::make_unique<EnetServerTransport>(options_.limits, counters_);
+        if (!udp_->listen(options_.bind, port, error)) return false;
+        port = udp_->port();
+    }
+    if (options_.tcp) {
+        tcp_ = std::make_unique<TcpServerTransport>(options_.limits, counters_);
+        if (!tcp_->listen(options_.bind, port, error)) {
+            udp_.reset();
+            tcp_.reset();
+            return false;
+        }
+        port = tcp_->port();
+    }
+    port_ = port;
+    return true;
+}
+
+bool NetServer::wait(int timeoutMs, int extraFd) const {
+    std::array<pollfd, 3> fds{};
+    nfds_t count = 0;
+    if (udp_) fds[count++] = {udp_->socketFd(), POLLIN, 0};
+    if (tcp_) fds[count++] = {tcp_->pollFd(), POLLIN, 0};
+    const nfds_t extra = count;
+    if (extraFd >= 0) fds[count++] = {extraFd, POLLIN, 0};
+    if (::poll(fds.data(), count, timeoutMs) <= 0) return false;
+    return extraFd >= 0 && (fds[extra].revents & POLLIN) != 0;
+}
+
+void NetServer::step(double now) {
+    service_.service(now);
+    if (udp_) udp_->flush();
+    if (tcp_) tcp_->flush();
+}
+
+void NetServer::shutdown() {
+    if (tcp_) {
+        tcp_->disconnectAll(realtime::DisconnectCause::DisconnectByServerLogic);
+        tcp_->flush();
+    }
+    if (udp_) udp_->disconnectAll(realtime::DisconnectCause::DisconnectByServerLogic, kShutdownSeconds);
+}
+
+}  // namespace jelly::server::net

@@ -1,0 +1,35 @@
+#include "server/net/stats_reporter.h"
+
+#include <cstdio>
+
+namespace jelly::server::net {
+
+std::optional<std::string> StatsReporter::poll(double now, const NetCounters& net, const ServiceCounters& service,
+                                               std::size_t rooms) {
+    if (last_ < 0.0) {
+        last_ = now;
+        previous_ = net;
+        return std::nullopt;
+    }
+    const double elapsed = now - last_;
+    if (elapsed < interval_ || elapsed <= 0.0) return std::nullopt;
+    const auto rate = [elapsed](std::uint64_t current, std::uint64_t before) {
+        return static_cast<double>(current - before) / elapsed;
+    };
+    char head[256];
+    std::snprintf(head, sizeof head,
+                  "rooms=%zu clients=%llu msg_in=%.0f/s msg_out=%.0f/s bytes_in=%.0f/s bytes_out=%.0f/s dropped:",
+                  rooms, static_cast<unsigned long long>(net.clients), rate(net.messagesIn, previous_.messagesIn),
+                  rate(net.messagesOut, previous_.messagesOut), rate(net.bytesIn, previous_.bytesIn),
+                  rate(net.bytesOut, previous_.bytesOut));
+    std::string line = head;
+    for (std::size_t r = 0; r < kDropReasonCount; ++r) {
+        line += " " + std::string(dropReasonName(static_cast<DropReason>(r))) + "=" + std::to_string(net.dropped[r]);
+    }
+    line += " malformed=" + std::to_string(service.malformed) + " refused=" + std::to_string(service.refused);
+    last_ = now;
+    previous_ = net;
+    return line;
+}
+
+}  // namespace jelly::server::net
