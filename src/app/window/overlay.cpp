@@ -4,6 +4,11 @@
 
 namespace jelly::window {
 
+namespace {
+// Half a second: the number settles soon after the box opens and still reads steadily.
+constexpr std::uint64_t kWindowMs = 500;
+}  // namespace
+
 void Overlay::countFrame(std::uint64_t nowMs) {
     if (!started_) {
         started_ = true;
@@ -12,7 +17,7 @@ void Overlay::countFrame(std::uint64_t nowMs) {
     }
     ++framesInWindow_;
     std::uint64_t elapsed = nowMs - windowStart_;
-    if (elapsed >= 1000) {
+    if (elapsed >= kWindowMs) {
         fps_ = framesInWindow_ * 1000.0 / static_cast<double>(elapsed);
         framesInWindow_ = 0;
         windowStart_ = nowMs;

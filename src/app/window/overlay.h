@@ -21,7 +21,7 @@ class Overlay {
 
     // Counts one presented frame at a wall-clock time in milliseconds.
     void countFrame(std::uint64_t nowMs);
-    // Frames per second over the last full second; 0 before one has passed.
+    // Frames per second over the last half second; 0 before one has passed.
     double framesPerSecond() const { return fps_; }
     // The box's lines, or none while hidden.
     std::vector<std::string> lines() const;

@@ -9,8 +9,9 @@ namespace jelly::window {
 
 namespace {
 constexpr double kFrameMs = 1000.0 / engine::Clock::kFramesPerSecond;
-// Further behind than this (a stall, a debugger) the pacing starts afresh instead of racing to catch up.
-constexpr double kMaxLagMs = 250;
+// Further behind than this (a slow frame, a stall) the pacing starts afresh instead of racing through frames
+// to catch up, which would run the game's time in a burst.
+constexpr double kMaxLagMs = 2 * kFrameMs;
 constexpr int kMaxSide = 16384;
 }  // namespace
 
