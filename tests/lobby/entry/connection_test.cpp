@@ -18,6 +18,17 @@ struct LanguageCase {
     const char* message;
 };
 
+TEST_F(ConnectionTestTest, TheLogoLoadsTheLobbyWhenItsClipEndsAndTheLobbyConnects) {
+    TestConnector& connector = serviceConnector();
+    auto& player = addPlayerVia(connector, "Fay");
+    player.client().loadScene(N::logoBuildIndex);
+    ASSERT_TRUE(inScene(player, N::logoScene));
+    runFor(2);
+    EXPECT_TRUE(inScene(player, N::logoScene));
+    ASSERT_TRUE(runUntil([&] { return inScene(player, N::roomsScene); }, 2));
+    EXPECT_TRUE(runUntil([&] { return inLobby(player); }, 2));
+}
+
 TEST_F(ConnectionTestTest, UnreachableServiceGetsUdpThenTcpAfterFourSecondsThenTheMessageThreeSecondsLater) {
     for (const LanguageCase& c : {LanguageCase{0, EntryTexts::cannotConnectEn}, LanguageCase{1, EntryTexts::cannotConnectEs}}) {
         SCOPED_TRACE(c.locale);
