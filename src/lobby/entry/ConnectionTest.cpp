@@ -27,7 +27,9 @@ void ConnectionTest::showJoinBlack(engine::Scene& scene) {
     scene.instantiate(scene.client().state().get<Statics>().blackScreenTemplate);
 }
 
-realtime::RealtimeClient* ConnectionTest::network() const { return networkOf(client()); }
+realtime::RealtimeClient* ConnectionTest::network() const {
+    return networkOf(client());
+}
 
 void ConnectionTest::onEnable() {
     if (auto* n = network(); n && !listening_) {
@@ -99,7 +101,8 @@ void ConnectionTest::TestConnection2() {
     realtime::RealtimeClient* n = network();
     if (!n || n->isConnected()) return;
     closeLoadingScreen();
-    ShowError::showError(scene(), client().localization().pick(EntryTexts::cannotConnectEn, EntryTexts::cannotConnectEs));
+    ShowError::showError(
+        scene(), client().localization().pick(EntryTexts::cannotConnectEn, EntryTexts::cannotConnectEs));
 }
 
 void ConnectionTest::ConnectionRetry(bool instant) {
@@ -151,8 +154,9 @@ void ConnectionTest::onDisconnected(realtime::DisconnectCause cause) {
         return;
     }
     const std::string name(realtime::disconnectCauseName(cause));
-    ShowError::showError(scene(), client().localization().pick(std::string(EntryTexts::disconnectedEn) + name,
-                                                               std::string(EntryTexts::disconnectedEs) + name));
+    ShowError::showError(scene(),
+                         client().localization().pick(std::string(EntryTexts::disconnectedEn) + name,
+                                                      std::string(EntryTexts::disconnectedEs) + name));
     ConnectionRetry(false);
 }
 

@@ -17,7 +17,7 @@ namespace jelly::lobby {
 // Connects the client to the service when the lobby starts (UDP, then TCP, then a message), joins the lobby,
 // and reports and retries a lost connection.
 class ConnectionTest : public engine::Component, private realtime::RealtimeListener {
-public:
+  public:
     // What other screens reach through the client's state: the instance and the black screen's template.
     struct Statics {
         ConnectionTest* connectionTest = nullptr;
@@ -45,7 +45,7 @@ public:
     void start() override;
     void onDestroy() override;
 
-private:
+  private:
     void closeLoading();
     void TestConnection();
     void TestConnection2();

@@ -32,7 +32,9 @@ std::string CreateRoomMenu::GetRoomName(engine::Random& random, int length) {
     return code;
 }
 
-realtime::RealtimeClient* CreateRoomMenu::network() const { return networkOf(client()); }
+realtime::RealtimeClient* CreateRoomMenu::network() const {
+    return networkOf(client());
+}
 
 void CreateRoomMenu::onEnable() {
     if (auto* n = network(); n && !listening_) {
@@ -46,7 +48,9 @@ void CreateRoomMenu::onDisable() {
     listening_ = false;
 }
 
-void CreateRoomMenu::start() { client().state().get<Statics>().createRoomMenu = this; }
+void CreateRoomMenu::start() {
+    client().state().get<Statics>().createRoomMenu = this;
+}
 
 void CreateRoomMenu::onDestroy() {
     auto& statics = client().state().get<Statics>();
@@ -57,7 +61,8 @@ void CreateRoomMenu::OnClick_CreateRoom(const std::string& roomName) {
     if (!roomName.empty()) {
         // Only generated codes create rooms; covering the lobby for a request that is never sent would leave
         // the black screen up for good.
-        client().log().warning("A room is created only under a generated code; \"" + roomName + "\" was ignored.");
+        client().log().warning("A room is created only under a generated code; \"" + roomName +
+                               "\" was ignored.");
         return;
     }
     realtime::RealtimeClient* n = RoomRequest::begin(scene(), EntryTexts::createNotConnected);

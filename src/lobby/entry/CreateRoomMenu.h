@@ -17,7 +17,7 @@ namespace jelly::lobby {
 
 // Creates rooms with a random code and joins public rooms picked from the list; shows the service's failures.
 class CreateRoomMenu : public engine::Component, private realtime::RealtimeListener {
-public:
+  public:
     // The running instance, reachable by the room list through the client's state.
     struct Statics {
         CreateRoomMenu* createRoomMenu = nullptr;
@@ -45,7 +45,7 @@ public:
     void start() override;
     void onDestroy() override;
 
-private:
+  private:
     void onCreatedRoom() override;
     void onCreateRoomFailed(std::int32_t code, const std::string& message) override;
     void onJoinRoomFailed(std::int32_t code, const std::string& message) override;

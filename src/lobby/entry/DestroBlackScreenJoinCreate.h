@@ -7,7 +7,7 @@ namespace jelly::lobby {
 
 // Removes the black join screen.
 class DestroBlackScreenJoinCreate : public engine::Component {
-public:
+  public:
     // The black screen to remove (by id: it may already be gone).
     engine::ObjectId blackScreen = 0;
 

@@ -10,6 +10,8 @@ void ErrorShow::ShowError(const std::string& text) {
     if (errorText) errorText->text = text;
 }
 
-void ErrorShow::Close() { scene().destroy(gameObject()); }
+void ErrorShow::Close() {
+    scene().destroy(gameObject());
+}
 
 }  // namespace jelly::lobby

@@ -12,7 +12,7 @@ namespace jelly::lobby {
 
 // The error window (tagged "Error"): shows one message until its close button is pressed.
 class ErrorShow : public engine::Component {
-public:
+  public:
     // The text that shows the message (a child of the window).
     engine::Text* errorText = nullptr;
 

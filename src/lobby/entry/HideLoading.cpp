@@ -7,7 +7,9 @@
 
 namespace jelly::lobby {
 
-void HideLoading::awake() { onMessage(std::string(LobbyNames::hideLoadingClose), [this] { HideLoadingClose(); }); }
+void HideLoading::awake() {
+    onMessage(std::string(LobbyNames::hideLoadingClose), [this] { HideLoadingClose(); });
+}
 
 void HideLoading::HideLoadingClose() {
     if (engine::GameObject* ground = scene().findById(loadingGround)) scene().destroy(*ground);

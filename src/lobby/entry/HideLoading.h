@@ -7,7 +7,7 @@ namespace jelly::lobby {
 
 // Removes the loading screen's background when its closing animation ends.
 class HideLoading : public engine::Component {
-public:
+  public:
     // The background to remove (by id: it may already be gone).
     engine::ObjectId loadingGround = 0;
 

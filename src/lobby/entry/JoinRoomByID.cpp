@@ -30,7 +30,8 @@ std::string JoinRoomByID::toCapitals(const std::string& text) {
 void JoinRoomByID::start() {
     activateDisactivateButton(JoinID ? JoinID->text() : std::string());
     if (realtime::RealtimeClient* n = networkOf(client()))
-        n->requestRoomList(customLobby, std::string(net::RoomKeys::ROOM_DESERTERS) + EntryTexts::everyRoomFilterTail);
+        n->requestRoomList(customLobby,
+                           std::string(net::RoomKeys::ROOM_DESERTERS) + EntryTexts::everyRoomFilterTail);
 }
 
 void JoinRoomByID::activateDisactivateButton(const std::string& text) {
@@ -53,6 +54,8 @@ void JoinRoomByID::Join() {
     RoomRequest::send(scene(), [n, expected, lobby] { return n->joinRandomRoom(expected, 0, lobby); });
 }
 
-void JoinRoomByID::Close() { scene().destroy(gameObject()); }
+void JoinRoomByID::Close() {
+    scene().destroy(gameObject());
+}
 
 }  // namespace jelly::lobby

@@ -14,7 +14,7 @@ namespace jelly::lobby {
 
 // The join-by-code window: joins any room, public or private, by its typed code.
 class JoinRoomByID : public engine::Component {
-public:
+  public:
     // The join button (its image shows whether it can be pressed).
     engine::Button* button = nullptr;
     // The field that holds the typed code.

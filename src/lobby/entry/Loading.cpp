@@ -20,7 +20,8 @@ void Loading::notLoading() {
     if (gameObject().isBeingDestroyed()) return;
     // Asked again while closing (joined the lobby and then timed out, say): let the running clip finish.
     if (showAnim && showAnim->isPlaying(std::string(LobbyNames::loadingCloseClip))) return;
-    if (!showAnim || !showAnim->play(std::string(LobbyNames::loadingCloseClip))) scene().destroy(gameObject());
+    if (!showAnim || !showAnim->play(std::string(LobbyNames::loadingCloseClip)))
+        scene().destroy(gameObject());
 }
 
 }  // namespace jelly::lobby

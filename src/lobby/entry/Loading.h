@@ -11,7 +11,7 @@ namespace jelly::lobby {
 
 // The loading screen shown while the lobby connects; its closing clip ends by removing the screen.
 class Loading : public engine::Component {
-public:
+  public:
     // The screen's closing animation (on the same object).
     engine::ClipPlayer* showAnim = nullptr;
     // The screen's "Loading..." text.

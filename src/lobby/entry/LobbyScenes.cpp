@@ -20,12 +20,16 @@ void LobbyScenes::buildLogo(engine::Scene& scene) {
     auto& logo = ScreenWidgets::fullScreen(scene, LobbyNames::logo, ScreenWidgets::background, 0);
     auto& title = ScreenWidgets::label(scene, logo, "LogoText", "Jelly", 140, {900, 200}, {0, 30});
     title.bold = true;
-    ScreenWidgets::label(scene, logo, "LogoSubtitle",
-                         scene.client().localization().pick("Find the deserters", "Encuentra a los desertores"), 34,
-                         {900, 60}, {0, -90}, ScreenWidgets::mutedInk);
+    ScreenWidgets::label(
+        scene, logo, "LogoSubtitle",
+        scene.client().localization().pick("Find the deserters", "Encuentra a los desertores"), 34, {900, 60},
+        {0, -90}, ScreenWidgets::mutedInk);
     logo.addComponent<LogoShow>();
     auto& clips = logo.addComponent<engine::ClipPlayer>();
-    clips.addClip({std::string(LobbyNames::logoClip), EntryTunables::logoClipSeconds, false, {},
+    clips.addClip({std::string(LobbyNames::logoClip),
+                   EntryTunables::logoClipSeconds,
+                   false,
+                   {},
                    std::string(LobbyNames::logoEnded)});
     clips.setPlayOnStart(std::string(LobbyNames::logoClip));
 }
@@ -46,8 +50,10 @@ void LobbyScenes::buildRooms(engine::Scene& scene) {
 
 void registerLobbyScenes(engine::Client& client) {
     LobbyTemplates::registerAll(client);
-    client.registerScene(LobbyNames::logoBuildIndex, std::string(LobbyNames::logoScene), LobbyScenes::buildLogo);
-    client.registerScene(LobbyNames::roomsBuildIndex, std::string(LobbyNames::roomsScene), LobbyScenes::buildRooms);
+    client.registerScene(LobbyNames::logoBuildIndex, std::string(LobbyNames::logoScene),
+                         LobbyScenes::buildLogo);
+    client.registerScene(LobbyNames::roomsBuildIndex, std::string(LobbyNames::roomsScene),
+                         LobbyScenes::buildRooms);
 }
 
 }  // namespace jelly::lobby

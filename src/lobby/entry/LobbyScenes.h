@@ -9,7 +9,7 @@ namespace jelly::lobby {
 
 // The scenes before a match: the logo (build index 0) and the lobby "Rooms" (build index 1).
 class LobbyScenes {
-public:
+  public:
     // The logo screen; its clip's end loads the lobby.
     static void buildLogo(engine::Scene& scene);
     // The lobby: the connection, the screen set with the create-or-join screen, the error shower and the

@@ -46,11 +46,12 @@ GameObject& createOrJoin(Scene& scene, GameObject* parent) {
     const std::string nick = scene.client().settings().getString("Name", EntryTunables::defaultNickname);
     W::label(scene, root, LobbyNames::nicknameLabel, pick(scene, "Playing as ", "Jugando como ") + nick, 30,
              {800, 50}, {0, 120}, W::mutedInk);
-    auto& create = W::button(scene, root, LobbyNames::createRoomButton, pick(scene, "Create room", "Crear sala"),
-                             {420, 90}, {0, 0}, W::accent);
+    auto& create = W::button(scene, root, LobbyNames::createRoomButton,
+                             pick(scene, "Create room", "Crear sala"), {420, 90}, {0, 0}, W::accent);
     create.addListener([&menu] { menu.OnClick_CreateRoom(std::string()); });
-    auto& join = W::button(scene, root, LobbyNames::joinByCodeButton,
-                           pick(scene, "Join by code", "Unirse con código"), {420, 90}, {0, -120}, W::secondary);
+    auto& join =
+        W::button(scene, root, LobbyNames::joinByCodeButton, pick(scene, "Join by code", "Unirse con código"),
+                  {420, 90}, {0, -120}, W::secondary);
     auto& show = join.gameObject().addComponent<ShowJoin>();
     join.addListener([&show] { show.showJoin(); });
     return root;
@@ -60,7 +61,8 @@ GameObject& joinWindow(Scene& scene, GameObject* parent) {
     auto& root = W::fullScreen(scene, LobbyNames::joinWindow, W::backdrop, kJoinWindowOrder, parent);
     auto& window = root.addComponent<JoinRoomByID>();
     auto& panel = W::panel(scene, root, "JoinPanel", {600, 360}, {0, 0}, W::panelColor);
-    W::label(scene, panel, "JoinTitle", pick(scene, "Join by code", "Unirse con código"), 40, {520, 60}, {0, 120});
+    W::label(scene, panel, "JoinTitle", pick(scene, "Join by code", "Unirse con código"), 40, {520, 60},
+             {0, 120});
     auto& field = W::input(scene, panel, LobbyNames::joinIdInput, pick(scene, "Room code", "Código de sala"),
                            {420, 76}, {0, 20});
     auto& join = W::button(scene, panel, LobbyNames::joinButton, pick(scene, "Join", "Unirse"), {260, 76},
@@ -88,20 +90,24 @@ GameObject& errorWindow(Scene& scene, GameObject* parent) {
 GameObject& loadingScreen(Scene& scene, GameObject* parent) {
     auto& root = W::fullScreen(scene, LobbyNames::loadingScreen, W::background, kLoadingOrder, parent);
     auto& clips = root.addComponent<engine::ClipPlayer>();
-    clips.addClip({std::string(LobbyNames::loadingCloseClip), EntryTunables::loadingCloseClipSeconds, false, {},
+    clips.addClip({std::string(LobbyNames::loadingCloseClip),
+                   EntryTunables::loadingCloseClipSeconds,
+                   false,
+                   {},
                    std::string(LobbyNames::hideLoadingClose)});
     auto& hide = root.addComponent<HideLoading>();
     hide.loadingGround = root.id();
     auto& loading = root.addComponent<Loading>();
     loading.showAnim = &clips;
     loading.TextLoading =
-        &W::label(scene, root, LobbyNames::loadingText, pick(scene, "Loading...", "Cargando..."), 44, {600, 80},
-                  {0, 0}, W::mutedInk);
+        &W::label(scene, root, LobbyNames::loadingText, pick(scene, "Loading...", "Cargando..."), 44,
+                  {600, 80}, {0, 0}, W::mutedInk);
     return root;
 }
 
 GameObject& blackScreen(Scene& scene, GameObject* parent) {
-    auto& root = W::fullScreen(scene, LobbyNames::blackScreen, engine::Color{0, 0, 0, 1}, kBlackScreenOrder, parent);
+    auto& root =
+        W::fullScreen(scene, LobbyNames::blackScreen, engine::Color{0, 0, 0, 1}, kBlackScreenOrder, parent);
     root.setTag(std::string(LobbyNames::blackScreenTag));
     root.addComponent<DestroBlackScreenJoinCreate>().blackScreen = root.id();
     return root;

@@ -7,7 +7,9 @@
 
 namespace jelly::lobby {
 
-void LogoShow::awake() { onMessage(std::string(LobbyNames::logoEnded), [this] { LogoEnded(); }); }
+void LogoShow::awake() {
+    onMessage(std::string(LobbyNames::logoEnded), [this] { LogoEnded(); });
+}
 
 void LogoShow::LogoEnded() {
     if (!client().loadScene(LobbyNames::roomsBuildIndex))

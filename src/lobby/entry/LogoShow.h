@@ -6,7 +6,7 @@ namespace jelly::lobby {
 
 // The logo screen: when its clip ends, the lobby loads.
 class LogoShow : public engine::Component {
-public:
+  public:
     void awake() override;
     // Loads the scene with build index 1; called by the end event of the logo clip.
     void LogoEnded();

@@ -18,7 +18,8 @@ realtime::RealtimeClient* RoomRequest::begin(engine::Scene& scene, const char* n
     if (scene.anyWithTag(std::string(LobbyNames::blackScreenTag))) return nullptr;
     realtime::RealtimeClient* network = networkOf(scene.client());
     if (network && network->isConnected()) return network;
-    if (ConnectionTest* connection = ConnectionTest::connectionTest(scene.client())) connection->ConnectionRetry(true);
+    if (ConnectionTest* connection = ConnectionTest::connectionTest(scene.client()))
+        connection->ConnectionRetry(true);
     ShowError::showError(scene, notConnectedText);
     return nullptr;
 }

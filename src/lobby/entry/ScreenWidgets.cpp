@@ -20,8 +20,9 @@ engine::GameObject& placed(engine::Scene& scene, engine::GameObject* parent, std
 }
 }  // namespace
 
-engine::GameObject& ScreenWidgets::fullScreen(engine::Scene& scene, std::string_view name, engine::Color color,
-                                              int drawOrder, engine::GameObject* parent) {
+engine::GameObject& ScreenWidgets::fullScreen(engine::Scene& scene, std::string_view name,
+                                              engine::Color color, int drawOrder,
+                                              engine::GameObject* parent) {
     auto& o = scene.createObject(std::string(name), parent);
     auto& rt = o.addComponent<engine::RectTransform>();
     rt.fill();
@@ -30,8 +31,9 @@ engine::GameObject& ScreenWidgets::fullScreen(engine::Scene& scene, std::string_
     return o;
 }
 
-engine::GameObject& ScreenWidgets::panel(engine::Scene& scene, engine::GameObject& parent, std::string_view name,
-                                         engine::Vec2 size, engine::Vec2 position, engine::Color color) {
+engine::GameObject& ScreenWidgets::panel(engine::Scene& scene, engine::GameObject& parent,
+                                         std::string_view name, engine::Vec2 size, engine::Vec2 position,
+                                         engine::Color color) {
     auto& o = placed(scene, &parent, name, size, position);
     o.addComponent<engine::Image>("panel", color);
     return o;
@@ -54,8 +56,9 @@ engine::Button& ScreenWidgets::button(engine::Scene& scene, engine::GameObject& 
     return o.addComponent<engine::Button>();
 }
 
-engine::InputField& ScreenWidgets::input(engine::Scene& scene, engine::GameObject& parent, std::string_view name,
-                                         const std::string& placeholder, engine::Vec2 size, engine::Vec2 position) {
+engine::InputField& ScreenWidgets::input(engine::Scene& scene, engine::GameObject& parent,
+                                         std::string_view name, const std::string& placeholder,
+                                         engine::Vec2 size, engine::Vec2 position) {
     auto& o = placed(scene, &parent, name, size, position);
     o.addComponent<engine::Text>(std::string(), 34, engine::Color{0.1f, 0.1f, 0.15f, 1});
     return o.addComponent<engine::InputField>(placeholder);

@@ -17,7 +17,7 @@ namespace jelly::lobby {
 
 // Builds the lobby's screen objects on the 1280x720 canvas; positions are from the parent's centre, y up.
 class ScreenWidgets {
-public:
+  public:
     // The lobby's colours, so every screen looks of one piece.
     static constexpr engine::Color background{0.09f, 0.11f, 0.20f, 1};
     static constexpr engine::Color panelColor{0.16f, 0.19f, 0.32f, 0.97f};
@@ -36,15 +36,16 @@ public:
                                      engine::Vec2 size, engine::Vec2 position, engine::Color color);
     // A text of a size at a position.
     static engine::Text& label(engine::Scene& scene, engine::GameObject& parent, std::string_view name,
-                               const std::string& text, float fontSize, engine::Vec2 size, engine::Vec2 position,
-                               engine::Color color = ink);
+                               const std::string& text, float fontSize, engine::Vec2 size,
+                               engine::Vec2 position, engine::Color color = ink);
     // A button with a coloured image and a caption.
     static engine::Button& button(engine::Scene& scene, engine::GameObject& parent, std::string_view name,
                                   const std::string& caption, engine::Vec2 size, engine::Vec2 position,
                                   engine::Color color);
     // A text field with a placeholder.
     static engine::InputField& input(engine::Scene& scene, engine::GameObject& parent, std::string_view name,
-                                     const std::string& placeholder, engine::Vec2 size, engine::Vec2 position);
+                                     const std::string& placeholder, engine::Vec2 size,
+                                     engine::Vec2 position);
 };
 
 }  // namespace jelly::lobby

@@ -6,7 +6,9 @@
 
 namespace jelly::lobby {
 
-void ShowError::start() { client().state().get<Statics>().errorTemplate = errorTemplate; }
+void ShowError::start() {
+    client().state().get<Statics>().errorTemplate = errorTemplate;
+}
 
 void ShowError::showError(engine::Scene& scene, const std::string& text) {
     // One window at a time: the player reads and closes the first message before any other is shown.

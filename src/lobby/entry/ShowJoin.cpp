@@ -6,7 +6,8 @@ namespace jelly::lobby {
 
 void ShowJoin::showJoin() {
     // A second window would hide the first one's typed code and answer to the same control names.
-    if (engine::GameObject* open = scene().find(std::string(LobbyNames::joinWindow)); open && !open->isBeingDestroyed())
+    if (engine::GameObject* open = scene().find(std::string(LobbyNames::joinWindow));
+        open && !open->isBeingDestroyed())
         return;
     scene().instantiate(joinTemplate);
 }

@@ -9,7 +9,7 @@ namespace jelly::lobby {
 
 // Opens the join-by-code window; bound to the "Join by code" button.
 class ShowJoin : public engine::Component {
-public:
+  public:
     // The join-by-code window's template.
     std::string joinTemplate{LobbyNames::joinWindowTemplate};
 

@@ -7,16 +7,19 @@ struct EntryTexts {
     static constexpr const char* cannotConnectEn =
         "Can not connect to game servers, check your internet connection or try again later.";
     static constexpr const char* cannotConnectEs =
-        "No se puede conectar a los servidores del juego, verifique su conexión a Internet o vuelva a intentarlo "
+        "No se puede conectar a los servidores del juego, verifique su conexión a Internet o vuelva a "
+        "intentarlo "
         "más tarde.";
     static constexpr const char* disconnectedEn = "Disconnected from server for: ";
     static constexpr const char* disconnectedEs = "Fuiste desconectado del servidor por: ";
     // English only.
     static constexpr const char* createNotConnected =
-        "Room creation failed.\nYou are not connected to game server, check your internet conection or try again "
+        "Room creation failed.\nYou are not connected to game server, check your internet conection or try "
+        "again "
         "in 5 seconds.";
     static constexpr const char* joinNotConnected =
-        "Room Joining failed.\nYou are not connected to game server, check your internet conection or try again "
+        "Room Joining failed.\nYou are not connected to game server, check your internet conection or try "
+        "again "
         "in 5 seconds.";
     static constexpr const char* createFailed = "Room creation failed: ";
     static constexpr const char* joinFailed = "Join room failed: ";

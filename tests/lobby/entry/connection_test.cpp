@@ -30,7 +30,8 @@ TEST_F(ConnectionTestTest, TheLogoLoadsTheLobbyWhenItsClipEndsAndTheLobbyConnect
 }
 
 TEST_F(ConnectionTestTest, UnreachableServiceGetsUdpThenTcpAfterFourSecondsThenTheMessageThreeSecondsLater) {
-    for (const LanguageCase& c : {LanguageCase{0, EntryTexts::cannotConnectEn}, LanguageCase{1, EntryTexts::cannotConnectEs}}) {
+    for (const LanguageCase& c :
+         {LanguageCase{0, EntryTexts::cannotConnectEn}, LanguageCase{1, EntryTexts::cannotConnectEs}}) {
         SCOPED_TRACE(c.locale);
         TestConnector& connector = deadConnector();
         auto& player = addPlayerVia(connector, "offline" + std::to_string(c.locale), c.locale);
@@ -107,7 +108,8 @@ TEST_F(ConnectionTestTest, ALostConnectionIsReportedWithItsCauseAndRetriedOverUd
     EXPECT_EQ(connector.attempts[1].protocol, Protocol::Udp);
     EXPECT_GE(connector.attempts[1].time - reported, 2.0);
     EXPECT_LT(connector.attempts[1].time - reported, 2.0 + 2 * kFrame);
-    EXPECT_TRUE(runUntil([&] { return inLobby(player); }, 3)) << "the retry connects and joins the lobby again";
+    EXPECT_TRUE(runUntil([&] { return inLobby(player); }, 3))
+        << "the retry connects and joins the lobby again";
 }
 
 TEST_F(ConnectionTestTest, ALossWhileAnErrorWindowIsOpenShowsNoSecondMessage) {

@@ -8,7 +8,7 @@ namespace jelly::lobby::testing {
 namespace {
 
 class ErrorWindowTest : public LobbyFixture {
-protected:
+  protected:
     void SetUp() override {
         player_ = &addPlayer("Eve");
         ASSERT_TRUE(runUntil([&] { return inLobby(*player_) && !has(*player_, N::loadingScreen); }, 3));

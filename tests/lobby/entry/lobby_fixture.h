@@ -1,11 +1,11 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "content/scene_names.h"
@@ -24,11 +24,11 @@ using N = LobbyNames;
 // The service and players that start in the lobby scene. Players made with their own connector run after the
 // network's players in every frame.
 class LobbyFixture : public ::testing::Test {
-protected:
+  protected:
     LobbyFixture() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root_ = std::filesystem::temp_directory_path() /
-                ("jelly-lobby-entry-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
+        root_ = std::filesystem::temp_directory_path() / ("jelly-lobby-entry-" + std::to_string(::getpid()) +
+                                                          "-" + info->test_suite_name() + "-" + info->name());
         std::filesystem::remove_all(root_);
     }
     ~LobbyFixture() override {
@@ -66,9 +66,13 @@ protected:
         return s;
     }
     // A connector to the shared service.
-    TestConnector& serviceConnector() { return *connectors_.emplace_back(std::make_unique<TestConnector>(&net_.hub())); }
+    TestConnector& serviceConnector() {
+        return *connectors_.emplace_back(std::make_unique<TestConnector>(&net_.hub()));
+    }
     // A connector to a service that cannot be reached.
-    TestConnector& deadConnector() { return *connectors_.emplace_back(std::make_unique<TestConnector>(nullptr)); }
+    TestConnector& deadConnector() {
+        return *connectors_.emplace_back(std::make_unique<TestConnector>(nullptr));
+    }
 
     void frame() {
         net_.frame();
@@ -88,7 +92,9 @@ protected:
     }
 
     static bool inLobby(session::GameSession& s) { return s.network().inLobby(); }
-    static bool inScene(session::GameSession& s, std::string_view name) { return s.client().scene().name() == name; }
+    static bool inScene(session::GameSession& s, std::string_view name) {
+        return s.client().scene().name() == name;
+    }
     static bool has(session::GameSession& s, std::string_view name) {
         engine::GameObject* o = s.client().scene().find(std::string(name));
         return o && !o->isBeingDestroyed();

@@ -18,8 +18,10 @@ using realtime::Value;
 
 // Keeps the latest room list a player was sent, and counts the creations the service turned down.
 class RoomListProbe : public realtime::RealtimeListener {
-public:
-    explicit RoomListProbe(realtime::RealtimeClient& network) : network_(network) { network_.addListener(*this); }
+  public:
+    explicit RoomListProbe(realtime::RealtimeClient& network) : network_(network) {
+        network_.addListener(*this);
+    }
     ~RoomListProbe() override { network_.removeListener(*this); }
     void onRoomListUpdate(const std::vector<realtime::RoomInfo>& rooms) override {
         latest = rooms;
@@ -35,12 +37,12 @@ public:
     bool answered = false;
     int createFailures = 0;
 
-private:
+  private:
     realtime::RealtimeClient& network_;
 };
 
 class RoomsTest : public LobbyFixture {
-protected:
+  protected:
     void SetUp() override {
         host_ = &addPlayer("Host");
         guest_ = &addPlayer("Guest");
@@ -76,7 +78,8 @@ protected:
         ASSERT_TRUE(press(*guest_, N::joinButton));
     }
     bool guestJoined() {
-        return runUntil([&] { return guest_->network().inRoom() && inScene(*guest_, content::SceneNames::game); }, 3);
+        return runUntil(
+            [&] { return guest_->network().inRoom() && inScene(*guest_, content::SceneNames::game); }, 3);
     }
 
     session::GameSession* host_ = nullptr;
@@ -114,7 +117,8 @@ TEST_F(RoomsTest, ALowerCaseCodeJoinsTheUpperCaseRoom) {
     const std::string code = createRoom();
     reopen();
     std::string typed = code;
-    std::transform(typed.begin(), typed.end(), typed.begin(), [](char c) { return static_cast<char>(c - 'A' + 'a'); });
+    std::transform(typed.begin(), typed.end(), typed.begin(),
+                   [](char c) { return static_cast<char>(c - 'A' + 'a'); });
     joinByCode(typed);
     EXPECT_TRUE(tagged(*guest_, N::blackScreenTag));
     ASSERT_TRUE(guestJoined());
@@ -130,8 +134,9 @@ TEST_F(RoomsTest, APrivateRoomIsJoinedByCodeButNotFromTheList) {
     ASSERT_NE(menu, nullptr);
     menu->JoinRoom(code);
     ASSERT_TRUE(runUntil([&] { return errorWindows(*guest_) > 0; }, 2));
-    EXPECT_EQ(errorText(*guest_), std::string(EntryTexts::joinRandomFailed) +
-                                      std::string(realtime::errorText(realtime::ErrorCode::NoRandomMatchFound)) + ".");
+    EXPECT_EQ(errorText(*guest_),
+              std::string(EntryTexts::joinRandomFailed) +
+                  std::string(realtime::errorText(realtime::ErrorCode::NoRandomMatchFound)) + ".");
     EXPECT_FALSE(tagged(*guest_, N::blackScreenTag));
     EXPECT_FALSE(guest_->network().inRoom());
 
@@ -149,7 +154,8 @@ TEST_F(RoomsTest, JoiningFromTheListNeedsThePublicFlagAsAnInteger) {
     };
     const std::string code = createRoom();
     reopen();
-    for (const Case& c : {Case{"private", Value(std::int32_t{0}), false}, Case{"public", Value(std::int32_t{1}), true}}) {
+    for (const Case& c :
+         {Case{"private", Value(std::int32_t{0}), false}, Case{"public", Value(std::int32_t{1}), true}}) {
         SCOPED_TRACE(c.what);
         setPublic(c.c3);
         CreateRoomMenu* menu = CreateRoomMenu::createRoomMenu(guest_->client());
@@ -179,7 +185,9 @@ TEST_F(RoomsTest, TheJoinButtonNeedsMoreThanFiveCharacters) {
     EXPECT_FALSE(engine::controls::canPress(guest_->client().scene(), std::string(N::joinButton)))
         << "an empty field cannot be sent";
     for (const Case& c : {Case{"ABCDE", false}, Case{"ABCDEF", true}, Case{"abcdefgh", true}, Case{"", false},
-                          Case{"\xC3\xB1" "and\xC3\xBA", false} /* five characters in seven bytes */,
+                          Case{"\xC3\xB1"
+                               "and\xC3\xBA",
+                               false} /* five characters in seven bytes */,
                           Case{"  <b>\n", true}}) {
         SCOPED_TRACE(c.typed);
         ASSERT_TRUE(type(*guest_, N::joinIdInput, c.typed));

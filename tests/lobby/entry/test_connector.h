@@ -10,7 +10,7 @@ namespace jelly::lobby::testing {
 
 // A connection the test can cut as if the service had gone away.
 class CuttableTransport : public realtime::Transport {
-public:
+  public:
     struct Cut {
         bool cut = false;
         bool reported = false;
@@ -31,7 +31,7 @@ public:
     void close() override { inner_->close(); }
     bool isOpen() const override { return !cut_->cut && inner_->isOpen(); }
 
-private:
+  private:
     std::unique_ptr<realtime::Transport> inner_;
     std::shared_ptr<Cut> cut_;
 };
@@ -39,7 +39,7 @@ private:
 // Opens connections through another connector (or none at all, an unreachable service), noting every attempt
 // with its protocol and the client's game time.
 class TestConnector : public realtime::Connector {
-public:
+  public:
     struct Attempt {
         realtime::Protocol protocol;
         double time;
@@ -65,7 +65,7 @@ public:
     const engine::Clock* clock = nullptr;
     std::vector<Attempt> attempts;
 
-private:
+  private:
     realtime::Connector* inner_;
     std::shared_ptr<CuttableTransport::Cut> last_;
 };
