@@ -19,6 +19,38 @@ struct CoreTunables {
     static constexpr double vanishLookDelay = 0.4;
     // Number of spawn points under "Spawner"; the match manager uses the first ten.
     static constexpr int spawnPointCount = 12;
+    // Spawn slots the match manager chooses among (0 to 9; the search may reach 10).
+    static constexpr int spawnSlotCount = 10;
+
+    // First number of the start countdown.
+    static constexpr int totalCounter = 3;
+    // How long a countdown number shows, and how long its vanish clip plays before it goes (seconds).
+    static constexpr double counterShow = 0.8;
+    static constexpr double counterVanish = 0.2;
+    // Pause after the role draw before the reveal starts, and between two reveal passes (seconds).
+    static constexpr double drawSettle = 0.025;
+    static constexpr double revealTick = 0.2;
+    // Length of the versus animation (seconds) and the times of its two swipe sounds.
+    static constexpr double versusLength = 3.0;
+    static constexpr double versusSwipe1 = 0.3;
+    static constexpr double versusSwipe2 = 1.6;
+    // First look and period of the connection watch while waiting (seconds).
+    static constexpr double connectionWatch = 3.0;
+    // First look and period of the waiting-room player counter (seconds).
+    static constexpr double playersCounterFirst = 0.25;
+    static constexpr double playersCounterTick = 2.0;
+    // Avatars needed before the host's start control is usable.
+    static constexpr int minPlayers = 3;
+    // Opacity of the start control's image (usable or not; the button's own state tells which).
+    static constexpr float startControlAlpha = 0.65f;
+    // Room size from which a detective may be drawn, and the room's player limit.
+    static constexpr int detectiveFromPlayers = 6;
+    static constexpr int maxRoomPlayers = 10;
+    // Outer bound of the role draw (1 in 9 for the deserter and the detective, 1 in 3 for the innocents).
+    static constexpr int rareRoleDraw = 9;
+    static constexpr int innocentDraw = 3;
+    // How long the appearance effect of a new avatar lives (seconds).
+    static constexpr double appearEffectLife = 1.8;
 };
 
 }  // namespace jelly::core

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/engine/component.h"
+#include "platform/engine/math.h"
+
+namespace jelly::engine {
+class Client;
+class GameObject;
+}  // namespace jelly::engine
+
+namespace jelly::core {
+
+class NetworkManagerGame;
+
+// The role draw on the host and the local application of a role: the player property, the name colours
+// and the role's controls.
+class MyRole : public engine::Component {
+public:
+    static constexpr engine::Color innocentName{1, 1, 1, 1};
+    static constexpr engine::Color detectiveName{0, 0.34f, 0.61f, 1};
+    static constexpr engine::Color deserterName{0.5f, 0.15f, 0.15f, 1};
+
+    void awake() override;
+    void onDestroy() override;
+
+    // The scene's component for this client; nullptr outside the match scene.
+    static MyRole* of(engine::Client& client);
+
+    // Draws the roles for the room (only the host acts): c0 deserters, c1 detectives, c2 innocents.
+    void Get_All_Roles(int desertors, int detective, int travellers);
+    // Applies the local player's role: publishes it, colours the names and shows the role's controls.
+    void GetRole(int role, int viewID);
+    // Gives the avatar its role and colours every avatar's name as the local player may see it.
+    static void SetColor(engine::Client& client, int role, int ViewID);
+
+private:
+    NetworkManagerGame* manager() const;
+};
+
+}  // namespace jelly::core

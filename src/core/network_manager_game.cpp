@@ -1,0 +1,236 @@
+#include "core/network_manager_game.h"
+
+#include <string>
+
+#include "core/game_data.h"
+#include "core/match_hooks.h"
+#include "core/match_registry.h"
+#include "core/screen_guards.h"
+#include "core/spawn_points.h"
+#include "core/starting.h"
+#include "net/bytes.h"
+#include "net/player_keys.h"
+#include "net/view_ids.h"
+#include "platform/engine/client.h"
+#include "platform/engine/collider.h"
+#include "platform/engine/scene.h"
+#include "platform/session/game_session.h"
+#include "platform/session/network_view.h"
+
+namespace jelly::core {
+
+namespace {
+
+constexpr const char* kLobbyScene = "Rooms";
+constexpr const char* kExitPrefix = "Disconnected from server.\nReason: ";
+
+std::optional<std::int32_t> intProperty(const realtime::Player& p, std::string_view key) {
+    auto it = p.properties.find(std::string(key));
+    if (it == p.properties.end()) return std::nullopt;
+    const auto* v = it->second.get<std::int32_t>();
+    return v ? std::optional<std::int32_t>(*v) : std::nullopt;
+}
+
+}  // namespace
+
+void NetworkManagerGame::awake() {
+    session_ = session::GameSession::of(client());
+    auto& s = GameData::statics(client());
+    if (s.gameState == 0 && s.gameData)
+        if (auto* ghost = scene().findById(s.gameData->FOVDEAD)) ghost->setActive(true);
+
+    auto& reg = client().state().get<MatchRegistry>();
+    reg.networkManagerGame = this;
+    reg._Phone = Phone;
+    fillSpawnPoints();
+
+    if (!session_) {
+        client().log().info("The match scene runs without a network; the match manager stays idle");
+        return;
+    }
+    if (session_->network().inRoom()) {
+        setPhoneShown(session_->network().isHost());
+        // One frame later, so that every object of the scene has woken before the avatar appears.
+        invoke("StartRoom", 0, [this] { StartRoom(); });
+        startRoutine("connectionWatch", connectionWatch());
+    } else {
+        ExitRoomMethod("unknown");
+    }
+}
+
+void NetworkManagerGame::onEnable() {
+    if (session_ && !listening_) {
+        session_->network().addListener(*this);
+        listening_ = true;
+    }
+}
+
+void NetworkManagerGame::onDisable() {
+    if (session_ && listening_) {
+        session_->network().removeListener(*this);
+        listening_ = false;
+    }
+}
+
+void NetworkManagerGame::onDestroy() {
+    onDisable();
+    auto& reg = client().state().get<MatchRegistry>();
+    if (reg.networkManagerGame == this) reg.networkManagerGame = nullptr;
+}
+
+void NetworkManagerGame::fillSpawnPoints() {
+    auto& points = client().state().get<SpawnPoints>().spawn;
+    auto* spawner = scene().find("Spawner");
+    if (!spawner) return;
+    for (int i = 0; i < CoreTunables::spawnSlotCount; ++i)
+        if (auto* p = spawner->findChild("CSpawn" + std::to_string(i + 1))) points[static_cast<size_t>(i)] = p->position();
+}
+
+void NetworkManagerGame::setPhoneShown(bool shown) {
+    if (auto* phone = Phone ? scene().findById(Phone) : nullptr) phone->setActive(shown);
+}
+
+void NetworkManagerGame::StartRoom() {
+    if (!session_ || !session_->network().inRoom()) return;
+    auto& net = session_->network();
+    std::set<std::int32_t> held;
+    for (const auto* p : net.players())
+        if (auto slot = intProperty(*p, net::PlayerKeys::SpawnID)) held.insert(*slot);
+    int b = 0;
+    while (b < CoreTunables::spawnSlotCount && held.count(b)) ++b;
+    // Ten held slots leave b at 10, one past the slots; the first point is used then.
+    if (b >= CoreTunables::spawnSlotCount) b = 0;
+    const auto& points = client().state().get<SpawnPoints>().spawn;
+    if (auto* view = session_->instantiate(playerTemplate)) {
+        view->gameObject().setPosition(points[static_cast<size_t>(b)]);
+        view->gameObject().setRotationZ(0);
+    } else {
+        client().log().error("The local avatar could not be created from \"" + playerTemplate + "\"");
+    }
+    if (net.isHost()) {
+        net.setRoomOpen(true);
+        net.setRoomVisible(true);
+    }
+}
+
+void NetworkManagerGame::OwnerStart() {
+    if (!session_ || !session_->network().isHost()) return;
+    auto& net = session_->network();
+    for (const auto* p : net.players()) {
+        auto viewId = intProperty(*p, net::PlayerKeys::ViewID);
+        if (!(viewId && objectOf(*viewId))) net.removePlayer(p->actorNumber);
+    }
+    net.setRoomOpen(false);
+    net.setRoomVisible(false);
+    activateStartings();
+    raiseEvent(net::BYTES::STARTING, {});
+}
+
+bool NetworkManagerGame::PlayersStillInRoom(int check) const {
+    const auto* room = session_ ? session_->network().room() : nullptr;
+    return room && room->playerCount() == check;
+}
+
+void NetworkManagerGame::activateStartings() {
+    if (auto* o = Startings ? scene().findById(Startings) : nullptr) o->setActive(true);
+}
+
+Starting* NetworkManagerGame::startingComponent() const {
+    // The start screen sits inactive until the first start, so its component is reached through the object.
+    auto* o = Startings ? scene().findById(Startings) : nullptr;
+    return o ? o->getComponent<Starting>() : nullptr;
+}
+
+void NetworkManagerGame::onPlayerLeftRoom(const realtime::Player& player) {
+    auto& s = GameData::statics(client());
+    if (s.gameState == 3) return;
+    const auto& hooks = client().state().get<MatchHooks>();
+    PlayerIsNotInRoom(player, hooks.stepsDrawnBy ? hooks.stepsDrawnBy(player.actorNumber) : 0);
+}
+
+void NetworkManagerGame::PlayerIsNotInRoom(const realtime::Player& otherPlayer, int tasks) {
+    if (!leaversHandled_.insert(otherPlayer.actorNumber).second) return;
+    auto& hooks = client().state().get<MatchHooks>();
+    auto& s = GameData::statics(client());
+    if (hooks.CallNotification) hooks.CallNotification(otherPlayer.nickname + " HA SALIDO DE LA PARTIDA", -1);
+    const int slot = intProperty(otherPlayer, net::PlayerKeys::SpawnID).value_or(-1);
+    if (s.gameState == 1 || s.gameState == 2) {
+        if (hooks.UpdateSeparators) hooks.UpdateSeparators();
+        if (hooks.reduce_tasks) hooks.reduce_tasks(tasks);
+        if (hooks.get_final_result) hooks.get_final_result();
+        if (hooks.AddFill) hooks.AddFill(false);
+    }
+    if (slot != -1 && s.gameState == 2)
+        if (auto* voting = scene().findWithTag(std::string(ScreenTags::Vote_TPS)))
+            if (auto* seat = voting->findChild(std::to_string(slot + 1))) {
+                if (auto* area = seat->getComponent<engine::Collider>()) area->setEnabled(false);
+                if (auto* voter = seat->findChild("votador")) scene().destroy(*voter);
+            }
+    if (s.gameState == 0 && session_ && session_->network().isHost()) setPhoneShown(true);
+}
+
+engine::Routine NetworkManagerGame::connectionWatch() {
+    co_await engine::wait(CoreTunables::connectionWatch);
+    for (;;) {
+        if (GameData::statics(client()).gameState != 0) co_return;
+        if (!session_->network().isConnected() && IsMyFault) ExitRoomMethod("unknown");
+        co_await engine::wait(CoreTunables::connectionWatch);
+    }
+}
+
+void NetworkManagerGame::ExitRoomMethod(const std::string& cause) {
+    if (leaving) return;
+    leaving = true;
+    startRoutine("ExitRoomMethod", exitRoom(cause));
+}
+
+engine::Routine NetworkManagerGame::exitRoom(std::string cause) {
+    if (session_) {
+        followHostSceneLoads(true);
+        session_->network().disconnect();
+        while (session_->network().isConnected()) co_await engine::nextFrame();
+    }
+    const std::string message = kExitPrefix + cause;
+    auto& client = this->client();
+    client.state().get<MatchRegistry>().lastExitMessage = message;
+    client.log().info(message);
+    if (!client.loadScene(kLobbyScene)) client.log().error("The lobby scene \"Rooms\" is not registered");
+    // The error window belongs to the lobby, which outlives this scene.
+    if (const auto& show = client.state().get<MatchHooks>().showError) show(message);
+}
+
+void NetworkManagerGame::raiseEvent(std::uint8_t code, realtime::ValueArray payload) {
+    if (!session_ || !session_->network().inRoom()) return;
+    session_->network().raiseEvent(code, payload);
+    ++counters_.sent;
+}
+
+void NetworkManagerGame::followHostSceneLoads(bool follow) {
+    if (session_) session_->network().setFollowHostScene(follow);
+}
+
+std::optional<int> NetworkManagerGame::localViewId() const {
+    const auto* me = session_ ? session_->network().localPlayer() : nullptr;
+    if (!me) return std::nullopt;
+    return intProperty(*me, net::PlayerKeys::ViewID);
+}
+
+std::vector<NetworkedObject> NetworkManagerGame::networkedObjects() const {
+    std::vector<NetworkedObject> out;
+    if (!session_) return out;
+    for (const auto& [id, obj] : session_->network().objects())
+        if (auto* view = session_->view(id)) out.push_back({id, &view->gameObject()});
+    return out;
+}
+
+engine::GameObject* NetworkManagerGame::objectOf(int viewId) const {
+    auto* view = session_ ? session_->view(viewId) : nullptr;
+    return view && !view->gameObject().isBeingDestroyed() ? &view->gameObject() : nullptr;
+}
+
+engine::GameObject* NetworkManagerGame::localAvatar() const {
+    auto id = localViewId();
+    return id ? objectOf(*id) : nullptr;
+}
+
+}  // namespace jelly::core

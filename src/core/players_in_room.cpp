@@ -1,0 +1,73 @@
+#include "core/players_in_room.h"
+
+#include <string>
+
+#include "core/custom_data.h"
+#include "core/game_data.h"
+#include "core/match_registry.h"
+#include "net/view_ids.h"
+#include "platform/engine/client.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/text.h"
+#include "platform/session/game_session.h"
+
+namespace jelly::core {
+
+namespace {
+std::string red(const std::string& s) { return "<color=red>" + s + "</color>"; }
+}  // namespace
+
+void PlayersInRoom::awake() {
+    GameData::statics(client()).gameState = 0;
+    client().state().get<MatchRegistry>().playersInRoom = this;
+    startRoutine("counting", counting());
+}
+
+void PlayersInRoom::onDestroy() {
+    auto& reg = client().state().get<MatchRegistry>();
+    if (reg.playersInRoom == this) reg.playersInRoom = nullptr;
+}
+
+engine::Routine PlayersInRoom::counting() {
+    co_await engine::wait(CoreTunables::playersCounterFirst);
+    while (GameData::statics(client()).gameState == 0) {
+        Recount();
+        co_await engine::wait(CoreTunables::playersCounterTick);
+    }
+}
+
+void PlayersInRoom::Recount() {
+    auto* session = session::GameSession::of(client());
+    if (!session) return;
+    const auto& net = session->network();
+    int a = 0;
+    for (const auto& [id, obj] : net.objects())
+        if (id >= net::ViewIds::FirstCreated) ++a;
+    if (a == playersCountNumber) return;
+    playersCountNumber = a;
+    const int inRoom = net.room() ? net.room()->playerCount() : 0;
+    const auto& rules = client().state().get<customData>();
+    playersCount = inRoom < minPlayers ? red(std::to_string(a)) : std::to_string(inRoom);
+    if (a < minPlayers)
+        Deserters = red("0");
+    else if (rules.whole("deserters") <= 1)
+        Deserters = "1";
+    else
+        Deserters = (a == 4 || a == 5) ? "1(2)" : "2";
+    if (a < CoreTunables::detectiveFromPlayers || rules.whole("enabledet") == 0)
+        Detective = "<color=red>No</color>";
+    else
+        Detective = client().localization().selected() == 1 ? "<color=blue>Sí</color>" : "<color=blue>Yes</color>";
+    refreshLabel();
+}
+
+void PlayersInRoom::refreshLabel() {
+    auto* o = label ? scene().findById(label) : nullptr;
+    auto* text = o ? o->getComponent<engine::Text>() : nullptr;
+    if (!text) return;
+    const bool spanish = client().localization().selected() == 1;
+    text->text = (spanish ? "Jugadores: " : "Players: ") + playersCount + "\n" +
+                 (spanish ? "Impostores: " : "Impostors: ") + Deserters + "\n" + "Detective: " + Detective;
+}
+
+}  // namespace jelly::core

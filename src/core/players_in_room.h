@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "core/core_tunables.h"
+#include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
+
+namespace jelly::core {
+
+// The waiting room's counter: how many avatars are here and what the room's rules will give.
+class PlayersInRoom : public engine::Component {
+public:
+    void awake() override;
+    void onDestroy() override;
+
+    // Counts the avatars now and refreshes the strings when the number changed.
+    void Recount();
+
+    int minPlayers = CoreTunables::minPlayers;
+    int playersCountNumber = 0;
+    std::string playersCount = "0";
+    std::string Deserters = "0";
+    std::string Detective = "no";
+    // The localised label that shows the three strings.
+    engine::ObjectId label = 0;
+
+private:
+    engine::Routine counting();
+    void refreshLabel();
+};
+
+}  // namespace jelly::core

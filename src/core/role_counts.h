@@ -1,0 +1,18 @@
+#pragma once
+
+namespace jelly::core {
+
+struct customData;
+
+// How many of each role the host draws for a round.
+struct RoleCounts {
+    int desertors = 1;
+    int detective = 0;
+    // Innocents: the room's limit minus the other two, so everybody not drawn otherwise becomes one.
+    int travellers = 9;
+
+    // The counts for a room of n players under the room's rules ("deserters", "enabledet").
+    static RoleCounts forRoom(int players, const customData& rules);
+};
+
+}  // namespace jelly::core

@@ -1,0 +1,217 @@
+#include "core/starting.h"
+
+#include <string>
+
+#include "core/CONSTANTS.h"
+#include "core/custom_data.h"
+#include "core/game_data.h"
+#include "core/hack_points.h"
+#include "core/match_hooks.h"
+#include "core/match_registry.h"
+#include "core/my_role.h"
+#include "core/network_manager_game.h"
+#include "core/role_counts.h"
+#include "core/roles.h"
+#include "net/bytes.h"
+#include "net/player_keys.h"
+#include "platform/engine/button.h"
+#include "platform/engine/client.h"
+#include "platform/engine/clip_player.h"
+#include "platform/engine/image.h"
+#include "platform/engine/rect_transform.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/sound_source.h"
+#include "platform/engine/text.h"
+#include "platform/session/game_session.h"
+
+namespace jelly::core {
+
+namespace {
+
+const realtime::RealtimeClient* networkOf(engine::Client& client) {
+    auto* s = session::GameSession::of(client);
+    return s ? &s->network() : nullptr;
+}
+
+}  // namespace
+
+void Starting::awake() { client().state().get<MatchRegistry>().starting = this; }
+
+void Starting::onDestroy() {
+    auto& reg = client().state().get<MatchRegistry>();
+    if (reg.starting == this) reg.starting = nullptr;
+}
+
+void Starting::onEnable() {
+    GameData::DestroyAllScreens(scene(), false);
+    // A second start while the countdown runs (the event received twice) starts nothing new.
+    if (!isRoutineRunning("counter")) startRoutine("counter", counter());
+}
+
+std::string Starting::stringToPoints(int i) { return HackPoints::token(i); }
+
+bool Starting::isHost() const {
+    const auto* net = networkOf(client());
+    return net && net->isHost();
+}
+
+int Starting::roomPlayerCount() const {
+    const auto* net = networkOf(client());
+    return net && net->room() ? net->room()->playerCount() : 0;
+}
+
+void Starting::play(engine::ObjectId id, const std::string& clip) {
+    if (auto* o = id ? scene().findById(id) : nullptr)
+        if (auto* clips = o->getComponent<engine::ClipPlayer>()) clips->play(clip);
+}
+
+void Starting::setActive(engine::ObjectId id, bool active) {
+    if (auto* o = id ? scene().findById(id) : nullptr) o->setActive(active);
+}
+
+void Starting::setText(engine::ObjectId id, const std::string& text) {
+    if (auto* o = id ? scene().findById(id) : nullptr)
+        if (auto* t = o->getComponent<engine::Text>()) t->text = text;
+}
+
+engine::Routine Starting::counter() {
+    const int startCount = roomPlayerCount();
+    if (isHost()) play(PhoneAnimation, "Hide_Start");
+    play(Players, "hide_public_data");
+    play(RoomDatas, "hide_public_data");
+
+    for (int i = totalCounter; i > 0; --i) {
+        auto* at = spawnNumber ? scene().findById(spawnNumber) : nullptr;
+        auto* number = scene().instantiate(numbersPrefab, at ? at->position() : engine::Vec3{},
+                                           at ? at->rotationZ() : 0.0f, &gameObject());
+        const engine::ObjectId numberId = number ? number->id() : 0;
+        if (number) {
+            if (auto* img = number->getComponent<engine::Image>())
+                if (i - 1 < static_cast<int>(numbersSprite.size())) img->sprite = numbersSprite[static_cast<size_t>(i - 1)];
+            if (auto* place = at ? at->getComponent<engine::RectTransform>() : nullptr)
+                if (auto* rect = number->getComponent<engine::RectTransform>()) rect->anchoredPosition = place->anchoredPosition;
+        }
+        co_await engine::wait(CoreTunables::counterShow);
+        play(numberId, "Counter_Destroy");
+        co_await engine::wait(CoreTunables::counterVanish);
+        if (auto* n = numberId ? scene().findById(numberId) : nullptr) scene().destroy(*n);
+
+        if (isHost() && roomPlayerCount() != startCount) {
+            if (auto* mgr = client().state().get<MatchRegistry>().networkManagerGame)
+                mgr->raiseEvent(net::BYTES::RESETSTART, {});
+            ResetMaster();
+            co_return;
+        }
+    }
+
+    const auto counts = RoleCounts::forRoom(roomPlayerCount(), client().state().get<customData>());
+    if (myRole) myRole->Get_All_Roles(counts.desertors, counts.detective, counts.travellers);
+    GameData::statics(client()).gameState = 0;
+    co_await engine::wait(CoreTunables::drawSettle);
+
+    startRoutine("ShowRoles", ShowRoles());
+    GameData::DestroyAllScreens(scene(), false);
+    setActive(vs, true);
+    play(VersusAnimation, versusClip);
+    if (auto* o = audioSource ? scene().findById(audioSource) : nullptr)
+        if (auto* sound = o->getComponent<engine::SoundSource>()) sound->playOneShot(suspense);
+    if (const auto& fn = client().state().get<MatchHooks>().setKillCooldown) fn(CONSTANTS::KillTime(client()));
+    GameData::statics(client()).actualTimeBIO = CONSTANTS::CallTime(client());
+}
+
+engine::Routine Starting::ShowRoles() {
+    bool first = true;
+    while (GameData::statics(client()).gameState == 0) {
+        if (!first) GameData::DestroyAllScreens(scene(), false);
+        first = false;
+        ShowRolesPass();
+        co_await engine::wait(CoreTunables::revealTick);
+    }
+}
+
+void Starting::ShowRolesPass() {
+    const auto* net = networkOf(client());
+    if (!net) return;
+    int count[3] = {0, 0, 0};
+    std::optional<int> mine;
+    for (const auto* p : net->players()) {
+        auto it = p->properties.find(std::string(net::PlayerKeys::MyRole));
+        const auto* v = it == p->properties.end() ? nullptr : it->second.get<std::int32_t>();
+        if (!v || *v < 0 || *v > 2) continue;
+        ++count[*v];
+        if (p->isLocal) mine = *v;
+    }
+    const int language = client().localization().selected();
+    if (language == 0 || language == 1) {
+        const bool spanish = language == 1;
+        std::string d = std::to_string(count[Roles::Deserter]) + " IMPOSTOR";
+        if (count[Roles::Deserter] > 1) d += spanish ? "ES" : "S";
+        setText(desertors, d);
+        setText(detective, std::to_string(count[Roles::Detective]) + " DETECTIVE");
+        setText(innocents, std::to_string(count[Roles::Detective] + count[Roles::Innocent]) +
+                               (spanish ? " INNOCENTES" : " INNOCENTS"));
+    }
+    setActive(choose_desertor, false);
+    setActive(choose_detective, false);
+    setActive(choose_innocent, false);
+    if (!mine) return;
+    auto& rules = client().state().get<customData>();
+    auto& s = GameData::statics(client());
+    if (*mine == Roles::Deserter) {
+        setActive(choose_desertor, true);
+        s.mypoints = stringToPoints(rules.whole("deserterpoints"));
+    } else if (*mine == Roles::Detective) {
+        setActive(choose_detective, true);
+        s.mypoints = stringToPoints(rules.whole("detectivepoints"));
+    } else {
+        setActive(choose_innocent, true);
+    }
+}
+
+void Starting::completedStart() {
+    auto& s = GameData::statics(client());
+    auto& hooks = client().state().get<MatchHooks>();
+    auto* mgr = client().state().get<MatchRegistry>().networkManagerGame;
+    if (s.gameData) setActive(s.gameData->FOVDEAD, false);
+    if (auto* me = mgr ? mgr->localAvatar() : nullptr)
+        if (hooks.showVisionCircle) hooks.showVisionCircle(*me);
+    s.gameState = 1;
+    play(InitialDoor, doorClip);
+    setActive(UI_Unstarted_smarth, false);
+    setActive(UI_Unstarted, false);
+    if (mgr && hooks.enableKillTrigger)
+        for (const auto& n : mgr->networkedObjects())
+            if (n.viewId >= 10 && n.object) {
+                hooks.enableKillTrigger(*n.object);
+                break;
+            }
+    auto* bar = progressBar ? scene().findById(progressBar) : nullptr;
+    auto* barClips = bar ? bar->getComponent<engine::ClipPlayer>() : nullptr;
+    if (barClips && barClips->hasClip("Show_progress_bar"))
+        barClips->play("Show_progress_bar");
+    else if (hooks.GetMyTasks)
+        hooks.GetMyTasks();
+    setActive(MINI_MAPA, true);
+    // Last: deactivating the start screen stops this component's routines, the reveal among them.
+    gameObject().setActive(false);
+}
+
+void Starting::ResetMaster() {
+    if (auto* o = startControl ? scene().findById(startControl) : nullptr) {
+        if (auto* img = o->getComponent<engine::Image>()) img->color.a = CoreTunables::startControlAlpha;
+        if (auto* button = o->getComponent<engine::Button>()) button->interactable = false;
+    }
+    if (isHost()) {
+        play(PhoneAnimation, "Show_smarthb");
+        if (auto* s = session::GameSession::of(client())) {
+            s->network().setRoomVisible(true);
+            s->network().setRoomOpen(true);
+        }
+    }
+    play(RoomDatas, "show_user_data");
+    play(Players, "show_public_data");
+    stopRoutine("counter");
+    gameObject().setActive(false);
+}
+
+}  // namespace jelly::core

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/core_tunables.h"
+#include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
+
+namespace jelly::core {
+
+class MyRole;
+
+// The start sequence on the start screen: the countdown, the host's role draw, the reveal with the versus
+// animation and the switch to play; the host aborts it when the room's player count changes.
+class Starting : public engine::Component {
+public:
+    void awake() override;
+    void onEnable() override;
+    void onDestroy() override;
+
+    // Aborts the start and brings the waiting room back.
+    void ResetMaster();
+    // One pass of the role reveal: counts, texts and the local role card.
+    void ShowRolesPass();
+    // Ends the sequence: play begins.
+    void completedStart();
+    // The hack-points token for a points setting: 1 and 2 have their own, anything else gives none.
+    static std::string stringToPoints(int i);
+
+    // Scene values.
+    int totalCounter = CoreTunables::totalCounter;
+    std::string numbersPrefab;
+    std::vector<std::string> numbersSprite;
+    engine::ObjectId spawnNumber = 0;
+    engine::ObjectId PhoneAnimation = 0, RoomDatas = 0, Players = 0;
+    engine::ObjectId vs = 0, VersusAnimation = 0, InitialDoor = 0;
+    engine::ObjectId audioSource = 0;
+    std::string suspense;
+    engine::ObjectId desertors = 0, detective = 0, innocents = 0;
+    engine::ObjectId choose_desertor = 0, choose_detective = 0, choose_innocent = 0;
+    engine::ObjectId UI_Unstarted = 0, UI_Unstarted_smarth = 0, MINI_MAPA = 0;
+    engine::ObjectId progressBar = 0;
+    engine::ObjectId startControl = 0;
+    MyRole* myRole = nullptr;
+    // Versus clip name, the door clip name and the progress bar's showing clip.
+    std::string versusClip = "Versus";
+    std::string doorClip = "Open_Door";
+
+private:
+    engine::Routine counter();
+    engine::Routine ShowRoles();
+    void play(engine::ObjectId clips, const std::string& clip);
+    void setActive(engine::ObjectId id, bool active);
+    void setText(engine::ObjectId id, const std::string& text);
+    bool isHost() const;
+    int roomPlayerCount() const;
+};
+
+}  // namespace jelly::core
