@@ -20,7 +20,12 @@ public:
     const std::string& text() const { return text_; }
     // Replaces the text, cut to the limit; listeners hear of changes only.
     void setText(std::string t) {
-        if (characterLimit > 0 && t.size() > static_cast<size_t>(characterLimit)) t.resize(static_cast<size_t>(characterLimit));
+        if (characterLimit > 0 && t.size() > static_cast<size_t>(characterLimit)) {
+            size_t cut = static_cast<size_t>(characterLimit);
+            // Never split a character: step back over UTF-8 continuation bytes.
+            while (cut > 0 && (static_cast<unsigned char>(t[cut]) & 0xC0) == 0x80) --cut;
+            t.resize(cut);
+        }
         if (t == text_) return;
         text_ = std::move(t);
         auto copy = changed_;
