@@ -6,6 +6,7 @@
 #include "net/room_keys.h"
 #include "platform/engine/client.h"
 #include "platform/engine/scene.h"
+#include "platform/session/game_session.h"
 
 namespace jelly::lobby {
 
@@ -36,6 +37,26 @@ void DataRoom::onRoomPropertiesUpdate(const realtime::Properties& changed) {
     ApplyChange(client().state().get<core::customData>(), changed);
     // The settings editor answers "UpdateValues" and redraws from the copy.
     if (auto* editor = scene().findWithTag("customize")) editor->sendMessage("UpdateValues");
+}
+
+void DataRoom::start() {
+    auto* session = session::GameSession::of(client());
+    if (const auto* room = session ? session->network().room() : nullptr) loadFrom(room->properties);
+}
+
+void DataRoom::onEnable() { listen(true); }
+void DataRoom::onDisable() { listen(false); }
+void DataRoom::onDestroy() { listen(false); }
+
+void DataRoom::listen(bool on) {
+    // The session is kept from the moment of listening: while the client tears down, it is no longer found.
+    if (on && !session_) session_ = session::GameSession::of(client());
+    if (!session_ || listening_ == on) return;
+    if (on)
+        session_->network().addListener(*this);
+    else
+        session_->network().removeListener(*this);
+    listening_ = on;
 }
 
 void DataRoom::loadFrom(const realtime::Properties& room) {
