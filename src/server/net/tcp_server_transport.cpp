@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 
 #include <array>
+#include <algorithm>
 #include <cerrno>
 
 #include "platform/realtime/net/net_address.h"
@@ -22,6 +23,8 @@ namespace {
 
 // The epoll key of the listening socket; connections use their id, which starts at 1.
 constexpr std::uint64_t kListenerKey = 0;
+// How long a dropped connection is drained before its socket is closed regardless.
+constexpr double kClosingSeconds = 2.0;
 
 }  // namespace
 
@@ -92,6 +95,20 @@ void TcpServerTransport::pump(double now) {
         nextTimerCheck_ = now + 0.25;
         checkTimers(now);
     }
+    drainClosing(now);
+}
+
+void TcpServerTransport::drainClosing(double now) {
+    std::array<std::uint8_t, 4096> sink{};
+    std::erase_if(closing_, [&](auto& entry) {
+        for (int n = 0; n < 16; ++n) {
+            const ssize_t got = ::recv(entry.first.get(), sink.data(), sink.size(), 0);
+            if (got > 0) continue;
+            if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) break;
+            return true;
+        }
+        return now > entry.second;
+    });
 }
 
 void TcpServerTransport::acceptAll(double now) {
@@ -259,6 +276,8 @@ void TcpServerTransport::drop(ConnectionId id, DisconnectCause cause) {
     it->second.out.insert(it->second.out.end(), farewell.begin(), farewell.end());
     writeOut(it->second);
     ::epoll_ctl(epoll_.get(), EPOLL_CTL_DEL, it->second.socket.get(), nullptr);
+    ::shutdown(it->second.socket.get(), SHUT_WR);
+    closing_.emplace_back(std::move(it->second.socket), now_ + kClosingSeconds);
     connections_.erase(it);
     --counters_.clients;
     incoming_.push_back({ServerIncoming::Type::Disconnected, id, nullptr, cause});

@@ -58,6 +58,7 @@ private:
     void checkTimers(double now);
     void queue(ConnectionId id, Connection& connection, realtime::net::FrameKind kind, const realtime::Bytes* payload);
     void drop(ConnectionId id, realtime::DisconnectCause cause);
+    void drainClosing(double now);
 
     const NetLimits& limits_;
     NetCounters& counters_;
@@ -66,6 +67,9 @@ private:
     std::uint16_t port_ = 0;
     std::unordered_map<ConnectionId, Connection> connections_;
     std::vector<ConnectionId> dirty_;
+    // Dropped sockets whose farewell is still on its way: read and discarded until the client closes (or a
+    // while passes), because closing with unread input would reset the stream and lose the farewell.
+    std::vector<std::pair<realtime::net::SocketHandle, double>> closing_;
     ConnectionId nextId_ = 1;
     std::deque<ServerIncoming> incoming_;
     double now_ = 0.0;
