@@ -1,0 +1,113 @@
+#include "avatar/avatar_install.h"
+
+#include <string>
+
+#include "appearance/color_matrix_now.h"
+#include "appearance/color_presets.h"
+#include "appearance/colors_selection.h"
+#include "appearance/my_color.h"
+#include "appearance/my_name.h"
+#include "avatar/avatar_exit.h"
+#include "avatar/avatar_replication.h"
+#include "avatar/cam_adjust.h"
+#include "avatar/character_movement.h"
+#include "avatar/electricity_vision.h"
+#include "avatar/field_of_view.h"
+#include "avatar/follow_camera.h"
+#include "core/avatar_parts.h"
+#include "core/game_data.h"
+#include "platform/engine/client.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/sound_source.h"
+#include "platform/engine/sprite_renderer.h"
+#include "platform/session/game_session.h"
+#include "platform/session/network_view.h"
+
+namespace jelly::avatar {
+
+namespace {
+
+using core::AvatarParts;
+
+engine::ObjectId idOf(engine::GameObject* o) { return o ? o->id() : 0; }
+
+engine::GameObject* part(engine::GameObject& root, std::string_view name) { return root.findChild(std::string(name)); }
+
+engine::GameObject& child(engine::GameObject& parent, const std::string& name, const std::string& sprite,
+                          engine::Vec2 size) {
+    auto& o = parent.scene().createObject(name, &parent);
+    o.addComponent<engine::SpriteRenderer>(sprite, engine::Color{}, size);
+    return o;
+}
+
+}  // namespace
+
+void installAvatar(engine::GameObject& player, float baseSpeed) {
+    auto* living = part(player, AvatarParts::AnimatorObject);
+    auto* body = part(player, AvatarParts::SpriterObject);
+    auto& steps = player.addComponent<engine::SoundSource>("footsteps", true);
+
+    // The vision circle (shown when the round starts) and the marker dot that only the local avatar keeps.
+    auto& circle = child(player, "DotOut", "vision_circle", {1, 1});
+    circle.setActive(false);
+    auto& dot = child(player, "Dot", "marker_dot", {0.25f, 0.25f});
+
+    auto& looks = player.addComponent<appearance::MyColor>();
+    if (body) {
+        body->addComponent<appearance::ColorMatrixNow>();
+        auto& gela = child(*body, "Gelatina", "jelly_gel", {1, 1});
+        gela.addComponent<appearance::ColorMatrixNow>();
+        auto& head = child(*body, "Head", "Blue Head/normal", {0.8f, 0.8f});
+        auto& special = child(*body, "HeadSpecial", "Blue Head/normal", {0.8f, 0.8f});
+        special.getComponent<engine::SpriteRenderer>()->setEnabled(false);
+        auto& hat = child(*body, "Hat", "", {0.8f, 0.8f});
+        hat.getComponent<engine::SpriteRenderer>()->setEnabled(false);
+        looks.colorMatrix = body->id();
+        looks.colorMatrixGela = gela.id();
+        looks.Head = head.id();
+        looks.HeadSpecial = special.id();
+        looks.sombrero = hat.id();
+    }
+    looks.dot = dot.id();
+
+    auto& move = player.addComponent<CharacterMovement>();
+    move.MOVEMENT_BASE_SPEED = baseSpeed;
+    move.AnimatorObject = idOf(living);
+    move.AnimatorObject_Dead = idOf(part(player, AvatarParts::AnimatorObject_Dead));
+    move.SpriterObject = idOf(body);
+    move.SpriterObject_Dead = idOf(part(player, AvatarParts::SpriterObject_Dead));
+    move.audioSource = &steps;
+    move.DotOut = circle.id();
+    move.colorMatrix = looks.colorMatrix;
+    move.colorMatrixGela = looks.colorMatrixGela;
+
+    auto& name = player.addComponent<appearance::MyName>();
+    name.nameUI = idOf(part(player, AvatarParts::Name));
+
+    player.addComponent<AvatarReplication>();
+}
+
+void installMatchObjects(engine::Scene& scene) {
+    if (auto* cam = scene.find("cam")) {
+        if (!cam->getComponent<FollowCamera>()) cam->addComponent<FollowCamera>();
+        if (!cam->getComponent<CamAdjust>()) cam->addComponent<CamAdjust>();
+    }
+    engine::GameObject* cone = nullptr;
+    if (auto* data = core::GameData::statics(scene.client()).gameData; data && data->fov) cone = scene.findById(data->fov);
+    if (!cone) cone = scene.find("FieldOfView");
+    if (cone && !cone->getComponent<FieldOfView>()) cone->addComponent<FieldOfView>();
+    if (auto* events = scene.find("EventSystem"); events && !events->getComponent<ElectricityVision>())
+        events->addComponent<ElectricityVision>();
+
+    scene.createObject("ColorPresets").addComponent<appearance::ColorPresets>();
+    auto& selection = scene.createObject("ColorsSelection").addComponent<appearance::ColorsSelection>();
+    // Until the role reveal takes this over, a role change reaches the avatar's own role number.
+    selection.MyRoleSetColor = [&scene](std::int32_t role, std::int32_t viewId) {
+        auto* s = session::GameSession::of(scene.client());
+        auto* v = s ? s->view(viewId) : nullptr;
+        if (auto* m = v ? v->gameObject().getComponent<CharacterMovement>() : nullptr) m->MyRole = role;
+    };
+    scene.createObject("AvatarExit").addComponent<AvatarExit>();
+}
+
+}  // namespace jelly::avatar

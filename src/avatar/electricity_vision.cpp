@@ -1,0 +1,69 @@
+#include "avatar/electricity_vision.h"
+
+#include <algorithm>
+
+#include "appearance/player_values.h"
+#include "avatar/avatar_tunables.h"
+#include "core/CONSTANTS.h"
+#include "core/game_data.h"
+#include "core/roles.h"
+#include "net/player_keys.h"
+#include "platform/engine/client.h"
+#include "platform/session/game_session.h"
+
+namespace jelly::avatar {
+
+namespace {
+constexpr int kPlaying = 1;
+}
+
+bool ElectricityVision::localIsDeserter() {
+    auto* s = session::GameSession::of(client());
+    const auto* local = s ? s->network().localPlayer() : nullptr;
+    if (!local) return false;
+    return appearance::PlayerValues::get(*local, net::PlayerKeys::MyRole, client().log()) == core::Roles::Deserter;
+}
+
+void ElectricityVision::update() {
+    auto& v = core::CONSTANTS::values(client());
+    const auto& s = core::GameData::statics(client());
+    if (v.changingElect || s.gameState != kPlaying) return;
+    if (s.ElectricityFailing && v.distanceVisionActual > AvatarTunables::blackoutFloor && !localIsDeserter())
+        AddElec();
+    else if (!s.ElectricityFailing && v.distanceVisionActual < v.distanceVisionTotal)
+        DisElec();
+}
+
+void ElectricityVision::onDisable() {
+    // A fade cut off with its object must not leave the flag set, or no later fade could start.
+    if (isRoutineRunning("AddElec") || isRoutineRunning("DisElec")) core::CONSTANTS::values(client()).changingElect = false;
+}
+
+void ElectricityVision::AddElec() { startRoutine("AddElec", dim()); }
+
+void ElectricityVision::DisElec() { startRoutine("DisElec", restore()); }
+
+engine::Routine ElectricityVision::dim() {
+    auto& v = core::CONSTANTS::values(client());
+    const auto& s = core::GameData::statics(client());
+    while (s.gameState == kPlaying && s.ElectricityFailing && v.distanceVisionActual > AvatarTunables::blackoutFloor) {
+        v.changingElect = true;
+        co_await engine::wait(AvatarTunables::electricityStepWait);
+        v.distanceVisionActual -= AvatarTunables::electricityStep;
+    }
+    v.changingElect = false;
+}
+
+engine::Routine ElectricityVision::restore() {
+    auto& v = core::CONSTANTS::values(client());
+    const auto& s = core::GameData::statics(client());
+    while (s.gameState == kPlaying && !s.ElectricityFailing && v.distanceVisionActual < v.distanceVisionTotal) {
+        v.changingElect = true;
+        co_await engine::wait(AvatarTunables::electricityStepWait);
+        // A fade that began between two steps would overshoot; the normal distance is the ceiling.
+        v.distanceVisionActual = std::min(v.distanceVisionActual + AvatarTunables::electricityStep, v.distanceVisionTotal);
+    }
+    v.changingElect = false;
+}
+
+}  // namespace jelly::avatar

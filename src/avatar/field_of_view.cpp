@@ -1,0 +1,110 @@
+#include "avatar/field_of_view.h"
+
+#include <cmath>
+
+#include "avatar/avatar_statics.h"
+#include "avatar/vision_range.h"
+#include "platform/engine/client.h"
+#include "platform/engine/scene.h"
+
+namespace jelly::avatar {
+
+namespace {
+// Degrees to radians as the sweep has always converted them.
+constexpr float kDegreesToRadians = 0.017453292f;
+}  // namespace
+
+std::int32_t& FieldOfView::MyRole(engine::Client& client) { return avatarStatics(client).fovRole; }
+
+void FieldOfView::start() {
+    MyRole(client()) = core::Roles::Innocent;
+    mesh = ConeMesh{};
+    origen = {0, 0, 0};
+}
+
+void FieldOfView::fixedUpdate() {
+    frames = 0;
+    GenerateMesh(numAristas);
+}
+
+engine::Vec3 FieldOfView::GetVectorFromAngle(float angle) {
+    float a = angle * kDegreesToRadians;
+    return {std::cos(a), std::sin(a), 0};
+}
+
+float FieldOfView::visionDistance() { return VisionRange::distance(client(), MyRole(client())); }
+
+const std::vector<engine::Vec2>& FieldOfView::directions(int numAris) {
+    const float step = fov / static_cast<float>(numAristas);
+    if (cachedRays_ != numAris || cachedFov_ != fov || cachedStep_ != step || cachedStart_ != anguloInicial) {
+        std::vector<engine::Vec2> dirs;
+        dirs.reserve(static_cast<size_t>(numAris) + 1);
+        // The angle is stepped in float, ray after ray, so every ray points exactly where the sweep puts it.
+        float angle = anguloInicial;
+        for (int j = 0; j <= numAris; ++j) {
+            dirs.push_back(GetVectorFromAngle(angle).xy());
+            angle -= step;
+        }
+        caster_.setDirections(dirs);
+        cachedRays_ = numAris;
+        cachedFov_ = fov;
+        cachedStep_ = step;
+        cachedStart_ = anguloInicial;
+    }
+    return caster_.directions();
+}
+
+void FieldOfView::beginMesh(int numAris, std::vector<engine::Vec3>& vertices, std::vector<int>& triangles) {
+    vertices.assign(static_cast<size_t>(numAris) + 3, engine::Vec3{});
+    triangles.clear();
+    triangles.reserve(static_cast<size_t>(numAris) * 3);
+    vertices[0] = origen;
+    for (int j = 1; j <= numAris; ++j) {
+        triangles.push_back(0);
+        triangles.push_back(j);
+        triangles.push_back(j + 1);
+    }
+}
+
+void FieldOfView::setVertex(std::vector<engine::Vec3>& vertices, int j, engine::Vec2 dir, float distance,
+                            float hitAt) {
+    // A hit lies on the wall plane (z 0); a free ray ends at the cone's own depth.
+    if (hitAt >= 0)
+        vertices[static_cast<size_t>(j) + 1] = {origen.x + dir.x * hitAt, origen.y + dir.y * hitAt, 0};
+    else
+        vertices[static_cast<size_t>(j) + 1] = {origen.x + dir.x * distance, origen.y + dir.y * distance, origen.z};
+}
+
+void FieldOfView::GenerateMesh(int numAris) {
+    if (numAris < 0) return;
+    const auto& dirs = directions(numAris);
+    const float d = visionDistance();
+    std::vector<engine::Vec3> vertices;
+    std::vector<int> triangles;
+    beginMesh(numAris, vertices, triangles);
+    const auto& hits = caster_.cast(scene().physics().world(), origen.xy(), d, layerMask);
+    for (int j = 0; j <= numAris; ++j) setVertex(vertices, j, dirs[static_cast<size_t>(j)], d, hits[static_cast<size_t>(j)]);
+    mesh.vertices = std::move(vertices);
+    mesh.triangles = std::move(triangles);
+}
+
+void FieldOfView::GenerateMeshByRays(int numAris) {
+    if (numAris < 0) return;
+    const auto& dirs = directions(numAris);
+    const float d = visionDistance();
+    std::vector<engine::Vec3> vertices;
+    std::vector<int> triangles;
+    beginMesh(numAris, vertices, triangles);
+    for (int j = 0; j <= numAris; ++j) {
+        const engine::Vec2 dir = dirs[static_cast<size_t>(j)];
+        auto hit = scene().physics().raycast(origen.xy(), dir, d, layerMask);
+        if (hit)
+            vertices[static_cast<size_t>(j) + 1] = {hit->point.x, hit->point.y, 0};
+        else
+            setVertex(vertices, j, dir, d, -1);
+    }
+    mesh.vertices = std::move(vertices);
+    mesh.triangles = std::move(triangles);
+}
+
+}  // namespace jelly::avatar

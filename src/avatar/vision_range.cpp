@@ -1,0 +1,24 @@
+#include "avatar/vision_range.h"
+
+#include "avatar/avatar_tunables.h"
+#include "core/CONSTANTS.h"
+#include "core/custom_data.h"
+#include "core/roles.h"
+#include "platform/engine/client.h"
+
+namespace jelly::avatar {
+
+float VisionRange::roleFactor(engine::Client& client, std::int32_t role) {
+    const auto& rules = client.state().get<core::customData>();
+    return rules.value(role == core::Roles::Deserter ? "desvision" : "inovision");
+}
+
+float VisionRange::distance(engine::Client& client, std::int32_t role) {
+    return core::CONSTANTS::values(client).distanceVisionActual * roleFactor(client, role);
+}
+
+float VisionRange::circleScale(engine::Client& client, std::int32_t role) {
+    return distance(client, role) * AvatarTunables::visionCircleScalePerUnit;
+}
+
+}  // namespace jelly::avatar
