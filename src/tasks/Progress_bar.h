@@ -1,0 +1,103 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
+#include "platform/realtime/value.h"
+
+namespace jelly::core {
+class GameData;
+}
+namespace jelly::session {
+class NetworkView;
+}
+
+namespace jelly::tasks {
+
+// The innocents' shared task bar on the networked object with id 3: draws this client's tasks, counts every
+// completed station in the room, declares the win at 95 % on the host and carries the round-ending calls.
+class Progress_bar : public engine::Component {
+public:
+    // A task as the lists hold it: id, step count and name (the tag of its station groups).
+    struct Entry {
+        int id;
+        int steps;
+        std::string name;
+    };
+
+    Progress_bar();
+
+    void awake() override;
+
+    // The scene's bar; nullptr when the scene has none.
+    static Progress_bar* of(engine::Scene& scene);
+
+    // Shows the bar once per scene: hands out this client's tasks and starts the separators.
+    void OnShow();
+    void initializeBar();
+    // Draws this client's tasks, announces their step total and switches their stations on.
+    void GetMyTasks();
+    void ShowTaskInMini();
+    // A station was completed on this client: one common step, and this client's marker of it goes.
+    void CompleteTaskProgress(int TaskID, int SubID);
+    void _CompleteTaskProgress();
+    // Counts one step when add is true; in both cases recomputes the fill.
+    void AddFill(bool add);
+    // A leaver's step total leaves the room's count.
+    void reduce_tasks(int total);
+    void receive_tasks(int total, int playerNumber);
+    void UpdateSeparators();
+    void CallUpdateSeparators();
+    void CallWin();
+    void CallLose();
+    void WinByProgressBar();
+    void LoseByProgressBar();
+    void CallRPCWatchCam(bool watching);
+    void WatchingCam(bool watching);
+    void ReloadGameCall();
+    void _ReloadGame() { ReloadGameCall(); }
+    void hideItemsInProgressBar(bool flag);
+    void InitTeams() {}
+
+    // The step total a player announced (0 when none); the match manager takes it from a leaver.
+    int tasksOfPlayer(std::int32_t playerNumber) const;
+
+    // Catalogue and lists, in stored order.
+    std::map<int, std::pair<int, std::string>> AllJobsQUICKListado;
+    std::vector<Entry> TareasQUICKListado;
+    std::vector<Entry> TareasNORMALListado;
+    std::vector<Entry> TareasQUICKListadoREMOVABLE;
+    std::vector<Entry> TareasNORMALListadoREMOVABLE;
+    // This client's drawn tasks (id to steps) and their step sum.
+    std::map<int, int> tasks;
+    int myTasks = 0;
+    float fillAmount = 0;
+    bool initialized = false;
+
+    // Scene parts (set by the installer); 0 for a part the bar does without.
+    engine::ObjectId Fill = 0, separators = 0, bgG = 0, fillG = 0, topG = 0, separatorsG = 0, MAPA_BG = 0;
+    std::string separatorPrefab{"ProgressSeparator"};
+    std::string energyAddSound{"energy_add"};
+
+private:
+    engine::Routine CalculateProgress();
+    void startCalculate();
+    void showFill();
+    void draw(std::vector<Entry>& list, size_t wanted);
+    core::GameData* gameData() const;
+    session::NetworkView* view() const;
+    bool isHost() const;
+    bool sentByHost(std::int32_t sender) const;
+    bool localIsDeserter() const;
+    engine::GameObject* mapaBg() const;
+    void playClip(std::string_view clip);
+
+    std::map<std::int32_t, int> announced_;
+};
+
+}  // namespace jelly::tasks

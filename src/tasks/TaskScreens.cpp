@@ -1,0 +1,66 @@
+#include "tasks/TaskScreens.h"
+
+#include "core/screen_guards.h"
+#include "platform/engine/button.h"
+#include "platform/engine/image.h"
+#include "platform/engine/rect_transform.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/text.h"
+
+namespace jelly::tasks {
+
+namespace {
+constexpr std::string_view kWindow = "Window";
+
+engine::GameObject& placed(engine::Scene& scene, engine::GameObject* parent, std::string_view name,
+                           engine::Vec2 size, engine::Vec2 position) {
+    auto& o = scene.createObject(std::string(name), parent);
+    auto& rt = o.addComponent<engine::RectTransform>();
+    rt.sizeDelta = size;
+    rt.anchoredPosition = position;
+    return o;
+}
+}  // namespace
+
+engine::GameObject& TaskScreens::miniGameRoot(engine::Scene& scene, engine::GameObject* parent,
+                                              std::string_view name, const std::string& title, int drawOrder) {
+    auto& root = scene.createObject(std::string(name), parent);
+    root.setTag(std::string(core::ScreenTags::Task));
+    auto& rt = root.addComponent<engine::RectTransform>();
+    rt.fill();
+    rt.drawOrder = drawOrder;
+    root.addComponent<engine::Image>("panel", shade);
+    auto& win = panel(scene, root, kWindow, {760, 520}, {0, 0}, frame);
+    label(scene, win, "Title", title, 34, {700, 50}, {0, 220}).bold = true;
+    return root;
+}
+
+engine::GameObject& TaskScreens::window(engine::GameObject& root) {
+    auto* w = root.findChild(std::string(kWindow));
+    return w ? *w : root;
+}
+
+engine::GameObject& TaskScreens::panel(engine::Scene& scene, engine::GameObject& parent, std::string_view name,
+                                       engine::Vec2 size, engine::Vec2 position, engine::Color color) {
+    auto& o = placed(scene, &parent, name, size, position);
+    o.addComponent<engine::Image>("panel", color);
+    return o;
+}
+
+engine::Text& TaskScreens::label(engine::Scene& scene, engine::GameObject& parent, std::string_view name,
+                                 const std::string& text, float fontSize, engine::Vec2 size, engine::Vec2 position) {
+    auto& o = placed(scene, &parent, name, size, position);
+    return o.addComponent<engine::Text>(text, fontSize, ink);
+}
+
+engine::Button& TaskScreens::button(engine::Scene& scene, engine::GameObject& parent, std::string_view name,
+                                    const std::string& caption, engine::Vec2 size, engine::Vec2 position,
+                                    engine::Color color) {
+    auto& o = placed(scene, &parent, name, size, position);
+    o.addComponent<engine::Image>("panel", color);
+    auto& text = o.addComponent<engine::Text>(caption, 28, ink);
+    text.bold = true;
+    return o.addComponent<engine::Button>();
+}
+
+}  // namespace jelly::tasks

@@ -1,0 +1,73 @@
+#include "tasks/install.h"
+
+#include <string>
+
+#include "net/view_ids.h"
+#include "platform/engine/client.h"
+#include "platform/engine/clip_player.h"
+#include "platform/engine/image.h"
+#include "platform/engine/rect_transform.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/sound_source.h"
+#include "platform/session/network_view.h"
+#include "tasks/Progress_bar.h"
+#include "tasks/Task.h"
+#include "tasks/TaskScreens.h"
+#include "tasks/task_names.h"
+#include "tasks/tasks_tunables.h"
+
+namespace jelly::tasks {
+
+namespace {
+
+// Clip lengths of the bar's looks (seconds).
+constexpr double kShowClip = 0.5;
+constexpr double kNewTaskClip = 0.4;
+
+engine::GameObject& part(engine::GameObject& parent, std::string_view name, engine::Color color, bool stretch) {
+    auto& o = parent.scene().createObject(std::string(name), &parent);
+    auto& rt = o.addComponent<engine::RectTransform>();
+    if (stretch) rt.fill();
+    o.addComponent<engine::Image>("panel", color);
+    return o;
+}
+
+}  // namespace
+
+void installProgressBar(engine::GameObject& bar) {
+    if (!bar.getComponent<session::NetworkView>()) bar.addComponent<session::NetworkView>(net::ViewIds::ProgressBar);
+    auto* rt = bar.getComponent<engine::RectTransform>();
+    if (!rt) rt = &bar.addComponent<engine::RectTransform>();
+    rt->anchorMin = rt->anchorMax = {0.5f, 1};
+    rt->pivot = {0.5f, 1};
+    rt->sizeDelta = {620, 34};
+    rt->anchoredPosition = {0, -14};
+    rt->drawOrder = 10;
+
+    auto& bg = part(bar, "BG", TaskScreens::inset, true);
+    auto& fill = part(bar, TaskNames::fill, TaskScreens::accent, true);
+    fill.getComponent<engine::Image>()->fillAmount = 0;
+    auto& seps = part(bar, "Separators", engine::Color{0, 0, 0, 0}, true);
+    auto& top = part(bar, "Top", engine::Color{1, 1, 1, 0.08f}, true);
+
+    auto& clips = bar.addComponent<engine::ClipPlayer>();
+    clips.addClip({std::string(TaskNames::showProgressBar), kShowClip, false, {}, std::string(TaskNames::onShowMessage)});
+    clips.addClip({std::string(TaskNames::newTaskComplete), kNewTaskClip, false, {}, {}});
+    bar.addComponent<engine::SoundSource>();
+
+    auto& pb = bar.addComponent<Progress_bar>();
+    pb.Fill = fill.id();
+    pb.fillG = fill.id();
+    pb.bgG = bg.id();
+    pb.topG = top.id();
+    pb.separators = seps.id();
+    pb.separatorsG = seps.id();
+}
+
+void installTaskStation(engine::GameObject& active, int taskId, int subId) {
+    auto& station = active.addComponent<Task>(taskId, subId);
+    if (auto* in = active.findChild(std::string(TaskNames::in))) station.IN = in->id();
+    if (auto* out = active.findChild(std::string(TaskNames::out))) station.OUT = out->id();
+}
+
+}  // namespace jelly::tasks

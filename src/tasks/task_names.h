@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string_view>
+
+namespace jelly::tasks {
+
+// Names of objects, controls, templates and clips that the task code, the screens and the bots share.
+struct TaskNames {
+    // Station group children and markers.
+    static constexpr std::string_view active = "Active";
+    static constexpr std::string_view inactive = "Inactive";
+    static constexpr std::string_view in = "IN";
+    static constexpr std::string_view out = "OUT";
+    // The opened mini-game copy and the completion tablet.
+    static constexpr std::string_view openTask = "task";
+    static constexpr std::string_view tabletTemplate = "TaskTablet";
+    static constexpr std::string_view tabletTag = "Tablet";
+    // Screen controls, pressed by name.
+    static constexpr std::string_view closeControl = "TaskClose";
+    static constexpr std::string_view confirmControl = "TaskConfirm";
+    static constexpr std::string_view tabletConfirm = "TabletConfirm";
+    static constexpr std::string_view tabletClose = "TabletClose";
+    static constexpr std::string_view cablePrefix = "Cable";  // "Cable1" .. "Cable4"
+    // The on-screen action button's input name.
+    static constexpr std::string_view actionButton = "Action";
+    // The local avatar's tag.
+    static constexpr std::string_view playerTag = "Player";
+    // Progress bar parts and templates.
+    static constexpr std::string_view separatorTemplate = "ProgressSeparator";
+    static constexpr std::string_view mapaBg = "MAPA_BG";
+    static constexpr std::string_view fill = "Fill";
+    // Clips and the operations their events call.
+    static constexpr std::string_view showProgressBar = "Show_progress_bar";
+    static constexpr std::string_view newTaskComplete = "New_Task_Complete";
+    static constexpr std::string_view tabletaHide = "Tableta_hide";
+    static constexpr std::string_view onShowMessage = "OnShow";
+    // Operations of the round end, reached by name on its object.
+    static constexpr std::string_view winRound = "WIN_ROUND";
+    static constexpr std::string_view loseRound = "LOSE_ROUND";
+    static constexpr std::string_view reloadGame = "ReloadGame";
+    // Sounds.
+    static constexpr std::string_view energyAddSound = "energy_add";
+    static constexpr std::string_view completedSound = "task_completed";
+    static constexpr std::string_view openSound = "task_open";
+    static constexpr std::string_view movedSound = "cable_moved";
+};
+
+}  // namespace jelly::tasks

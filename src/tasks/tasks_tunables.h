@@ -1,0 +1,37 @@
+#pragma once
+
+namespace jelly::tasks {
+
+// Scene values of the tasks, the stations and their mini-games: name, value and meaning in one place.
+struct TasksTunables {
+    // Drawing a task: a die of this many faces is thrown per list entry; the entry is taken on this face.
+    static constexpr int drawFaces = 6;
+    static constexpr int drawHit = 2;
+    // The separators are recounted this long after the bar is shown or a player leaves (seconds).
+    static constexpr double separatorDelay = 1.0;
+    // The bar grows by this much per step and waits this long between steps (seconds).
+    static constexpr float fillStep = 0.01f;
+    static constexpr double fillStepWait = 0.035;
+    // The host declares the innocents' win at this fill (a float, compared as the bar holds it).
+    static constexpr float winFill = 0.95f;
+    // The most steps one player can draw (every task of the catalogue); a larger announced total is refused.
+    static constexpr int maxStepsPerPlayer = 23;
+    // Completion tablet: shown this long after confirming, then its hide clip runs this long (seconds).
+    static constexpr double tabletShowWait = 0.75;
+    static constexpr double tabletHideWait = 0.6;
+    // Depth at which the tablet is created over its mini-game.
+    static constexpr float tabletZ = 1.0f;
+    // A wrong-answer marker removes itself after this long (seconds).
+    static constexpr double wrongLife = 1.0;
+    // Decorative bars inside mini-game screens: growth per frame.
+    static constexpr float fillBarPerFrame = 0.0043f;
+    static constexpr float progressBarPerFrame = 0.0153f;
+    // Cables: turning speed (fractions of a turn per second), wait between turning steps, start draw range.
+    static constexpr float cableTurnSpeed = 20.0f;
+    static constexpr double cableTurnWait = 0.02;
+    static constexpr float cableStartMin = 1.0f;
+    static constexpr float cableStartMax = 4.99f;
+    static constexpr int cableCount = 4;
+};
+
+}  // namespace jelly::tasks
