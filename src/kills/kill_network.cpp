@@ -1,0 +1,76 @@
+#include "kills/kill_network.h"
+
+#include <string>
+
+#include "net/player_keys.h"
+#include "platform/engine/client.h"
+#include "platform/engine/game_object.h"
+#include "platform/session/game_session.h"
+#include "platform/session/network_view.h"
+
+namespace jelly::kills {
+
+namespace {
+
+std::optional<std::int32_t> intProperty(engine::Client& client, std::int32_t actor, std::string_view key) {
+    auto* s = session::GameSession::of(client);
+    if (!s) return std::nullopt;
+    const auto* player = s->network().player(actor);
+    if (!player) return std::nullopt;
+    auto it = player->properties.find(std::string(key));
+    if (it == player->properties.end()) return std::nullopt;
+    const auto* v = it->second.get<std::int32_t>();
+    if (!v) return std::nullopt;
+    return *v;
+}
+
+}  // namespace
+
+session::NetworkView* KillNetwork::viewOf(const engine::GameObject& avatar) {
+    return avatar.getComponent<session::NetworkView>();
+}
+
+std::int32_t KillNetwork::viewIdOf(const engine::GameObject& avatar) {
+    auto* v = viewOf(avatar);
+    return v ? v->viewID() : 0;
+}
+
+bool KillNetwork::isMine(const engine::GameObject& avatar) {
+    auto* v = viewOf(avatar);
+    return v == nullptr || v->isMine();
+}
+
+engine::GameObject* KillNetwork::avatarById(engine::Client& client, std::int32_t viewId) {
+    auto* s = session::GameSession::of(client);
+    if (!s) return nullptr;
+    auto* v = s->view(viewId);
+    if (!v || v->gameObject().isBeingDestroyed()) return nullptr;
+    return &v->gameObject();
+}
+
+std::int32_t KillNetwork::playerOf(const engine::GameObject& avatar) {
+    auto* v = viewOf(avatar);
+    return v ? v->creatorActor() : 0;
+}
+
+std::int32_t KillNetwork::roleOf(engine::Client& client, const engine::GameObject& avatar) {
+    constexpr std::int32_t avatarDefaultRole = 1;
+    return intProperty(client, playerOf(avatar), net::PlayerKeys::MyRole).value_or(avatarDefaultRole);
+}
+
+std::optional<std::int32_t> KillNetwork::colourOf(engine::Client& client, const engine::GameObject& avatar) {
+    return intProperty(client, playerOf(avatar), net::PlayerKeys::MyColor);
+}
+
+std::optional<std::int32_t> KillNetwork::localViewId(engine::Client& client) {
+    auto* s = session::GameSession::of(client);
+    if (!s) return std::nullopt;
+    return intProperty(client, s->network().localActor(), net::PlayerKeys::ViewID);
+}
+
+void KillNetwork::raise(engine::Client& client, std::uint8_t code, const realtime::ValueArray& payload) {
+    auto* s = session::GameSession::of(client);
+    if (s && s->network().inRoom()) s->network().raiseEvent(code, payload);
+}
+
+}  // namespace jelly::kills
