@@ -20,7 +20,11 @@ GameSession& LocalNetwork::addSession(const std::string& name, const std::filesy
     cfg.folders = engine::Folders::under(root / name);
     cfg.seed = seed;
     cfg.echoLevel = echoLevel;
-    sessions_.push_back(std::make_unique<GameSession>(std::move(cfg), hub_));
+    return addSession(std::move(cfg));
+}
+
+GameSession& LocalNetwork::addSession(engine::ClientConfig config) {
+    sessions_.push_back(std::make_unique<GameSession>(std::move(config), hub_));
     return *sessions_.back();
 }
 

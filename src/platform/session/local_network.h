@@ -22,6 +22,8 @@ public:
     // Adds a player program whose folders live under root/<name> and whose generator uses the seed.
     GameSession& addSession(const std::string& name, const std::filesystem::path& root, std::uint64_t seed,
                             engine::LogLevel echoLevel = engine::LogLevel::Error);
+    // Adds a player program made exactly as configured (a person's own folders, say).
+    GameSession& addSession(engine::ClientConfig config);
     // Removes a player program as if its process ended.
     void removeSession(GameSession& session);
     std::vector<GameSession*> sessions() const;

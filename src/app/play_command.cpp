@@ -1,0 +1,117 @@
+#include "app/play_command.h"
+
+#include <charconv>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "app/game/game_setup.h"
+#include "app/window/headless_run.h"
+#include "app/window/window_client.h"
+#include "platform/realtime/net/net_connector.h"
+#include "platform/session/local_network.h"
+
+namespace jelly::app {
+
+namespace {
+
+struct HostPort {
+    std::string host;
+    std::uint16_t port = 0;
+};
+
+std::optional<HostPort> parseHostPort(const std::string& text) {
+    auto colon = text.rfind(':');
+    if (colon == std::string::npos || colon == 0) return std::nullopt;
+    unsigned port = 0;
+    const char* first = text.data() + colon + 1;
+    const char* last = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(first, last, port);
+    if (ec != std::errc() || ptr != last || port == 0 || port > 65535) return std::nullopt;
+    return HostPort{text.substr(0, colon), static_cast<std::uint16_t>(port)};
+}
+
+// Writes the player's choices into the local settings the lobby reads, and selects the language.
+bool applyChoices(engine::Client& client, const PlayOptions& o) {
+    if (!o.name.empty()) client.settings().setString("Name", o.name);
+    if (!o.lang.empty()) {
+        if (o.lang != "en" && o.lang != "es") {
+            std::fprintf(stderr, "jelly play: --lang must be \"en\" or \"es\", not \"%s\".\n", o.lang.c_str());
+            return false;
+        }
+        // The stored language is 1 for English and 0 for Spanish.
+        client.settings().setInt("language", o.lang == "en" ? 1 : 0);
+        client.localization().select(o.lang == "en" ? 0 : 1);
+    }
+    std::string problem = game::installGame(client);
+    if (!problem.empty()) {
+        std::fprintf(stderr, "jelly play: the game's files are damaged: %s\n", problem.c_str());
+        return false;
+    }
+    client.loadScene(0);
+    return true;
+}
+
+engine::ClientConfig playerConfig(const PlayOptions& o) {
+    engine::ClientConfig cfg;
+    cfg.name = "player";
+    cfg.seed = o.seed;
+    return cfg;
+}
+
+int runFrames(session::GameSession& me, const window::FrameCallback& step, const PlayOptions& o) {
+    std::string error;
+    if (!o.screenshot.empty()) {
+        if (!window::runHeadless(o.frames, o.screenshot, step, me, &error)) {
+            std::fprintf(stderr, "jelly play: %s\n", error.c_str());
+            return 1;
+        }
+        return 0;
+    }
+    window::WindowOptions wo;
+    if (!o.windowed.empty()) {
+        auto size = window::WindowClient::parseSize(o.windowed);
+        if (!size) {
+            std::fprintf(stderr, "jelly play: --windowed takes WIDTHxHEIGHT, such as 1280x720, not \"%s\".\n",
+                         o.windowed.c_str());
+            return 2;
+        }
+        wo.width = size->first;
+        wo.height = size->second;
+    }
+    window::WindowClient win(wo);
+    if (!win.open(&error)) {
+        std::fprintf(stderr, "jelly play: %s\n", error.c_str());
+        return 1;
+    }
+    win.run(step, me);
+    return 0;
+}
+
+}  // namespace
+
+int runPlay(const PlayOptions& o) {
+    if (o.bots < 0 || o.bots > 9) {
+        std::fprintf(stderr, "jelly play: --bots must be between 0 and 9, not %d.\n", o.bots);
+        return 2;
+    }
+    if (!o.connect.empty()) {
+        auto hp = parseHostPort(o.connect);
+        if (!hp) {
+            std::fprintf(stderr, "jelly play: --connect takes HOST:PORT, such as 127.0.0.1:7777, not \"%s\".\n",
+                         o.connect.c_str());
+            return 2;
+        }
+        realtime::net::NetConnector connector(hp->host, hp->port);
+        session::GameSession me(playerConfig(o), connector);
+        if (!applyChoices(me.client(), o)) return 1;
+        return runFrames(me, [&] { me.frame(); return true; }, o);
+    }
+    session::LocalNetwork net;
+    auto& me = net.addSession(playerConfig(o));
+    if (!applyChoices(me.client(), o)) return 1;
+    return runFrames(me, [&] { net.frame(); return true; }, o);
+}
+
+}  // namespace jelly::app
