@@ -1,0 +1,259 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/game_data.h"
+#include "platform/engine/client.h"
+#include "platform/engine/collider.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/screen_controls.h"
+#include "task_scene.h"
+#include "tasks/Progress_bar.h"
+#include "tasks/minigames/CableTask.h"
+#include "tasks/minigames/CableTaskMaster.h"
+
+namespace jelly::tasks::test {
+namespace {
+
+// One client without a room: its calls stay on it and it acts as the host.
+class StationTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root_ = std::filesystem::temp_directory_path() /
+                ("jelly-tasks-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                 std::to_string(::getpid()));
+        engine::ClientConfig cfg;
+        cfg.folders = engine::Folders::under(root_);
+        cfg.echo = nullptr;
+        client_ = std::make_unique<engine::Client>(cfg);
+        registerTaskScene(*client_);
+        client_->loadScene(2);
+        auto& avatar = scene().createObject("Me");
+        avatar.setTag("Player");
+        avatar.addComponent<engine::Rigidbody>();
+        avatar.addComponent<engine::Collider>(engine::Vec2{0.8f, 0.8f});
+        alive_ = &avatar.addComponent<AliveFlag>();
+        avatar_ = &avatar;
+        avatar.setPosition(engine::Vec2{-50, -50});
+        state().gameState = 1;
+        client_->frames(2);
+    }
+    void TearDown() override {
+        client_.reset();
+        std::filesystem::remove_all(root_);
+    }
+    engine::Scene& scene() { return client_->scene(); }
+    core::GameDataStatics& state() { return core::GameData::statics(*client_); }
+    Progress_bar& bar() { return *Progress_bar::of(scene()); }
+    void walkTo(int taskId, int sub) {
+        avatar_->setPosition(stationAt(taskId, sub));
+        client_->frames(3);
+    }
+    void walkAway() {
+        avatar_->setPosition(engine::Vec2{-50, -50});
+        client_->frames(3);
+    }
+    // Presses and releases E over two frames; returns whether a mini-game opened on press and on release.
+    std::pair<bool, bool> tapE() {
+        client_->input().pressKey(engine::Key::E);
+        client_->frame();
+        bool onPress = opened();
+        client_->input().releaseKey(engine::Key::E);
+        client_->frame();
+        return {onPress, opened()};
+    }
+    bool opened() { return scene().find("task") != nullptr; }
+    void activate(int taskId) {
+        bar().initialized = true;
+        bar().tasks[taskId] = 3;
+        bar().ShowTaskInMini();
+    }
+    void press(const std::string& control) { ASSERT_TRUE(engine::controls::press(scene(), control)) << control; }
+
+    std::filesystem::path root_;
+    std::unique_ptr<engine::Client> client_;
+    engine::GameObject* avatar_ = nullptr;
+    AliveFlag* alive_ = nullptr;
+};
+
+TEST_F(StationTest, OpensOnReleasingEAndNotOnPressing) {
+    activate(2);
+    walkTo(2, 1);
+    auto [onPress, onRelease] = tapE();
+    EXPECT_FALSE(onPress);
+    EXPECT_TRUE(onRelease);
+    EXPECT_EQ(state().TareaObject, stationGroup(scene(), 2, 1)->id());
+}
+
+// Each case leaves one reason not to open; the station must then open nothing.
+struct Refusal {
+    const char* name;
+    const char* openTag;  // a screen left open, or nullptr
+    int gameState;
+    bool inside;
+};
+
+class StationRefusalTest : public StationTest, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(StationRefusalTest, OpensNothing) {
+    const auto& c = GetParam();
+    activate(5);
+    if (c.openTag) scene().createObject("screen").setTag(c.openTag);
+    if (c.inside) walkTo(5, 2);
+    state().gameState = c.gameState;
+    tapE();
+    EXPECT_FALSE(opened());
+}
+
+INSTANTIATE_TEST_SUITE_P(Guards, StationRefusalTest,
+                         ::testing::Values(Refusal{"NotInside", nullptr, 1, false},
+                                           Refusal{"ChatOpen", "Chat", 1, true},
+                                           Refusal{"KillScreen", "Kill", 1, true},
+                                           Refusal{"VoteConfirmation", "Vote_UI", 1, true},
+                                           Refusal{"OtherMiniGame", "Task", 1, true},
+                                           Refusal{"NotDestroyable", "UINOTDESTROYABLE", 1, true},
+                                           Refusal{"Meeting", nullptr, 2, true},
+                                           Refusal{"BeforeRound", nullptr, 0, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StationTest, AGhostOpensATaskStationButNotARepairPoint) {
+    alive_->alive = false;
+    state().ElectricityFailing = true;
+    walkTo(9, 1);
+    tapE();
+    EXPECT_FALSE(opened()) << "a ghost repairs nothing";
+    walkAway();
+
+    activate(7);
+    walkTo(7, 1);
+    tapE();
+    EXPECT_TRUE(opened());
+}
+
+TEST_F(StationTest, ARepairPointOpensOnlyWhileItsSystemFailsAndAfterReEntering) {
+    walkTo(9, 1);
+    tapE();
+    EXPECT_FALSE(opened());
+    // The sabotage starting while inside is not enough: the area must be left and entered again.
+    state().ElectricityFailing = true;
+    tapE();
+    EXPECT_FALSE(opened());
+    walkAway();
+    walkTo(9, 1);
+    tapE();
+    EXPECT_TRUE(opened());
+}
+
+TEST_F(StationTest, ThePreRoundStationWorksOnlyBeforeTheRoundAndSwitchesOff) {
+    state().gameState = 0;
+    walkTo(11, 1);
+    tapE();
+    EXPECT_TRUE(opened());
+    press("TaskClose");
+    client_->frame();
+    state().gameState = 1;
+    client_->frame();
+    tapE();
+    EXPECT_FALSE(opened());
+}
+
+TEST_F(StationTest, ConfirmingCountsOneStepAfterTheTabletHides) {
+    activate(4);
+    walkTo(4, 2);
+    tapE();
+    press("TaskConfirm");
+    client_->frame();
+    press("TabletConfirm");
+    auto* group = stationGroup(scene(), 4, 2);
+    client_->runFor(1.2);
+    EXPECT_EQ(state().gameData->TotalTaskCompleted, 0) << "the step counts only once the tablet has hidden";
+    EXPECT_TRUE(opened());
+    client_->runFor(0.3);
+    EXPECT_EQ(state().gameData->TotalTaskCompleted, 1);
+    EXPECT_FALSE(opened());
+    EXPECT_EQ(scene().findWithTag("Tablet"), nullptr);
+    EXPECT_FALSE(group->findChild("Active")->activeSelf());
+    EXPECT_TRUE(group->findChild("Inactive")->activeSelf());
+}
+
+TEST_F(StationTest, ClosingTheTabletWithinItsFirstMomentCountsNothing) {
+    activate(4);
+    walkTo(4, 1);
+    tapE();
+    press("TaskConfirm");
+    client_->frame();
+    press("TabletConfirm");
+    client_->runFor(0.7);
+    press("TabletClose");
+    client_->runFor(3);
+    EXPECT_EQ(state().gameData->TotalTaskCompleted, 0);
+    EXPECT_FALSE(opened());
+    EXPECT_TRUE(stationGroup(scene(), 4, 1)->findChild("Active")->activeSelf()) << "the station stays usable";
+    tapE();
+    EXPECT_TRUE(opened());
+}
+
+TEST_F(StationTest, ASecondCompletionWhileTheTabletIsUpDoesNothing) {
+    activate(8);
+    walkTo(8, 1);
+    tapE();
+    press("TaskConfirm");
+    client_->frame();
+    ASSERT_EQ(scene().findAllWithTag("Tablet").size(), 1u);
+    EXPECT_FALSE(engine::controls::canPress(scene(), "TaskConfirm"));
+    EXPECT_FALSE(engine::controls::canPress(scene(), "TaskClose")) << "completion removes the close control";
+}
+
+class CableTest : public StationTest {
+protected:
+    void openCables() {
+        activate(2);
+        walkTo(2, 3);
+        tapE();
+        client_->frame();
+        ASSERT_TRUE(opened());
+    }
+    std::vector<CableTask*> cables() {
+        std::vector<CableTask*> out;
+        for (int i = 1; i <= 4; ++i) out.push_back(scene().find("Cable" + std::to_string(i))->getComponent<CableTask>());
+        return out;
+    }
+    bool tablet() { return scene().findWithTag("Tablet") != nullptr; }
+};
+
+TEST_F(CableTest, StartingSolvedStillNeedsAFullTurnOfACable) {
+    openCables();
+    const int solution[4] = {1, 4, 2, 3};
+    auto cs = cables();
+    for (int i = 0; i < 4; ++i) cs[static_cast<size_t>(i)]->Rotation = solution[i];
+    CableTaskMaster::shared(*client_).Cables = {1, 4, 2, 3};
+    client_->runFor(0.5);
+    EXPECT_FALSE(tablet()) << "the combination is tested only when a turn ends";
+    for (int tap = 1; tap <= 4; ++tap) {
+        press("Cable1");
+        client_->frames(1);
+        EXPECT_FALSE(tablet()) << "mid-turn after tap " << tap;
+        client_->runFor(0.2);
+        EXPECT_EQ(tablet(), tap == 4) << "after tap " << tap;
+    }
+    EXPECT_FALSE(engine::controls::canPress(scene(), "Cable2")) << "cables stop reacting once complete";
+    EXPECT_EQ(cs[0]->Rotation, 1);
+}
+
+TEST_F(CableTest, TurnsTheShortWayAndRecordsTheNumberAtTheEndOfTheTurn) {
+    openCables();
+    auto* c = cables()[1];
+    c->Rotation = 4;
+    c->gameObject().setRotationZ(360);
+    press("Cable2");
+    client_->runFor(0.2);
+    EXPECT_EQ(c->Rotation, 1);
+    EXPECT_EQ(CableTaskMaster::shared(*client_).Cables[1], 1);
+    EXPECT_NEAR(std::fmod(c->gameObject().rotationZ() + 720.0f, 360.0f), 90.0f, 0.01f);
+}
+
+}  // namespace
+}  // namespace jelly::tasks::test

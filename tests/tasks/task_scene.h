@@ -1,0 +1,46 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "core/alive_status.h"
+#include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
+
+namespace jelly::engine {
+class Client;
+class Scene;
+}  // namespace jelly::engine
+
+namespace jelly::tasks::test {
+
+// Template names by task id, as the scene's list gives them.
+constexpr std::array<std::string_view, 12> kNames = {"Task_1", "Task_2", "Task_3", "Task_4",  "Task_5",  "Task_6",
+                                                     "Task_7", "Task_8", "Task_9", "Task_10", "Task_11", "Task_12"};
+
+// Stands in for the round end: counts the endings and reloads it is asked for.
+class RoundEndProbe : public engine::Component {
+public:
+    void awake() override;
+    int wins = 0, loses = 0, reloads = 0;
+};
+
+// The local avatar's alive flag, as the kill logic would give it.
+class AliveFlag : public engine::Component, public core::AliveStatus {
+public:
+    bool alive = true;
+    bool isPlayerAliveNow() const override { return alive; }
+};
+
+// Builds a small match scene: the bar, the round end, the minimap markers, one group per station of every
+// catalogue task (tagged with the task's name), the repair points, the pre-round station, the cameras and
+// "EventSystem" with GameData. Station k of task t stands at (10 t, 10 k).
+void buildTaskScene(engine::Scene& scene);
+// Registers the task templates and the scene as "Game" (build index 2) on the client.
+void registerTaskScene(engine::Client& client);
+// Where a station stands.
+engine::Vec2 stationAt(int taskId, int sub);
+// The station group of a task id and number.
+engine::GameObject* stationGroup(engine::Scene& scene, int taskId, int sub);
+
+}  // namespace jelly::tasks::test
