@@ -5,11 +5,14 @@
 #include "content/content_tunables.h"
 #include "content/map_loader.h"
 #include "content/map_object_info.h"
+#include "content/match_screens.h"
 #include "content/match_templates.h"
 #include "content/scene_names.h"
 #include "core/CONSTANTS.h"
 #include "core/game_data.h"
 #include "core/layers.h"
+#include "core/network_manager_game.h"
+#include "lobby/DataRoom.h"
 #include "core/scene_view_id.h"
 #include "core/screen_guards.h"
 #include "core/task_catalogue.h"
@@ -186,14 +189,16 @@ void GameScene::build(Scene& s, const MapData& m, core::MatchNetwork* network) {
     networked(s, SceneNames::votingScreen, net::ViewIds::VotingScreen);
     auto& bar = networked(s, SceneNames::progressBar, net::ViewIds::ProgressBar);
     auto& winLose = make(s, "WIN_LOSE");
-    hidden(s, "Startings");
-    hidden(s, "Phone");
+    make(s, SceneNames::dataRoom).addComponent<lobby::DataRoom>();
 
     // Built under an inactive holder and moved out once its fields are set, so that its awake runs then and
     // sees the finished scene (an object created active has had its awake already).
     auto& holder = hidden(s, "SceneSetup");
     auto& events = make(s, SceneNames::eventSystem, &holder);
-    auto& data = events.addComponent<core::GameData>(network);
+    // The manager wakes after the match state (it reads it), from a holder of its own.
+    auto& managerHolder = hidden(s, "ManagerSetup");
+    auto& manager = make(s, SceneNames::networkManager, &managerHolder).addComponent<core::NetworkManagerGame>();
+    auto& data = events.addComponent<core::GameData>(network ? network : &manager);
     events.addComponent<core::CONSTANTS>();
     for (auto name : kTaskTemplates) data.prefabsTask.emplace_back(name);
     data._progressBar = bar.id();
@@ -206,8 +211,11 @@ void GameScene::build(Scene& s, const MapData& m, core::MatchNetwork* network) {
     data.Darkness = make(s, "DarknessOverlay").id();
     data.FOVDEAD = hidden(s, "FOVDEAD").id();
     buildMinimap(s, m, data);
+    MatchScreens::build(s, data, manager);
     events.setParent(nullptr);
     s.destroy(holder);
+    manager.gameObject().setParent(nullptr);
+    s.destroy(managerHolder);
 }
 
 void GameScene::registerWith(engine::Client& client, MapData map, core::MatchNetwork* network) {

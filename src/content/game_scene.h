@@ -20,7 +20,7 @@ namespace jelly::content {
 // or tag, and "EventSystem" with the match state, which awakes last so that it sees everything else.
 class GameScene {
 public:
-    // Fills the scene from the map; network may be null when no room is joined.
+    // Fills the scene from the map; with a null network the scene's own match manager serves the match state.
     static void build(engine::Scene& scene, const MapData& map, core::MatchNetwork* network);
     // Registers the templates and the scene with build index 2 for this client.
     static void registerWith(engine::Client& client, MapData map, core::MatchNetwork* network);

@@ -6,6 +6,10 @@
 #include "content/scene_names.h"
 #include "core/avatar_parts.h"
 #include "core/layers.h"
+#include "core/sounds_start.h"
+#include "platform/engine/image.h"
+#include "platform/engine/rect_transform.h"
+#include "platform/session/network_view.h"
 #include "platform/engine/animator.h"
 #include "platform/engine/clip_player.h"
 #include "platform/engine/collider.h"
@@ -28,6 +32,9 @@ engine::GameObject& buildPlayer(engine::Scene& scene, engine::GameObject* parent
     const float box = ContentTunables::avatarBox;
     auto& root = make(scene, SceneNames::player, parent);
     root.setLayer(core::Layers::Player);
+    // The network identity first: the components below register their remote calls on it as they wake.
+    root.addComponent<session::NetworkView>();
+    root.addComponent<core::SoundsStart>();
     root.addComponent<engine::SpriteRenderer>("jelly_shadow", engine::Color{0, 0, 0, 0.3f}, engine::Vec2{box, box / 2});
     root.addComponent<engine::Rigidbody>(engine::Rigidbody::Type::Dynamic);
     root.addComponent<engine::Collider>(engine::Vec2{box, box});
@@ -55,6 +62,19 @@ engine::GameObject& buildPlayer(engine::Scene& scene, engine::GameObject* parent
     // The detective's scanning range; the avatar code keeps it only on the local avatar.
     auto& detective = make(scene, AvatarParts::CollisionDetective, &root);
     detective.addComponent<engine::Collider>(engine::Vec2{6, 6}, engine::Vec2{}, true);
+    // The avatar's own behaviours join here once the avatar code provides its installer:
+    // avatar::installAvatar(root);
+    return root;
+}
+
+// One number of the start countdown, in the middle of the start screen.
+engine::GameObject& buildCounterNumber(engine::Scene& scene, engine::GameObject* parent) {
+    auto& root = make(scene, SceneNames::counterNumber, parent);
+    auto& rt = root.addComponent<engine::RectTransform>();
+    rt.sizeDelta = {200, 200};
+    root.setLayer(core::Layers::UI);
+    root.addComponent<engine::Image>("number_1", engine::Color{1, 0.85f, 0.3f, 1});
+    root.addComponent<engine::ClipPlayer>().addClip({"Counter_Destroy", 0.2, false, {}, {}});
     return root;
 }
 
@@ -62,6 +82,7 @@ engine::GameObject& buildPlayer(engine::Scene& scene, engine::GameObject* parent
 
 void MatchTemplates::registerAll(engine::TemplateRegistry& templates) {
     templates.add(std::string(SceneNames::player), buildPlayer);
+    templates.add(std::string(SceneNames::counterNumber), buildCounterNumber);
 }
 
 }  // namespace jelly::content

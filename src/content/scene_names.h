@@ -20,6 +20,12 @@ struct SceneNames {
     static constexpr std::string_view progressBar = "Progress_bar";
     static constexpr std::string_view secretDoor = "SecretDoor";
     static constexpr std::string_view minimap = "MINIMAPA";
+    static constexpr std::string_view networkManager = "NetworkManager";
+    static constexpr std::string_view dataRoom = "DataRoom";
+    // The countdown's number template.
+    static constexpr std::string_view counterNumber = "CounterNumber";
+    // The host's start control (the object bots and the window press).
+    static constexpr std::string_view startGameButton = "StartGameButton";
 };
 
 // The mini-game templates in task id order (task id k is entry k - 1); the task code registers them.

@@ -148,6 +148,11 @@ void NetworkManagerGame::onPlayerLeftRoom(const realtime::Player& player) {
     PlayerIsNotInRoom(player, hooks.stepsDrawnBy ? hooks.stepsDrawnBy(player.actorNumber) : 0);
 }
 
+void NetworkManagerGame::onHostSwitched(const realtime::Player& newHost) {
+    // The service may name the new host after it reports the leaver; the start control follows the host.
+    if (GameData::statics(client()).gameState == 0 && newHost.isLocal) setPhoneShown(true);
+}
+
 void NetworkManagerGame::PlayerIsNotInRoom(const realtime::Player& otherPlayer, int tasks) {
     if (!leaversHandled_.insert(otherPlayer.actorNumber).second) return;
     auto& hooks = client().state().get<MatchHooks>();

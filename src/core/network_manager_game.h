@@ -66,6 +66,7 @@ public:
 private:
     void onEvent(std::uint8_t code, const realtime::ValueArray& payload, std::int32_t senderActor) override;
     void onPlayerLeftRoom(const realtime::Player& player) override;
+    void onHostSwitched(const realtime::Player& newHost) override;
     void fillSpawnPoints();
     void setPhoneShown(bool shown);
     void activateStartings();

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "content/game_scene.h"
+#include "core/game_data.h"
+#include "core/match_hooks.h"
+#include "core/match_registry.h"
+#include "core/network_manager_game.h"
+#include "net/room_keys.h"
+#include "platform/engine/client.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/screen_controls.h"
+#include "platform/session/local_network.h"
+#include "platform/session/network_view.h"
+
+namespace jelly::content::test {
+
+// Several players in one process on the shipped map: the host makes the room and loads "Game", the others
+// join and follow. Each player publishes its avatar's id under "ViewID" as the appearance code does.
+class MatchFixture : public ::testing::Test {
+protected:
+    void TearDown() override {
+        std::error_code ec;
+        if (!root_.empty()) std::filesystem::remove_all(root_, ec);
+    }
+
+    // Starts n players; `rules` overrides the room's creation values; `before` runs on each session once all are in the room, before the match scene loads.
+    void startMatch(int n, std::map<std::string, float> rules = {},
+                    const std::function<void(session::GameSession&)>& before = {}) {
+        root_ = std::filesystem::temp_directory_path() /
+                ("jelly-match-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                 std::to_string(::getpid()));
+        for (int i = 0; i < n; ++i) {
+            auto& s = net_.addSession("p" + std::to_string(i), root_, 100 + static_cast<std::uint64_t>(i));
+            s.client().registerScene(1, "Rooms", [](engine::Scene&) {});
+            ASSERT_EQ(GameScene::registerFromFile(s.client(), JELLY_ASSETS_DIR "/maps/base.json", nullptr), "");
+            s.client().loadScene(1);
+            ASSERT_TRUE(s.network().connect("1.0", "P" + std::to_string(i)));
+            s.network().setFollowHostScene(true);
+        }
+        ASSERT_TRUE(net_.runUntil([&] { return all([](auto& s) { return s.network().isConnected(); }); }, 2));
+        realtime::RoomOptions options;
+        options.maxPlayers = 10;
+        for (const auto& r : net::kRoomSettings) options.initialProperties[std::string(r.key)] = realtime::Value(r.defaultValue);
+        for (const auto& [k, v] : rules) options.initialProperties[k] = realtime::Value(v);
+        ASSERT_TRUE(host().network().createRoom("ROOM01", options));
+        ASSERT_TRUE(net_.runUntil([&] { return host().network().inRoom(); }, 2));
+        for (int i = 1; i < n; ++i) net_.session(static_cast<size_t>(i)).network().joinRoom("ROOM01");
+        ASSERT_TRUE(net_.runUntil([&] { return all([](auto& s) { return s.network().inRoom(); }); }, 2));
+        if (before) {
+            for (auto* s : net_.sessions()) before(*s);
+            net_.frames(5);
+        }
+        host().network().loadScene(2, "Game");
+        ASSERT_TRUE(net_.runUntil([&] { return all([&](auto& s) { return avatarsOn(s) == n; }); }, 5))
+            << "avatars on the host: " << avatarsOn(host());
+        publishViewIds();
+        net_.frames(5);
+    }
+
+    void publishViewIds() {
+        for (auto* s : net_.sessions())
+            for (const auto& [id, obj] : s->network().objects())
+                if (id >= 10 && obj.owner == s->network().localActor())
+                    s->network().setLocalPlayerProperties({{"ViewID", realtime::Value(id)}});
+    }
+
+    template <class Pred>
+    bool all(Pred pred) {
+        for (auto* s : net_.sessions())
+            if (!pred(*s)) return false;
+        return true;
+    }
+    static int avatarsOn(session::GameSession& s) {
+        if (s.client().scene().name() != "Game") return -1;
+        int a = 0;
+        for (const auto& [id, obj] : s.network().objects())
+            if (id >= 10 && s.view(id)) ++a;
+        return a;
+    }
+    static core::NetworkManagerGame& manager(session::GameSession& s) {
+        return *s.client().state().get<core::MatchRegistry>().networkManagerGame;
+    }
+    static core::GameDataStatics& statics(session::GameSession& s) { return core::GameData::statics(s.client()); }
+    static engine::GameObject* findAny(session::GameSession& s, const std::string& name) {
+        for (auto* o : s.client().scene().objects())
+            if (o->name() == name && !o->isBeingDestroyed()) return o;
+        return nullptr;
+    }
+    static bool startingsActive(session::GameSession& s) {
+        auto* o = findAny(s, "Startings");
+        return o && o->activeSelf();
+    }
+    static std::optional<int> role(session::GameSession& observer, std::int32_t actor) {
+        const auto* p = observer.network().player(actor);
+        if (!p) return std::nullopt;
+        auto it = p->properties.find("MyRole");
+        if (it == p->properties.end() || !it->second.get<std::int32_t>()) return std::nullopt;
+        return *it->second.get<std::int32_t>();
+    }
+    // Waits until the host counts enough avatars, then presses the start control.
+    void pressStart() {
+        ASSERT_TRUE(net_.runUntil([&] { return engine::controls::canPress(host().client().scene(), "StartGameButton"); }, 4));
+        ASSERT_TRUE(engine::controls::press(host().client().scene(), "StartGameButton"));
+    }
+
+    session::GameSession& host() { return net_.session(0); }
+    std::filesystem::path root_;
+    session::LocalNetwork net_;
+};
+
+}  // namespace jelly::content::test

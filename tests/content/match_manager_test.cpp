@@ -1,0 +1,150 @@
+#include <set>
+
+#include "core/spawn_points.h"
+#include "match_fixture.h"
+#include "net/bytes.h"
+#include "platform/engine/clip_player.h"
+#include "platform/engine/collider.h"
+
+namespace jelly::content::test {
+namespace {
+
+using realtime::Value;
+using realtime::ValueArray;
+
+class MatchManagerTest : public MatchFixture {};
+
+TEST_F(MatchManagerTest, RoundTwoAvatarsAppearAtTheFirstSlotNobodyHolds) {
+    // Slots 0, 1 and 3 are still held from the previous round; every local player is among the holders.
+    int next = 0;
+    const int held[] = {0, 1, 3};
+    startMatch(3, {}, [&](session::GameSession& s) {
+        s.network().setLocalPlayerProperties({{"SpawnID", Value(held[next++])}});
+    });
+    for (auto* s : net_.sessions()) {
+        const auto spawn2 = s->client().state().get<core::SpawnPoints>().spawn[2];
+        for (const auto& [id, obj] : s->network().objects())
+            if (id >= 10 && obj.owner == s->network().localActor()) {
+                EXPECT_EQ(s->view(id)->gameObject().position().xy(), spawn2.xy()) << s->client().name();
+            }
+    }
+}
+
+TEST_F(MatchManagerTest, StartRemovesAPlayerWithoutAnAvatarAndStartsTheOthers) {
+    startMatch(4);
+    auto& lost = net_.session(3);
+    const auto lostActor = lost.network().localActor();
+    // Its avatar id is unknown on the host: nothing names it.
+    lost.network().setLocalPlayerProperties({{"ViewID", Value(9999)}});
+    net_.frames(5);
+    pressStart();
+    ASSERT_TRUE(net_.runUntil([&] { return !lost.network().inRoom(); }, 2));
+    EXPECT_EQ(host().network().player(lostActor), nullptr);
+    ASSERT_TRUE(net_.runUntil([&] { return startingsActive(net_.session(1)) && startingsActive(net_.session(2)); }, 1));
+    EXPECT_TRUE(startingsActive(host()));
+    EXPECT_FALSE(host().network().room()->open);
+    EXPECT_FALSE(host().network().room()->visible);
+}
+
+// Events a receiver must take no action on, and must never answer.
+struct QuietCase {
+    std::uint8_t code;
+    ValueArray payload;
+    const char* counter;  // which counter moves
+};
+
+TEST_F(MatchManagerTest, ReceiversIgnoreDropAndRefuseWithoutEverSending) {
+    startMatch(3);
+    auto& sender = net_.session(1);
+    auto& rx = net_.session(2);
+    std::vector<int> doors;
+    rx.client().state().get<core::MatchHooks>().CloseDoor = [&](int id) { doors.push_back(id); };
+    const std::vector<QuietCase> cases = {
+        {1, {}, "ignored"},   {4, {}, "ignored"},   {7, {}, "ignored"},  {8, {}, "ignored"},
+        {11, {}, "ignored"},  {13, {}, "ignored"},  {16, {}, "ignored"}, {9, {Value(0)}, "ignored"},
+        {200, {}, "ignored"}, {net::BYTES::CLOSE_DOOR, {Value(77)}, "handled"},
+        {net::BYTES::SET_ROLE, {Value("x"), Value(0)}, "malformed"},
+        {net::BYTES::SHOOT, {Value(10)}, "malformed"},
+        {net::BYTES::STARTING, {}, "refused"},
+        {net::BYTES::RESETSTART, {}, "refused"},
+    };
+    for (const auto& c : cases) {
+        const auto before = manager(rx).counters();
+        sender.network().raiseEvent(c.code, c.payload);
+        net_.frames(3);
+        const auto after = manager(rx).counters();
+        const std::string which = c.counter;
+        EXPECT_EQ(after.ignored - before.ignored, which == "ignored" ? 1u : 0u) << int(c.code);
+        EXPECT_EQ(after.malformed - before.malformed, which == "malformed" ? 1u : 0u) << int(c.code);
+        EXPECT_EQ(after.refused - before.refused, which == "refused" ? 1u : 0u) << int(c.code);
+        EXPECT_EQ(after.sent, 0u) << "a receiver never sends; code " << int(c.code);
+    }
+    EXPECT_EQ(doors, std::vector<int>{77});
+    EXPECT_FALSE(startingsActive(rx)) << "only the host starts a round";
+
+    // 26 is taken as the reload notice: the client follows the host's scene loads again.
+    rx.network().setFollowHostScene(false);
+    sender.network().raiseEvent(net::BYTES::RELOAD, {});
+    net_.frames(3);
+    EXPECT_TRUE(rx.network().followHostScene());
+}
+
+TEST_F(MatchManagerTest, ALeaverDuringAMeetingLosesTheirSeatAndTheirSteps) {
+    startMatch(3);
+    auto& leaver = net_.session(2);
+    leaver.network().setLocalPlayerProperties({{"SpawnID", Value(4)}});
+    net_.frames(5);
+    std::vector<std::string> notices;
+    std::vector<int> reduced;
+    auto& hooks = host().client().state().get<core::MatchHooks>();
+    hooks.CallNotification = [&](const std::string& text, int face) {
+        notices.push_back(text + "@" + std::to_string(face));
+    };
+    hooks.reduce_tasks = [&](int t) { reduced.push_back(t); };
+    hooks.stepsDrawnBy = [&](int) { return 5; };
+    // A stand-in voting screen with one seat per spawn slot.
+    auto& scene = host().client().scene();
+    auto& voting = scene.createObject("Votation_UI");
+    voting.setTag("Vote_TPS");
+    for (int k = 1; k <= 10; ++k) {
+        auto& seat = scene.createObject(std::to_string(k), &voting);
+        seat.addComponent<engine::Collider>(engine::Vec2{1, 1}, engine::Vec2{}, true);
+        scene.createObject("votador", &seat);
+    }
+    statics(host()).gameState = 2;
+    const std::string name = leaver.network().nickname();
+    leaver.network().leaveRoom();
+    ASSERT_TRUE(net_.runUntil([&] { return !notices.empty(); }, 2));
+    net_.frame();
+    EXPECT_EQ(notices, std::vector<std::string>{name + " HA SALIDO DE LA PARTIDA@-1"});
+    EXPECT_EQ(reduced, std::vector<int>{5});
+    auto* seat5 = voting.findChild("5");
+    EXPECT_FALSE(seat5->getComponent<engine::Collider>()->enabled());
+    EXPECT_EQ(seat5->findChild("votador"), nullptr);
+    EXPECT_TRUE(voting.findChild("4")->getComponent<engine::Collider>()->enabled());
+    EXPECT_NE(voting.findChild("4")->findChild("votador"), nullptr);
+}
+
+TEST_F(MatchManagerTest, TheNewHostGetsThePhonePanelWhenTheHostLeavesWhileWaiting) {
+    startMatch(3);
+    auto& next = net_.session(1);
+    EXPECT_TRUE(findAny(host(), "Phone")->activeSelf());
+    EXPECT_FALSE(findAny(next, "Phone")->activeSelf());
+    host().network().leaveRoom();
+    ASSERT_TRUE(net_.runUntil([&] { return next.network().isHost() && findAny(next, "Phone")->activeSelf(); }, 3));
+    EXPECT_FALSE(findAny(net_.session(2), "Phone")->activeSelf());
+}
+
+TEST_F(MatchManagerTest, LosingTheConnectionWhileWaitingReturnsToTheLobbyWithTheReason) {
+    startMatch(2);
+    auto& lost = net_.session(1);
+    std::string shown;
+    lost.client().state().get<core::MatchHooks>().showError = [&](const std::string& t) { shown = t; };
+    lost.network().disconnect();
+    ASSERT_TRUE(net_.runUntil([&] { return lost.client().scene().name() == "Rooms"; }, 4));
+    EXPECT_EQ(shown, "Disconnected from server.\nReason: unknown");
+    EXPECT_EQ(lost.client().state().get<core::MatchRegistry>().lastExitMessage, shown);
+}
+
+}  // namespace
+}  // namespace jelly::content::test
