@@ -255,5 +255,55 @@ TEST_F(CableTest, TurnsTheShortWayAndRecordsTheNumberAtTheEndOfTheTurn) {
     EXPECT_NEAR(std::fmod(c->gameObject().rotationZ() + 720.0f, 360.0f), 90.0f, 0.01f);
 }
 
+// The bar on a client without a room, which acts as its own host.
+using FillTest = StationTest;
+
+TEST_F(FillTest, OverlappingRunsEndAtTheLastTargetAndALowerTargetSnapsDown) {
+    bar().initialized = true;
+    state().gameData->totalTasks = 10;
+    for (int i = 0; i < 3; ++i) bar().AddFill(true);
+    client_->frames(2);
+    EXPECT_LT(bar().fillAmount, 0.3f) << "the bar grows in steps";
+    client_->runFor(2);
+    EXPECT_FLOAT_EQ(bar().fillAmount, 0.3f);
+    // A leaver's larger total lowers the target: the bar drops at once.
+    bar().reduce_tasks(-20);
+    client_->frame();
+    EXPECT_FLOAT_EQ(bar().fillAmount, 0.1f);
+    EXPECT_EQ(scene().find("WIN_LOSE")->getComponent<RoundEndProbe>()->wins, 0);
+}
+
+TEST_F(FillTest, CompletionsBeforeTheBarIsShownCountNothing) {
+    state().gameData->totalTasks = 4;
+    bar()._CompleteTaskProgress();
+    client_->runFor(1);
+    EXPECT_EQ(state().gameData->TotalTaskCompleted, 0);
+    EXPECT_EQ(bar().fillAmount, 0.0f);
+}
+
+struct EmptyRoomCase {
+    int totalTasks;
+    float fill;
+    int wins;
+};
+
+class EmptyRoomFillTest : public StationTest, public ::testing::WithParamInterface<EmptyRoomCase> {};
+
+TEST_P(EmptyRoomFillTest, WithNoStepsLeftTheFillStaysAndOnlyTheWinTestRepeats) {
+    const auto c = GetParam();
+    bar().initialized = true;
+    bar().fillAmount = c.fill;
+    state().gameData->TotalTaskCompleted = 5;
+    state().gameData->totalTasks = c.totalTasks;
+    bar().AddFill(false);
+    client_->runFor(1);
+    EXPECT_EQ(bar().fillAmount, c.fill);
+    EXPECT_EQ(scene().find("WIN_LOSE")->getComponent<RoundEndProbe>()->wins, c.wins);
+}
+
+INSTANTIATE_TEST_SUITE_P(Totals, EmptyRoomFillTest,
+                         ::testing::Values(EmptyRoomCase{0, 0.5f, 0}, EmptyRoomCase{-3, 0.5f, 0},
+                                           EmptyRoomCase{0, 0.96f, 1}));
+
 }  // namespace
 }  // namespace jelly::tasks::test
