@@ -127,12 +127,12 @@ void KillController::hitDecision(engine::GameObject& touched, BulletType bulletT
         client.log().info("bulletType: " + std::string(bulletTypeName(bulletType)));
         return;
     }
+    // The own avatar keeps its tag after death, so a ghost or a dying avatar hit again must not send a second
+    // death to the room.
+    if (!victim->isPlayerAlive || victim->isDying) return;
     const std::int32_t victimId = KillNetwork::viewIdOf(victim->gameObject());
     client.log().info("KILLING: " + std::to_string(victimId));
     client.log().info("FROM: " + std::to_string(shooterViewId));
-    // The victim has not died before: a dying or dead avatar is no longer tagged as a live target here, but
-    // a second bullet already in contact must not send a second broadcast.
-    if (!victim->isPlayerAlive || victim->isDying) return;
     victim->KillPlayer(&victim->gameObject(), KillNetwork::avatarById(client, shooterViewId));
     KillNetwork::raise(client, net::BYTES::KILL_ENEMY, {realtime::Value(victimId), realtime::Value(shooterViewId)});
 }

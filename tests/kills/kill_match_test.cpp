@@ -1,0 +1,270 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+#include "core/custom_data.h"
+#include "core/game_data.h"
+#include "kill_match.h"
+#include "kills/BodyFound.h"
+#include "kills/bullet.h"
+#include "kills/kill_state.h"
+#include "net/bytes.h"
+#include "platform/engine/animator.h"
+#include "platform/engine/button.h"
+#include "platform/engine/collider.h"
+#include "platform/engine/scene.h"
+
+namespace jelly::kills::testing {
+namespace {
+
+using net::BYTES;
+
+class KillMatchTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (int i = 0; i < 3; ++i) {
+            killState(m.client(i)).actualTime = 0;
+            m.client(i).state().get<core::customData>().dataActual["rechargetime"] = 20;
+        }
+        m.showKillControls(0);
+    }
+    // Presses and releases the kill button on client i.
+    void pressKill(int i) {
+        m.client(i).input().pressButton("KillButton");
+        m.frames(1);
+        m.client(i).input().releaseButton("KillButton");
+        m.frames(1);
+    }
+    std::vector<engine::GameObject*> named(int i, const std::string& name) {
+        std::vector<engine::GameObject*> out;
+        for (auto* o : m.client(i).scene().objects())
+            if (o->name() == name && !o->isBeingDestroyed()) out.push_back(o);
+        return out;
+    }
+    int shootsSeen() { return m.receivedCount(1, BYTES::SHOOT) + m.receivedCount(2, BYTES::SHOOT); }
+
+    KillMatch m;
+};
+
+TEST_F(KillMatchTest, NothingIsFiredWhileAGuardHolds) {
+    struct Case {
+        const char* what;
+        std::function<void(KillMatch&)> set;
+        std::function<void(KillMatch&)> undo;
+    };
+    auto screen = [](const char* tag) {
+        return Case{tag,
+                    [tag](KillMatch& k) { k.client(0).scene().createObject(std::string("screen_") + tag).setTag(tag); },
+                    [tag](KillMatch& k) {
+                        for (auto* o : k.client(0).scene().findAllWithTag(tag)) k.client(0).scene().destroy(*o);
+                    }};
+    };
+    std::vector<Case> cases = {
+        screen("Task"), screen("Kill"), screen("Vote_UI"), screen("Vote_TPS"), screen("Chat"), screen("TP_UI"),
+        screen("Starting"),
+        {"meeting alert", [](KillMatch& k) { core::GameData::statics(k.client(0)).gameState = 2; },
+         [](KillMatch& k) { core::GameData::statics(k.client(0)).gameState = 1; }},
+        {"cooldown running", [](KillMatch& k) { killState(k.client(0)).actualTime = 1; },
+         [](KillMatch& k) { killState(k.client(0)).actualTime = 0; }},
+        {"button hidden", [](KillMatch& k) { k.client(0).scene().find("KillButton")->setActive(false); },
+         [](KillMatch& k) { k.showKillControls(0); }},
+        {"shooter dead", [](KillMatch& k) { k.controller(0, 0)->isPlayerAlive = false; },
+         [](KillMatch& k) { k.controller(0, 0)->isPlayerAlive = true; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.set(m);
+        m.frames(1);
+        const int before = killState(m.client(0)).actualTime;
+        pressKill(0);
+        m.client(0).input().pressKey(engine::Key::Space);
+        m.frames(1);
+        m.client(0).input().releaseKey(engine::Key::Space);
+        m.frames(10);
+        EXPECT_EQ(shootsSeen(), 0);
+        EXPECT_TRUE(named(0, "Bullet").empty());
+        EXPECT_EQ(killState(m.client(0)).actualTime, before);
+        c.undo(m);
+        m.frames(1);
+    }
+    // With every guard lifted the same press fires.
+    pressKill(0);
+    m.frames(10);
+    EXPECT_EQ(shootsSeen(), 2);
+}
+
+TEST_F(KillMatchTest, OneShotSendsOneShootAndStartsTheCooldown) {
+    m.client(0).input().pressButton("KillButton");
+    m.frames(30);  // held down for half a second
+    m.client(0).input().releaseButton("KillButton");
+    m.frames(10);
+    ASSERT_EQ(m.receivedCount(1, BYTES::SHOOT), 1);
+    EXPECT_EQ(m.receivedCount(2, BYTES::SHOOT), 1);
+    const auto& shoot = m.player(1).received.front();
+    EXPECT_EQ(shoot.payload, (realtime::ValueArray{realtime::Value(m.viewId(0)), realtime::Value(0)}));
+    EXPECT_EQ(shoot.sender, m.actor(0));
+    EXPECT_EQ(killState(m.client(0)).actualTime, 20);
+    EXPECT_FALSE(m.client(0).scene().find("KillButton")->getComponent<engine::Button>()->interactable);
+}
+
+TEST_F(KillMatchTest, AnInnocentHitDiesOnEveryClientAndLeavesItsBodyAtTheSpot) {
+    pressKill(0);
+    ASSERT_TRUE(m.net.runUntil([&] { return m.controller(1, 1)->isDying; }, 1));
+    // The victim walks off as a ghost; the body must stay where the shot landed.
+    m.moveOwnAvatar(1, {3, -6});
+
+    ASSERT_EQ(m.receivedCount(0, BYTES::KILL_ENEMY) + m.receivedCount(2, BYTES::KILL_ENEMY), 0);
+    m.frames(10);
+    for (int i : {0, 2}) {
+        ASSERT_EQ(m.receivedCount(i, BYTES::KILL_ENEMY), 1);
+        const auto* kill = &m.player(i).received.back();
+        for (const auto& e : m.player(i).received)
+            if (e.code == BYTES::KILL_ENEMY) kill = &e;
+        EXPECT_EQ(kill->payload, (realtime::ValueArray{realtime::Value(m.viewId(1)), realtime::Value(m.viewId(0))}));
+        EXPECT_EQ(kill->sender, m.actor(1));
+    }
+    for (int v = 0; v < 3; ++v) {
+        SCOPED_TRACE(v);
+        EXPECT_TRUE(m.controller(v, 1)->isPlayerAlive) << "still alive while dying";
+        auto* look = m.avatar(v, 1)->findChild("AnimatorObject");
+        EXPECT_TRUE(look->getComponent<engine::Animator>()->getBool("Dead"));
+        EXPECT_EQ(m.avatar(v, 1)->tag(), v == 1 ? "Player" : "Dead");
+        EXPECT_EQ(m.player(v).finalResultChecks, 0);
+    }
+    EXPECT_TRUE(m.client(1).scene().find("FOVDEAD") != nullptr);
+    EXPECT_TRUE(m.avatar(1, 1)->getComponent<engine::Collider>()->isTrigger());
+
+    m.seconds(4.3);
+    for (int v = 0; v < 3; ++v) {
+        SCOPED_TRACE(v);
+        EXPECT_FALSE(m.controller(v, 1)->isPlayerAlive);
+        EXPECT_TRUE(m.controller(v, 0)->isPlayerAlive);
+        auto bodies = named(v, "Gelatina");
+        ASSERT_EQ(bodies.size(), 1u);
+        EXPECT_NEAR(bodies[0]->position().x, 3, 0.01);
+        EXPECT_NEAR(bodies[0]->position().y, 0, 0.01);
+        EXPECT_EQ(bodies[0]->getComponent<BodyFound>()->player, m.actor(1));
+        EXPECT_EQ(m.player(v).finalResultChecks, 1);
+    }
+}
+
+TEST_F(KillMatchTest, ADeserterHitDoesNotDie) {
+    m.setRole(1, 0);
+    pressKill(0);
+    m.frames(30);
+    EXPECT_TRUE(m.client(1).log().contains("character.MyRole: 0"));
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(m.receivedCount(i, BYTES::KILL_ENEMY), 0);
+    m.seconds(5);
+    for (int v = 0; v < 3; ++v) EXPECT_TRUE(m.controller(v, 1)->isPlayerAlive);
+    EXPECT_TRUE(named(1, "Gelatina").empty());
+}
+
+TEST_F(KillMatchTest, TheRoundStartCooldownHoldsTheTriggerBack) {
+    // The start of the round sets the full kill time, and the label counts it down.
+    killState(m.client(0)).actualTime = 20;
+    m.seconds(10);
+    m.client(0).input().pressKey(engine::Key::Space);
+    m.frames(1);
+    m.client(0).input().releaseKey(engine::Key::Space);
+    m.frames(5);
+    EXPECT_EQ(shootsSeen(), 0);
+    m.seconds(11.5);
+    EXPECT_LE(killState(m.client(0)).actualTime, 0);
+    m.client(0).input().pressKey(engine::Key::Space);
+    m.frames(1);
+    m.client(0).input().releaseKey(engine::Key::Space);
+    m.frames(5);
+    EXPECT_EQ(shootsSeen(), 2) << "a released Space key fires like the button";
+}
+
+TEST_F(KillMatchTest, ABulletPassesADeadAvatarAndBurstsOnTheWall) {
+    pressKill(0);
+    m.seconds(4.5);
+    ASSERT_FALSE(m.controller(0, 1)->isPlayerAlive);
+    m.moveOwnAvatar(1, {3, 0});  // the ghost stands in the line of fire
+    m.frames(10);
+    killState(m.client(0)).actualTime = 0;
+    for (int i = 0; i < 3; ++i) m.client(i).log().clear();
+    pressKill(0);
+    m.frames(40);
+    for (int v : {0, 2}) {
+        SCOPED_TRACE(v);
+        auto puffs = named(v, "BulletPoof");
+        ASSERT_EQ(puffs.size(), 1u);
+        EXPECT_NEAR(puffs[0]->position().x, KillMatch::kWallX - 0.5f, 0.5f);
+        EXPECT_FALSE(m.client(v).log().contains("character.MyRole"));
+    }
+    EXPECT_FALSE(m.client(1).log().contains("KILLING"));
+    EXPECT_EQ(m.receivedCount(0, BYTES::KILL_ENEMY), 1) << "no second death";
+}
+
+TEST_F(KillMatchTest, AimingLeftTurnsTheAvatarAndTheShotFliesLeft) {
+    auto* weapon = m.avatar(0, 0)->findChild("Weapon");
+    auto* look = m.avatar(0, 0)->findChild("AnimatorObject");
+    m.client(0).input().setStick("right", {0.05f, 0.08f});
+    m.frames(2);
+    EXPECT_FLOAT_EQ(weapon->rotationZ(), 0);
+    EXPECT_GT(look->transform().localScale.x, 0);
+
+    m.client(0).input().setStick("right", {-1, 0});
+    m.frames(2);
+    EXPECT_LT(look->transform().localScale.x, 0);
+    EXPECT_NEAR(std::fmod(weapon->rotationZ(), 360.0f), 0, 0.01);
+    EXPECT_NEAR(weapon->rotationZ(), 360, 0.01);
+    m.frames(10);  // the others see the turn
+
+    pressKill(0);
+    m.frames(8);
+    for (int v = 0; v < 3; ++v) {
+        SCOPED_TRACE(v);
+        auto shots = named(v, "Bullet");
+        ASSERT_EQ(shots.size(), 1u);
+        EXPECT_LT(shots[0]->position().x, -0.8f);
+        EXPECT_NEAR(shots[0]->position().y, 0, 0.05);
+    }
+    EXPECT_EQ(m.receivedCount(1, BYTES::KILL_ENEMY) + m.receivedCount(0, BYTES::KILL_ENEMY), 0);
+}
+
+TEST_F(KillMatchTest, KillBroadcastsFromTheWrongSenderOrMalformedAreDropped) {
+    using realtime::Value;
+    struct Case {
+        const char* what;
+        int sender;
+        std::uint8_t code;
+        std::function<realtime::ValueArray(KillMatch&)> payload;
+        bool malformed;
+    };
+    std::vector<Case> cases = {
+        {"kill of another's avatar", 2, BYTES::KILL_ENEMY,
+         [](KillMatch& k) { return realtime::ValueArray{Value(k.viewId(1)), Value(k.viewId(0))}; }, false},
+        {"shot for another's avatar", 2, BYTES::SHOOT,
+         [](KillMatch& k) { return realtime::ValueArray{Value(k.viewId(0)), Value(0)}; }, false},
+        {"shot by an innocent", 2, BYTES::SHOOT,
+         [](KillMatch& k) { return realtime::ValueArray{Value(k.viewId(2)), Value(0)}; }, false},
+        {"kill with a float id", 1, BYTES::KILL_ENEMY,
+         [](KillMatch& k) { return realtime::ValueArray{Value(static_cast<float>(k.viewId(1))), Value(k.viewId(0))}; },
+         true},
+        {"short shot", 0, BYTES::SHOOT, [](KillMatch& k) { return realtime::ValueArray{Value(k.viewId(0))}; }, true},
+        {"shot of an unknown type", 0, BYTES::SHOOT,
+         [](KillMatch& k) { return realtime::ValueArray{Value(k.viewId(0)), Value(7)}; }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::uint64_t dropped[3], malformed[3];
+        for (int i = 0; i < 3; ++i)
+            dropped[i] = killState(m.client(i)).refusedEvents, malformed[i] = killState(m.client(i)).malformedEvents;
+        m.net.session(static_cast<size_t>(c.sender)).network().raiseEvent(c.code, c.payload(m));
+        m.frames(40);
+        for (int i = 0; i < 3; ++i) {
+            if (i == c.sender) continue;
+            EXPECT_TRUE(named(i, "Bullet").empty());
+            EXPECT_FALSE(m.controller(i, 1)->isDying);
+            const auto& s = killState(m.client(i));
+            EXPECT_EQ(c.malformed ? s.malformedEvents - malformed[i] : s.refusedEvents - dropped[i], 1u);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace jelly::kills::testing
