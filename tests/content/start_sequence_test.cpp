@@ -1,0 +1,168 @@
+#include "core/hack_points.h"
+#include "core/my_role.h"
+#include "core/players_in_room.h"
+#include "core/roles.h"
+#include "match_fixture.h"
+#include "platform/engine/clip_player.h"
+#include "platform/engine/text.h"
+
+namespace jelly::content::test {
+namespace {
+
+using realtime::Value;
+
+class StartSequenceTest : public MatchFixture {
+protected:
+    // Presses start and runs until every client plays.
+    void playRound() {
+        pressStart();
+        ASSERT_TRUE(net_.runUntil([&] { return all([](auto& s) { return statics(s).gameState == 1; }); }, 10));
+        net_.frames(10);
+    }
+    std::map<int, int> roleTally(session::GameSession& observer) {
+        std::map<int, int> tally;
+        for (const auto* p : observer.network().players())
+            if (auto r = role(observer, p->actorNumber)) ++tally[*r];
+        return tally;
+    }
+    static std::string text(session::GameSession& s, const char* name) {
+        return findAny(s, name)->getComponent<engine::Text>()->text;
+    }
+};
+
+struct CountCase {
+    int players;
+    std::map<std::string, float> rules;
+    int deserters, detectives, innocents;
+};
+
+class RoleCountTest : public StartSequenceTest, public ::testing::WithParamInterface<CountCase> {};
+
+TEST_P(RoleCountTest, RoleCountsFollowTheRoomSizeAndRules) {
+    {
+        const auto& c = GetParam();
+        startMatch(c.players, c.rules);
+        net_.session(1).client().localization().select(1);
+        playRound();
+        for (auto* s : net_.sessions()) {
+            auto tally = roleTally(*s);
+            EXPECT_EQ(tally[core::Roles::Deserter], c.deserters) << s->client().name();
+            EXPECT_EQ(tally[core::Roles::Detective], c.detectives);
+            EXPECT_EQ(tally[core::Roles::Innocent], c.innocents);
+        }
+        if (c.players != 6) return;
+        EXPECT_EQ(text(host(), "desertors"), "2 IMPOSTORS");
+        EXPECT_EQ(text(host(), "detective"), "1 DETECTIVE");
+        EXPECT_EQ(text(host(), "innocents"), "4 INNOCENTS");
+        EXPECT_EQ(text(net_.session(1), "desertors"), "2 IMPOSTORES");
+        EXPECT_EQ(text(net_.session(1), "detective"), "1 DETECTIVE");
+        EXPECT_EQ(text(net_.session(1), "innocents"), "4 INNOCENTES");
+        // "deserterpoints" is 2 at creation: deserters start with two points; innocents keep their purse.
+        for (auto* s : net_.sessions()) {
+            auto r = role(*s, s->network().localActor());
+            ASSERT_TRUE(r);
+            if (*r == core::Roles::Deserter) {
+                EXPECT_EQ(statics(*s).mypoints, core::HackPoints::Two);
+            } else if (*r == core::Roles::Innocent) {
+                EXPECT_EQ(statics(*s).mypoints, core::HackPoints::One);
+            }
+            EXPECT_FALSE(startingsActive(*s)) << "the start screen closes when play begins";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, RoleCountTest,
+                         ::testing::Values(CountCase{5, {{"deserters", 2}, {"enabledet", 1}}, 1, 0, 4},
+                                           CountCase{6, {{"deserters", 2}, {"enabledet", 1}}, 2, 1, 3}));
+
+TEST_F(StartSequenceTest, APlayerLeavingDuringTheCountdownAbortsEverywhere) {
+    startMatch(4);
+    pressStart();
+    ASSERT_TRUE(net_.runUntil([&] { return all([](auto& s) { return startingsActive(s); }); }, 1));
+    net_.session(3).network().leaveRoom();
+    net_.removeSession(net_.session(3));
+    ASSERT_TRUE(net_.runUntil([&] { return all([](auto& s) { return !startingsActive(s); }); }, 5));
+    net_.frames(60);
+    for (auto* s : net_.sessions()) {
+        EXPECT_EQ(statics(*s).gameState, 0);
+        for (const auto* p : s->network().players()) EXPECT_FALSE(role(*s, p->actorNumber)) << "no roles drawn";
+    }
+    auto* phoneClips = findAny(host(), "Phone")->getComponent<engine::ClipPlayer>();
+    EXPECT_EQ(phoneClips->current(), "Show_smarthb");
+    EXPECT_TRUE(host().network().room()->open);
+    EXPECT_TRUE(host().network().room()->visible);
+}
+
+TEST_F(StartSequenceTest, TheHostsOwnRoleArrivesThroughTheDirectCall) {
+    startMatch(3);
+    // Everybody drawn as deserter: the host's own role cannot come from an event.
+    core::MyRole::of(host().client())->Get_All_Roles(3, 0, 0);
+    net_.frames(10);
+    EXPECT_EQ(manager(host()).counters().handled, 0u);
+    EXPECT_EQ(manager(host()).counters().sent, 2u);
+    for (auto* s : net_.sessions()) {
+        EXPECT_EQ(role(host(), s->network().localActor()), core::Roles::Deserter);
+        EXPECT_TRUE(findAny(*s, "KillGameObject")->activeSelf()) << s->client().name();
+        EXPECT_EQ(findAny(*s, "RoomInfoSettingsButton"), nullptr);
+    }
+    EXPECT_FALSE(findAny(host(), "CCTVGameObject")->activeSelf());
+}
+
+TEST_F(StartSequenceTest, NameColoursDependOnWhoLooks) {
+    startMatch(4);
+    const int roles[] = {core::Roles::Deserter, core::Roles::Deserter, core::Roles::Detective, core::Roles::Innocent};
+    for (int i = 0; i < 4; ++i)
+        net_.session(static_cast<size_t>(i)).network().setLocalPlayerProperties({{"MyRole", Value(roles[i])}});
+    net_.frames(5);
+    // Stand-ins for the name labels, coloured as the appearance code would after each role change.
+    for (auto* s : net_.sessions()) {
+        for (const auto& [id, obj] : s->network().objects()) {
+            if (id < 10) continue;
+            auto& avatar = s->view(id)->gameObject();
+            for (auto* n : {"nameUI", "nameUIDead", "nameUICapsule"})
+                s->client().scene().createObject(n, &avatar).addComponent<engine::Text>("", 12, engine::Color{0, 0, 0, 1});
+        }
+        for (const auto& [id, obj] : s->network().objects())
+            if (id >= 10) core::MyRole::SetColor(s->client(), *role(*s, obj.creator), id);
+    }
+    auto nameColour = [&](session::GameSession& observer, int owner) {
+        for (const auto& [id, obj] : observer.network().objects())
+            if (id >= 10 && obj.creator == net_.session(static_cast<size_t>(owner)).network().localActor())
+                return observer.view(id)->gameObject().findChild("nameUI")->getComponent<engine::Text>()->color;
+        return engine::Color{};
+    };
+    // Observer (by seat) sees owner's name in colour.
+    struct Seen {
+        int observer, owner;
+        engine::Color colour;
+    };
+    const Seen seen[] = {
+        {0, 1, core::MyRole::deserterName}, {0, 0, core::MyRole::deserterName}, {3, 0, core::MyRole::innocentName},
+        {3, 1, core::MyRole::innocentName}, {2, 0, core::MyRole::innocentName}, {0, 2, core::MyRole::detectiveName},
+        {3, 2, core::MyRole::detectiveName}, {2, 3, core::MyRole::innocentName},
+    };
+    for (const auto& s : seen)
+        EXPECT_EQ(nameColour(net_.session(static_cast<size_t>(s.observer)), s.owner), s.colour)
+            << "observer " << s.observer << " owner " << s.owner;
+}
+
+class CounterTest : public StartSequenceTest, public ::testing::WithParamInterface<std::pair<int, const char*>> {};
+
+TEST_P(CounterTest, TheCounterNamesOneOrTwoDesertersForFourAndFiveAvatars) {
+    {
+        const auto [n, expected] = GetParam();
+        startMatch(n, {{"deserters", 2}});
+        net_.frames(150);
+        auto* counter = host().client().state().get<core::MatchRegistry>().playersInRoom;
+        ASSERT_NE(counter, nullptr);
+        EXPECT_EQ(counter->playersCountNumber, n);
+        EXPECT_EQ(counter->Deserters, expected);
+        EXPECT_EQ(counter->playersCount, std::to_string(n));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Avatars, CounterTest,
+                         ::testing::Values(std::pair{4, "1(2)"}, std::pair{5, "1(2)"}, std::pair{6, "2"}));
+
+}  // namespace
+}  // namespace jelly::content::test
