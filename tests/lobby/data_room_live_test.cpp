@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "core/custom_data.h"
+#include "lobby/DataRoom.h"
+#include "net/room_keys.h"
+#include "platform/engine/client.h"
+#include "platform/session/local_network.h"
+
+namespace jelly::lobby {
+namespace {
+
+using realtime::Value;
+
+// Two members of a room whose match scene holds the DataRoom component.
+class DataRoomLiveTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root_ = std::filesystem::temp_directory_path() / ("jelly-dataroom-" + std::to_string(::getpid()));
+        for (int i = 0; i < 2; ++i) {
+            auto& s = net_.addSession("p" + std::to_string(i), root_, 5 + static_cast<std::uint64_t>(i));
+            s.client().registerScene(2, "Game", [](engine::Scene& scene) {
+                scene.createObject("DataRoom").addComponent<DataRoom>();
+            });
+            ASSERT_TRUE(s.network().connect("1.0", "P"));
+            s.network().setFollowHostScene(true);
+        }
+        ASSERT_TRUE(net_.runUntil([&] { return net_.session(1).network().isConnected() && net_.session(0).network().isConnected(); }, 2));
+        realtime::RoomOptions options;
+        for (const auto& r : net::kRoomSettings) options.initialProperties[std::string(r.key)] = Value(r.defaultValue);
+        options.initialProperties["votetime"] = Value(70.0f);
+        // A rule held with another kind stops the load there.
+        options.initialProperties["complex"] = Value(std::int32_t{3});
+        net_.session(0).network().createRoom("R", options);
+        ASSERT_TRUE(net_.runUntil([&] { return net_.session(0).network().inRoom(); }, 2));
+        net_.session(0).network().loadScene(2, "Game");
+        net_.session(1).network().joinRoom("R");
+        ASSERT_TRUE(net_.runUntil([&] { return net_.session(1).client().scene().name() == "Game"; }, 3));
+        net_.frames(3);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        std::filesystem::remove_all(root_, ec);
+    }
+    core::customData& rules(int i) { return net_.session(static_cast<size_t>(i)).client().state().get<core::customData>(); }
+
+    std::filesystem::path root_;
+    session::LocalNetwork net_;
+};
+
+TEST_F(DataRoomLiveTest, LoadsAtTheMatchStartAndTakesOnlyTheEditorsChanges) {
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(rules(i).value("rechargetime"), 20.0f);
+        EXPECT_EQ(rules(i).value("penalizacion"), 1.0f);
+        EXPECT_EQ(rules(i).value("complex"), 1.0f) << "the load stops at the rule that is not a float";
+        EXPECT_EQ(rules(i).value("votetime"), 1.0f) << "and the rules after it keep their values";
+    }
+    auto& host = net_.session(0).network();
+    host.setRoomProperties({{"C3", Value(std::int32_t{0})}, {"rechargetime", Value(35.0f)}});
+    net_.frames(5);
+    EXPECT_EQ(rules(1).value("rechargetime"), 20.0f) << "a change without the editor's marker";
+    host.setRoomProperties({{"customroom", Value(std::int32_t{1})}, {"rechargetime", Value(40.0f)}, {"other", Value(3.0f)}});
+    net_.frames(5);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(rules(i).value("rechargetime"), 40.0f) << "the host takes its own change too";
+        EXPECT_EQ(rules(i).dataActual.count("other"), 0u);
+    }
+}
+
+}  // namespace
+}  // namespace jelly::lobby
