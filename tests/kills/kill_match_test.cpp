@@ -3,6 +3,8 @@
 #include <cmath>
 #include <functional>
 
+#include "appearance/color_matrix_now.h"
+#include "appearance/color_presets.h"
 #include "core/custom_data.h"
 #include "core/game_data.h"
 #include "kill_match.h"
@@ -145,6 +147,12 @@ TEST_F(KillMatchTest, AnInnocentHitDiesOnEveryClientAndLeavesItsBodyAtTheSpot) {
         EXPECT_NEAR(bodies[0]->position().x, 3, 0.01);
         EXPECT_NEAR(bodies[0]->position().y, 0, 0.01);
         EXPECT_EQ(bodies[0]->getComponent<BodyFound>()->player, m.actor(1));
+        // The victim's colour number is 4: the jelly on the plate carries preset 4.
+        auto* jelly = bodies[0]->findChild("plato")->findChild("gelatina")->findChild("gelatina");
+        const auto& preset = appearance::ColorPresets::defaults()[3];
+        const auto* tint = jelly->getComponent<appearance::ColorMatrixNow>()->matrix();
+        EXPECT_FLOAT_EQ(tint->lightness, preset.lightness);
+        EXPECT_FLOAT_EQ(tint->saturation, preset.saturation);
         EXPECT_EQ(m.player(v).finalResultChecks, 1);
     }
 }
