@@ -166,21 +166,30 @@ void MyColor::SetColor(const realtime::Player& player) {
     if (player.isLocal) client().settings().setInt("MyColor", *colour);
     if (auto* window = scene().findWithTag(kCustomizeTag)) window->sendMessage("updateColors");
     SetHat(player);
-    // A clash is settled by the player who joined later (the higher actor number) choosing again.
+    if (clashesWithLocal(player, PlayerKeys::MyColor))
+        if (auto* mine = localAvatar()) mine->GetNewColor();
+}
+
+bool MyColor::clashesWithLocal(const realtime::Player& player, std::string_view key) const {
+    // A clash is settled by the player with the higher actor number choosing again. Either side of the clash
+    // may be the change that arrives last, so the local player's own change is checked against everybody.
     auto* s = session();
     const auto* local = s ? s->network().localPlayer() : nullptr;
-    if (!local || player.isLocal || local->actorNumber < player.actorNumber) return;
-    if (PlayerValues::get(*local, PlayerKeys::MyColor, client().log()) != colour) return;
-    if (auto* mine = localAvatar()) mine->GetNewColor();
+    if (!local) return false;
+    auto& log = client().log();
+    const auto mine = PlayerValues::get(*local, key, log);
+    if (!mine) return false;
+    if (!player.isLocal)
+        return local->actorNumber > player.actorNumber && PlayerValues::get(player, key, log) == mine;
+    for (const auto* other : s->network().players())
+        if (!other->isLocal && other->actorNumber < local->actorNumber && PlayerValues::get(*other, key, log) == mine)
+            return true;
+    return false;
 }
 
 void MyColor::SetSpawnID(const realtime::Player& player) {
-    auto slot = PlayerValues::get(player, PlayerKeys::SpawnID, client().log());
-    auto* s = session();
-    const auto* local = s ? s->network().localPlayer() : nullptr;
-    if (!slot || !local || player.isLocal || local->actorNumber < player.actorNumber) return;
-    if (PlayerValues::get(*local, PlayerKeys::SpawnID, client().log()) != slot) return;
-    if (auto* mine = localAvatar()) mine->GetSpawnID();
+    if (clashesWithLocal(player, PlayerKeys::SpawnID))
+        if (auto* mine = localAvatar()) mine->GetSpawnID();
 }
 
 void MyColor::SetHead(const realtime::Player& player) {

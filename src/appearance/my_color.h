@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
@@ -65,6 +66,8 @@ private:
     // The local avatar's MyColor, or nullptr.
     MyColor* localAvatar() const;
     MyColor* avatarOf(const realtime::Player& player) const;
+    // True when the local player must choose this key again because of the player's value.
+    bool clashesWithLocal(const realtime::Player& player, std::string_view key) const;
 
     realtime::Properties _myColor;
     std::int32_t player_ = 0;

@@ -13,6 +13,7 @@ namespace {
 void setConeDepth(engine::Scene& scene, float z) {
     auto* data = core::GameData::statics(scene.client()).gameData;
     auto* cone = data && data->fov ? scene.findById(data->fov) : nullptr;
+    if (!cone) cone = scene.find("FieldOfView");
     if (!cone) return;
     auto p = cone->localPosition();
     cone->setLocalPosition({p.x, p.y, z});

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "appearance/color_hsv.h"
+#include "appearance/color_matrix_now.h"
+#include "appearance/color_presets.h"
+#include "appearance/colors.h"
+#include "appearance/matrix_global_add.h"
+#include "appearance/my_color.h"
+#include "platform/engine/client.h"
+#include "platform/engine/image.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/sprite_renderer.h"
+
+namespace jelly::appearance {
+namespace {
+
+using realtime::Value;
+
+std::filesystem::path tempFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "jelly-looks-XXXXXX").string();
+    char* made = ::mkdtemp(pattern.data());
+    return made ? std::filesystem::path(made) : std::filesystem::temp_directory_path() / "jelly-looks";
+}
+
+// An avatar's look parts on one client without a network: body tint, both heads and the hat.
+class LooksTest : public ::testing::Test {
+protected:
+    LooksTest() : root_(tempFolder()), client_({"looks", engine::Folders::under(root_), 3, engine::LogLevel::Error, nullptr}) {
+        client_.registerScene(2, "Game", [](engine::Scene&) {});
+        client_.loadScene(2);
+        auto& s = client_.scene();
+        auto& avatar = s.createObject("Player");
+        looks_ = &avatar.addComponent<MyColor>();
+        auto& body = s.createObject("SpriterObject", &avatar);
+        body.addComponent<ColorMatrixNow>();
+        looks_->colorMatrix = body.id();
+        looks_->Head = part("Head").id();
+        looks_->HeadSpecial = part("HeadSpecial").id();
+        looks_->sombrero = part("Hat").id();
+    }
+    ~LooksTest() override { std::filesystem::remove_all(root_); }
+    engine::GameObject& part(const char* name) {
+        auto& o = client_.scene().createObject(name);
+        o.addComponent<engine::SpriteRenderer>();
+        return o;
+    }
+    engine::SpriteRenderer& renderer(engine::ObjectId id) {
+        return *client_.scene().findById(id)->getComponent<engine::SpriteRenderer>();
+    }
+    realtime::Player player(realtime::Properties p) {
+        realtime::Player pl;
+        pl.actorNumber = 2;
+        pl.properties = std::move(p);
+        return pl;
+    }
+
+    std::filesystem::path root_;
+    engine::Client client_;
+    MyColor* looks_ = nullptr;
+};
+
+struct HeadCase {
+    int head;
+    int hat;
+    bool plainShown;
+    const char* headSprite;
+    bool hatShown;
+    const char* hatSprite;
+};
+
+class HeadAndHatTest : public LooksTest, public ::testing::WithParamInterface<HeadCase> {};
+
+TEST_P(HeadAndHatTest, HeadAndHatAreDrawnFromTheProperties) {
+    const auto& c = GetParam();
+    looks_->SetHead(player({{"MyColor", Value(4)}, {"MyHead", Value(c.head)}, {"MyHat", Value(c.hat)}}));
+    EXPECT_EQ(renderer(looks_->Head).enabled(), c.plainShown);
+    EXPECT_EQ(renderer(looks_->HeadSpecial).enabled(), !c.plainShown);
+    EXPECT_EQ(renderer(looks_->HeadSpecial).sprite, c.headSprite);
+    EXPECT_EQ(renderer(looks_->sombrero).enabled(), c.hatShown);
+    if (c.hatShown) {
+        EXPECT_EQ(renderer(looks_->sombrero).sprite, c.hatSprite);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Heads, HeadAndHatTest,
+                         ::testing::Values(HeadCase{99, 1, true, "Blue Head/normal", true, "Colores/Sombreros/1/0"},
+                                           HeadCase{2, 1, false, "Blue Head/conejo", true, "Colores/Sombreros/1/2"},
+                                           HeadCase{12, 9, false, "Blue Head/perro", true, "Colores/Sombreros/9/12"},
+                                           // No picture of hat 4 for the bear: the hat's own picture.
+                                           HeadCase{1, 4, false, "Blue Head/oso", true, "Colores/Sombreros/4/0"},
+                                           HeadCase{5, 0, false, "Blue Head/reno", false, ""}));
+
+TEST_F(LooksTest, TheColourTintsTheBodyWithItsPreset) {
+    looks_->SetColor(player({{"MyColor", Value(9)}}));
+    auto* m = client_.scene().findById(looks_->colorMatrix)->getComponent<ColorMatrixNow>();
+    EXPECT_EQ(m->element->hueRotation, ColorPresets::defaults()[8].hueRotation);
+    EXPECT_EQ(m->element->saturation, ColorPresets::defaults()[8].saturation);
+    EXPECT_EQ(m->element->lightness, ColorPresets::defaults()[8].lightness);
+}
+
+TEST_F(LooksTest, AHeadPictureIsColouredWithTheDarkPresetsStrongerScale) {
+    auto& pic = client_.scene().createObject("head picture");
+    pic.addComponent<engine::Image>("Blue Head/gato");
+    MatrixGlobalAdd::AddMatrix(client_, 11, pic);
+    MatrixGlobalAdd::AddMatrix(client_, 11, pic);
+    ASSERT_EQ(pic.getComponents<ColorHSV>().size(), 1u);
+    const auto& p = ColorPresets::defaults()[10];
+    auto v = pic.getComponent<ColorHSV>()->hsvaAdjust;
+    EXPECT_FLOAT_EQ(v[0], p.hueRotation * 0.00277f);
+    EXPECT_FLOAT_EQ(v[1], p.saturation - 1);
+    EXPECT_FLOAT_EQ(v[2], p.lightness * 3.5f);
+    MatrixGlobalAdd::AddMatrix(client_, 2, pic);
+    EXPECT_FLOAT_EQ(pic.getComponent<ColorHSV>()->hsvaAdjust[2], ColorPresets::defaults()[1].lightness * 1.75f);
+    client_.frame();
+    EXPECT_EQ(pic.getComponent<ColorHSV>()->mainTex, "Blue Head/gato");
+}
+
+TEST(ColorTables, NamesAndLabelsByNumber) {
+    EXPECT_EQ(Colors::color(1), "Amarillo");
+    EXPECT_EQ(Colors::color(11), "Verde Oscuro");
+    EXPECT_FALSE(Colors::color(0));
+    EXPECT_FALSE(Colors::color(12));
+    EXPECT_EQ(Colors::cabezas(99), "normal");
+    EXPECT_EQ(Colors::cabezas(12), "perro");
+    EXPECT_FALSE(Colors::cabezas(13));
+}
+
+TEST(ColorPresetsTable, ElevenPresetsThatAreAllDifferent) {
+    const auto& p = ColorPresets::defaults();
+    for (size_t i = 0; i < p.size(); ++i)
+        for (size_t j = i + 1; j < p.size(); ++j) EXPECT_NE(p[i], p[j]) << i + 1 << " and " << j + 1;
+}
+
+}  // namespace
+}  // namespace jelly::appearance
