@@ -4,9 +4,11 @@
 
 #include "core/custom_data.h"
 #include "core/game_data.h"
+#include "core/match_hooks.h"
 #include "core/roles.h"
 #include "core/task_catalogue.h"
 #include "net/player_keys.h"
+#include "net/view_ids.h"
 #include "platform/engine/client.h"
 #include "platform/engine/clip_player.h"
 #include "platform/engine/image.h"
@@ -17,6 +19,10 @@
 #include "platform/session/network_view.h"
 #include "tasks/task_names.h"
 #include "tasks/tasks_tunables.h"
+
+#ifdef JELLY_TASKS_WITH_AVATAR
+#include "avatar/character_movement.h"
+#endif
 
 namespace jelly::tasks {
 
@@ -51,6 +57,13 @@ Progress_bar::Progress_bar() {
 
 void Progress_bar::awake() {
     onMessage(std::string(TaskNames::onShowMessage), [this] { OnShow(); });
+    auto& hooks = client().state().get<core::MatchHooks>();
+    hooks.AddFill = [this](bool add) { AddFill(add); };
+    hooks.UpdateSeparators = [this] { UpdateSeparators(); };
+    hooks.reduce_tasks = [this](int total) { reduce_tasks(total); };
+    hooks.stepsDrawnBy = [this](int actor) { return tasksOfPlayer(actor); };
+    // Without the show clip the hand-out still goes through OnShow, which makes the working lists first.
+    hooks.GetMyTasks = [this] { OnShow(); };
     auto* v = view();
     if (!v) {
         client().log().warning("Progress_bar has no NetworkView; its remote calls stay on this client");
@@ -94,6 +107,15 @@ void Progress_bar::awake() {
         }
         WatchingCam(*watching);
     });
+}
+
+void Progress_bar::onDestroy() {
+    auto& hooks = client().state().get<core::MatchHooks>();
+    hooks.AddFill = nullptr;
+    hooks.UpdateSeparators = nullptr;
+    hooks.reduce_tasks = nullptr;
+    hooks.stepsDrawnBy = nullptr;
+    hooks.GetMyTasks = nullptr;
 }
 
 Progress_bar* Progress_bar::of(engine::Scene& scene) {
@@ -208,8 +230,27 @@ void Progress_bar::ShowTaskInMini() {
 }
 
 void Progress_bar::receive_tasks(int total, int playerNumber) {
-    if (playerNumber != -1) announced_[playerNumber] = total;
+    if (playerNumber != -1) {
+        announced_[playerNumber] = total;
+        storeOnAvatar(total, playerNumber);
+    }
     if (auto* gd = gameData()) gd->totalTasks += total;
+}
+
+void Progress_bar::storeOnAvatar(int total, int playerNumber) {
+#ifdef JELLY_TASKS_WITH_AVATAR
+    auto* v = view();
+    if (!v || !v->session()) return;
+    auto& session = *v->session();
+    for (const auto& [id, object] : session.network().objects()) {
+        if (net::isSceneViewId(id) || object.creator != playerNumber) continue;
+        if (auto* other = session.view(id))
+            if (auto* movement = other->gameObject().getComponent<avatar::CharacterMovement>()) movement->tasks = total;
+    }
+#else
+    (void)total;
+    (void)playerNumber;
+#endif
 }
 
 int Progress_bar::tasksOfPlayer(std::int32_t playerNumber) const {

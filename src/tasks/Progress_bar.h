@@ -33,6 +33,7 @@ public:
     Progress_bar();
 
     void awake() override;
+    void onDestroy() override;
 
     // The scene's bar; nullptr when the scene has none.
     static Progress_bar* of(engine::Scene& scene);
@@ -96,6 +97,7 @@ private:
     bool localIsDeserter() const;
     engine::GameObject* mapaBg() const;
     void playClip(std::string_view clip);
+    void storeOnAvatar(int total, int playerNumber);
 
     std::map<std::int32_t, int> announced_;
 };
