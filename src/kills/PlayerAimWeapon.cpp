@@ -64,6 +64,7 @@ void PlayerAimWeapon::update() {
         HandleAiming();
         return;
     }
+    if (!appliesReplicatedAim) return;
     if (auto* v = KillNetwork::viewOf(*a))
         if (const auto* state = v->latestState()) applyReplicatedAim(state->aim);
 }

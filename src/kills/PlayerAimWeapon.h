@@ -48,6 +48,9 @@ public:
     std::function<void(bool)> setAimEnabled;
     std::function<void(engine::Vec2 direction)> RpcAnimate;
 
+    // Whether this weapon shows the aim of a remote avatar itself; off when the avatar's replication does it.
+    bool appliesReplicatedAim = true;
+
     std::string shootPrefab{KillNames::flashTemplate};
     std::string bullet{KillNames::bulletTemplate};
     BulletType bulletType = BulletType::impostor;
