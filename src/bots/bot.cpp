@@ -1,0 +1,60 @@
+#include "bots/bot.h"
+
+#include <string>
+
+#include "bots/perception.h"
+#include "content/scene_names.h"
+#include "core/roles.h"
+#include "kills/kill_names.h"
+#include "lobby/entry/lobby_names.h"
+#include "platform/session/game_session.h"
+
+namespace jelly::bots {
+
+namespace {
+constexpr std::string_view kLeftStick = "left";
+}
+
+Bot::Bot(session::GameSession& session, const NavGrid& grid, const std::vector<engine::Vec2>& landmarks,
+         RoomCodeBoard& board, BotOptions options)
+    : session_(session),
+      controls_(session.client()),
+      walker_(grid),
+      context_{controls_, walker_, session.client().random(), board, landmarks, options.expectedPlayers,
+               options.creator} {}
+
+void Bot::step() {
+    controls_.releaseTaps();
+    view_ = Perception::look(session_);
+    // A new scene is a new screen: the behaviours of the last one start over.
+    if (view_.scene != scene_) {
+        scene_ = view_.scene;
+        walker_.stop();
+        innocent_ = {};
+        deserter_ = {};
+        waitingRoom_ = {};
+        controls_.stick(std::string(kLeftStick), {});
+        controls_.stick(std::string(kills::KillNames::rightStick), {});
+    }
+    if (view_.scene == lobby::LobbyNames::roomsScene) {
+        lobby_.step(view_, context_);
+    } else if (view_.scene == content::SceneNames::game) {
+        waitingRoom_.step(view_, context_);
+        play();
+    }
+}
+
+void Bot::play() {
+    if (view_.gameState != 1 || !view_.self || !view_.alive || !view_.role) {
+        walker_.stop();
+        controls_.stick(std::string(kLeftStick), {});
+        return;
+    }
+    if (*view_.role == core::Roles::Deserter)
+        deserter_.step(view_, context_);
+    else
+        innocent_.step(view_, context_, session_.client().scene());
+    controls_.stick(std::string(kLeftStick), walker_.step(*view_.self, view_.time));
+}
+
+}  // namespace jelly::bots

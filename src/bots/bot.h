@@ -1,0 +1,60 @@
+#pragma once
+
+#include <vector>
+
+#include "bots/bot_context.h"
+#include "bots/bot_controls.h"
+#include "bots/bot_view.h"
+#include "bots/deserter_behaviour.h"
+#include "bots/innocent_behaviour.h"
+#include "bots/lobby_behaviour.h"
+#include "bots/nav_grid.h"
+#include "bots/room_code_board.h"
+#include "bots/waiting_room_behaviour.h"
+#include "bots/walker.h"
+
+namespace jelly::session {
+class GameSession;
+}
+
+namespace jelly::bots {
+
+// How one bot plays.
+struct BotOptions {
+    // This bot creates the room; the others join it by the code on the board.
+    bool creator = false;
+    // The room's host starts each round once this many players are in.
+    int expectedPlayers = 6;
+};
+
+// A player whose input comes from code: each step it looks at its own client's screen and feeds that
+// client's input and screen controls, never anything else. Run step() between two frames of its client.
+class Bot {
+public:
+    // The grid and landmarks come from the map file and the board is shared by the bots of one room;
+    // all three must outlive the bot.
+    Bot(session::GameSession& session, const NavGrid& grid, const std::vector<engine::Vec2>& landmarks,
+        RoomCodeBoard& board, BotOptions options);
+
+    // One look and one decision: what the player's hands do before the next frame.
+    void step();
+    // What the bot saw at its latest step.
+    const BotView& lastView() const { return view_; }
+    session::GameSession& session() { return session_; }
+
+private:
+    void play();
+
+    session::GameSession& session_;
+    BotControls controls_;
+    Walker walker_;
+    BotContext context_;
+    BotView view_;
+    LobbyBehaviour lobby_;
+    WaitingRoomBehaviour waitingRoom_;
+    InnocentBehaviour innocent_;
+    DeserterBehaviour deserter_;
+    std::string scene_;
+};
+
+}  // namespace jelly::bots

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace jelly::bots {
+
+// What bots and `jelly sim` are tuned by: name, value and meaning in one place.
+struct BotTunables {
+    // Side of one square of the walking grid, in world units.
+    static constexpr float gridCell = 0.5f;
+    // A square is walkable only when its centre keeps this far from every wall (the avatar's half width).
+    static constexpr float wallClearance = 0.45f;
+    // How far (in squares) a start or goal on a blocked square looks for the nearest walkable one.
+    static constexpr int snapRadius = 6;
+    // A waypoint counts as reached within this distance (world units).
+    static constexpr float waypointReach = 0.3f;
+    // A new goal closer than this to the current one keeps the current route (a chased avatar moves a little).
+    static constexpr float replanDistance = 1.0f;
+    // A station counts as reached within this distance; its trigger area is larger.
+    static constexpr float stationReach = 0.6f;
+    // No progress of at least this distance over `stuckSeconds` means the walker is stuck and plans again.
+    static constexpr float stuckDistance = 0.1f;
+    static constexpr double stuckSeconds = 1.0;
+    // Seconds between two attempts to join the room by its code while the room is closed or unknown.
+    static constexpr double joinRetrySeconds = 1.0;
+    // Seconds a bot waits after a screen opens before it operates it, as a person would read it first.
+    static constexpr double readSeconds = 0.25;
+    // Seconds between two presses of a mini-game's controls.
+    static constexpr double pressInterval = 0.2;
+    // A mini-game still open after this long is closed and its station tried later.
+    static constexpr double giveUpSeconds = 25.0;
+    // A deserter walks towards its target until this close, then fires.
+    static constexpr float fireDistance = 4.0f;
+    // Seconds a deserter waits after a kill before it looks for the next target.
+    static constexpr double afterKillPause = 2.0;
+    // Vision distance assumed when the client's own vision value is not there yet.
+    static constexpr float defaultVision = 14.0f;
+};
+
+// Names of the waiting room's start control, first match wins: the control the host bot presses.
+constexpr std::array<std::string_view, 2> kStartControls = {"StartGameButton", "StartButton"};
+// The stations groups' tags that are not tasks a player draws.
+constexpr std::array<std::string_view, 3> kNonTaskStationTags = {"Untagged", "Fusibles", "tptask"};
+
+}  // namespace jelly::bots

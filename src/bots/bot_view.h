@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/engine/game_object.h"
+#include "platform/engine/math.h"
+
+namespace jelly::bots {
+
+// Another avatar as the bot's screen shows it.
+struct SeenAvatar {
+    engine::ObjectId object = 0;
+    engine::Vec2 at;
+    float distance = 0;
+};
+
+// What a bot's player sees in one frame: the scene, the own avatar, the others in vision, the own tasks'
+// stations and which screens are open.
+struct BotView {
+    std::string scene;
+    double time = 0;
+    // The round as the screen shows it: 0 waiting, 1 playing, 2 meeting, 3 over.
+    int gameState = 0;
+    bool inRoom = false;
+    bool isHost = false;
+    int playersInRoom = 0;
+    std::string roomName;
+    // The role revealed to this player; nothing before the reveal.
+    std::optional<std::int32_t> role;
+    std::optional<engine::Vec2> self;
+    bool alive = true;
+    std::vector<SeenAvatar> others;
+    // Where this player's highlighted stations stand.
+    std::vector<engine::Vec2> stations;
+    // The open mini-game's root, or 0.
+    engine::ObjectId openTask = 0;
+    // A screen that stops walking is open (mini-game, kill, vote, chat, pads, start).
+    bool blockingScreen = false;
+    bool errorShown = false;
+};
+
+}  // namespace jelly::bots

@@ -1,0 +1,40 @@
+#include "bots/lobby_behaviour.h"
+
+#include <string>
+
+#include "bots/bot_tunables.h"
+#include "lobby/entry/lobby_names.h"
+
+namespace jelly::bots {
+
+namespace {
+using N = lobby::LobbyNames;
+std::string name(std::string_view n) { return std::string(n); }
+}  // namespace
+
+void LobbyBehaviour::step(const BotView& view, BotContext& c) {
+    if (view.errorShown) {
+        c.controls.press(name(N::errorCloseButton));
+        joinWindowOpen_ = false;
+        retryAt_ = view.time + BotTunables::joinRetrySeconds;
+        return;
+    }
+    if (view.time < retryAt_) return;
+    if (c.creator) {
+        if (c.controls.press(name(N::createRoomButton))) retryAt_ = view.time + 3 * BotTunables::joinRetrySeconds;
+        return;
+    }
+    if (c.board.code.empty()) return;
+    if (joinWindowOpen_) {
+        joinWindowOpen_ = false;
+        if (c.controls.type(name(N::joinIdInput), c.board.code) && c.controls.press(name(N::joinButton))) {
+            retryAt_ = view.time + BotTunables::joinRetrySeconds;
+            return;
+        }
+        c.controls.press(name(N::joinCloseButton));
+    }
+    if (c.controls.press(name(N::joinByCodeButton))) joinWindowOpen_ = true;
+    retryAt_ = view.time + BotTunables::readSeconds;
+}
+
+}  // namespace jelly::bots

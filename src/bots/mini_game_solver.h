@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "bots/bot_context.h"
+#include "bots/bot_view.h"
+
+namespace jelly::engine {
+class Scene;
+}
+
+namespace jelly::bots {
+
+// Works an open mini-game through its named controls: its confirm control once usable, else each usable
+// control of the screen in turn; the completion tablet is confirmed; a screen that does not finish is closed.
+class MiniGameSolver {
+public:
+    // True while a mini-game or its tablet is open and being worked.
+    bool step(const BotView& view, BotContext& context, engine::Scene& scene);
+
+private:
+    engine::ObjectId task_ = 0;
+    double openedAt_ = 0;
+    double nextPressAt_ = 0;
+    size_t turn_ = 0;
+};
+
+}  // namespace jelly::bots

@@ -1,0 +1,88 @@
+#include "bots/perception.h"
+
+#include <algorithm>
+#include <string>
+
+#include "bots/bot_tunables.h"
+#include "core/CONSTANTS.h"
+#include "core/alive_status.h"
+#include "core/game_data.h"
+#include "core/layers.h"
+#include "core/screen_guards.h"
+#include "lobby/entry/lobby_names.h"
+#include "net/player_keys.h"
+#include "platform/engine/client.h"
+#include "platform/engine/scene.h"
+#include "platform/session/game_session.h"
+
+namespace jelly::bots {
+
+namespace {
+
+constexpr std::string_view kStationsRoot = "Stations";
+constexpr std::string_view kStationActive = "Active";
+constexpr std::string_view kOpenTask = "task";
+
+bool isTaskStation(const engine::GameObject& group) {
+    return std::none_of(kNonTaskStationTags.begin(), kNonTaskStationTags.end(),
+                        [&](std::string_view t) { return group.tag() == t; });
+}
+
+bool lineOfSight(engine::Scene& scene, engine::Vec2 from, engine::Vec2 to) {
+    const engine::Vec2 d = to - from;
+    const float length = d.length();
+    if (length <= 0) return true;
+    return !scene.physics().raycast(from, d * (1.0f / length), length, 1u << core::Layers::Map).has_value();
+}
+
+}  // namespace
+
+BotView Perception::look(session::GameSession& session) {
+    auto& client = session.client();
+    auto& scene = client.scene();
+    auto& network = session.network();
+    BotView v;
+    v.scene = scene.name();
+    v.time = client.clock().time();
+    v.gameState = core::GameData::statics(client).gameState;
+    v.inRoom = network.inRoom();
+    v.isHost = network.isHost();
+    if (const auto* room = network.room()) {
+        v.roomName = room->name;
+        v.playersInRoom = static_cast<int>(network.players().size());
+    }
+    if (const auto* me = network.localPlayer()) {
+        auto it = me->properties.find(std::string(net::PlayerKeys::MyRole));
+        if (it != me->properties.end())
+            if (auto n = it->second.number()) v.role = static_cast<std::int32_t>(*n);
+    }
+    v.errorShown = scene.anyWithTag(std::string(lobby::LobbyNames::errorTag));
+    if (auto* task = scene.find(std::string(kOpenTask)); task && !task->isBeingDestroyed()) v.openTask = task->id();
+    using core::ScreenTags;
+    for (auto tag : {ScreenTags::Task, ScreenTags::Kill, ScreenTags::Vote_UI, ScreenTags::Vote_TPS, ScreenTags::Chat,
+                     ScreenTags::TP_UI, ScreenTags::Starting})
+        if (core::ScreenGuards::isOpen(scene, tag)) v.blockingScreen = true;
+
+    engine::GameObject* avatar = scene.findWithTag("Player");
+    if (!avatar) return v;
+    const engine::Vec2 self = avatar->position().xy();
+    v.self = self;
+    if (auto* status = avatar->getComponent<core::AliveStatus>()) v.alive = status->isPlayerAliveNow();
+
+    float vision = core::CONSTANTS::values(client).distanceVisionActual;
+    if (vision <= 0) vision = BotTunables::defaultVision;
+    for (auto* other : scene.findAllWithTag("Enemy")) {
+        const engine::Vec2 at = other->position().xy();
+        const float d = engine::distance(self, at);
+        if (d <= vision && lineOfSight(scene, self, at)) v.others.push_back({other->id(), at, d});
+    }
+    if (auto* root = scene.find(std::string(kStationsRoot)))
+        for (auto* group : root->children()) {
+            if (!isTaskStation(*group)) continue;
+            auto* active = group->findChild(std::string(kStationActive));
+            if (active && active->activeInHierarchy()) v.stations.push_back(active->position().xy());
+        }
+    return v;
+}
+
+}  // namespace jelly::bots

@@ -1,0 +1,20 @@
+#include "bots/waiting_room_behaviour.h"
+
+#include <string>
+
+#include "bots/bot_tunables.h"
+
+namespace jelly::bots {
+
+void WaitingRoomBehaviour::step(const BotView& view, BotContext& c) {
+    if (c.creator && view.inRoom && c.board.code != view.roomName) c.board.code = view.roomName;
+    if (!view.isHost || view.gameState != 0 || view.playersInRoom < c.expectedPlayers) return;
+    if (view.time < nextPressAt_) return;
+    for (auto control : kStartControls)
+        if (c.controls.press(std::string(control))) {
+            nextPressAt_ = view.time + BotTunables::joinRetrySeconds;
+            return;
+        }
+}
+
+}  // namespace jelly::bots
