@@ -65,7 +65,8 @@ bool NetServer::wait(int timeoutMs, int extraFd) const {
     const nfds_t extra = count;
     if (extraFd >= 0) fds[count++] = {extraFd, POLLIN, 0};
     if (::poll(fds.data(), count, timeoutMs) <= 0) return false;
-    return extraFd >= 0 && (fds[extra].revents & POLLIN) != 0;
+    // A closed pipe reports hang-up, not input; either means the owner should look.
+    return extraFd >= 0 && (fds[extra].revents & (POLLIN | POLLHUP | POLLERR)) != 0;
 }
 
 void NetServer::step(double now) {

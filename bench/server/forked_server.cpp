@@ -1,0 +1,92 @@
+#include "bench/server/forked_server.h"
+
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace jelly::bench {
+
+namespace {
+
+// The child's loop: serve until the parent closes the stop pipe (or dies).
+[[noreturn]] void serve(const server::net::NetServerOptions& options, int stopRead, int portWrite) {
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    server::net::NetServer server(options);
+    std::string error;
+    std::uint16_t port = server.start(error) ? server.port() : 0;
+    [[maybe_unused]] const ssize_t wrote = ::write(portWrite, &port, sizeof port);
+    ::close(portWrite);
+    while (port != 0) {
+        if (server.wait(5, stopRead)) break;
+        server.step(std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count());
+    }
+    ::_exit(0);
+}
+
+}  // namespace
+
+ForkedServer::ForkedServer(const server::net::NetServerOptions& options) {
+    int stop[2];
+    int port[2];
+    if (::pipe(stop) != 0) return;
+    if (::pipe(port) != 0) {
+        ::close(stop[0]);
+        ::close(stop[1]);
+        return;
+    }
+    pid_ = ::fork();
+    if (pid_ == 0) {
+        ::close(stop[1]);
+        ::close(port[0]);
+        serve(options, stop[0], port[1]);
+    }
+    ::close(stop[0]);
+    ::close(port[1]);
+    stopWrite_ = stop[1];
+    std::uint16_t bound = 0;
+    if (pid_ > 0 && ::read(port[0], &bound, sizeof bound) == static_cast<ssize_t>(sizeof bound)) port_ = bound;
+    ::close(port[0]);
+}
+
+ForkedServer::~ForkedServer() {
+    if (stopWrite_ >= 0) ::close(stopWrite_);
+    if (pid_ > 0) ::waitpid(pid_, nullptr, 0);
+}
+
+double ForkedServer::cpuSeconds() const {
+    std::ifstream stat("/proc/" + std::to_string(pid_) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    // Fields after the command name, which is in parentheses and may hold spaces.
+    std::istringstream rest(line.substr(line.rfind(')') + 2));
+    std::string field;
+    unsigned long long user = 0;
+    unsigned long long system = 0;
+    for (int n = 3; n <= 15 && rest >> field; ++n) {
+        if (n == 14) user = std::stoull(field);
+        if (n == 15) system = std::stoull(field);
+    }
+    return static_cast<double>(user + system) / static_cast<double>(::sysconf(_SC_CLK_TCK));
+}
+
+double ForkedServer::residentMiB() const {
+    std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+    std::string key;
+    while (status >> key) {
+        if (key == "VmRSS:") {
+            double kib = 0;
+            status >> kib;
+            return kib / 1024.0;
+        }
+        status.ignore(4096, '\n');
+    }
+    return 0.0;
+}
+
+}  // namespace jelly::bench

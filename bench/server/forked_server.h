@@ -1,0 +1,35 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdint>
+
+#include "server/net/net_server.h"
+
+namespace jelly::bench {
+
+// A jelly server in a child process of its own, so that its CPU time and resident memory are its alone.
+class ForkedServer {
+public:
+    // Forks and starts the server on 127.0.0.1 with a free port; call while the process has one thread.
+    explicit ForkedServer(const server::net::NetServerOptions& options);
+    // Stops the child and waits for it.
+    ~ForkedServer();
+    ForkedServer(const ForkedServer&) = delete;
+    ForkedServer& operator=(const ForkedServer&) = delete;
+
+    // False when the child could not start listening.
+    bool ok() const { return port_ != 0; }
+    std::uint16_t port() const { return port_; }
+    // User plus system CPU seconds the child has used so far.
+    double cpuSeconds() const;
+    // Resident memory of the child in MiB.
+    double residentMiB() const;
+
+private:
+    pid_t pid_ = -1;
+    int stopWrite_ = -1;
+    std::uint16_t port_ = 0;
+};
+
+}  // namespace jelly::bench

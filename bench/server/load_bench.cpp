@@ -1,0 +1,174 @@
+// Load on loopback: K rooms of ten clients over UDP, each client sending its state at the fixed rate plus an event
+// a second and a call every two seconds, against one server process. Reports delivered messages per second, p50
+// and p99 delivery latency, and the server's CPU (fraction of one core) and resident memory.
+//
+// The default run is short; JELLY_BENCH_ROOMS="10,100,400" picks the room counts and JELLY_BENCH_SECONDS the
+// measured time per count.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <sstream>
+#include <thread>
+#include <vector>
+
+#include "bench/server/forked_server.h"
+#include "bench/server/load_bot.h"
+#include "platform/realtime/net/net_connector.h"
+
+namespace {
+
+using jelly::bench::ForkedServer;
+using jelly::bench::LoadBot;
+
+// Threads that run the clients: the load generator must not be what limits the figures.
+constexpr int kMaxLoadThreads = 8;
+// Time allowed for every client to connect, join and create its avatar.
+constexpr double kSetupSeconds = 45.0;
+// Settling time between setup and measuring.
+constexpr double kSettleSeconds = 1.0;
+
+double measureSeconds() {
+    const char* text = std::getenv("JELLY_BENCH_SECONDS");
+    const double seconds = text ? std::atof(text) : 3.0;
+    return seconds > 0.0 ? seconds : 3.0;
+}
+
+double secondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// One load thread: its own connector and bots, run frame after frame until told to stop.
+struct LoadThread {
+    std::unique_ptr<jelly::realtime::net::NetConnector> connector;
+    std::vector<std::unique_ptr<LoadBot>> bots;
+    std::atomic<bool> ready{false};
+    std::atomic<bool> failed{false};
+};
+
+void runThread(LoadThread& load, std::chrono::steady_clock::time_point start, const std::atomic<double>& measureFrom,
+               const std::atomic<double>& measureUntil, const std::atomic<bool>& stop) {
+    while (!stop.load()) {
+        const double now = secondsSince(start);
+        const bool measuring = now >= measureFrom.load() && now < measureUntil.load();
+        bool allReady = true;
+        for (auto& bot : load.bots) {
+            bot->frame(now, measuring);
+            allReady = allReady && bot->ready();
+            if (bot->failed()) load.failed = true;
+        }
+        if (allReady) load.ready = true;
+        // About a frame at 1 kHz: fine enough not to add latency of its own, coarse enough to leave the CPU.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+void BM_RoomsOfTenOverUdp(benchmark::State& state) {
+    const int rooms = static_cast<int>(state.range(0));
+    const double seconds = measureSeconds();
+    for (auto _ : state) {
+        jelly::server::net::NetServerOptions options;
+        options.bind = "127.0.0.1";
+        options.port = 0;
+        options.limits.maxClients = 4095;
+        ForkedServer server(options);
+        if (!server.ok()) {
+            state.SkipWithError("the server did not start");
+            return;
+        }
+        const int threads = std::min(kMaxLoadThreads, rooms);
+        std::vector<std::unique_ptr<LoadThread>> loads;
+        for (int t = 0; t < threads; ++t) {
+            loads.push_back(std::make_unique<LoadThread>());
+            loads.back()->connector = std::make_unique<jelly::realtime::net::NetConnector>("127.0.0.1", server.port());
+        }
+        for (int r = 0; r < rooms; ++r) {
+            LoadThread& load = *loads[static_cast<std::size_t>(r % threads)];
+            for (int seat = 0; seat < LoadBot::kSeats; ++seat) {
+                load.bots.push_back(std::make_unique<LoadBot>(*load.connector, r, seat,
+                                                              static_cast<std::uint32_t>(r * 100 + seat + 1)));
+            }
+        }
+        const auto start = std::chrono::steady_clock::now();
+        std::atomic<double> measureFrom{1e9};
+        std::atomic<double> measureUntil{1e9};
+        std::atomic<bool> stop{false};
+        std::vector<std::thread> workers;
+        for (auto& load : loads) {
+            workers.emplace_back(runThread, std::ref(*load), start, std::cref(measureFrom), std::cref(measureUntil),
+                                 std::cref(stop));
+        }
+        const auto allReady = [&] {
+            return std::all_of(loads.begin(), loads.end(), [](const auto& l) { return l->ready.load(); });
+        };
+        while (!allReady() && secondsSince(start) < kSetupSeconds) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        const bool setUp = allReady();
+        double cpu = 0.0;
+        double begin = 0.0;
+        if (setUp) {
+            begin = secondsSince(start) + kSettleSeconds;
+            measureFrom = begin;
+            measureUntil = begin + seconds;
+            std::this_thread::sleep_for(std::chrono::duration<double>(kSettleSeconds));
+            const double cpuBefore = server.cpuSeconds();
+            std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+            cpu = (server.cpuSeconds() - cpuBefore) / seconds;
+        }
+        const double memory = server.residentMiB();
+        stop = true;
+        for (auto& w : workers) w.join();
+        if (!setUp) {
+            int inRoom = 0;
+            for (const auto& load : loads) {
+                for (const auto& bot : load->bots) inRoom += bot->ready() ? 1 : 0;
+            }
+            const std::string why = "only " + std::to_string(inRoom) + " clients got into their rooms in time";
+            state.SkipWithError(why.c_str());
+            return;
+        }
+        std::vector<float> latencies;
+        std::uint64_t delivered = 0;
+        bool failed = false;
+        for (const auto& load : loads) {
+            failed = failed || load->failed.load();
+            for (const auto& bot : load->bots) {
+                delivered += bot->delivered();
+                latencies.insert(latencies.end(), bot->latencies().begin(), bot->latencies().end());
+            }
+        }
+        std::sort(latencies.begin(), latencies.end());
+        const auto percentile = [&](double p) {
+            if (latencies.empty()) return 0.0;
+            return 1000.0 * latencies[static_cast<std::size_t>(p * static_cast<double>(latencies.size() - 1))];
+        };
+        state.counters["clients"] = rooms * LoadBot::kSeats;
+        state.counters["delivered_per_s"] = static_cast<double>(delivered) / seconds;
+        state.counters["p50_ms"] = percentile(0.50);
+        state.counters["p99_ms"] = percentile(0.99);
+        state.counters["server_cpu_core"] = cpu;
+        state.counters["server_rss_MiB"] = memory;
+        state.counters["lost_clients"] = failed ? 1 : 0;
+    }
+}
+
+void roomCounts(benchmark::internal::Benchmark* b) {
+    const char* text = std::getenv("JELLY_BENCH_ROOMS");
+    std::istringstream list(text ? text : "10,50,100");
+    std::string item;
+    while (std::getline(list, item, ',')) {
+        const int rooms = std::atoi(item.c_str());
+        if (rooms > 0 && rooms <= 409) b->Arg(rooms);
+    }
+}
+
+BENCHMARK(BM_RoomsOfTenOverUdp)->Apply(roomCounts)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
