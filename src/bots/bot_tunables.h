@@ -24,6 +24,8 @@ struct BotTunables {
     static constexpr double stuckSeconds = 1.0;
     // Seconds between two attempts to join the room by its code while the room is closed or unknown.
     static constexpr double joinRetrySeconds = 1.0;
+    // Seconds the host waits with every avatar in the room before it starts, so that all are registered.
+    static constexpr double startSettleSeconds = 2.0;
     // Seconds a bot waits after a screen opens before it operates it, as a person would read it first.
     static constexpr double readSeconds = 0.25;
     // Seconds between two presses of a mini-game's controls.

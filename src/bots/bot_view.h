@@ -33,6 +33,8 @@ struct BotView {
     std::optional<engine::Vec2> self;
     bool alive = true;
     std::vector<SeenAvatar> others;
+    // Every avatar the scene shows, the own included (the waiting room shows them all).
+    int avatarsShown = 0;
     // Where this player's highlighted stations stand.
     std::vector<engine::Vec2> stations;
     // The open mini-game's root, or 0.

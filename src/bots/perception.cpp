@@ -71,7 +71,9 @@ BotView Perception::look(session::GameSession& session) {
 
     float vision = core::CONSTANTS::values(client).distanceVisionActual;
     if (vision <= 0) vision = BotTunables::defaultVision;
-    for (auto* other : scene.findAllWithTag("Enemy")) {
+    const auto enemies = scene.findAllWithTag("Enemy");
+    v.avatarsShown = 1 + static_cast<int>(enemies.size());
+    for (auto* other : enemies) {
         const engine::Vec2 at = other->position().xy();
         const float d = engine::distance(self, at);
         if (d <= vision && lineOfSight(scene, self, at)) v.others.push_back({other->id(), at, d});

@@ -8,8 +8,11 @@ namespace jelly::bots {
 
 void WaitingRoomBehaviour::step(const BotView& view, BotContext& c) {
     if (c.creator && view.inRoom && c.board.code != view.roomName) c.board.code = view.roomName;
-    if (!view.isHost || view.gameState != 0 || view.playersInRoom < c.expectedPlayers) return;
-    if (view.time < nextPressAt_) return;
+    const bool allIn = view.playersInRoom >= c.expectedPlayers && view.avatarsShown >= c.expectedPlayers;
+    if (!allIn) allShownSince_ = -1;
+    if (allIn && allShownSince_ < 0) allShownSince_ = view.time;
+    if (!view.isHost || view.gameState != 0 || !allIn) return;
+    if (view.time - allShownSince_ < BotTunables::startSettleSeconds || view.time < nextPressAt_) return;
     for (auto control : kStartControls)
         if (c.controls.press(std::string(control))) {
             nextPressAt_ = view.time + BotTunables::joinRetrySeconds;
