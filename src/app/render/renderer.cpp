@@ -1,5 +1,7 @@
 #include "app/render/renderer.h"
 
+#include "app/render/world_labels.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -34,7 +36,11 @@ void Renderer::draw(const engine::Scene& scene) {
     SDL_SetRenderDrawColor(sdl_, byte(back.r), byte(back.g), byte(back.b), 255);
     SDL_RenderClear(sdl_);
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
-    if (camera) world_.draw(scene, WorldView::frameFor(*camera, w, h), vision_);
+    if (camera) {
+        WorldFrame frame = WorldView::frameFor(*camera, w, h);
+        world_.draw(scene, frame, vision_);
+        WorldLabels::draw(scene, frame, vision_, text_);
+    }
     screens_.draw(ScreenLayout::collect(scene), CanvasFit::forOutput(w, h));
     if (!overlay_.empty()) drawOverlay(w);
     text_.endFrame();

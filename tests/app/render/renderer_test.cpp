@@ -1,6 +1,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/engine/text.h"
 #include "render_fixture.h"
 
 namespace jelly::render::testing {
@@ -177,6 +178,38 @@ TEST_F(RenderWorld, EveryLookDrawsSomething) {
         else
             EXPECT_GT(changed, 10);
     }
+}
+
+}  // namespace
+}  // namespace jelly::render::testing
+
+namespace jelly::render::testing {
+namespace {
+
+// Name labels: a world text shows at its object's place, and one on a hidden avatar stays hidden.
+TEST_F(RenderWorld, WorldTextsShowWhereTheirObjectIsAndHideWithTheirAvatar) {
+    auto& scene = build([](Scene& s) {
+        camera(s, {0, 0});
+        auto& seen = s.createObject("label");
+        seen.setPosition(engine::Vec3{-2, 0, 0});
+        seen.addComponent<engine::Text>("WWWW", 60, kRedF);
+        auto& avatar = s.createObject("enemy");
+        avatar.setPosition(engine::Vec3{2, 0, 0});
+        sprite(s, "rect", Color{0, 0, 0, 0}, {2, 0, 0}, {0.1f, 0.1f}).behindFieldOfView = true;
+        s.objects().back()->setParent(&avatar);
+        auto& hidden = s.createObject("enemyName", &avatar);
+        hidden.addComponent<engine::Text>("WWWW", 60, kGreenF);
+    });
+    // A cone pointing left: the enemy on the right is outside it.
+    std::vector<Vec2> fan{{0, 0}, {-5, 3}, {-5, -3}};
+    Screenshot shot(200, 200);
+    shot.renderer().setVisionCone(fan);
+    shot.draw(scene);
+    EXPECT_GT(countNear(shot, SDL_Rect{40, 80, 40, 40}, kRed), 10) << "the label draws around (-2, 0)";
+    EXPECT_EQ(countNear(shot, SDL_Rect{120, 80, 40, 40}, kGreen), 0) << "the hidden avatar's name stays hidden";
+    shot.renderer().clearVisionCone();
+    shot.draw(scene);
+    EXPECT_GT(countNear(shot, SDL_Rect{120, 80, 40, 40}, kGreen), 10);
 }
 
 }  // namespace
