@@ -8,6 +8,8 @@
 #include "core/alive_status.h"
 #include "core/game_data.h"
 #include "core/layers.h"
+#include "core/match_registry.h"
+#include "core/players_in_room.h"
 #include "core/screen_guards.h"
 #include "lobby/entry/lobby_names.h"
 #include "net/player_keys.h"
@@ -63,6 +65,9 @@ BotView Perception::look(session::GameSession& session) {
                      ScreenTags::TP_UI, ScreenTags::Starting})
         if (core::ScreenGuards::isOpen(scene, tag)) v.blockingScreen = true;
 
+    // The waiting room's counter shows how many avatars stand in the room.
+    if (const auto* counter = client.state().get<core::MatchRegistry>().playersInRoom)
+        v.avatarsShown = counter->playersCountNumber;
     engine::GameObject* avatar = scene.findWithTag("Player");
     if (!avatar) return v;
     const engine::Vec2 self = avatar->position().xy();
@@ -72,7 +77,7 @@ BotView Perception::look(session::GameSession& session) {
     float vision = core::CONSTANTS::values(client).distanceVisionActual;
     if (vision <= 0) vision = BotTunables::defaultVision;
     const auto enemies = scene.findAllWithTag("Enemy");
-    v.avatarsShown = 1 + static_cast<int>(enemies.size());
+    v.avatarsShown = std::max(v.avatarsShown, 1 + static_cast<int>(enemies.size()));
     for (auto* other : enemies) {
         const engine::Vec2 at = other->position().xy();
         const float d = engine::distance(self, at);

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <iostream>
 #include <sstream>
 
 #include "bots/sim_runner.h"
@@ -45,20 +44,5 @@ INSTANTIATE_TEST_SUITE_P(
                    "cannot write the log file"}),
     [](const auto& info) { return info.param.name; });
 
-}  // namespace
-}  // namespace jelly::bots
-
-namespace jelly::bots {
-namespace {
-TEST(SimProbe, DISABLED_Probe) {
-    SimOptions o;
-    o.players = 6;
-    o.seed = 7;
-    o.maxMinutes = 6;
-    o.logFile = "/tmp/bots-probe.jsonl";
-    std::ostringstream out, err;
-    const int rc = runSim(o, out, err);
-    std::cout << out.str() << err.str() << rc << "\n";
-}
 }  // namespace
 }  // namespace jelly::bots
