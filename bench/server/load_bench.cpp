@@ -26,7 +26,7 @@ using jelly::bench::ForkedServer;
 using jelly::bench::LoadBot;
 
 // Threads that run the clients: the load generator must not be what limits the figures.
-constexpr int kMaxLoadThreads = 8;
+constexpr int kMaxLoadThreads = 12;
 // Time allowed for every client to connect, join and create its avatar.
 constexpr double kSetupSeconds = 45.0;
 // Settling time between setup and measuring.

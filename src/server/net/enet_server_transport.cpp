@@ -78,7 +78,7 @@ bool EnetServerTransport::receive(double now, ServerIncoming& out) {
 void EnetServerTransport::pump(double now) {
     if (host_ == nullptr) return;
     ENetEvent event;
-    for (int n = 0; n < 65536 && enet_host_service(host_, &event, 0) > 0; ++n) {
+    const auto handle = [&] {
         switch (event.type) {
             case ENET_EVENT_TYPE_CONNECT:
                 onConnect(event.peer, now);
@@ -92,6 +92,12 @@ void EnetServerTransport::pump(double now) {
             case ENET_EVENT_TYPE_NONE:
                 break;
         }
+    };
+    // Each service call that touches the socket walks every peer, so the events it brings in are drained
+    // without I/O before the next one; the rounds are bounded so that a flood cannot hold the loop.
+    for (int round = 0; round < 64 && enet_host_service(host_, &event, 0) > 0; ++round) {
+        handle();
+        for (int n = 0; n < 65536 && enet_host_check_events(host_, &event) > 0; ++n) handle();
     }
     if (now >= nextTimerCheck_) {
         nextTimerCheck_ = now + 0.25;
