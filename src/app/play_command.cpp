@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/game/game_setup.h"
+#include "app/game/screen_vision.h"
 #include "app/window/headless_run.h"
 #include "app/window/window_client.h"
 #include "platform/realtime/net/net_connector.h"
@@ -62,8 +63,11 @@ engine::ClientConfig playerConfig(const PlayOptions& o) {
 
 int runFrames(session::GameSession& me, const window::FrameCallback& step, const PlayOptions& o) {
     std::string error;
+    auto vision = [&me](render::Renderer& r) { r.setVision(game::screenVision(me.client().scene())); };
     if (!o.screenshot.empty()) {
-        if (!window::runHeadless(o.frames, o.screenshot, step, me, &error)) {
+        window::HeadlessOptions ho;
+        ho.beforeDraw = vision;
+        if (!window::runHeadless(o.frames, o.screenshot, step, me, &error, ho)) {
             std::fprintf(stderr, "jelly play: %s\n", error.c_str());
             return 1;
         }
@@ -85,6 +89,7 @@ int runFrames(session::GameSession& me, const window::FrameCallback& step, const
         std::fprintf(stderr, "jelly play: %s\n", error.c_str());
         return 1;
     }
+    win.setBeforeDraw(vision);
     win.run(step, me);
     return 0;
 }

@@ -1,0 +1,38 @@
+#include "app/game/screen_vision.h"
+
+#include "avatar/character_movement.h"
+#include "avatar/field_of_view.h"
+#include "platform/engine/scene.h"
+
+namespace jelly::game {
+
+namespace {
+// The vision circle's scale is the seeing distance times this factor; the darkness opening is that distance.
+constexpr float kCircleScalePerUnit = 0.16502f;
+}  // namespace
+
+render::Vision screenVision(const engine::Scene& scene) {
+    render::Vision v;
+    engine::GameObject* me = scene.findWithTag("Player");
+    auto* movement = me ? me->getComponent<avatar::CharacterMovement>() : nullptr;
+    if (!movement) return v;
+
+    if (auto* fov = scene.findComponent<avatar::FieldOfView>(); fov && fov->isActiveAndEnabled()) {
+        const auto& verts = fov->mesh.vertices;
+        // The mesh's last vertex is never used by a triangle; the fan is the apex and the rim before it.
+        if (verts.size() >= 4)
+            for (size_t i = 0; i + 1 < verts.size(); ++i) v.cone.push_back(verts[i].xy());
+    }
+
+    const engine::GameObject* cam = scene.find("cam");
+    const engine::GameObject* dark = cam ? cam->findChild("Darkness") : nullptr;
+    const engine::GameObject* dot = movement->DotOut ? scene.findById(movement->DotOut) : nullptr;
+    if (dark && dark->activeInHierarchy() && dark->transform().localScale.x > 0 && dot && dot->activeInHierarchy()) {
+        v.darkness = true;
+        v.centre = me->position().xy();
+        v.radius = dot->transform().localScale.x / kCircleScalePerUnit;
+    }
+    return v;
+}
+
+}  // namespace jelly::game
