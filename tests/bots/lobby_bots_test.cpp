@@ -50,3 +50,27 @@ TEST(LobbyBotsTest, TheHostCreatesTheRoomAndEveryOtherBotTypesItsCode) {
 
 }  // namespace
 }  // namespace jelly::bots
+
+namespace jelly::bots {
+namespace {
+
+std::uint64_t logHash(std::uint64_t seed) {
+    SimOptions options;
+    options.players = 6;
+    options.seed = seed;
+    std::string error;
+    auto m = SimMatch::create(options, nullptr, error);
+    EXPECT_TRUE(m) << error;
+    if (!m) return 0;
+    while (m->time() < 20) m->step();
+    EXPECT_GT(m->log().lines(), 6u);
+    return m->log().hash();
+}
+
+TEST(SimDeterminismTest, TheSameSeedGivesTheSameLog) {
+    EXPECT_EQ(logHash(11), logHash(11));
+    EXPECT_NE(logHash(11), logHash(12)) << "the seed reaches the room code at least";
+}
+
+}  // namespace
+}  // namespace jelly::bots
