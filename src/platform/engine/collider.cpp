@@ -100,6 +100,9 @@ void Collider::release() {
 
 void Collider::syncFromTransform() {
     if (!body_ || !ownBody_) return;
+    // A root object that nobody moved is where its body is; a child may move with its parents.
+    if (!gameObject().parent() && syncedVersion_ == gameObject().transformVersion()) return;
+    syncedVersion_ = gameObject().transformVersion();
     Vec3 p = gameObject().position();
     float angle = gameObject().rotationZ() * kDegToRad;
     const b2Vec2& cur = body_->GetPosition();
@@ -121,6 +124,7 @@ void Rigidbody::ensureBody() {
     def.gravityScale = gravityScale_;
     def.userData.pointer = 0;
     body_ = scene().physics().world().CreateBody(&def);
+    scene().physics().addBody(this);
     syncedVersion_ = gameObject().transformVersion();
 }
 
@@ -142,6 +146,7 @@ void Rigidbody::onDestroy() {
     for (auto* c : gameObject().getComponents<Collider>())
         if (c->body_ == body_) c->release();
     scene().physics().world().DestroyBody(body_);
+    scene().physics().removeBody(this);
     body_ = nullptr;
 }
 

@@ -78,6 +78,7 @@ void GameObject::updateActiveInHierarchy() {
 
 void GameObject::attach(std::unique_ptr<Component> c) {
     c->object_ = this;
+    lookups_.clear();
     Component* raw = c.get();
     components_.push_back(std::move(c));
     if (activeInHierarchy_) {

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/component.h"
@@ -74,9 +76,18 @@ public:
     }
     template <class T>
     T* getComponent() const {
+        // Looked up many times a frame: the answer per type is kept until a component is added.
+        const std::type_info* key = &typeid(T);
+        for (const auto& [type, found] : lookups_)
+            if (type == key) return static_cast<T*>(found);
+        T* result = nullptr;
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        return nullptr;
+            if (auto* t = dynamic_cast<T*>(c.get())) {
+                result = t;
+                break;
+            }
+        lookups_.emplace_back(key, result);
+        return result;
     }
     template <class T>
     std::vector<T*> getComponents() const {
@@ -124,6 +135,8 @@ private:
     Transform transform_;
     uint64_t transformVersion_ = 0;
     std::vector<std::unique_ptr<Component>> components_;
+    // Answers of getComponent by exact type; a null answer is kept too.
+    mutable std::vector<std::pair<const std::type_info*, void*>> lookups_;
 };
 
 }  // namespace jelly::engine

@@ -36,6 +36,8 @@ PhysicsWorld::PhysicsWorld() : world_(b2Vec2(0, 0)), listener_(std::make_unique<
 
 PhysicsWorld::~PhysicsWorld() { world_.SetContactListener(nullptr); }
 
+void PhysicsWorld::removeBody(Rigidbody* r) { bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), r), bodies_.end()); }
+
 uint64_t PhysicsWorld::add(Collider* c) {
     colliders_.push_back(c);
     return nextSerial_++;

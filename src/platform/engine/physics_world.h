@@ -13,6 +13,7 @@ namespace jelly::engine {
 
 class Collider;
 class GameObject;
+class Rigidbody;
 
 // The closest hit of a ray cast.
 struct RaycastHit {
@@ -45,6 +46,12 @@ public:
     // Steps the world by one physics step and reports trigger contacts to the colliders' objects.
     void step(float seconds);
 
+    // Rigidbodies with a body, in the order their bodies were made.
+    void addBody(Rigidbody* r) { bodies_.push_back(r); }
+    void removeBody(Rigidbody* r);
+    const std::vector<Rigidbody*>& bodies() const { return bodies_; }
+    const std::vector<Collider*>& colliders() const { return colliders_; }
+
     // Registration by colliders.
     // Registers a collider and returns its creation serial.
     uint64_t add(Collider* c);
@@ -62,6 +69,7 @@ private:
     b2World world_;
     std::unique_ptr<ContactQueue> listener_;
     std::vector<Collider*> colliders_;
+    std::vector<Rigidbody*> bodies_;
     std::vector<Contact> pending_;
     uint64_t nextSerial_ = 1;
 };

@@ -117,18 +117,18 @@ void Scene::runFrame() {
                 if (c->enabledCalled_ && c->started_) c->fixedUpdate();
             }
         }
-        for (size_t i = 0; i < order_.size(); ++i) {
-            GameObject* o = order_[i];
-            if (!o->activeInHierarchy_) continue;
-            if (auto* rb = o->getComponent<Rigidbody>()) rb->syncFromTransform();
-            for (auto* col : o->getComponents<Collider>()) col->syncFromTransform();
-        }
+        // Bodies follow what code did to their objects since the last step; a handler may add or remove
+        // bodies, so the lists are copied first.
+        std::vector<Rigidbody*> bodies = physics_->bodies();
+        for (auto* rb : bodies)
+            if (rb->isActiveAndEnabled()) rb->syncFromTransform();
+        std::vector<Collider*> colliders = physics_->colliders();
+        for (auto* col : colliders)
+            if (col->ownsBody()) col->syncFromTransform();
         physics_->step(static_cast<float>(Clock::kPhysicsSeconds));
-        for (size_t i = 0; i < order_.size(); ++i) {
-            GameObject* o = order_[i];
-            if (!o->activeInHierarchy_) continue;
-            if (auto* rb = o->getComponent<Rigidbody>()) rb->syncToTransform();
-        }
+        bodies = physics_->bodies();
+        for (auto* rb : bodies)
+            if (rb->isActiveAndEnabled()) rb->syncToTransform();
     }
 
     // Starts run for everything that existed at the frame's start, then updates.
