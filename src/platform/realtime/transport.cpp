@@ -18,6 +18,12 @@ std::string_view disconnectCauseName(DisconnectCause cause) {
             return "ExceptionOnConnect";
         case DisconnectCause::Exception:
             return "Exception";
+        case DisconnectCause::DisconnectByServer:
+            return "DisconnectByServer";
+        case DisconnectCause::MaxCcuReached:
+            return "MaxCcuReached";
+        case DisconnectCause::DisconnectByOperationLimit:
+            return "DisconnectByOperationLimit";
     }
     return "Unknown";
 }

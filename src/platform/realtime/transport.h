@@ -26,7 +26,16 @@ enum class DisconnectCause : std::uint8_t {
     ClientTimeout,
     ExceptionOnConnect,
     Exception,
+    // The server is going down (shutdown or restart).
+    DisconnectByServer,
+    // The server already serves as many clients as it allows.
+    MaxCcuReached,
+    // The client sent more than its message rate allows for too long.
+    DisconnectByOperationLimit,
 };
+
+// The last cause, for range checks of causes that arrive from the network.
+inline constexpr DisconnectCause kLastDisconnectCause = DisconnectCause::DisconnectByOperationLimit;
 
 // Name of a cause, e.g. "DisconnectByServerLogic".
 std::string_view disconnectCauseName(DisconnectCause cause);

@@ -109,7 +109,7 @@ void EnetServerTransport::onConnect(ENetPeer* peer, double now) {
     if (counters_.clients >= limits_.maxClients) {
         counters_.drop(DropReason::ServerFull);
         peer->data = nullptr;
-        enet_peer_disconnect(peer, causeToWire(DisconnectCause::DisconnectByServerLogic));
+        enet_peer_disconnect(peer, causeToWire(DisconnectCause::MaxCcuReached));
         return;
     }
     const ConnectionId id = nextId_++;
@@ -141,7 +141,7 @@ void EnetServerTransport::onReceive(ENetPeer* peer, ENetPacket* packet, std::uin
         enet_packet_destroy(packet);
         if (verdict == ConnectionGuard::Verdict::Flooding) {
             counters_.drop(DropReason::Flooding);
-            drop(id, DisconnectCause::DisconnectByServerLogic);
+            drop(id, DisconnectCause::DisconnectByOperationLimit);
         }
         return;
     }

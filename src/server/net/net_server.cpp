@@ -77,10 +77,10 @@ void NetServer::step(double now) {
 
 void NetServer::shutdown() {
     if (tcp_) {
-        tcp_->disconnectAll(realtime::DisconnectCause::DisconnectByServerLogic);
+        tcp_->disconnectAll(realtime::DisconnectCause::DisconnectByServer);
         tcp_->flush();
     }
-    if (udp_) udp_->disconnectAll(realtime::DisconnectCause::DisconnectByServerLogic, kShutdownSeconds);
+    if (udp_) udp_->disconnectAll(realtime::DisconnectCause::DisconnectByServer, kShutdownSeconds);
 }
 
 }  // namespace jelly::server::net

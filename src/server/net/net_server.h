@@ -38,7 +38,7 @@ public:
     bool wait(int timeoutMs, int extraFd = -1) const;
     // One round at `now` (seconds of a steady clock): takes what has arrived, handles it and sends the answers.
     void step(double now);
-    // Tells every client that the server is going down, with the cause "DisconnectByServerLogic".
+    // Tells every client that the server is going down, with the cause "DisconnectByServer".
     void shutdown();
 
     Service& service() { return service_; }

@@ -118,7 +118,7 @@ void TcpServerTransport::acceptAll(double now) {
         if (counters_.clients >= limits_.maxClients) {
             counters_.drop(DropReason::ServerFull);
             realtime::Bytes farewell;
-            const auto cause = static_cast<std::uint8_t>(realtime::net::causeToWire(DisconnectCause::DisconnectByServerLogic));
+            const auto cause = static_cast<std::uint8_t>(realtime::net::causeToWire(DisconnectCause::MaxCcuReached));
             realtime::net::appendFrame(farewell, FrameKind::Disconnect, &cause, 1);
             [[maybe_unused]] const ssize_t sent = ::send(socket.get(), farewell.data(), farewell.size(), MSG_NOSIGNAL);
             continue;
@@ -177,7 +177,7 @@ void TcpServerTransport::readFrom(ConnectionId id, Connection& connection, doubl
             counters_.drop(DropReason::RateLimited);
             if (verdict == ConnectionGuard::Verdict::Flooding) {
                 counters_.drop(DropReason::Flooding);
-                drop(id, DisconnectCause::DisconnectByServerLogic);
+                drop(id, DisconnectCause::DisconnectByOperationLimit);
                 return;
             }
             continue;

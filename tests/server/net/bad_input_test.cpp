@@ -175,7 +175,7 @@ TEST_P(WrongInput, AFlooderLosesItsExcessThenItsConnection) {
         },
         30.0);
     EXPECT_TRUE(ended);
-    EXPECT_EQ(cause, DisconnectCause::DisconnectByServerLogic);
+    EXPECT_EQ(cause, DisconnectCause::DisconnectByOperationLimit);
     EXPECT_GT(h.server()->counters().droppedOf(DropReason::RateLimited), 0u);
     EXPECT_EQ(h.server()->counters().droppedOf(DropReason::Flooding), 1u);
     EXPECT_TRUE(stillServing());

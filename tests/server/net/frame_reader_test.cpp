@@ -57,7 +57,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(NetWire, CausesSurviveTheWireAndUnknownOnesFallBack) {
     for (const auto cause : {DisconnectCause::DisconnectByServerLogic, DisconnectCause::ServerTimeout,
-                             DisconnectCause::ClientTimeout, DisconnectCause::Exception}) {
+                             DisconnectCause::ClientTimeout, DisconnectCause::Exception,
+                             DisconnectCause::DisconnectByServer, DisconnectCause::MaxCcuReached,
+                             DisconnectCause::DisconnectByOperationLimit}) {
         EXPECT_EQ(causeFromWire(causeToWire(cause), DisconnectCause::None), cause);
     }
     EXPECT_EQ(causeFromWire(0, DisconnectCause::ClientTimeout), DisconnectCause::ClientTimeout);

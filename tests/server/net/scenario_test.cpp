@@ -108,7 +108,7 @@ TEST_P(LostServer, ShutdownTellsEveryClientTheCause) {
     ASSERT_TRUE(h.roomOf(2));
     h.server()->shutdown();
     for (int n = 0; n < 2; ++n) {
-        EXPECT_TRUE(h.waitFor([&] { return h.rec(n).has("disconnected:DisconnectByServerLogic"); })) << n;
+        EXPECT_TRUE(h.waitFor([&] { return h.rec(n).has("disconnected:DisconnectByServer"); })) << n;
         EXPECT_FALSE(h.client(n).isConnected());
     }
 }
@@ -127,7 +127,7 @@ TEST_P(LostServer, AFullServerTurnsTheNextClientAway) {
     ASSERT_TRUE(h.connectAll(2));
     const int third = h.addClient();
     h.client(third).connect("1.1", "third", h.protocol());
-    EXPECT_TRUE(h.waitFor([&] { return h.rec(third).has("disconnected:DisconnectByServerLogic"); }));
+    EXPECT_TRUE(h.waitFor([&] { return h.rec(third).has("disconnected:MaxCcuReached"); }));
     EXPECT_EQ(h.server()->counters().droppedOf(DropReason::ServerFull), 1u);
     EXPECT_TRUE(h.client(0).isConnected());
 }

@@ -15,7 +15,7 @@ void appendFrame(Bytes& out, FrameKind kind, const std::uint8_t* payload, std::s
 std::uint32_t causeToWire(DisconnectCause cause) { return static_cast<std::uint32_t>(cause) + 1; }
 
 DisconnectCause causeFromWire(std::uint32_t wire, DisconnectCause fallback) {
-    if (wire == 0 || wire > static_cast<std::uint32_t>(DisconnectCause::Exception) + 1) return fallback;
+    if (wire == 0 || wire > static_cast<std::uint32_t>(kLastDisconnectCause) + 1) return fallback;
     const auto cause = static_cast<DisconnectCause>(wire - 1);
     return cause == DisconnectCause::None ? fallback : cause;
 }
