@@ -7,6 +7,8 @@
 #include "content/map_object_info.h"
 #include "content/match_screens.h"
 #include "content/match_templates.h"
+#include "content/match_wiring.h"
+#include "content/passage_scene.h"
 #include "content/scene_names.h"
 #include "core/CONSTANTS.h"
 #include "core/game_data.h"
@@ -216,10 +218,14 @@ void GameScene::build(Scene& s, const MapData& m, core::MatchNetwork* network) {
     s.destroy(holder);
     manager.gameObject().setParent(nullptr);
     s.destroy(managerHolder);
+    MatchWiring::installScene(s, bar, winLose);
 }
 
 void GameScene::registerWith(engine::Client& client, MapData map, core::MatchNetwork* network) {
     MatchTemplates::registerAll(client.templates());
+    MatchWiring::installClient(client);
+    // Every round ends through the passage scene, so a client that plays matches has it too.
+    PassageScene::registerWith(client);
     client.registerScene(SceneNames::gameBuildIndex, std::string(SceneNames::game),
                          [map = std::move(map), network](Scene& s) { build(s, map, network); });
 }

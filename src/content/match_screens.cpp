@@ -13,6 +13,7 @@
 #include "core/start_game_button_script.h"
 #include "core/starting.h"
 #include "core/versus_events.h"
+#include "kills/KillParts.h"
 #include "platform/engine/button.h"
 #include "platform/engine/client.h"
 #include "platform/engine/clip_player.h"
@@ -98,9 +99,7 @@ void MatchScreens::build(Scene& s, core::GameData& data, core::NetworkManagerGam
         o.setActive(false);
         return o.id();
     };
-    data.KillGameObject = control("KillGameObject", {0, 100}, "KILL");
-    data.KillTimeText = label(s, "KillTimeText", &controls, {0, 150}, {150, 30}, "", 20).id();
-    s.findById(data.KillTimeText)->setActive(false);
+    kills::buildKillControls(s, data, &controls);
     data.CCTVGameObject = control("CCTVGameObject", {0, 20}, "SCAN");
     data.SearchGameObject = control("SearchGameObject", {0, -60}, "USE");
     data._UIHackBtn = control("UIHackBtn", {0, -140}, "HACK");

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/content_tunables.h"
+#include "content/match_wiring.h"
 #include "content/scene_names.h"
 #include "core/avatar_parts.h"
 #include "core/layers.h"
@@ -62,8 +63,7 @@ engine::GameObject& buildPlayer(engine::Scene& scene, engine::GameObject* parent
     // The detective's scanning range; the avatar code keeps it only on the local avatar.
     auto& detective = make(scene, AvatarParts::CollisionDetective, &root);
     detective.addComponent<engine::Collider>(engine::Vec2{6, 6}, engine::Vec2{}, true);
-    // The avatar's own behaviours join here once the avatar code provides its installer:
-    // avatar::installAvatar(root);
+    MatchWiring::installAvatar(root);
     return root;
 }
 

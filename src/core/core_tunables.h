@@ -51,6 +51,17 @@ struct CoreTunables {
     static constexpr int innocentDraw = 3;
     // How long the appearance effect of a new avatar lives (seconds).
     static constexpr double appearEffectLife = 1.8;
+
+    // How long the result screen shows before the host reloads the match (seconds).
+    static constexpr double resultShow = 6.0;
+    // Result screen slots: deserters and the other players.
+    static constexpr int deserterSlots = 3;
+    static constexpr int characterSlots = 9;
+    // The passage scene: settling time before it shows its controls, the host's pause before loading the match,
+    // and how often a non-host checks whether it has become the host (seconds).
+    static constexpr double passageSettle = 1.5;
+    static constexpr double passageHostDelay = 1.0;
+    static constexpr double passageHostCheck = 0.75;
 };
 
 }  // namespace jelly::core

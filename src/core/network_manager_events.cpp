@@ -94,19 +94,32 @@ void NetworkManagerGame::onResetStart(const realtime::ValueArray&, std::int32_t 
     if (auto* starting = startingComponent()) starting->ResetMaster();
 }
 
-void NetworkManagerGame::onShoot(const realtime::ValueArray& p, std::int32_t) {
+void NetworkManagerGame::onShoot(const realtime::ValueArray& p, std::int32_t sender) {
+    const auto& hooks = client().state().get<MatchHooks>();
+    if (hooks.receivedKillEvent) return hooks.receivedKillEvent(net::BYTES::SHOOT, p, sender);
     auto* shooter = objectOf(intAt(p, 0));
     auto* me = localAvatar();
-    const auto& fn = client().state().get<MatchHooks>().Shoot;
-    if (shooter && me && fn) fn(*me, *shooter, intAt(p, 1));
+    if (!shooter || !me || !hooks.Shoot) return;
+    // Only the shooter's own client fires its shot.
+    if (!ownedBy(intAt(p, 0), sender)) return refuse(net::BYTES::SHOOT, "the shooter is not the sender's avatar");
+    hooks.Shoot(*me, *shooter, intAt(p, 1));
 }
 
-void NetworkManagerGame::onKillEnemy(const realtime::ValueArray& p, std::int32_t) {
+void NetworkManagerGame::onKillEnemy(const realtime::ValueArray& p, std::int32_t sender) {
+    const auto& hooks = client().state().get<MatchHooks>();
+    if (hooks.receivedKillEvent) return hooks.receivedKillEvent(net::BYTES::KILL_ENEMY, p, sender);
     auto* victim = objectOf(intAt(p, 0));
     auto* shooter = objectOf(intAt(p, 1));
     auto* me = localAvatar();
-    const auto& fn = client().state().get<MatchHooks>().KillPlayer;
-    if (victim && shooter && me && fn) fn(*me, *victim, *shooter);
+    if (!victim || !shooter || !me || !hooks.KillPlayer) return;
+    // Only the victim's own client decides its death.
+    if (!ownedBy(intAt(p, 0), sender)) return refuse(net::BYTES::KILL_ENEMY, "the victim is not the sender's avatar");
+    hooks.KillPlayer(*me, *victim, *shooter);
+}
+
+bool NetworkManagerGame::ownedBy(int viewId, std::int32_t sender) const {
+    auto* view = session_ ? session_->view(viewId) : nullptr;
+    return view && view->ownerActor() == sender;
 }
 
 void NetworkManagerGame::onOpenSecretDoor(const realtime::ValueArray&, std::int32_t) {
@@ -154,7 +167,9 @@ void NetworkManagerGame::onFixTp(const realtime::ValueArray&, std::int32_t) {
     callFlag(client().state().get<MatchHooks>().FixTP);
 }
 
-void NetworkManagerGame::onTpDead(const realtime::ValueArray&, std::int32_t) {
+void NetworkManagerGame::onTpDead(const realtime::ValueArray&, std::int32_t sender) {
+    // A loss is the host's decision.
+    if (!fromHost(sender, net::BYTES::TP_DEAD)) return;
     if (const auto& fn = client().state().get<MatchHooks>().LOSE_ROUND) fn();
 }
 

@@ -95,6 +95,7 @@ private:
     void onReload(const realtime::ValueArray& p, std::int32_t sender);
     void scannerNotice(const realtime::ValueArray& p, const std::string& verdict);
     bool fromHost(std::int32_t sender, std::uint8_t code);
+    bool ownedBy(int viewId, std::int32_t sender) const;
     void refuse(std::uint8_t code, const std::string& why);
 
     using Handler = void (NetworkManagerGame::*)(const realtime::ValueArray&, std::int32_t);

@@ -23,7 +23,7 @@
 namespace jelly::content::test {
 
 // Several players in one process on the shipped map: the host makes the room and loads "Game", the others
-// join and follow. Each player publishes its avatar's id under "ViewID" as the appearance code does.
+// join and follow. Each avatar publishes its own id under "ViewID"; the fixture waits until every client sees them.
 class MatchFixture : public ::testing::Test {
 protected:
     void TearDown() override {
@@ -61,15 +61,19 @@ protected:
         host().network().loadScene(2, "Game");
         ASSERT_TRUE(net_.runUntil([&] { return all([&](auto& s) { return avatarsOn(s) == n; }); }, 5))
             << "avatars on the host: " << avatarsOn(host());
-        publishViewIds();
-        net_.frames(5);
+        ASSERT_TRUE(net_.runUntil([&] { return all([&](auto& s) { return viewIdsKnown(s); }); }, 3));
+        // The avatars' own first publishes (colour, slot, the innocent role) are through before a test acts.
+        net_.frames(60);
     }
 
-    void publishViewIds() {
-        for (auto* s : net_.sessions())
-            for (const auto& [id, obj] : s->network().objects())
-                if (id >= 10 && obj.owner == s->network().localActor())
-                    s->network().setLocalPlayerProperties({{"ViewID", realtime::Value(id)}});
+    // True when this client sees a "ViewID" naming an avatar for every player of the room.
+    static bool viewIdsKnown(session::GameSession& s) {
+        for (const auto* p : s.network().players()) {
+            auto it = p->properties.find("ViewID");
+            const auto* id = it == p->properties.end() ? nullptr : it->second.get<std::int32_t>();
+            if (!id || !s.view(*id)) return false;
+        }
+        return true;
     }
 
     template <class Pred>

@@ -15,19 +15,25 @@ using realtime::ValueArray;
 class MatchManagerTest : public MatchFixture {};
 
 TEST_F(MatchManagerTest, RoundTwoAvatarsAppearAtTheFirstSlotNobodyHolds) {
-    // Slots 0, 1 and 3 are still held from the previous round; every local player is among the holders.
-    int next = 0;
+    startMatch(3);
+    // Slots 0, 1 and 3 are held as if from the previous round; the local player is among the holders.
     const int held[] = {0, 1, 3};
-    startMatch(3, {}, [&](session::GameSession& s) {
-        s.network().setLocalPlayerProperties({{"SpawnID", Value(held[next++])}});
-    });
-    for (auto* s : net_.sessions()) {
-        const auto spawn2 = s->client().state().get<core::SpawnPoints>().spawn[2];
-        for (const auto& [id, obj] : s->network().objects())
-            if (id >= 10 && obj.owner == s->network().localActor()) {
-                EXPECT_EQ(s->view(id)->gameObject().position().xy(), spawn2.xy()) << s->client().name();
-            }
-    }
+    for (int i = 0; i < 3; ++i)
+        net_.session(static_cast<size_t>(i)).network().setLocalPlayerProperties({{"SpawnID", Value(held[i])}});
+    net_.frames(5);
+    auto& s = net_.session(1);
+    std::set<std::int32_t> before;
+    for (const auto& [id, obj] : s.network().objects()) before.insert(id);
+    // The avatar is placed at its creation; it chooses its own slot and moves there on a later frame.
+    manager(s).StartRoom();
+    const auto spawn2 = s.client().state().get<core::SpawnPoints>().spawn[2];
+    int created = 0;
+    for (const auto& [id, obj] : s.network().objects())
+        if (!before.count(id)) {
+            ++created;
+            EXPECT_EQ(s.view(id)->gameObject().position().xy(), spawn2.xy());
+        }
+    EXPECT_EQ(created, 1);
 }
 
 TEST_F(MatchManagerTest, StartRemovesAPlayerWithoutAnAvatarAndStartsTheOthers) {
@@ -90,10 +96,15 @@ TEST_F(MatchManagerTest, ReceiversIgnoreDropAndRefuseWithoutEverSending) {
 }
 
 TEST_F(MatchManagerTest, ALeaverDuringAMeetingLosesTheirSeatAndTheirSteps) {
-    startMatch(3);
+    startMatch(4);
+    // One deserter against two innocents once the leaver is gone: the round goes on through the meeting.
+    net_.session(1).network().setLocalPlayerProperties({{"MyRole", Value(0)}});
     auto& leaver = net_.session(2);
-    leaver.network().setLocalPlayerProperties({{"SpawnID", Value(4)}});
-    net_.frames(5);
+    // The leaver's seat is the slot its avatar chose, as the host sees it.
+    const auto* seen = host().network().player(leaver.network().localActor());
+    ASSERT_TRUE(seen && seen->properties.count("SpawnID"));
+    const int slot = *seen->properties.at("SpawnID").get<std::int32_t>();
+    const int other = slot == 0 ? 2 : 1;
     std::vector<std::string> notices;
     std::vector<int> reduced;
     auto& hooks = host().client().state().get<core::MatchHooks>();
@@ -118,11 +129,11 @@ TEST_F(MatchManagerTest, ALeaverDuringAMeetingLosesTheirSeatAndTheirSteps) {
     net_.frame();
     EXPECT_EQ(notices, std::vector<std::string>{name + " HA SALIDO DE LA PARTIDA@-1"});
     EXPECT_EQ(reduced, std::vector<int>{5});
-    auto* seat5 = voting.findChild("5");
-    EXPECT_FALSE(seat5->getComponent<engine::Collider>()->enabled());
-    EXPECT_EQ(seat5->findChild("votador"), nullptr);
-    EXPECT_TRUE(voting.findChild("4")->getComponent<engine::Collider>()->enabled());
-    EXPECT_NE(voting.findChild("4")->findChild("votador"), nullptr);
+    auto* seat = voting.findChild(std::to_string(slot + 1));
+    EXPECT_FALSE(seat->getComponent<engine::Collider>()->enabled());
+    EXPECT_EQ(seat->findChild("votador"), nullptr);
+    EXPECT_TRUE(voting.findChild(std::to_string(other))->getComponent<engine::Collider>()->enabled());
+    EXPECT_NE(voting.findChild(std::to_string(other))->findChild("votador"), nullptr);
 }
 
 TEST_F(MatchManagerTest, TheNewHostGetsThePhonePanelWhenTheHostLeavesWhileWaiting) {
@@ -135,12 +146,20 @@ TEST_F(MatchManagerTest, TheNewHostGetsThePhonePanelWhenTheHostLeavesWhileWaitin
     EXPECT_FALSE(findAny(net_.session(2), "Phone")->activeSelf());
 }
 
-TEST_F(MatchManagerTest, LosingTheConnectionWhileWaitingReturnsToTheLobbyWithTheReason) {
+TEST_F(MatchManagerTest, LosingTheConnectionWhileWaitingReturnsToTheLobby) {
+    startMatch(2);
+    auto& lost = net_.session(1);
+    lost.network().disconnect();
+    // The local avatar goes with the connection and takes the client back at once.
+    ASSERT_TRUE(net_.runUntil([&] { return lost.client().scene().name() == "Rooms"; }, 4));
+}
+
+TEST_F(MatchManagerTest, TheExitRoutineLeavesWithTheReason) {
     startMatch(2);
     auto& lost = net_.session(1);
     std::string shown;
     lost.client().state().get<core::MatchHooks>().showError = [&](const std::string& t) { shown = t; };
-    lost.network().disconnect();
+    manager(lost).ExitRoomMethod("unknown");
     ASSERT_TRUE(net_.runUntil([&] { return lost.client().scene().name() == "Rooms"; }, 4));
     EXPECT_EQ(shown, "Disconnected from server.\nReason: unknown");
     EXPECT_EQ(lost.client().state().get<core::MatchRegistry>().lastExitMessage, shown);

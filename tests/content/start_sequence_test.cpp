@@ -85,7 +85,9 @@ TEST_F(StartSequenceTest, APlayerLeavingDuringTheCountdownAbortsEverywhere) {
     net_.frames(60);
     for (auto* s : net_.sessions()) {
         EXPECT_EQ(statics(*s).gameState, 0);
-        for (const auto* p : s->network().players()) EXPECT_FALSE(role(*s, p->actorNumber)) << "no roles drawn";
+        // Only the innocent number every avatar publishes at its creation: nobody was drawn.
+        for (const auto* p : s->network().players())
+            EXPECT_EQ(role(*s, p->actorNumber), core::Roles::Innocent) << "no roles drawn";
     }
     auto* phoneClips = findAny(host(), "Phone")->getComponent<engine::ClipPlayer>();
     EXPECT_EQ(phoneClips->current(), "Show_smarthb");
@@ -102,7 +104,9 @@ TEST_F(StartSequenceTest, TheHostsOwnRoleArrivesThroughTheDirectCall) {
     EXPECT_EQ(manager(host()).counters().sent, 2u);
     for (auto* s : net_.sessions()) {
         EXPECT_EQ(role(host(), s->network().localActor()), core::Roles::Deserter);
-        EXPECT_TRUE(findAny(*s, "KillGameObject")->activeSelf()) << s->client().name();
+        auto* kill = s->client().scene().findById(statics(*s).gameData->KillGameObject);
+        ASSERT_NE(kill, nullptr);
+        EXPECT_TRUE(kill->activeSelf()) << s->client().name();
         EXPECT_EQ(findAny(*s, "RoomInfoSettingsButton"), nullptr);
     }
     EXPECT_FALSE(findAny(host(), "CCTVGameObject")->activeSelf());

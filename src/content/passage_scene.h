@@ -1,0 +1,20 @@
+#pragma once
+
+namespace jelly::engine {
+class Client;
+class Scene;
+}  // namespace jelly::engine
+
+namespace jelly::content {
+
+// The passage scene "LOAD" (build index 3) between two rounds: a waiting text, the exit control and the
+// component that takes the room on to the next match.
+class PassageScene {
+public:
+    // Fills the scene.
+    static void build(engine::Scene& scene);
+    // Registers the scene for this client.
+    static void registerWith(engine::Client& client);
+};
+
+}  // namespace jelly::content

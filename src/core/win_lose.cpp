@@ -1,0 +1,212 @@
+#include "core/win_lose.h"
+
+#include <string>
+#include <vector>
+
+#include "core/CONSTANTS.h"
+#include "core/alive_status.h"
+#include "core/core_tunables.h"
+#include "core/game_data.h"
+#include "core/match_hooks.h"
+#include "core/match_scenes.h"
+#include "core/roles.h"
+#include "core/set_color_win.h"
+#include "net/bytes.h"
+#include "net/event_codes.h"
+#include "net/player_keys.h"
+#include "net/view_ids.h"
+#include "platform/engine/client.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/sound_source.h"
+#include "platform/session/game_session.h"
+#include "platform/session/network_view.h"
+
+namespace jelly::core {
+
+namespace {
+
+constexpr int kFirstAvatarId = 10;
+
+std::optional<std::int32_t> intProperty(const realtime::Player& p, std::string_view key) {
+    auto it = p.properties.find(std::string(key));
+    const auto* v = it == p.properties.end() ? nullptr : it->second.get<std::int32_t>();
+    return v ? std::optional<std::int32_t>(*v) : std::nullopt;
+}
+
+void fill(SET_COLOR_WIN& slot, const realtime::Player& p) {
+    slot.name = p.nickname;
+    slot.ColorSelected = intProperty(p, net::PlayerKeys::MyColor).value_or(slot.ColorSelected);
+    slot.iHead = intProperty(p, net::PlayerKeys::MyHead).value_or(slot.iHead);
+    slot.iHat = intProperty(p, net::PlayerKeys::MyHat).value_or(slot.iHat);
+}
+
+}  // namespace
+
+void WIN_LOSE::awake() {
+    session_ = session::GameSession::of(client());
+    // The progress bar's calls and the kill's death reach the round end by name and through the hooks.
+    onMessage("WIN_ROUND", [this] { WIN_ROUND(); });
+    onMessage("LOSE_ROUND", [this] { LOSE_ROUND(); });
+    onMessage("ReloadGame", [this] { ReloadGame(); });
+    auto& hooks = client().state().get<MatchHooks>();
+    hooks.LOSE_ROUND = [this] { LOSE_ROUND(); };
+    hooks.get_final_result = [this] { get_final_result(); };
+}
+
+void WIN_LOSE::onEnable() {
+    if (session_ && !listening_) {
+        session_->network().addListener(*this);
+        listening_ = true;
+    }
+}
+
+void WIN_LOSE::onDisable() {
+    if (session_ && listening_) {
+        session_->network().removeListener(*this);
+        listening_ = false;
+    }
+}
+
+void WIN_LOSE::onDestroy() {
+    onDisable();
+    auto& hooks = client().state().get<MatchHooks>();
+    hooks.LOSE_ROUND = nullptr;
+    hooks.get_final_result = nullptr;
+}
+
+bool WIN_LOSE::isHost() const { return session_ && session_->network().isHost(); }
+
+void WIN_LOSE::onEvent(std::uint8_t code, const realtime::ValueArray& payload, std::int32_t senderActor) {
+    if (code != net::BYTES::ROUND_WIN && code != net::BYTES::ROUND_LOSE) return;
+    // Only the host decides the end of a round; an ending from anybody else is somebody's forgery.
+    if (!net::payloadMatches(code, payload) || senderActor != session_->network().hostActor()) {
+        ++refused_;
+        client().log().warning("Refused ending " + std::to_string(code) + " from player " + std::to_string(senderActor));
+        return;
+    }
+    if (code == net::BYTES::ROUND_WIN)
+        WIN_ROUND();
+    else
+        LOSE_ROUND();
+}
+
+void WIN_LOSE::get_final_result() {
+    if (!isHost()) return;
+    auto& net = session_->network();
+    int d = 0, o = 0;
+    for (const auto& [id, object] : net.objects()) {
+        if (id < kFirstAvatarId) continue;
+        auto* view = session_->view(id);
+        auto* alive = view ? view->gameObject().getComponent<AliveStatus>() : nullptr;
+        if (!alive || !alive->isPlayerAliveNow()) continue;
+        const auto* player = net.player(view->creatorActor());
+        if (!player) continue;
+        if (intProperty(*player, net::PlayerKeys::MyRole) == Roles::Deserter)
+            ++d;
+        else
+            ++o;
+    }
+    if (d >= 1 && d >= o)
+        callOnBar("LoseByProgressBar");
+    else if (d == 0)
+        callOnBar("WinByProgressBar");
+}
+
+void WIN_LOSE::callOnBar(const std::string& method) {
+    if (auto* bar = session_ ? session_->view(net::ViewIds::ProgressBar) : nullptr) {
+        bar->rpc(method, realtime::CallTarget::All);
+        return;
+    }
+    // A scene without the bar still ends its round here.
+    if (method == "WinByProgressBar")
+        WIN_ROUND();
+    else
+        LOSE_ROUND();
+}
+
+void WIN_LOSE::WIN_ROUND() { endRound(WINPREFAB, WIN_SOUND, false); }
+
+void WIN_LOSE::LOSE_ROUND() { endRound(LOSEPREFAB, LOSE_SOUND, true); }
+
+void WIN_LOSE::endRound(const std::string& screenTemplate, const std::string& sound, bool closeScreens) {
+    auto& s = GameData::statics(client());
+    if (end_round_call || (s.gameData && !s.gameData->stillInGame)) return;
+    end_round_call = true;
+    if (session_) session_->network().setFollowHostScene(true);
+    if (closeScreens) GameData::DestroyAllScreens(scene(), false);
+    auto* screen = scene().instantiate(screenTemplate);
+    if (!screen) {
+        client().log().error("No result screen template \"" + screenTemplate + "\"");
+        return;
+    }
+    if (auto* source = gameObject().getComponent<engine::SoundSource>()) source->playOneShot(sound);
+    startRoutine("PUBLISH_PLAYERS", PUBLISH_PLAYERS(screen->id()));
+}
+
+void WIN_LOSE::fillSlots(engine::GameObject& screen) {
+    int k = 0, m = 0;
+    if (session_)
+        for (const auto* p : session_->network().players()) {
+            const bool deserter = intProperty(*p, net::PlayerKeys::MyRole) == Roles::Deserter;
+            const std::string slotName = deserter ? "Desertor_" + std::to_string(k + 1) : "Character_" + std::to_string(m + 1);
+            auto* slot = screen.findChild(slotName);
+            auto* look = slot ? slot->getComponent<SET_COLOR_WIN>() : nullptr;
+            if (!look) continue;  // no slot left for this player
+            (deserter ? k : m) += 1;
+            fill(*look, *p);
+        }
+    for (int i = k + 1; i <= CoreTunables::deserterSlots; ++i)
+        if (auto* slot = screen.findChild("Desertor_" + std::to_string(i))) scene().destroy(*slot);
+    for (int i = m + 1; i <= CoreTunables::characterSlots; ++i)
+        if (auto* slot = screen.findChild("Character_" + std::to_string(i))) scene().destroy(*slot);
+}
+
+engine::Routine WIN_LOSE::PUBLISH_PLAYERS(engine::ObjectId screenId) {
+    auto& s = GameData::statics(client());
+    if (s.gameState == 0 || (s.gameData && !s.gameData->stillInGame)) co_return;
+    for (const char* name : {"TPS", "MEETING_TIEMPO_RESTANTE"})
+        if (auto* o = scene().find(name)) scene().destroy(*o);
+    // Both sabotages end here, and every client tells the others.
+    auto& hooks = client().state().get<MatchHooks>();
+    if (hooks.FixElectricity) hooks.FixElectricity(false);
+    if (hooks.FixTP) hooks.FixTP(false);
+    s.gameState = 3;
+    auto& vision = CONSTANTS::values(client());
+    vision.distanceVisionActual = vision.distanceVisionTotal;
+    if (auto* ambient = s.ambientAudioSource ? scene().findById(s.ambientAudioSource) : nullptr)
+        if (auto* source = ambient->getComponent<engine::SoundSource>()) source->stop();
+
+    auto* screen = scene().findById(screenId);
+    if (!screen) co_return;
+    fillSlots(*screen);
+    screen->setActive(true);
+    co_await engine::wait(CoreTunables::resultShow);
+    if (auto* shown = scene().findById(screenId)) scene().destroy(*shown);
+    if (isHost()) ReloadGame();
+}
+
+void WIN_LOSE::ReloadGame() {
+    if (!isHost() || isRoutineRunning("ReloadGame")) return;
+    startRoutine("ReloadGame", reloadGame());
+}
+
+engine::Routine WIN_LOSE::reloadGame() {
+    auto& net = session_->network();
+    net.setRoomOpen(true);
+    net.setRoomVisible(true);
+    net.setFollowHostScene(true);
+    std::vector<std::pair<std::int32_t, std::int32_t>> objects;  // id and creator
+    for (const auto& [id, object] : net.objects()) objects.emplace_back(id, object.creator);
+    net.destroyAllObjects();
+    for (const auto& [id, creator] : objects) {
+        // The scene's own objects keep their ids in the next scene, so their kept calls must go too.
+        net.clearKeptCalls(id);
+        if (auto* view = session_->view(id)) scene().destroy(view->gameObject());
+        if (id >= kFirstAvatarId)
+            net.setPlayerPropertiesLocally(creator, {{std::string(net::PlayerKeys::ViewID), realtime::Value(-1)}});
+    }
+    net.loadScene(MatchScenes::passageIndex, std::string(MatchScenes::passage));
+    co_return;
+}
+
+}  // namespace jelly::core
