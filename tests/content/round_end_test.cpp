@@ -1,0 +1,235 @@
+#include "core/roles.h"
+#include "core/set_color_win.h"
+#include "core/win_lose.h"
+#include "kills/KillController.h"
+#include "kills/kill_state.h"
+#include "match_fixture.h"
+#include "net/bytes.h"
+#include "tasks/Progress_bar.h"
+
+namespace jelly::content::test {
+namespace {
+
+using realtime::Value;
+
+class RoundEndTest : public MatchFixture {
+protected:
+    static core::WIN_LOSE& winLose(session::GameSession& s) {
+        return *s.client().scene().findById(statics(s).win_lose)->getComponent<core::WIN_LOSE>();
+    }
+    // Gives player i a role, as the draw would, and puts every client into play.
+    void roles(const std::vector<int>& byPlayer) {
+        for (size_t i = 0; i < byPlayer.size(); ++i)
+            net_.session(i).network().setLocalPlayerProperties({{"MyRole", Value(byPlayer[i])}});
+        for (auto* s : net_.sessions()) statics(*s).gameState = 1;
+        net_.frames(5);
+    }
+    // Marks player i dead on the host, whose count decides.
+    void dead(size_t i) {
+        auto id = *host().network().player(net_.session(i).network().localActor())->properties.at("ViewID").get<std::int32_t>();
+        host().view(id)->gameObject().getComponent<kills::KillController>()->isPlayerAlive = false;
+    }
+    static engine::GameObject* screen(session::GameSession& s) {
+        if (auto* w = findAny(s, "WIN_SCREEN")) return w;
+        return findAny(s, "LOSE_SCREEN");
+    }
+    static int slotsNamed(engine::GameObject& screen, const std::string& prefix) {
+        int n = 0;
+        for (auto* c : screen.children())
+            if (!c->isBeingDestroyed() && c->name().rfind(prefix, 0) == 0) ++n;
+        return n;
+    }
+    bool everybodyIn(const char* sceneName) {
+        return all([&](auto& s) { return s.client().scene().name() == sceneName; });
+    }
+};
+
+struct CheckCase {
+    std::vector<int> roles;
+    std::vector<size_t> dead;
+    const char* expected;  // nullptr: the round goes on
+};
+
+class RoundCheckTest : public RoundEndTest, public ::testing::WithParamInterface<CheckCase> {};
+
+TEST_P(RoundCheckTest, TheHostCountsTheLivingBySide) {
+    const auto& c = GetParam();
+    startMatch(static_cast<int>(c.roles.size()));
+    roles(c.roles);
+    for (auto i : c.dead) dead(i);
+    winLose(net_.session(1)).get_final_result();  // not the host: nothing
+    net_.frames(5);
+    EXPECT_EQ(screen(net_.session(1)), nullptr);
+    winLose(host()).get_final_result();
+    net_.frames(10);
+    for (auto* s : net_.sessions()) {
+        auto* shown = screen(*s);
+        if (!c.expected) {
+            EXPECT_EQ(shown, nullptr);
+            EXPECT_EQ(statics(*s).gameState, 1);
+            continue;
+        }
+        ASSERT_NE(shown, nullptr) << s->client().name();
+        EXPECT_EQ(shown->name(), c.expected);
+        EXPECT_EQ(statics(*s).gameState, 3);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, RoundCheckTest,
+                         ::testing::Values(CheckCase{{0, 2, 2, 2}, {0}, "WIN_SCREEN"},
+                                           CheckCase{{0, 0, 2, 2}, {}, "LOSE_SCREEN"},
+                                           CheckCase{{0, 0, 2, 2, 2}, {}, nullptr},
+                                           CheckCase{{0, 2, 2, 1}, {2, 3}, "LOSE_SCREEN"}));
+
+TEST_F(RoundEndTest, ASecondEndingInTheSameSceneDoesNothing) {
+    startMatch(3);
+    roles({0, 2, 2});
+    auto& w = winLose(net_.session(1));
+    w.WIN_ROUND();
+    w.LOSE_ROUND();
+    w.WIN_ROUND();
+    net_.frames(5);
+    int screens = 0;
+    for (auto* o : net_.session(1).client().scene().objects())
+        if ((o->name() == "WIN_SCREEN" || o->name() == "LOSE_SCREEN") && !o->isBeingDestroyed()) ++screens;
+    EXPECT_EQ(screens, 1);
+    EXPECT_EQ(screen(net_.session(1))->name(), "WIN_SCREEN");
+}
+
+TEST_F(RoundEndTest, TenPlayersWithTwoDesertersFillTwoDeserterAndEightCharacterSlots) {
+    startMatch(10);
+    roles({2, 0, 2, 2, 1, 2, 2, 0, 2, 2});
+    winLose(host()).WIN_ROUND();
+    net_.frames(5);
+    auto* shown = screen(host());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(slotsNamed(*shown, "Desertor_"), 2);
+    EXPECT_EQ(slotsNamed(*shown, "Character_"), 8);
+    EXPECT_EQ(shown->findChild("Desertor_3"), nullptr);
+    EXPECT_EQ(shown->findChild("Character_9"), nullptr);
+    auto* first = shown->findChild("Desertor_1")->getComponent<core::SET_COLOR_WIN>();
+    EXPECT_EQ(first->name, net_.session(1).network().nickname());
+    EXPECT_EQ(first->ColorSelected,
+              *host().network().player(net_.session(1).network().localActor())->properties.at("MyColor").get<std::int32_t>());
+}
+
+TEST_F(RoundEndTest, TheWinLeavesOpenScreensTheLossClosesThem) {
+    startMatch(3);
+    roles({0, 2, 2});
+    for (size_t i : {1u, 2u}) net_.session(i).client().scene().createObject("OpenTask").setTag("Task");
+    winLose(net_.session(1)).WIN_ROUND();
+    winLose(net_.session(2)).LOSE_ROUND();
+    net_.frames(2);
+    EXPECT_NE(findAny(net_.session(1), "OpenTask"), nullptr);
+    EXPECT_EQ(findAny(net_.session(2), "OpenTask"), nullptr);
+}
+
+TEST_F(RoundEndTest, AnEndingBeforeTheRoundShowsItsScreenAndPublishesNothing) {
+    startMatch(3);
+    winLose(host()).WIN_ROUND();
+    net_.frames(8 * 60);
+    EXPECT_NE(screen(host()), nullptr);
+    EXPECT_EQ(statics(host()).gameState, 0);
+    EXPECT_TRUE(everybodyIn("Game")) << "no reload";
+}
+
+TEST_F(RoundEndTest, EndingsAndKillsFromTheWrongSenderAreDropped) {
+    startMatch(3);
+    roles({0, 2, 2});
+    auto& forger = net_.session(1);
+    forger.network().raiseEvent(net::BYTES::ROUND_LOSE, {Value(false)});
+    forger.network().raiseEvent(net::BYTES::ROUND_WIN, {Value(0)});
+    forger.network().raiseEvent(net::BYTES::TP_DEAD, {});
+    // The forger names another player's avatar as the victim, and the host's as the shooter.
+    auto idOf = [&](size_t i) {
+        return *host().network().player(net_.session(i).network().localActor())->properties.at("ViewID").get<std::int32_t>();
+    };
+    forger.network().raiseEvent(net::BYTES::KILL_ENEMY, {Value(idOf(2)), Value(idOf(1))});
+    forger.network().raiseEvent(net::BYTES::SHOOT, {Value(idOf(0)), Value(0)});
+    net_.frames(60);
+    for (size_t i : {0u, 2u}) {
+        auto& s = net_.session(i);
+        EXPECT_EQ(screen(s), nullptr) << s.client().name();
+        EXPECT_EQ(winLose(s).refusedEvents(), 2u);
+        EXPECT_EQ(kills::killState(s.client()).refusedEvents, 2u);
+        EXPECT_TRUE(s.view(idOf(2))->gameObject().getComponent<kills::KillController>()->isPlayerAlive);
+    }
+    // From the host, the loss is taken.
+    host().network().raiseEvent(net::BYTES::ROUND_LOSE, {Value(false)});
+    net_.frames(5);
+    ASSERT_NE(screen(net_.session(2)), nullptr);
+    EXPECT_EQ(screen(net_.session(2))->name(), "LOSE_SCREEN");
+}
+
+TEST_F(RoundEndTest, AWholeRoundEndsAndTheRoomPassesIntoAFreshMatch) {
+    startMatch(3);
+    pressStart();
+    ASSERT_TRUE(net_.runUntil([&] { return all([](auto& s) { return statics(s).gameState == 1; }); }, 10));
+    net_.frames(60);
+    // Exactly one deserter among three; the innocents hold tasks.
+    size_t deserter = 0, victim = 0;
+    int deserters = 0;
+    for (size_t i = 0; i < 3; ++i) {
+        auto r = role(host(), net_.session(i).network().localActor());
+        ASSERT_TRUE(r);
+        if (*r == core::Roles::Deserter) ++deserters, deserter = i;
+    }
+    ASSERT_EQ(deserters, 1);
+    victim = deserter == 0 ? 1 : 0;
+    auto* bar = tasks::Progress_bar::of(net_.session(victim).client().scene());
+    ASSERT_NE(bar, nullptr);
+    EXPECT_GT(bar->myTasks, 0);
+    EXPECT_EQ(screen(host()), nullptr);
+
+    // The deserter's bullet reaches the victim's own avatar on the victim's client.
+    auto& vs = net_.session(victim);
+    auto viewOf = [&](session::GameSession& s) {
+        return *s.network().localPlayer()->properties.at("ViewID").get<std::int32_t>();
+    };
+    kills::KillController::hitDecision(vs.view(viewOf(vs))->gameObject(), kills::BulletType::impostor,
+                                       viewOf(net_.session(deserter)));
+    // One deserter against one innocent: the deserters win, everybody sees the loss.
+    ASSERT_TRUE(net_.runUntil([&] { return all([](auto& s) { return screen(s) != nullptr; }); }, 10));
+    for (auto* s : net_.sessions()) EXPECT_EQ(screen(*s)->name(), "LOSE_SCREEN");
+    ASSERT_TRUE(net_.runUntil([&] { return everybodyIn("LOAD"); }, 8));
+    ASSERT_TRUE(net_.runUntil([&] { return everybodyIn("Game"); }, 5));
+    ASSERT_TRUE(net_.runUntil([&] { return all([](auto& s) { return viewIdsKnown(s); }); }, 3));
+    for (auto* s : net_.sessions()) {
+        EXPECT_EQ(statics(*s).gameState, 0);
+        EXPECT_FALSE(winLose(*s).endRoundCalled());
+        EXPECT_EQ(avatarsOn(*s), 3) << "one fresh avatar each";
+    }
+    // The room is open again for joiners.
+    EXPECT_TRUE(host().network().room()->open);
+}
+
+TEST_F(RoundEndTest, LeavingFromThePassageLandsInTheLobbyWhileTheOthersPlayOn) {
+    startMatch(3);
+    roles({0, 2, 2});
+    winLose(host()).get_final_result();  // one against two: goes on
+    dead(1);
+    winLose(host()).get_final_result();
+    ASSERT_TRUE(net_.runUntil([&] { return everybodyIn("LOAD"); }, 8));
+    auto& leaver = net_.session(2);
+    ASSERT_TRUE(net_.runUntil([&] { return engine::controls::canPress(leaver.client().scene(), "ExitNowButton"); }, 2));
+    ASSERT_TRUE(engine::controls::press(leaver.client().scene(), "ExitNowButton"));
+    ASSERT_TRUE(net_.runUntil([&] { return leaver.client().scene().name() == "Rooms"; }, 3));
+    ASSERT_TRUE(net_.runUntil([&] {
+        return host().client().scene().name() == "Game" && net_.session(1).client().scene().name() == "Game";
+    }, 4));
+    EXPECT_EQ(leaver.client().scene().name(), "Rooms");
+}
+
+TEST_F(RoundEndTest, ANewHostTakesThePassageOnWhenTheHostLeaves) {
+    startMatch(3);
+    roles({0, 0, 2});
+    winLose(host()).get_final_result();
+    ASSERT_TRUE(net_.runUntil([&] { return everybodyIn("LOAD"); }, 8));
+    host().network().leaveRoom();
+    net_.removeSession(host());
+    ASSERT_TRUE(net_.runUntil([&] { return everybodyIn("Game"); }, 4));
+    for (auto* s : net_.sessions()) EXPECT_EQ(statics(*s).gameState, 0);
+}
+
+}  // namespace
+}  // namespace jelly::content::test
