@@ -8,6 +8,7 @@
 
 #include "app/play_command.h"
 #include "appearance/inventory_tool.h"
+#include "bots/sim_runner.h"
 #include "platform/engine/folders.h"
 
 int main(int argc, char** argv) {
@@ -27,6 +28,17 @@ int main(int argc, char** argv) {
     play->add_option("--frames", po.frames, "Frames to run before the screenshot")->capture_default_str();
     play->add_option("--seed", po.seed, "Seed of the random draws")->capture_default_str();
     auto* sim = app.add_subcommand("sim", "Play whole matches between bots with no window.");
+    jelly::bots::SimOptions so;
+    sim->add_option("--players", so.players, "Bot players, 3 to 10")->capture_default_str();
+    sim->add_option("--rounds", so.rounds, "Rounds to play in the one room")->capture_default_str();
+    sim->add_option("--seed", so.seed, "Seed of every random draw; the same seed plays the same match")
+        ->capture_default_str();
+    sim->add_option("--set", so.settings, "A room setting KEY=VALUE for the host, e.g. --set deserters=2");
+    sim->add_option("--map", so.mapFile, "Map file (default: the shipped map)");
+    sim->add_option("--log", so.logFile, "Write the match log (JSON lines) to this file");
+    sim->add_option("--connect", so.connect, "Play on the server at HOST:PORT instead of in this process");
+    sim->add_option("--max-minutes", so.maxMinutes, "Game minutes a round may last before the run fails")
+        ->capture_default_str();
 
     auto* inventory = app.add_subcommand("inventory", "Print the inventory file as JSON, or read it and save it back.");
     std::string file;
@@ -37,10 +49,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     if (play->parsed()) return jelly::app::runPlay(po);
-    if (sim->parsed()) {
-        std::cerr << "Bot matches are not available yet: `jelly sim` has not been built.\n";
-        return 1;
-    }
+    if (sim->parsed()) return jelly::bots::runSim(so, std::cout, std::cerr);
     if (inventory->parsed()) {
         std::optional<std::filesystem::path> path;
         if (!file.empty()) path = file;
