@@ -10,10 +10,7 @@
 #include "app/game/screen_vision.h"
 #include "app/window/headless_run.h"
 #include "app/window/window_client.h"
-#include "bots/bot.h"
-#include "bots/bot_tunables.h"
-#include "bots/nav_grid.h"
-#include "content/map_loader.h"
+#include "app/bot_party.h"
 #include "platform/realtime/net/net_connector.h"
 #include "platform/session/local_network.h"
 
@@ -121,27 +118,14 @@ int runPlay(const PlayOptions& o) {
     auto& me = net.addSession(playerConfig(o));
     if (!applyChoices(me.client(), o)) return 1;
 
-    // The bots come in through the lobby like people: once the player's room exists they type its code.
-    auto map = content::MapLoader::loadFile(game::assetsDir() / "maps" / "base.json");
-    if (!map.map) {
-        std::fprintf(stderr, "jelly play: the game's files are damaged: %s\n", map.error.c_str());
+    BotParty party;
+    std::string problem;
+    if (!party.add(net, o.bots, o.seed, game::assetsDir(), &problem)) {
+        std::fprintf(stderr, "jelly play: the game's files are damaged: %s\n", problem.c_str());
         return 1;
     }
-    bots::NavGrid grid = bots::NavGrid::fromMap(*map.map, bots::BotTunables::gridCell, bots::BotTunables::wallClearance);
-    std::vector<engine::Vec2> landmarks;
-    for (const auto& s : map.map->stations) landmarks.push_back(s.at);
-    bots::RoomCodeBoard board;
-    auto botRoot = std::filesystem::temp_directory_path() / ("jelly-play-bots-" + std::to_string(o.seed));
-    std::vector<std::unique_ptr<bots::Bot>> players;
-    for (int i = 0; i < o.bots; ++i) {
-        auto& s = net.addSession("bot" + std::to_string(i + 1), botRoot, o.seed * 1000 + static_cast<unsigned>(i) + 1);
-        if (!applyChoices(s.client(), PlayOptions{})) return 1;
-        s.client().settings().setString("Name", "Bot " + std::to_string(i + 1));
-        players.push_back(std::make_unique<bots::Bot>(s, grid, landmarks, board, bots::BotOptions{false, o.bots + 1}));
-    }
     return runFrames(me, [&] {
-        if (board.code.empty() && me.network().inRoom()) board.code = me.network().room()->name;
-        for (auto& b : players) b->step();
+        party.step(me);
         net.frame();
         return true;
     }, o);

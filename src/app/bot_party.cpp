@@ -1,0 +1,41 @@
+#include "app/bot_party.h"
+
+#include "app/game/game_setup.h"
+#include "bots/bot_tunables.h"
+#include "content/map_loader.h"
+
+namespace jelly::app {
+
+bool BotParty::add(session::LocalNetwork& net, int count, std::uint64_t seed, const std::filesystem::path& assets,
+                   std::string* error) {
+    auto map = content::MapLoader::loadFile(assets / "maps" / "base.json");
+    if (!map.map) {
+        if (error) *error = map.error;
+        return false;
+    }
+    grid_ = std::make_unique<bots::NavGrid>(
+        bots::NavGrid::fromMap(*map.map, bots::BotTunables::gridCell, bots::BotTunables::wallClearance));
+    for (const auto& s : map.map->stations) landmarks_.push_back(s.at);
+    auto root = std::filesystem::temp_directory_path() / ("jelly-bots-" + std::to_string(seed));
+    const int players = static_cast<int>(bots_.size()) + count + 1;
+    for (int i = 0; i < count; ++i) {
+        const int n = static_cast<int>(bots_.size()) + 1;
+        auto& s = net.addSession("bot" + std::to_string(n), root, seed * 1000 + static_cast<std::uint64_t>(n));
+        std::string problem = game::installGame(s.client(), assets);
+        if (!problem.empty()) {
+            if (error) *error = problem;
+            return false;
+        }
+        s.client().settings().setString("Name", "Bot " + std::to_string(n));
+        s.client().loadScene(0);
+        bots_.push_back(std::make_unique<bots::Bot>(s, *grid_, landmarks_, board_, bots::BotOptions{false, players}));
+    }
+    return true;
+}
+
+void BotParty::step(session::GameSession& host) {
+    if (board_.code.empty() && host.network().inRoom()) board_.code = host.network().room()->name;
+    for (auto& b : bots_) b->step();
+}
+
+}  // namespace jelly::app
