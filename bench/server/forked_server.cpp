@@ -1,5 +1,6 @@
 #include "bench/server/forked_server.h"
 
+#include <sched.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,8 +16,15 @@ namespace jelly::bench {
 namespace {
 
 // The child's loop: serve until the parent closes the stop pipe (or dies).
-[[noreturn]] void serve(const server::net::NetServerOptions& options, int stopRead, int portWrite) {
+[[noreturn]] void serve(const server::net::NetServerOptions& options, int cpu, int stopRead, int portWrite) {
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (cpu >= 0) {
+        // One core, so that the CPU figure is what one core can do.
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(cpu, &one);
+        ::sched_setaffinity(0, sizeof one, &one);
+    }
     server::net::NetServer server(options);
     std::string error;
     std::uint16_t port = server.start(error) ? server.port() : 0;
@@ -31,7 +39,7 @@ namespace {
 
 }  // namespace
 
-ForkedServer::ForkedServer(const server::net::NetServerOptions& options) {
+ForkedServer::ForkedServer(const server::net::NetServerOptions& options, int cpu) {
     int stop[2];
     int port[2];
     if (::pipe(stop) != 0) return;
@@ -44,7 +52,7 @@ ForkedServer::ForkedServer(const server::net::NetServerOptions& options) {
     if (pid_ == 0) {
         ::close(stop[1]);
         ::close(port[0]);
-        serve(options, stop[0], port[1]);
+        serve(options, cpu, stop[0], port[1]);
     }
     ::close(stop[0]);
     ::close(port[1]);

@@ -11,8 +11,9 @@ namespace jelly::bench {
 // A jelly server in a child process of its own, so that its CPU time and resident memory are its alone.
 class ForkedServer {
 public:
-    // Forks and starts the server on 127.0.0.1 with a free port; call while the process has one thread.
-    explicit ForkedServer(const server::net::NetServerOptions& options);
+    // Forks and starts the server on 127.0.0.1 with a free port, pinned to core `cpu` (-1: wherever the kernel
+    // likes); call while the process has one thread.
+    ForkedServer(const server::net::NetServerOptions& options, int cpu);
     // Stops the child and waits for it.
     ~ForkedServer();
     ForkedServer(const ForkedServer&) = delete;

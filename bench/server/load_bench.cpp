@@ -2,15 +2,19 @@
 // a second and a call every two seconds, against one server process. Reports delivered messages per second, p50
 // and p99 delivery latency, and the server's CPU (fraction of one core) and resident memory.
 //
-// The default run is short; JELLY_BENCH_ROOMS="10,100,400" picks the room counts and JELLY_BENCH_SECONDS the
-// measured time per count.
+// The server runs alone on the last core the process may use; the load threads run on the others.
+//
+// The default run is short; JELLY_BENCH_ROOMS="10,100,400" picks the room counts, JELLY_BENCH_SECONDS the
+// measured time per count and JELLY_BENCH_ROUND_MS the server's round interval.
 
 #include <benchmark/benchmark.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <thread>
@@ -37,6 +41,39 @@ double measureSeconds() {
     const double seconds = text ? std::atof(text) : 3.0;
     return seconds > 0.0 ? seconds : 3.0;
 }
+
+// The server's round interval in seconds: the server's default unless JELLY_BENCH_ROUND_MS says otherwise.
+double roundInterval() {
+    const char* text = std::getenv("JELLY_BENCH_ROUND_MS");
+    return text ? std::max(0.0, std::atof(text) / 1000.0) : jelly::server::net::NetServerOptions{}.roundInterval;
+}
+
+// Keeps the load threads off one core (the last one allowed), for the server, while it lives.
+class CoreReservation {
+public:
+    CoreReservation() {
+        CPU_ZERO(&before_);
+        if (::sched_getaffinity(0, sizeof before_, &before_) != 0 || CPU_COUNT(&before_) < 2) return;
+        for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+            if (CPU_ISSET(cpu, &before_)) core_ = cpu;
+        }
+        cpu_set_t others = before_;
+        CPU_CLR(core_, &others);
+        ::sched_setaffinity(0, sizeof others, &others);
+    }
+    ~CoreReservation() {
+        if (core_ >= 0) ::sched_setaffinity(0, sizeof before_, &before_);
+    }
+    CoreReservation(const CoreReservation&) = delete;
+    CoreReservation& operator=(const CoreReservation&) = delete;
+
+    // The reserved core, or -1 when there is only one.
+    int core() const { return core_; }
+
+private:
+    cpu_set_t before_;
+    int core_ = -1;
+};
 
 double secondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -75,7 +112,10 @@ void BM_RoomsOfTenOverUdp(benchmark::State& state) {
         options.bind = "127.0.0.1";
         options.port = 0;
         options.limits.maxClients = 4095;
-        ForkedServer server(options);
+        options.roundInterval = roundInterval();
+        const CoreReservation reservation;
+        const int serverCore = reservation.core();
+        ForkedServer server(options, serverCore);
         if (!server.ok()) {
             state.SkipWithError("the server did not start");
             return;
@@ -125,10 +165,19 @@ void BM_RoomsOfTenOverUdp(benchmark::State& state) {
         for (auto& w : workers) w.join();
         if (!setUp) {
             int inRoom = 0;
+            int lost = 0;
+            std::map<std::string, int> causes;
             for (const auto& load : loads) {
-                for (const auto& bot : load->bots) inRoom += bot->ready() ? 1 : 0;
+                for (const auto& bot : load->bots) {
+                    inRoom += bot->ready() ? 1 : 0;
+                    lost += bot->failed() ? 1 : 0;
+                    if (bot->failed()) ++causes[std::string(jelly::realtime::disconnectCauseName(bot->cause()))];
+                }
             }
-            const std::string why = "only " + std::to_string(inRoom) + " clients got into their rooms in time";
+            std::string causeList;
+            for (const auto& [name, count] : causes) causeList += " " + name + " " + std::to_string(count);
+            const std::string why = "only " + std::to_string(inRoom) + " clients got into their rooms in time (" +
+                                    std::to_string(lost) + " lost their connection:" + causeList + ")";
             state.SkipWithError(why.c_str());
             return;
         }
@@ -154,6 +203,7 @@ void BM_RoomsOfTenOverUdp(benchmark::State& state) {
         state.counters["server_cpu_core"] = cpu;
         state.counters["server_rss_MiB"] = memory;
         state.counters["lost_clients"] = failed ? 1 : 0;
+        state.counters["server_core"] = serverCore;
     }
 }
 

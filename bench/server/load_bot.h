@@ -24,6 +24,8 @@ public:
     // In its room with the room full and its avatar created.
     bool ready() const { return avatar_ != 0 && client_.inRoom() && client_.room()->playerCount() == kSeats; }
     bool failed() const { return failed_; }
+    // Why the connection ended, when it did.
+    realtime::DisconnectCause cause() const { return cause_; }
 
     // Latencies in seconds and the count of deliveries seen while measuring.
     const std::vector<float>& latencies() const { return latencies_; }
@@ -35,7 +37,10 @@ private:
     void onConnected() override;
     void onJoinedRoom() override;
     void onJoinRoomFailed(std::int32_t, const std::string&) override { joinAfter_ = now_ + 0.2; }
-    void onDisconnected(realtime::DisconnectCause) override { failed_ = true; }
+    void onDisconnected(realtime::DisconnectCause cause) override {
+        failed_ = true;
+        cause_ = cause;
+    }
     void onEvent(std::uint8_t code, const realtime::ValueArray& payload, std::int32_t sender) override;
     void instantiateObject(const realtime::NetworkObject&) override {}
     void destroyObject(std::int32_t) override {}
@@ -50,6 +55,7 @@ private:
     double now_ = 0.0;
     bool measuring_ = false;
     bool failed_ = false;
+    realtime::DisconnectCause cause_ = realtime::DisconnectCause::None;
     bool connectAsked_ = false;
     double joinAfter_ = -1.0;
     std::int32_t avatar_ = 0;

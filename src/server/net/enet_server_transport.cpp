@@ -20,6 +20,12 @@ namespace {
 constexpr std::size_t kEnetMaxPeers = 4095;
 // A few peers beyond the client limit, so that a client over it hears why instead of timing out.
 constexpr std::size_t kSparePeers = 16;
+// Socket buffers (the kernel caps them at its rmem_max and wmem_max). ENet asks for 256 KiB, which on loopback
+// holds only a few hundred datagrams: a few milliseconds of a busy server's input, so anything that makes one
+// round a little longer would drop state, connection requests and reliable messages (which then come again).
+constexpr int kSocketBufferBytes = 16 << 20;
+// ENet takes at most this many datagrams from the socket per service call; fewer means the socket was drained.
+constexpr enet_uint32 kEnetDatagramsPerService = 256;
 
 void* toPeerData(ConnectionId id) { return reinterpret_cast<void*>(static_cast<std::uintptr_t>(id)); }
 ConnectionId fromPeerData(const ENetPeer* peer) {
@@ -32,6 +38,7 @@ EnetServerTransport::EnetServerTransport(const NetLimits& limits, NetCounters& c
     : limits_(limits), counters_(counters), enetReady_(enet_initialize() == 0) {}
 
 EnetServerTransport::~EnetServerTransport() {
+    releaseFanOut();
     if (host_ != nullptr) enet_host_destroy(host_);
     if (enetReady_) enet_deinitialize();
 }
@@ -55,6 +62,8 @@ bool EnetServerTransport::listen(const std::string& host, std::uint16_t port, st
     // refuses before it allocates anything for them.
     host_->maximumPacketSize = limits_.maxMessageBytes * 4;
     host_->maximumWaitingData = std::max<std::size_t>(1u << 20, limits_.maxMessageBytes * 8);
+    enet_socket_set_option(host_->socket, ENET_SOCKOPT_RCVBUF, kSocketBufferBytes);
+    enet_socket_set_option(host_->socket, ENET_SOCKOPT_SNDBUF, kSocketBufferBytes);
     ENetAddress bound{};
     enet_socket_get_address(host_->socket, &bound);
     port_ = bound.port;
@@ -93,11 +102,18 @@ void EnetServerTransport::pump(double now) {
                 break;
         }
     };
-    // Each service call that touches the socket walks every peer, so the events it brings in are drained
-    // without I/O before the next one; the rounds are bounded so that a flood cannot hold the loop.
-    for (int round = 0; round < 64 && enet_host_service(host_, &event, 0) > 0; ++round) {
+    // Each service call that touches the socket walks every peer slot twice, so the events it brings in are
+    // drained without I/O, and another call is made only when this one may have left datagrams in the socket: it
+    // took as many as one call takes, or it stopped early at a connection that opened or closed (ENet hands those
+    // over at once, in the middle of reading). The calls are bounded so that a flood cannot hold the loop.
+    releaseFanOut();
+    for (int call = 0; call < 256; ++call) {
+        const enet_uint32 before = host_->totalReceivedPackets;
+        if (enet_host_service(host_, &event, 0) <= 0) break;
+        const bool early = event.type == ENET_EVENT_TYPE_CONNECT || event.type == ENET_EVENT_TYPE_DISCONNECT;
         handle();
         for (int n = 0; n < 65536 && enet_host_check_events(host_, &event) > 0; ++n) handle();
+        if (!early && host_->totalReceivedPackets - before < kEnetDatagramsPerService) break;
     }
     if (now >= nextTimerCheck_) {
         nextTimerCheck_ = now + 0.25;
@@ -179,15 +195,33 @@ void EnetServerTransport::send(ConnectionId connection, const realtime::SharedBy
     const auto it = connections_.find(connection);
     if (it == connections_.end() || !bytes) return;
     const bool reliable = channel == Channel::Reliable;
-    ENetPacket* packet = enet_packet_create(bytes->data(), bytes->size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
+    ENetPacket* packet = fanOutPacket(bytes, reliable);
     if (packet == nullptr) return;
     if (enet_peer_send(it->second.peer, reliable ? realtime::net::kReliableChannel : realtime::net::kStateChannel,
                        packet) != 0) {
-        enet_packet_destroy(packet);
         return;
     }
     ++counters_.messagesOut;
     counters_.bytesOut += bytes->size();
+}
+
+ENetPacket* EnetServerTransport::fanOutPacket(const realtime::SharedBytes& bytes, bool reliable) {
+    if (fanOut_.packet != nullptr && fanOut_.bytes == bytes && fanOut_.reliable == reliable) return fanOut_.packet;
+    releaseFanOut();
+    ENetPacket* packet = enet_packet_create(bytes->data(), bytes->size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
+    if (packet == nullptr) return nullptr;
+    // The transport's own reference keeps the packet alive between sends to its receivers, whatever ENet does
+    // with the copies it has queued (a peer that is dropped frees its queue).
+    ++packet->referenceCount;
+    fanOut_ = {bytes, reliable, packet};
+    return packet;
+}
+
+void EnetServerTransport::releaseFanOut() {
+    if (fanOut_.packet == nullptr) return;
+    // As enet_host_broadcast does: a packet that no peer took is ours to free.
+    if (--fanOut_.packet->referenceCount == 0) enet_packet_destroy(fanOut_.packet);
+    fanOut_ = {};
 }
 
 void EnetServerTransport::disconnect(ConnectionId connection, DisconnectCause cause) { drop(connection, cause); }
@@ -204,10 +238,12 @@ void EnetServerTransport::drop(ConnectionId id, DisconnectCause cause) {
 }
 
 void EnetServerTransport::flush() {
+    releaseFanOut();
     if (host_ != nullptr) enet_host_flush(host_);
 }
 
 void EnetServerTransport::disconnectAll(DisconnectCause cause, double seconds) {
+    releaseFanOut();
     if (host_ == nullptr) return;
     std::vector<ConnectionId> ids;
     for (const auto& entry : connections_) ids.push_back(entry.first);

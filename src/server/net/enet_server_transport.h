@@ -45,6 +45,16 @@ private:
         ConnectionGuard guard;
     };
 
+    // One packet for all the receivers of one message: the service encodes a fan-out once and hands the same
+    // bytes to each receiver in turn.
+    struct FanOut {
+        realtime::SharedBytes bytes;
+        bool reliable = false;
+        ENetPacket* packet = nullptr;
+    };
+
+    ENetPacket* fanOutPacket(const realtime::SharedBytes& bytes, bool reliable);
+    void releaseFanOut();
     void pump(double now);
     void onConnect(ENetPeer* peer, double now);
     void onReceive(ENetPeer* peer, ENetPacket* packet, std::uint8_t channel, double now);
@@ -60,6 +70,7 @@ private:
     std::unordered_map<ConnectionId, Connection> connections_;
     ConnectionId nextId_ = 1;
     std::deque<ServerIncoming> incoming_;
+    FanOut fanOut_;
     double lastPump_ = -1.0;
     double nextTimerCheck_ = 0.0;
 };

@@ -58,6 +58,19 @@ bool NetServer::listenBoth(std::string& error) {
 }
 
 bool NetServer::wait(int timeoutMs, int extraFd) const {
+    const auto early = lastRound_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                        std::chrono::duration<double>(options_.roundInterval));
+    const auto rest = early - std::chrono::steady_clock::now();
+    if (rest.count() > 0) {
+        // Only the owner's descriptor is watched until then: what arrives meanwhile waits in the socket buffers.
+        const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(rest).count();
+        const timespec pause{static_cast<time_t>(ns / 1000000000), static_cast<long>(ns % 1000000000)};
+        pollfd owner{extraFd, POLLIN, 0};
+        if (::ppoll(&owner, extraFd >= 0 ? 1 : 0, &pause, nullptr) > 0 &&
+            (owner.revents & (POLLIN | POLLHUP | POLLERR)) != 0) {
+            return true;
+        }
+    }
     std::array<pollfd, 3> fds{};
     nfds_t count = 0;
     if (udp_) fds[count++] = {udp_->socketFd(), POLLIN, 0};
@@ -70,6 +83,7 @@ bool NetServer::wait(int timeoutMs, int extraFd) const {
 }
 
 void NetServer::step(double now) {
+    lastRound_ = std::chrono::steady_clock::now();
     service_.service(now);
     if (udp_) udp_->flush();
     if (tcp_) tcp_->flush();

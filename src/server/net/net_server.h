@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -19,6 +20,11 @@ struct NetServerOptions {
     std::uint16_t port = 7777;
     bool udp = true;
     bool tcp = true;
+    // Seconds from the start of one round to the earliest start of the next (0: as soon as anything arrives). A
+    // round visits every ENet peer slot and sends each client one datagram with all that is queued for it, so
+    // spacing the rounds lets many messages share one visit and one datagram, at the cost of at most this much
+    // added latency.
+    double roundInterval = 0.004;
     NetLimits limits;
 };
 
@@ -34,7 +40,8 @@ public:
     bool start(std::string& error);
     // The port both listeners use.
     std::uint16_t port() const { return port_; }
-    // Waits up to `timeoutMs` for network activity or for `extraFd` (-1 for none); true when `extraFd` is readable.
+    // Waits until the next round may start, then up to `timeoutMs` for network activity, or for `extraFd` (-1 for
+    // none) at any time; true when `extraFd` is readable.
     bool wait(int timeoutMs, int extraFd = -1) const;
     // One round at `now` (seconds of a steady clock): takes what has arrived, handles it and sends the answers.
     void step(double now);
@@ -54,6 +61,7 @@ private:
     std::unique_ptr<TcpServerTransport> tcp_;
     Service service_;
     std::uint16_t port_ = 0;
+    std::chrono::steady_clock::time_point lastRound_{};
 };
 
 }  // namespace jelly::server::net
