@@ -8,6 +8,8 @@
 #include "core/game_data.h"
 #include "core/match_hooks.h"
 #include "core/roles.h"
+#include "bots/perception.h"
+#include "tasks/tasks_tunables.h"
 #include "kills/kill_names.h"
 #include "net/bytes.h"
 #include "net/player_keys.h"
@@ -23,6 +25,9 @@ namespace jelly::bots {
 namespace {
 
 using K = kills::KillNames;
+// The result screens' objects.
+constexpr std::string_view kWinScreen = "WIN_SCREEN";
+constexpr std::string_view kLoseScreen = "LOSE_SCREEN";
 
 std::int32_t intOf(const realtime::Value& v) {
     auto n = v.number();
@@ -70,12 +75,6 @@ void MatchLogWatcher::onPlayerLeftRoom(const realtime::Player& player) {
     write("player_left", {{"actor", player.actorNumber}});
 }
 
-void MatchLogWatcher::onPlayerPropertiesChanged(const realtime::Player& player, const realtime::Properties& changed) {
-    auto it = changed.find(std::string(net::PlayerKeys::MyRole));
-    if (it != changed.end() && !it->second.isNull())
-        write("role", {{"actor", player.actorNumber}, {"role", intOf(it->second)}});
-}
-
 void MatchLogWatcher::onEvent(std::uint8_t code, const realtime::ValueArray& payload, std::int32_t senderActor) {
     if (code == net::BYTES::SHOOT) write("shot", {{"shooter", senderActor}});
     if (code == net::BYTES::KILL_ENEMY && payload.size() >= 2)
@@ -93,14 +92,18 @@ void MatchLogWatcher::watchFrame() {
         scene_ = client.scene().name();
         gameState_ = -1;
         dead_.clear();
-        tasksLogged_.clear();
+        tasksLogged_ = false;
+        endPending_ = false;
+        ownStations_ = -1;
+        stepsSeen_ = 0;
     }
     const int state = core::GameData::statics(client).gameState;
     if (state != gameState_) {
         if (state == 1 && gameState_ != 2) roundStarted();
-        if (state == 3 && gameState_ != -1) roundEnded();
+        if (state == 3 && gameState_ != -1) endPending_ = true;
         gameState_ = state;
     }
+    if (endPending_) watchRoundEnd();
     if (state == 1 || state == 2) {
         watchDeaths();
         watchOwnShot();
@@ -115,33 +118,37 @@ void MatchLogWatcher::roundStarted() {
     const auto& rules = session_.client().state().get<core::customData>();
     for (const auto& s : net::kRoomSettings) settings[std::string(s.key)] = rules.value(std::string(s.key));
     write("round_start", {{"players", players}, {"settings", settings}});
+    // The role the reveal showed this player; everybody else's stays unknown to it.
+    if (const auto* me = session_.network().localPlayer(); me && roleOf(*me) >= 0)
+        write("role", {{"actor", me->actorNumber}, {"role", roleOf(*me)}});
 }
 
-// The result as the living avatars show it: the teleport alarm, or no deserter left, or as many deserters
-// as others; a round that ends otherwise was won by the tasks.
-void MatchLogWatcher::roundEnded() {
+// The result is the screen the client shows. The game tells nobody why the round ended, so the host, whose
+// check ends it, names the reason from its own screen: the teleport alarm, a bar filled to the innocents'
+// win, and otherwise the side left standing.
+void MatchLogWatcher::watchRoundEnd() {
     auto& client = session_.client();
-    auto& network = session_.network();
-    int deserters = 0, others = 0;
-    for (const auto& [id, object] : network.objects()) {
-        auto* view = session_.view(id);
-        if (!view || view->isSceneObject() || !alive(view->gameObject()) || view->gameObject().compareTag(std::string(K::tagDead)))
-            continue;
-        const auto* player = network.player(object.creator);
-        if (!player) continue;
-        (roleOf(*player) == core::Roles::Deserter ? deserters : others) += 1;
-    }
-    std::string result, reason;
-    if (core::GameData::statics(client).TPFailing)
-        result = "lose", reason = "teleport_alarm";
-    else if (deserters == 0)
-        result = "win", reason = "no_deserters";
-    else if (deserters >= others)
-        result = "lose", reason = "deserters_majority";
+    auto& scene = client.scene();
+    std::string result;
+    if (scene.find(std::string(kWinScreen)))
+        result = "win";
+    else if (scene.find(std::string(kLoseScreen)))
+        result = "lose";
     else
-        result = "win", reason = "tasks";
+        return;
+    endPending_ = false;
     MatchLog::Line fields = {{"result", result}};
-    if (network.isHost()) fields["reason"] = reason;
+    if (session_.network().isHost()) {
+        const auto& statics = core::GameData::statics(client);
+        const auto* data = statics.gameData;
+        const bool barFull = data && data->totalTasks > 0 &&
+                             static_cast<float>(data->TotalTaskCompleted) / static_cast<float>(data->totalTasks) >=
+                                 tasks::TasksTunables::winFill;
+        if (result == "lose")
+            fields["reason"] = statics.TPFailing ? "teleport_alarm" : "deserters_majority";
+        else
+            fields["reason"] = barFull ? "tasks" : "no_deserters";
+    }
     write("round_end", fields);
 }
 
@@ -165,16 +172,31 @@ void MatchLogWatcher::watchOwnShot() {
     killHeld_ = client.input().button(std::string(K::killButton)).pressed || client.input().keyUp(engine::Key::Space);
 }
 
+// The own tasks once drawn, and each own step as it completes: one highlighted station goes dark and the bar
+// counts one more. Steps of others show only as the bar growing, without who made them, so each client
+// logs its own.
 void MatchLogWatcher::watchTasks() {
-    const auto& stepsDrawnBy = session_.client().state().get<core::MatchHooks>().stepsDrawnBy;
-    if (!stepsDrawnBy) return;
-    for (const auto* p : session_.network().players()) {
-        if (tasksLogged_.count(p->actorNumber)) continue;
-        const int steps = stepsDrawnBy(p->actorNumber);
-        if (steps <= 0) continue;
-        tasksLogged_.insert(p->actorNumber);
-        write("tasks", {{"actor", p->actorNumber}, {"steps", steps}});
+    auto& client = session_.client();
+    const std::int32_t me = session_.network().localActor();
+    const auto& stepsDrawnBy = client.state().get<core::MatchHooks>().stepsDrawnBy;
+    if (!tasksLogged_ && stepsDrawnBy) {
+        const int steps = stepsDrawnBy(me);
+        if (steps > 0) {
+            tasksLogged_ = true;
+            write("tasks", {{"actor", me}, {"steps", steps}});
+        }
     }
+    const auto* data = core::GameData::statics(client).gameData;
+    if (!data) return;
+    const int stations = Perception::highlightedStations(client.scene());
+    const int counted = data->TotalTaskCompleted;
+    if (ownStations_ >= 0 && stations < ownStations_ && counted > stepsSeen_) {
+        const int own = std::min(ownStations_ - stations, counted - stepsSeen_);
+        for (int k = own - 1; k >= 0; --k)
+            write("step", {{"by", me}, {"completed", counted - k}, {"total", data->totalTasks}});
+    }
+    ownStations_ = stations;
+    stepsSeen_ = counted;
 }
 
 }  // namespace jelly::bots

@@ -26,12 +26,11 @@ private:
     void onCreatedRoom() override;
     void onJoinedRoom() override;
     void onPlayerLeftRoom(const realtime::Player& player) override;
-    void onPlayerPropertiesChanged(const realtime::Player& player, const realtime::Properties& changed) override;
     void onEvent(std::uint8_t code, const realtime::ValueArray& payload, std::int32_t senderActor) override;
 
     void watchFrame();
     void roundStarted();
-    void roundEnded();
+    void watchRoundEnd();
     void watchDeaths();
     void watchOwnShot();
     void watchTasks();
@@ -46,7 +45,12 @@ private:
     bool killHeld_ = false;
     bool killUsable_ = false;
     std::set<std::int32_t> dead_;
-    std::set<std::int32_t> tasksLogged_;
+    bool tasksLogged_ = false;
+    // The round has ended and its result screen is awaited.
+    bool endPending_ = false;
+    // Own highlighted stations and the bar's count of steps at the last frame (-1: not seen yet).
+    int ownStations_ = -1;
+    int stepsSeen_ = 0;
 };
 
 }  // namespace jelly::bots

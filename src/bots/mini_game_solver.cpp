@@ -1,11 +1,13 @@
 #include "bots/mini_game_solver.h"
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "bots/bot_tunables.h"
 #include "platform/engine/button.h"
 #include "platform/engine/scene.h"
+#include "platform/engine/text.h"
 #include "tasks/task_names.h"
 
 namespace jelly::bots {
@@ -13,6 +15,9 @@ namespace jelly::bots {
 namespace {
 
 using T = tasks::TaskNames;
+// The cable screen's pieces and the labels under them that show where each socket wants its piece.
+constexpr int kCableCount = 4;
+constexpr std::string_view kCableGoalPrefix = "Goal";
 
 // The usable controls under the screen's root, in creation order, without the close control.
 void collectControls(const engine::GameObject& o, std::vector<std::string>& out) {
@@ -25,11 +30,41 @@ void collectControls(const engine::GameObject& o, std::vector<std::string>& out)
     }
 }
 
+engine::GameObject* findUnder(const engine::GameObject& o, const std::string& name) {
+    for (auto* child : o.children()) {
+        if (child->name() == name) return child;
+        if (auto* found = findUnder(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+std::string shownText(const engine::GameObject* o) {
+    const auto* text = o ? o->getComponent<engine::Text>() : nullptr;
+    return text ? text->text : std::string();
+}
+
+// The cables: each piece shows where it points and the label under it where its socket wants it; the first
+// piece that differs is turned once. Nothing when the screen has no cables; "" when all match.
+std::optional<std::string> cableToTurn(const engine::GameObject& root) {
+    bool any = false;
+    for (int i = 1; i <= kCableCount; ++i) {
+        const std::string name = std::string(T::cablePrefix) + std::to_string(i);
+        const auto* cable = findUnder(root, name);
+        if (!cable) continue;
+        any = true;
+        const std::string goal = shownText(findUnder(root, std::string(kCableGoalPrefix) + std::to_string(i)));
+        if (!goal.empty() && shownText(cable) != goal) return name;
+    }
+    if (!any) return std::nullopt;
+    return std::string();
+}
+
 }  // namespace
 
 bool MiniGameSolver::step(const BotView& view, BotContext& c, engine::Scene& scene) {
-    for (auto tablet : {T::tabletConfirm, T::tabletClose})
-        if (c.controls.press(std::string(tablet))) return true;
+    // The tablet sends the result once confirmed and then hides itself; its close control would throw it away.
+    if (c.controls.press(std::string(T::tabletConfirm))) return true;
+    if (scene.anyWithTag(std::string(T::tabletTag))) return true;
     if (!view.openTask) {
         task_ = 0;
         return false;
@@ -47,8 +82,14 @@ bool MiniGameSolver::step(const BotView& view, BotContext& c, engine::Scene& sce
     if (view.time < nextPressAt_) return true;
     nextPressAt_ = view.time + BotTunables::pressInterval;
     if (c.controls.press(std::string(T::confirmControl))) return true;
+    auto* root = scene.findById(task_);
+    if (!root) return true;
+    if (const auto cable = cableToTurn(*root)) {
+        if (!cable->empty()) c.controls.press(*cable);
+        return true;
+    }
     std::vector<std::string> controls;
-    if (auto* root = scene.findById(task_)) collectControls(*root, controls);
+    collectControls(*root, controls);
     if (!controls.empty()) c.controls.press(controls[turn_++ % controls.size()]);
     return true;
 }

@@ -11,7 +11,8 @@ class Scene;
 
 namespace jelly::bots {
 
-// Works an open mini-game through its named controls: its confirm control once usable, else each usable
+// Works an open mini-game through its named controls: its confirm control once usable, the cables by turning
+// each piece until it shows what the label under it asks for, else each usable
 // control of the screen in turn; the completion tablet is confirmed; a screen that does not finish is closed.
 class MiniGameSolver {
 public:

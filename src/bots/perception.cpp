@@ -83,13 +83,21 @@ BotView Perception::look(session::GameSession& session) {
         const float d = engine::distance(self, at);
         if (d <= vision && lineOfSight(scene, self, at)) v.others.push_back({other->id(), at, d});
     }
+    v.stations = stationsOf(scene);
+    return v;
+}
+
+std::vector<engine::Vec2> Perception::stationsOf(const engine::Scene& scene) {
+    std::vector<engine::Vec2> out;
     if (auto* root = scene.find(std::string(kStationsRoot)))
         for (auto* group : root->children()) {
             if (!isTaskStation(*group)) continue;
             auto* active = group->findChild(std::string(kStationActive));
-            if (active && active->activeInHierarchy()) v.stations.push_back(active->position().xy());
+            if (active && active->activeInHierarchy()) out.push_back(active->position().xy());
         }
-    return v;
+    return out;
 }
+
+int Perception::highlightedStations(const engine::Scene& scene) { return static_cast<int>(stationsOf(scene).size()); }
 
 }  // namespace jelly::bots
