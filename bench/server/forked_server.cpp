@@ -1,5 +1,7 @@
 #include "bench/server/forked_server.h"
 
+#include "server/net/stats_reporter.h"
+
 #include <sched.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -7,6 +9,8 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -30,9 +34,19 @@ namespace {
     std::uint16_t port = server.start(error) ? server.port() : 0;
     [[maybe_unused]] const ssize_t wrote = ::write(portWrite, &port, sizeof port);
     ::close(portWrite);
+    // JELLY_BENCH_STATS=1 prints the server's status line every second, to see its rates while the load runs.
+    const bool stats = std::getenv("JELLY_BENCH_STATS") != nullptr;
+    server::net::StatsReporter reporter(1.0);
     while (port != 0) {
         if (server.wait(5, stopRead)) break;
-        server.step(std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count());
+        const double now = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+        server.step(now);
+        if (stats) {
+            if (const auto line = reporter.poll(now, server.counters(), server.service().counters(),
+                                                server.service().roomCount())) {
+                std::fprintf(stderr, "server: %s\n", line->c_str());
+            }
+        }
     }
     ::_exit(0);
 }

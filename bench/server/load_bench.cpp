@@ -2,7 +2,7 @@
 // a second and a call every two seconds, against one server process. Reports delivered messages per second, p50
 // and p99 delivery latency, and the server's CPU (fraction of one core) and resident memory.
 //
-// The server runs alone on the last core the process may use; the load threads run on the others.
+// The server runs alone on the core that was the least busy before it started; the load threads run on the others.
 //
 // The default run is short; JELLY_BENCH_ROOMS="10,100,400" picks the room counts, JELLY_BENCH_SECONDS the
 // measured time per count and JELLY_BENCH_ROUND_MS the server's round interval.
@@ -14,6 +14,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -48,14 +49,42 @@ double roundInterval() {
     return text ? std::max(0.0, std::atof(text) / 1000.0) : jelly::server::net::NetServerOptions{}.roundInterval;
 }
 
-// Keeps the load threads off one core (the last one allowed), for the server, while it lives.
+// Busy time (user, nice, system, interrupts) of every core so far, in clock ticks, by core number.
+std::map<int, unsigned long long> coreBusyTicks() {
+    std::map<int, unsigned long long> busy;
+    std::ifstream stat("/proc/stat");
+    std::string line;
+    while (std::getline(stat, line)) {
+        if (line.rfind("cpu", 0) != 0 || line.size() < 4 || line[3] < '0' || line[3] > '9') continue;
+        std::istringstream fields(line.substr(3));
+        int cpu = 0;
+        unsigned long long user = 0, nice = 0, system = 0, idle = 0, iowait = 0, irq = 0, softirq = 0;
+        fields >> cpu >> user >> nice >> system >> idle >> iowait >> irq >> softirq;
+        busy[cpu] = user + nice + system + irq + softirq;
+    }
+    return busy;
+}
+
+// Keeps the load threads off one core, for the server, while it lives: the allowed core that was the least busy
+// over a short look (other work on the machine would otherwise share the server's core).
 class CoreReservation {
 public:
     CoreReservation() {
         CPU_ZERO(&before_);
         if (::sched_getaffinity(0, sizeof before_, &before_) != 0 || CPU_COUNT(&before_) < 2) return;
+        const auto first = coreBusyTicks();
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        const auto second = coreBusyTicks();
+        unsigned long long least = ~0ull;
         for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
-            if (CPU_ISSET(cpu, &before_)) core_ = cpu;
+            if (!CPU_ISSET(cpu, &before_)) continue;
+            const auto a = first.find(cpu);
+            const auto b = second.find(cpu);
+            const unsigned long long busy = a != first.end() && b != second.end() ? b->second - a->second : ~0ull - 1;
+            if (core_ < 0 || busy <= least) {
+                least = busy;
+                core_ = cpu;
+            }
         }
         cpu_set_t others = before_;
         CPU_CLR(core_, &others);

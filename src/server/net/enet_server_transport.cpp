@@ -239,7 +239,13 @@ void EnetServerTransport::drop(ConnectionId id, DisconnectCause cause) {
 
 void EnetServerTransport::flush() {
     releaseFanOut();
-    if (host_ != nullptr) enet_host_flush(host_);
+    if (host_ == nullptr) return;
+    enet_host_flush(host_);
+    // ENet's own totals are 32 bits wide; the differences are taken before they wrap.
+    counters_.datagramsIn += host_->totalReceivedPackets - countedIn_;
+    counters_.datagramsOut += host_->totalSentPackets - countedOut_;
+    countedIn_ = host_->totalReceivedPackets;
+    countedOut_ = host_->totalSentPackets;
 }
 
 void EnetServerTransport::disconnectAll(DisconnectCause cause, double seconds) {

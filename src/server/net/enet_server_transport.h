@@ -71,6 +71,8 @@ private:
     ConnectionId nextId_ = 1;
     std::deque<ServerIncoming> incoming_;
     FanOut fanOut_;
+    enet_uint32 countedIn_ = 0;
+    enet_uint32 countedOut_ = 0;
     double lastPump_ = -1.0;
     double nextTimerCheck_ = 0.0;
 };

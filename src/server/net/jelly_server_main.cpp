@@ -75,6 +75,10 @@ int main(int argc, char** argv) {
     app.add_option("--idle-timeout", limits.idleTimeout, "Seconds without any sign of a client before it is dropped")
         ->capture_default_str()
         ->check(CLI::PositiveNumber);
+    app.add_option("--round-interval", options.roundInterval,
+                   "Seconds between the starts of two service rounds; longer lets more messages share a datagram")
+        ->capture_default_str()
+        ->check(CLI::Range(0.0, 0.1));
     bool noUdp = false;
     bool noTcp = false;
     app.add_flag("--no-udp", noUdp, "Do not listen on UDP");

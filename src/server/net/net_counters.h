@@ -38,6 +38,9 @@ struct NetCounters {
     std::uint64_t messagesOut = 0;
     std::uint64_t bytesIn = 0;
     std::uint64_t bytesOut = 0;
+    // UDP datagrams, acknowledgements and pings included: how well messages share datagrams.
+    std::uint64_t datagramsIn = 0;
+    std::uint64_t datagramsOut = 0;
     std::array<std::uint64_t, kDropReasonCount> dropped{};
 
     void drop(DropReason reason) { ++dropped[static_cast<std::size_t>(reason)]; }
