@@ -51,9 +51,19 @@ GameObject& label(Scene& s, std::string_view name, GameObject* parent, Vec2 offs
     return o;
 }
 
+// The panels' clips that take a panel away or bring it back; the clip itself shows or hides the panel.
+constexpr std::pair<std::string_view, bool> kPanelClips[] = {
+    {"Hide_Start", false}, {"Show_smarthb", true}, {"hide_public_data", false},
+    {"show_public_data", true}, {"show_user_data", true},
+};
+
 engine::ClipPlayer& clips(GameObject& o, std::initializer_list<const char*> names, double length = 0.4) {
     auto& c = o.addComponent<engine::ClipPlayer>();
-    for (auto* n : names) c.addClip({n, length, false, {}, {}});
+    for (auto* n : names) {
+        c.addClip({n, length, false, {}, {}});
+        for (const auto& [clip, shows] : kPanelClips)
+            if (clip == n) c.addVisibility({n, "", shows, !shows});
+    }
     return c;
 }
 

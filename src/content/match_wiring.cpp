@@ -2,6 +2,7 @@
 
 #include "avatar/avatar_install.h"
 #include "avatar/character_movement.h"
+#include "avatar/field_of_view.h"
 #include "content/content_tunables.h"
 #include "content/map_object_info.h"
 #include "content/result_screens.h"
@@ -31,6 +32,16 @@ void MatchWiring::installClient(engine::Client& client) {
     };
     kills::killState(client).finalResult = [](engine::Client& c) {
         if (const auto& check = c.state().get<core::MatchHooks>().get_final_result) check();
+    };
+    // The role the start sequence drew decides the avatar's vision factor; the circle shows once play starts.
+    hooks.setAvatarRole = [&client](engine::GameObject& avatar, int role, bool local) {
+        if (auto* move = avatar.getComponent<avatar::CharacterMovement>()) move->MyRole = role;
+        if (local) avatar::FieldOfView::MyRole(client) = role;
+    };
+    hooks.showVisionCircle = [](engine::GameObject& avatar) {
+        auto* move = avatar.getComponent<avatar::CharacterMovement>();
+        if (!move || !move->DotOut) return;
+        if (auto* circle = avatar.scene().findById(move->DotOut)) circle->setActive(true);
     };
     kills::registerKillTemplates(client.templates());
     tasks::registerTaskTemplates(client.templates(), kTaskTemplates);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "app/render/game_look_names.h"
+
 namespace jelly::render {
 
 SpriteLooks SpriteLooks::withDefaults() {
@@ -9,6 +11,7 @@ SpriteLooks SpriteLooks::withDefaults() {
     addShapeLooks(looks);
     addMapLooks(looks);
     addCharacterLooks(looks);
+    addEffectLooks(looks);
     return looks;
 }
 
@@ -22,6 +25,12 @@ bool SpriteLooks::has(std::string_view name) const {
 
 void SpriteLooks::draw(Painter& painter, std::string_view sprite, Color color, Vec2 half,
                        float corner) const {
+    std::string resolved;
+    if (!has(sprite.substr(0, sprite.find(':')))) {
+        resolved = gameLookName(sprite);
+        if (resolved.empty()) return;
+        sprite = resolved;
+    }
     auto colon = sprite.find(':');
     std::string_view base = sprite.substr(0, colon);
     std::string_view variant =

@@ -39,5 +39,6 @@ class SpriteLooks {
 void addShapeLooks(SpriteLooks& looks);
 void addMapLooks(SpriteLooks& looks);
 void addCharacterLooks(SpriteLooks& looks);
+void addEffectLooks(SpriteLooks& looks);
 
 }  // namespace jelly::render

@@ -1,5 +1,7 @@
 #include "app/render/world_view.h"
 
+#include "app/render/group_tint.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -94,7 +96,7 @@ void WorldView::drawSprite(const Entry& e, const WorldFrame& frame) {
     t.u = {f * cs * ppu, -f * sn * ppu};
     t.v = {-sn * ppu, -cs * ppu};
     painter_->setTransform(t);
-    looks_->draw(*painter_, s.sprite, s.color, half, kWorldCorner);
+    looks_->draw(*painter_, s.sprite, GroupTint::colourFor(*e.object, s.color), half, kWorldCorner);
 }
 
 bool WorldView::beginLayer(const WorldFrame& frame) {

@@ -11,9 +11,17 @@ const Clip* ClipPlayer::find(const std::string& name) const {
     return nullptr;
 }
 
+GameObject* ClipPlayer::targetOf(const ClipVisibility& v) const {
+    return v.target.empty() ? &gameObject() : gameObject().findChild(v.target);
+}
+
 bool ClipPlayer::play(const std::string& name) {
     const Clip* c = find(name);
     if (!c) return false;
+    // Showing comes first: a clip that opens a hidden screen must be able to run on it.
+    for (const auto& v : visibility_)
+        if (v.clip == name && v.activeAtStart)
+            if (auto* t = targetOf(v)) t->setActive(true);
     current_ = name;
     time_ = 0;
     playing_ = true;
@@ -59,6 +67,9 @@ void ClipPlayer::update() {
             playing_ = false;
         }
         if (!c->endMessage.empty()) gameObject().sendMessage(c->endMessage);
+        for (const auto& v : visibility_)
+            if (v.clip == c->name && v.inactiveAtEnd)
+                if (auto* t = targetOf(v)) t->setActive(false);
     }
 }
 

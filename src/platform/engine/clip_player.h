@@ -7,6 +7,8 @@
 
 namespace jelly::engine {
 
+class GameObject;
+
 // A named clip: its length, whether it loops, and operations called by name at set times and at its end.
 struct Clip {
     std::string name;
@@ -20,10 +22,21 @@ struct Clip {
     std::string endMessage;
 };
 
+// What a clip shows or hides: an object (the player's own, or a descendant by name) switched on as the clip
+// starts or off as it ends.
+struct ClipVisibility {
+    std::string clip;
+    std::string target;  // empty: the player's own object
+    bool activeAtStart = false;
+    bool inactiveAtEnd = false;
+};
+
 // Plays one clip at a time and calls its events on the object's components.
 class ClipPlayer : public Component {
 public:
     void addClip(Clip clip) { clips_.push_back(std::move(clip)); }
+    // Lets a clip show or hide an object, so the screens it moves appear and go.
+    void addVisibility(ClipVisibility v) { visibility_.push_back(std::move(v)); }
     // Starts a clip from its beginning; false when there is no clip of that name.
     bool play(const std::string& name);
     void stop() { playing_ = false; }
@@ -43,7 +56,9 @@ public:
 
 private:
     const Clip* find(const std::string& name) const;
+    GameObject* targetOf(const ClipVisibility& v) const;
     std::vector<Clip> clips_;
+    std::vector<ClipVisibility> visibility_;
     std::string current_;
     std::string playOnStart_;
     double time_ = 0;

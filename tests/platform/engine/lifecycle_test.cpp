@@ -130,5 +130,26 @@ TEST_F(LifeCycleTest, ClipEventsAndEndMessageCallNamedOperations) {
     EXPECT_FALSE(clips.play("missing"));
 }
 
+TEST_F(LifeCycleTest, ClipsShowAndHideWhatTheyMove) {
+    auto& panel = scene().createObject("panel");
+    scene().createObject("inner", &panel);
+    auto& clips = panel.addComponent<ClipPlayer>();
+    clips.addClip({"hide", 0.2, false, {}, {}});
+    clips.addClip({"show", 0.2, false, {}, {}});
+    clips.addVisibility({"hide", "", false, true});
+    clips.addVisibility({"show", "", true, false});
+    clips.addVisibility({"show", "inner", true, false});
+    client_->frame();
+    clips.play("hide");
+    client_->runFor(0.1);
+    EXPECT_TRUE(panel.activeSelf()) << "a hiding panel stays until its clip ends";
+    client_->runFor(0.2);
+    EXPECT_FALSE(panel.activeSelf());
+    panel.findChild("inner")->setActive(false);
+    ASSERT_TRUE(clips.play("show"));
+    EXPECT_TRUE(panel.activeInHierarchy()) << "a clip may open a hidden panel";
+    EXPECT_TRUE(panel.findChild("inner")->activeSelf());
+}
+
 }  // namespace
 }  // namespace jelly::engine::test

@@ -1,0 +1,48 @@
+#include "app/render/group_tint.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "appearance/color_matrix_now.h"
+#include "platform/engine/game_object.h"
+
+namespace jelly::render {
+
+namespace {
+// The base look every preset turns from: a friendly mid blue, in hue (degrees), saturation and lightness.
+constexpr float kBaseHue = 210, kBaseSaturation = 0.62f, kBaseLightness = 0.56f;
+
+float hueToChannel(float p, float q, float t) {
+    if (t < 0) t += 1;
+    if (t > 1) t -= 1;
+    if (t < 1.0f / 6) return p + (q - p) * 6 * t;
+    if (t < 0.5f) return q;
+    if (t < 2.0f / 3) return p + (q - p) * (2.0f / 3 - t) * 6;
+    return p;
+}
+}  // namespace
+
+engine::Color GroupTint::fromMatrix(float hueRotation, float saturation, float lightness) {
+    float h = std::fmod(kBaseHue + hueRotation, 360.0f);
+    if (h < 0) h += 360;
+    h /= 360;
+    float s = std::clamp(kBaseSaturation * saturation, 0.0f, 1.0f);
+    float l = std::clamp(kBaseLightness + lightness * 0.6f, 0.05f, 0.95f);
+    if (s <= 0) return {l, l, l, 1};
+    float q = l < 0.5f ? l * (1 + s) : l + s - l * s;
+    float p = 2 * l - q;
+    return {hueToChannel(p, q, h + 1.0f / 3), hueToChannel(p, q, h), hueToChannel(p, q, h - 1.0f / 3), 1};
+}
+
+engine::Color GroupTint::colourFor(const engine::GameObject& object, engine::Color own) {
+    for (const engine::GameObject* o = &object; o; o = o->parent()) {
+        auto* group = o->getComponent<appearance::ColorMatrixNow>();
+        if (!group || !group->element) continue;
+        const auto& m = *group->element;
+        engine::Color tint = fromMatrix(m.hueRotation, m.saturation, m.lightness);
+        return {tint.r * own.r, tint.g * own.g, tint.b * own.b, own.a};
+    }
+    return own;
+}
+
+}  // namespace jelly::render
