@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "bots/bot_tunables.h"
 #include "bots/perception.h"
 #include "content/scene_names.h"
 #include "core/roles.h"
@@ -25,6 +26,10 @@ Bot::Bot(session::GameSession& session, const NavGrid& grid, const std::vector<e
 
 void Bot::step() {
     controls_.releaseTaps();
+    // A person looks and decides a few dozen times a second, not at every frame; the sticks stay held between.
+    const double now = session_.client().clock().time();
+    if (now + 1e-9 < nextLookAt_) return;
+    nextLookAt_ = now + BotTunables::lookSeconds;
     view_ = Perception::look(session_);
     // A new scene is a new screen: the behaviours of the last one start over.
     if (view_.scene != scene_) {
@@ -45,12 +50,14 @@ void Bot::step() {
 }
 
 void Bot::play() {
-    if (view_.gameState != 1 || !view_.self || !view_.alive || !view_.role) {
+    // A fallen innocent's ghost still does its tasks, as the stations let it; a fallen deserter has no more to do.
+    const bool deserter = view_.role && *view_.role == core::Roles::Deserter;
+    if (view_.gameState != 1 || !view_.self || !view_.role || (deserter && !view_.alive)) {
         walker_.stop();
         controls_.stick(std::string(kLeftStick), {});
         return;
     }
-    if (*view_.role == core::Roles::Deserter)
+    if (deserter)
         deserter_.step(view_, context_);
     else
         innocent_.step(view_, context_, session_.client().scene());

@@ -36,7 +36,7 @@ public:
     Bot(session::GameSession& session, const NavGrid& grid, const std::vector<engine::Vec2>& landmarks,
         RoomCodeBoard& board, BotOptions options);
 
-    // One look and one decision: what the player's hands do before the next frame.
+    // One look and one decision when it is time for one: what the player's hands do before the next frame.
     void step();
     // What the bot saw at its latest step.
     const BotView& lastView() const { return view_; }
@@ -55,6 +55,7 @@ private:
     InnocentBehaviour innocent_;
     DeserterBehaviour deserter_;
     std::string scene_;
+    double nextLookAt_ = 0;
 };
 
 }  // namespace jelly::bots

@@ -7,6 +7,8 @@ namespace jelly::bots {
 
 // What bots and `jelly sim` are tuned by: name, value and meaning in one place.
 struct BotTunables {
+    // Seconds between two looks of a bot at its screen (its decisions follow each look).
+    static constexpr double lookSeconds = 1.0 / 30.0;
     // Side of one square of the walking grid, in world units.
     static constexpr float gridCell = 0.5f;
     // A square is walkable only when its centre keeps this far from every wall (the avatar's half width).
@@ -32,8 +34,16 @@ struct BotTunables {
     static constexpr double pressInterval = 0.2;
     // A mini-game still open after this long is closed and its station tried later.
     static constexpr double giveUpSeconds = 25.0;
-    // A deserter walks towards its target until this close, then fires.
-    static constexpr float fireDistance = 4.0f;
+    // A deserter keeps this close to the player it follows, and fires at a lone one within `fireDistance`.
+    static constexpr float followDistance = 1.5f;
+    static constexpr float fireDistance = 3.5f;
+    // Seconds the stick points at the lone target before the deserter fires, so the aim has reached the room.
+    static constexpr double aimSettleSeconds = 0.25;
+    // Seconds beyond the bullet's flight that the aim leads a walking target (the shot's release and the
+    // other avatar's replication delay).
+    static constexpr double leadSeconds = 0.2;
+    // The smallest stick deflection used to aim: past the kill's dead zone on at least one axis.
+    static constexpr float minAimAxes = 0.2f;
     // Seconds a deserter waits after a kill before it looks for the next target.
     static constexpr double afterKillPause = 2.0;
     // Vision distance assumed when the client's own vision value is not there yet.

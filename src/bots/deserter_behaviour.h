@@ -7,15 +7,24 @@
 
 namespace jelly::bots {
 
-// A deserter in play: looks for a player alone inside its vision, walks up to them, aims with the right
-// stick and fires once the kill control is usable; otherwise it wanders between the map's landmarks.
+// A deserter in play: follows the nearest player it sees, and once that player is alone inside its vision and
+// close, aims with the right stick where they are heading and fires as soon as the kill control is usable;
+// with nobody in sight it wanders between the map's landmarks.
 class DeserterBehaviour {
 public:
     void step(const BotView& view, BotContext& context);
 
 private:
+    void wander(const BotView& view, BotContext& context);
+    // Where the target will stand when the bullet gets there, from how it moved since the last look.
+    engine::Vec2 leadPoint(const SeenAvatar& target, engine::Vec2 self) const;
+
     engine::ObjectId target_ = 0;
-    int aimedSteps_ = 0;
+    engine::Vec2 targetVelocity_;
+    engine::Vec2 lastSeenAt_;
+    double lastSeenTime_ = -1;
+    // Since when the stick has pointed at the lone target; -1 while it does not.
+    double aimedSince_ = -1;
     std::optional<engine::Vec2> wanderGoal_;
     double pauseUntil_ = 0;
 };

@@ -187,9 +187,11 @@ void MatchLogWatcher::watchTasks() {
         }
     }
     const auto* data = core::GameData::statics(client).gameData;
-    if (!data) return;
-    const int stations = Perception::highlightedStations(client.scene());
+    if (!data || !tasksLogged_) return;
+    // An own station goes dark only in the frame its step is counted, so the map is read only then.
     const int counted = data->TotalTaskCompleted;
+    if (ownStations_ >= 0 && counted == stepsSeen_) return;
+    const int stations = Perception::highlightedStations(client.scene());
     if (ownStations_ >= 0 && stations < ownStations_ && counted > stepsSeen_) {
         const int own = std::min(ownStations_ - stations, counted - stepsSeen_);
         for (int k = own - 1; k >= 0; --k)
