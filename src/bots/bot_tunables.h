@@ -46,6 +46,9 @@ struct BotTunables {
     static constexpr float minAimAxes = 0.2f;
     // Seconds a deserter waits after a kill before it looks for the next target.
     static constexpr double afterKillPause = 2.0;
+    // Game seconds per wall second against a server: a bot's client sends about 20 messages a game second,
+    // which stays below the server's default allowance of 120 a wall second per client.
+    static constexpr double serverGameSpeed = 4.0;
     // Vision distance assumed when the client's own vision value is not there yet.
     static constexpr float defaultVision = 14.0f;
 };

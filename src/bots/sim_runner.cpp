@@ -5,6 +5,7 @@
 #include <iomanip>
 #include <thread>
 
+#include "bots/bot_tunables.h"
 #include "bots/sim_match.h"
 
 namespace jelly::bots {
@@ -34,7 +35,7 @@ int runSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
         err << "jelly sim: " << error << "\n";
         return 2;
     }
-    // A real server counts messages per wall second, so against one the game runs at real time.
+    // A real server counts messages per wall second, so against one the game is held to a set speed.
     const bool paced = !options.connect.empty();
     const auto wallStart = std::chrono::steady_clock::now();
     const double limit = options.maxMinutes * 60.0;
@@ -51,7 +52,8 @@ int runSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
         }
         if (paced)
             std::this_thread::sleep_until(wallStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                                          std::chrono::duration<double>(match->time())));
+                                                          std::chrono::duration<double>(
+                                                              match->time() / BotTunables::serverGameSpeed)));
     }
     int deaths = 0, meetings = 0, wins = 0;
     for (const auto& r : match->rounds()) {
