@@ -97,10 +97,27 @@ TEST_F(PlayerScreens, LobbyWaitingRoomAndARoundDraw) {
     EXPECT_GE(colours(*waiting), 4) << "the waiting room shows the map, the avatars and the start panel";
 
     ASSERT_TRUE(engine::controls::press(me_->client().scene(), "StartGameButton"));
+    auto cardShown = [&] {
+        for (const char* card : {"choose_desertor", "choose_detective", "choose_innocent"})
+            if (me_->client().scene().find(card)) return true;
+        return false;
+    };
+    ASSERT_TRUE(runUntil(cardShown, 20)) << "the countdown ends in the role reveal";
+    auto reveal = shoot("reveal");
+    EXPECT_GE(colours(*reveal), 4) << "the role card and the versus screen draw";
     ASSERT_TRUE(runUntil([&] { return core::GameData::statics(me_->client()).gameState == 1; }, 30))
         << "the countdown runs, the roles are drawn and the round starts";
     net_.frames(120);
     auto round = shoot("round");
+    EXPECT_GE(game::screenVision(me_->client().scene()).cone.size(), 4u) << "the player sees through the cone";
+
+    // The player walks right with the left stick.
+    engine::GameObject* avatar = me_->client().scene().findWithTag("Player");
+    ASSERT_NE(avatar, nullptr);
+    const float before = avatar->position().x;
+    me_->client().input().setStick("left", {1, 0});
+    ASSERT_TRUE(runUntil([&] { return avatar->position().x > before + 1; }, 3)) << "the avatar walks";
+    me_->client().input().setStick("left", {0, 0});
     EXPECT_GE(colours(*round), 4);
     EXPECT_GE(saturatedPixels(*round, SDL_Rect{300, 160, 40, 40}), 20)
         << "the local avatar stands at the centre in its colour";
