@@ -5,21 +5,13 @@
 #include "platform/engine/image.h"
 #include "platform/engine/rect_transform.h"
 #include "platform/engine/scene.h"
+#include "platform/engine/screen_builder.h"
 #include "platform/engine/text.h"
 
 namespace jelly::tasks {
 
 namespace {
 constexpr std::string_view kWindow = "Window";
-
-engine::GameObject& placed(engine::Scene& scene, engine::GameObject* parent, std::string_view name,
-                           engine::Vec2 size, engine::Vec2 position) {
-    auto& o = scene.createObject(std::string(name), parent);
-    auto& rt = o.addComponent<engine::RectTransform>();
-    rt.sizeDelta = size;
-    rt.anchoredPosition = position;
-    return o;
-}
 }  // namespace
 
 engine::GameObject& TaskScreens::miniGameRoot(engine::Scene& scene, engine::GameObject* parent,
@@ -42,25 +34,18 @@ engine::GameObject& TaskScreens::window(engine::GameObject& root) {
 
 engine::GameObject& TaskScreens::panel(engine::Scene& scene, engine::GameObject& parent, std::string_view name,
                                        engine::Vec2 size, engine::Vec2 position, engine::Color color) {
-    auto& o = placed(scene, &parent, name, size, position);
-    o.addComponent<engine::Image>("panel", color);
-    return o;
+    return engine::ScreenBuilder::panel(scene, parent, name, size, position, color);
 }
 
 engine::Text& TaskScreens::label(engine::Scene& scene, engine::GameObject& parent, std::string_view name,
                                  const std::string& text, float fontSize, engine::Vec2 size, engine::Vec2 position) {
-    auto& o = placed(scene, &parent, name, size, position);
-    return o.addComponent<engine::Text>(text, fontSize, ink);
+    return engine::ScreenBuilder::label(scene, parent, name, text, fontSize, size, position, ink);
 }
 
 engine::Button& TaskScreens::button(engine::Scene& scene, engine::GameObject& parent, std::string_view name,
                                     const std::string& caption, engine::Vec2 size, engine::Vec2 position,
                                     engine::Color color) {
-    auto& o = placed(scene, &parent, name, size, position);
-    o.addComponent<engine::Image>("panel", color);
-    auto& text = o.addComponent<engine::Text>(caption, 28, ink);
-    text.bold = true;
-    return o.addComponent<engine::Button>();
+    return engine::ScreenBuilder::button(scene, parent, name, caption, 28, size, position, color, ink);
 }
 
 }  // namespace jelly::tasks
