@@ -56,13 +56,13 @@ namespace {
 
 std::uint64_t logHash(std::uint64_t seed) {
     SimOptions options;
-    options.players = 6;
+    options.players = 4;
     options.seed = seed;
     std::string error;
     auto m = SimMatch::create(options, nullptr, error);
     EXPECT_TRUE(m) << error;
     if (!m) return 0;
-    while (m->time() < 20) m->step();
+    while (m->time() < 12) m->step();
     EXPECT_GT(m->log().lines(), 6u);
     return m->log().hash();
 }

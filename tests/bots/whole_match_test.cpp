@@ -17,11 +17,12 @@ using Line = nlohmann::json;
 
 // The fixed match of this test: its log's hash as recorded. A change of what bots or the game do changes it;
 // when that is on purpose, record the hash the failure prints.
-constexpr std::uint64_t kRecordedHash = 0x6e70d5b6955f05f2ull;
-constexpr int kPlayers = 6;
+constexpr std::uint64_t kRecordedHash = 0x22c10dad599db480ull;
+constexpr int kPlayers = 5;
 constexpr int kRounds = 2;
-constexpr std::uint64_t kSeed = 7;
-constexpr double kGameSecondsLimit = 6 * 60;
+// A seed whose two rounds end one each way, with one task per player and a short kill cooldown.
+constexpr std::uint64_t kSeed = 4;
+constexpr double kGameSecondsLimit = 5 * 60;
 
 std::vector<Line> linesOf(const std::string& text) {
     std::vector<Line> lines;
@@ -35,6 +36,7 @@ TEST(WholeMatchTest, BotsPlayRoundsWithStepsAndKillsAndTheSameSeedGivesTheRecord
     options.players = kPlayers;
     options.rounds = kRounds;
     options.seed = kSeed;
+    options.settings = {"normal=1", "rechargetime=10"};
     std::ostringstream out;
     std::string error;
     auto m = SimMatch::create(options, &out, error);
@@ -56,6 +58,7 @@ TEST(WholeMatchTest, BotsPlayRoundsWithStepsAndKillsAndTheSameSeedGivesTheRecord
             ++roundStarts;
             EXPECT_EQ(l["players"].size(), static_cast<size_t>(kPlayers));
             EXPECT_EQ(l["settings"].size(), 13u);
+            EXPECT_EQ(l["settings"]["normal"], 1.0) << "the host's setting reached the room";
         } else if (kind == "role") {
             EXPECT_EQ(l["actor"], client) << "a player sees only its own role";
             roleOf[client] = l["role"];
@@ -82,6 +85,9 @@ TEST(WholeMatchTest, BotsPlayRoundsWithStepsAndKillsAndTheSameSeedGivesTheRecord
     EXPECT_EQ(kinds["round_end"], kRounds * kPlayers);
     EXPECT_GE(stepMakers.size(), 3u) << "innocents completed steps";
     EXPECT_GT(kills, 0) << "the deserters killed";
+    std::set<std::string> results;
+    for (const auto& r : m->rounds()) results.insert(r.result);
+    EXPECT_EQ(results, (std::set<std::string>{"lose", "win"}));
     for (const auto& r : m->rounds()) {
         EXPECT_TRUE(r.reason == "tasks" || r.reason == "no_deserters" || r.reason == "deserters_majority" ||
                     r.reason == "teleport_alarm")
