@@ -21,11 +21,12 @@ void Service::service(double now) {
     for (std::size_t t = 0; t < transports_.size(); ++t) {
         ServerIncoming in;
         while (transports_[t]->receive(now, in)) {
-            const auto key = std::make_pair(t, in.connection);
+            const std::uint64_t key = routeKey(t, in.connection);
             if (in.type == ServerIncoming::Type::Connected) {
                 const ConnectionId id = nextPeer_++;
                 peerIds_[key] = id;
                 peers_[id] = Peer{t, in.connection, false, {}, {}, {}, {}, {}};
+                routes_[id] = Route{t, in.connection};
                 continue;
             }
             const auto found = peerIds_.find(key);
@@ -93,7 +94,8 @@ void Service::onDisconnected(ConnectionId id) {
 void Service::dropPeer(ConnectionId id) {
     const auto it = peers_.find(id);
     if (it == peers_.end()) return;
-    peerIds_.erase({it->second.transport, it->second.connection});
+    peerIds_.erase(routeKey(it->second.transport, it->second.connection));
+    routes_.erase(id);
     peers_.erase(it);
 }
 
@@ -278,8 +280,8 @@ void Service::sendMessage(ConnectionId id, const Message& message) {
 }
 
 void Service::send(ConnectionId id, const SharedBytes& bytes, realtime::Channel channel) {
-    const auto it = peers_.find(id);
-    if (it == peers_.end()) return;
+    const auto it = routes_.find(id);
+    if (it == routes_.end()) return;
     transports_[it->second.transport]->send(it->second.connection, bytes, channel);
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/realtime/error_code.h"
@@ -75,7 +76,17 @@ private:
     std::vector<ServerTransport*> transports_;
     // Peers by service-wide id; each maps to one connection of one transport.
     std::map<ConnectionId, Peer> peers_;
-    std::map<std::pair<std::size_t, ConnectionId>, ConnectionId> peerIds_;
+    // Hashed lookups for what every relayed message needs (the ordered map above is kept for the walks whose
+    // order must not change): service-wide id by transport and connection, and connection by service-wide id.
+    struct Route {
+        std::size_t transport = 0;
+        ConnectionId connection = 0;
+    };
+    static std::uint64_t routeKey(std::size_t transport, ConnectionId connection) {
+        return (static_cast<std::uint64_t>(transport) << 32) | connection;
+    }
+    std::unordered_map<std::uint64_t, ConnectionId> peerIds_;
+    std::unordered_map<ConnectionId, Route> routes_;
     ConnectionId nextPeer_ = 1;
     std::map<std::string, std::unique_ptr<Room>> rooms_;
     std::uint64_t nextRoomOrder_ = 1;

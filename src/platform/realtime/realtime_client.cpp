@@ -13,12 +13,16 @@ RealtimeClient::~RealtimeClient() {
 void RealtimeClient::send(const Message& message, Channel channel) {
     if (!transport_ || !transport_->isOpen()) return;
     transport_->send(encodeShared(message), channel);
+    // What the game sends between frames leaves at once; what service() sends waits for its end, to share
+    // datagrams.
+    if (!inService_) transport_->flush();
 }
 
 // ---- Frame ----
 
 void RealtimeClient::service(double now) {
     now_ = now;
+    inService_ = true;
     if (transport_ && !paused_) {
         Incoming in;
         while (!paused_ && transport_ && transport_->receive(now, in)) {
@@ -52,6 +56,8 @@ void RealtimeClient::service(double now) {
         nextStateTime_ = nextStateTime_ + 1.0 / kStateRate > now_ ? nextStateTime_ + 1.0 / kStateRate
                                                                   : now_ + 1.0 / kStateRate;
     }
+    inService_ = false;
+    if (transport_ && transport_->isOpen()) transport_->flush();
 }
 
 void RealtimeClient::sendStates() {

@@ -146,6 +146,8 @@ private:
     bool connected_ = false;
     bool inLobby_ = false;
     bool paused_ = false;
+    // Inside service(): sends wait for its one flush at the end.
+    bool inService_ = false;
     bool follow_ = false;
     std::optional<DisconnectCause> pendingDisconnect_;
     std::optional<CurrentRoom> room_;

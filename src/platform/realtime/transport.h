@@ -52,8 +52,10 @@ struct Incoming {
 class Transport {
 public:
     virtual ~Transport() = default;
-    // Queues one encoded message towards the service.
+    // Queues one encoded message towards the service; it leaves at the latest at the next flush() or receive().
     virtual void send(const SharedBytes& bytes, Channel channel) = 0;
+    // Sends what is queued now, so that the messages of one frame can share datagrams.
+    virtual void flush() {}
     // Takes the next thing that has arrived by the client's time `now`; false when there is none.
     virtual bool receive(double now, Incoming& out) = 0;
     // Ends the connection from the client's side.

@@ -26,6 +26,10 @@ constexpr std::size_t kSparePeers = 16;
 constexpr int kSocketBufferBytes = 16 << 20;
 // ENet takes at most this many datagrams from the socket per service call; fewer means the socket was drained.
 constexpr enet_uint32 kEnetDatagramsPerService = 256;
+// A connection id is a serial number above the peer slot (ENet has at most 4095 slots).
+constexpr unsigned kSlotBits = 12;
+constexpr ConnectionId kSlotMask = (ConnectionId{1} << kSlotBits) - 1;
+constexpr ConnectionId kSerialLimit = ConnectionId{1} << (32 - kSlotBits);
 
 void* toPeerData(ConnectionId id) { return reinterpret_cast<void*>(static_cast<std::uintptr_t>(id)); }
 ConnectionId fromPeerData(const ENetPeer* peer) {
@@ -60,6 +64,7 @@ bool EnetServerTransport::listen(const std::string& host, std::uint16_t port, st
     }
     // Somewhat larger than the limit, so that oversized messages arrive to be counted; far larger ones ENet
     // refuses before it allocates anything for them.
+    connections_.resize(host_->peerCount);
     host_->maximumPacketSize = limits_.maxMessageBytes * 4;
     host_->maximumWaitingData = std::max<std::size_t>(1u << 20, limits_.maxMessageBytes * 8);
     enet_socket_set_option(host_->socket, ENET_SOCKOPT_RCVBUF, kSocketBufferBytes);
@@ -128,19 +133,22 @@ void EnetServerTransport::onConnect(ENetPeer* peer, double now) {
         enet_peer_disconnect(peer, causeToWire(DisconnectCause::MaxCcuReached));
         return;
     }
-    const ConnectionId id = nextId_++;
+    const auto slot = static_cast<ConnectionId>(peer - host_->peers);
+    const ConnectionId id = (nextSerial_ << kSlotBits) | slot;
+    // Serials wrap; a slot holds one connection at a time, so an id is never shared by two live connections.
+    nextSerial_ = nextSerial_ + 1 < kSerialLimit ? nextSerial_ + 1 : 1;
     peer->data = toPeerData(id);
     const auto idleMs = static_cast<enet_uint32>(std::max(1.0, limits_.idleTimeout * 1000.0));
     enet_peer_timeout(peer, 0, std::min<enet_uint32>(idleMs, ENET_PEER_TIMEOUT_MINIMUM), idleMs);
-    connections_.emplace(id, Connection{peer, ConnectionGuard(limits_, now)});
+    connections_[slot].emplace(Connection{peer, id, ConnectionGuard(limits_, now)});
     ++counters_.clients;
     incoming_.push_back({ServerIncoming::Type::Connected, id, nullptr, DisconnectCause::None});
 }
 
 void EnetServerTransport::onReceive(ENetPeer* peer, ENetPacket* packet, std::uint8_t channel, double now) {
     const ConnectionId id = fromPeerData(peer);
-    const auto it = connections_.find(id);
-    if (it == connections_.end()) {
+    Connection* connection = find(id);
+    if (connection == nullptr) {
         enet_packet_destroy(packet);
         return;
     }
@@ -151,7 +159,7 @@ void EnetServerTransport::onReceive(ENetPeer* peer, ENetPacket* packet, std::uin
         enet_packet_destroy(packet);
         return;
     }
-    const auto verdict = it->second.guard.admit(now);
+    const auto verdict = connection->guard.admit(now);
     if (verdict != ConnectionGuard::Verdict::Accept) {
         counters_.drop(DropReason::RateLimited);
         enet_packet_destroy(packet);
@@ -171,9 +179,9 @@ void EnetServerTransport::onReceive(ENetPeer* peer, ENetPacket* packet, std::uin
 void EnetServerTransport::onDisconnect(ENetPeer* peer, std::uint32_t data) {
     const ConnectionId id = fromPeerData(peer);
     peer->data = nullptr;
-    const auto it = connections_.find(id);
-    if (it == connections_.end()) return;
-    connections_.erase(it);
+    Connection* connection = find(id);
+    if (connection == nullptr) return;
+    connections_[id & kSlotMask].reset();
     --counters_.clients;
     // ENet gives no data when it timed the peer out.
     incoming_.push_back(
@@ -182,8 +190,8 @@ void EnetServerTransport::onDisconnect(ENetPeer* peer, std::uint32_t data) {
 
 void EnetServerTransport::checkTimers(double now) {
     std::vector<ConnectionId> expired;
-    for (const auto& [id, connection] : connections_) {
-        if (connection.guard.connectExpired(now)) expired.push_back(id);
+    for (const auto& connection : connections_) {
+        if (connection && connection->guard.connectExpired(now)) expired.push_back(connection->id);
     }
     for (const ConnectionId id : expired) {
         counters_.drop(DropReason::ConnectTimeout);
@@ -192,12 +200,12 @@ void EnetServerTransport::checkTimers(double now) {
 }
 
 void EnetServerTransport::send(ConnectionId connection, const realtime::SharedBytes& bytes, Channel channel) {
-    const auto it = connections_.find(connection);
-    if (it == connections_.end() || !bytes) return;
+    const Connection* found = find(connection);
+    if (found == nullptr || !bytes) return;
     const bool reliable = channel == Channel::Reliable;
     ENetPacket* packet = fanOutPacket(bytes, reliable);
     if (packet == nullptr) return;
-    if (enet_peer_send(it->second.peer, reliable ? realtime::net::kReliableChannel : realtime::net::kStateChannel,
+    if (enet_peer_send(found->peer, reliable ? realtime::net::kReliableChannel : realtime::net::kStateChannel,
                        packet) != 0) {
         return;
     }
@@ -227,14 +235,20 @@ void EnetServerTransport::releaseFanOut() {
 void EnetServerTransport::disconnect(ConnectionId connection, DisconnectCause cause) { drop(connection, cause); }
 
 void EnetServerTransport::drop(ConnectionId id, DisconnectCause cause) {
-    const auto it = connections_.find(id);
-    if (it == connections_.end()) return;
-    ENetPeer* peer = it->second.peer;
+    Connection* connection = find(id);
+    if (connection == nullptr) return;
+    ENetPeer* peer = connection->peer;
     peer->data = nullptr;
     enet_peer_disconnect(peer, causeToWire(cause));
-    connections_.erase(it);
+    connections_[id & kSlotMask].reset();
     --counters_.clients;
     incoming_.push_back({ServerIncoming::Type::Disconnected, id, nullptr, cause});
+}
+
+EnetServerTransport::Connection* EnetServerTransport::find(ConnectionId id) {
+    const std::size_t slot = id & kSlotMask;
+    if (slot >= connections_.size() || !connections_[slot] || connections_[slot]->id != id) return nullptr;
+    return &*connections_[slot];
 }
 
 void EnetServerTransport::flush() {
@@ -252,7 +266,9 @@ void EnetServerTransport::disconnectAll(DisconnectCause cause, double seconds) {
     releaseFanOut();
     if (host_ == nullptr) return;
     std::vector<ConnectionId> ids;
-    for (const auto& entry : connections_) ids.push_back(entry.first);
+    for (const auto& connection : connections_) {
+        if (connection) ids.push_back(connection->id);
+    }
     for (const ConnectionId id : ids) drop(id, cause);
     incoming_.clear();
     // The disconnect travels reliably: serve the host until every peer has acknowledged or the time is up.

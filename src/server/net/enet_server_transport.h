@@ -4,8 +4,9 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
-#include <unordered_map>
+#include <vector>
 
 #include "server/net/connection_guard.h"
 #include "server/net/net_counters.h"
@@ -42,6 +43,7 @@ public:
 private:
     struct Connection {
         ENetPeer* peer = nullptr;
+        ConnectionId id = 0;
         ConnectionGuard guard;
     };
 
@@ -61,14 +63,18 @@ private:
     void onDisconnect(ENetPeer* peer, std::uint32_t data);
     void checkTimers(double now);
     void drop(ConnectionId id, realtime::DisconnectCause cause);
+    // The live connection with this id, or nullptr: ids carry the ENet peer slot in their low bits, so every
+    // lookup on the relay's path is one index.
+    Connection* find(ConnectionId id);
 
     const NetLimits& limits_;
     NetCounters& counters_;
     bool enetReady_ = false;
     ENetHost* host_ = nullptr;
     std::uint16_t port_ = 0;
-    std::unordered_map<ConnectionId, Connection> connections_;
-    ConnectionId nextId_ = 1;
+    // By ENet peer slot.
+    std::vector<std::optional<Connection>> connections_;
+    ConnectionId nextSerial_ = 1;
     std::deque<ServerIncoming> incoming_;
     FanOut fanOut_;
     enet_uint32 countedIn_ = 0;

@@ -7,6 +7,13 @@
 
 namespace jelly::realtime::net {
 
+namespace {
+
+// ENet takes at most this many datagrams from the socket per service call; fewer means the socket was drained.
+constexpr enet_uint32 kDatagramsPerService = 256;
+
+}  // namespace
+
 EnetClientTransport::EnetClientTransport(const ENetAddress& address, const NetClientOptions& options)
     : options_(options) {
     host_ = enet_host_create(nullptr, 1, kEnetChannelCount, 0, 0);
@@ -35,9 +42,11 @@ void EnetClientTransport::send(const SharedBytes& bytes, Channel channel) {
         waiting_.emplace_back(bytes, channel);
     } else if (state_ == State::Open) {
         sendNow(bytes, channel);
-        // Flushed at once: waiting for the next frame would add up to a frame of latency to every message.
-        enet_host_flush(host_);
     }
+}
+
+void EnetClientTransport::flush() {
+    if (state_ == State::Open) enet_host_flush(host_);
 }
 
 void EnetClientTransport::sendNow(const SharedBytes& bytes, Channel channel) {
@@ -59,8 +68,7 @@ void EnetClientTransport::pump(double now) {
     if (startTime_ < 0.0) startTime_ = now;
     if (state_ == State::Closed || host_ == nullptr) return;
     ENetEvent event;
-    // Bounded: a flood from the network cannot keep one frame busy for ever.
-    for (int n = 0; n < 4096 && state_ != State::Closed && enet_host_service(host_, &event, 0) > 0; ++n) {
+    const auto handle = [&] {
         switch (event.type) {
             case ENET_EVENT_TYPE_CONNECT:
                 state_ = State::Open;
@@ -81,6 +89,17 @@ void EnetClientTransport::pump(double now) {
             case ENET_EVENT_TYPE_NONE:
                 break;
         }
+    };
+    // A service call reads every datagram waiting (up to ENet's per-call limit), so what it brought in is drained
+    // without touching the socket again; another call is made only when this one may have left datagrams behind.
+    // Bounded: a flood from the network cannot keep one frame busy for ever.
+    for (int call = 0; call < 16 && state_ != State::Closed; ++call) {
+        const enet_uint32 before = host_->totalReceivedPackets;
+        if (enet_host_service(host_, &event, 0) <= 0) break;
+        const bool early = event.type == ENET_EVENT_TYPE_CONNECT || event.type == ENET_EVENT_TYPE_DISCONNECT;
+        handle();
+        for (int n = 0; n < 4096 && state_ != State::Closed && enet_host_check_events(host_, &event) > 0; ++n) handle();
+        if (!early && host_->totalReceivedPackets - before < kDatagramsPerService) break;
     }
     if (state_ == State::Connecting && now - startTime_ > options_.connectTimeout) {
         enet_peer_reset(peer_);

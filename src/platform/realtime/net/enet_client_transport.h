@@ -11,7 +11,7 @@
 
 namespace jelly::realtime::net {
 
-// A client's connection over ENet (UDP). All socket work happens inside send() and receive(); messages sent
+// A client's connection over ENet (UDP). All socket work happens inside flush() and receive(); messages sent
 // while the connection is being established wait and go out once it is.
 class EnetClientTransport : public Transport {
 public:
@@ -21,6 +21,7 @@ public:
     EnetClientTransport& operator=(const EnetClientTransport&) = delete;
 
     void send(const SharedBytes& bytes, Channel channel) override;
+    void flush() override;
     bool receive(double now, Incoming& out) override;
     void close() override;
     bool isOpen() const override { return state_ != State::Closed; }
