@@ -64,7 +64,6 @@ public:
     void onEnable() override;
     void onDisable() override;
     void onDestroy() override;
-    void fixedUpdate() override {}
 
     Type type() const { return type_; }
     Vec2 velocity() const;

@@ -8,6 +8,11 @@ namespace jelly::engine {
 
 Scene& Component::scene() const { return object_->scene(); }
 
+void Component::markUnused(unsigned bit) {
+    unused_ |= bit;
+    if (object_) object_->scene().markPassesDirty();
+}
+
 Client& Component::client() const { return object_->scene().client(); }
 
 void Component::setEnabled(bool enabled) {

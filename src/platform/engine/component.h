@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
@@ -30,11 +31,11 @@ public:
     // Called once before the component's first update.
     virtual void start() {}
     // Called every frame while enabled on an active object.
-    virtual void update() {}
+    virtual void update() { markUnused(kNoUpdate); }
     // Called every frame after all updates.
-    virtual void lateUpdate() {}
+    virtual void lateUpdate() { markUnused(kNoLateUpdate); }
     // Called at every physics step while enabled on an active object.
-    virtual void fixedUpdate() {}
+    virtual void fixedUpdate() { markUnused(kNoFixedUpdate); }
     // A trigger area and another collider began to overlap.
     virtual void onTriggerEnter(Collider& /*other*/) {}
     // A trigger area and another collider stopped overlapping.
@@ -80,6 +81,12 @@ public:
 private:
     friend class GameObject;
     friend class Scene;
+    // A component that does not override a per-frame call says so the first time the empty one runs, and the
+    // scene stops calling it: most objects of a map have nothing to do every frame.
+    static constexpr unsigned kNoUpdate = 1, kNoLateUpdate = 2, kNoFixedUpdate = 4;
+    unsigned unused_ = 0;
+    uint64_t attachSerial_ = 0;
+    void markUnused(unsigned bit);
     GameObject* object_ = nullptr;
     bool enabled_ = true;
     bool started_ = false;

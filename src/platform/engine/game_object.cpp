@@ -79,6 +79,7 @@ void GameObject::updateActiveInHierarchy() {
 void GameObject::attach(std::unique_ptr<Component> c) {
     c->object_ = this;
     lookups_.clear();
+    scene_->componentAttached(*c);
     Component* raw = c.get();
     components_.push_back(std::move(c));
     if (activeInHierarchy_) {

@@ -104,19 +104,64 @@ void Scene::unindexObject(GameObject& o) {
     if (auto it = byName_.find(o.name_); it != byName_.end()) it->second.erase(o.id_);
 }
 
+void Scene::componentAttached(Component& c) {
+    c.attachSerial_ = nextAttachSerial_++;
+    pendingStart_.push_back(&c);
+    pendingUnsorted_ = true;
+    passesDirty_ = true;
+}
+
+void Scene::rebuildPasses() {
+    passesDirty_ = false;
+    const unsigned bits[kPassCount] = {Component::kNoUpdate, Component::kNoLateUpdate, Component::kNoFixedUpdate};
+    for (int p = 0; p < kPassCount; ++p) passes_[p].clear();
+    for (GameObject* o : order_)
+        for (auto& comp : o->components_)
+            for (int p = 0; p < kPassCount; ++p)
+                if (!(comp->unused_ & bits[p])) passes_[p].push_back(comp.get());
+}
+
+const std::vector<Component*>& Scene::pass(Pass p) {
+    if (passesDirty_) rebuildPasses();
+    return passes_[p];
+}
+
+void Scene::runStarts() {
+    // In object order, then in the order the components were added, as a walk over the scene would go.
+    std::vector<Component*> due;
+    due.swap(pendingStart_);
+    // What still waits from earlier frames is in order already; only new arrivals need sorting in.
+    if (pendingUnsorted_)
+        std::stable_sort(due.begin(), due.end(), [](const Component* a, const Component* b) {
+            if (a->object_->id() != b->object_->id()) return a->object_->id() < b->object_->id();
+            return a->attachSerial_ < b->attachSerial_;
+        });
+    pendingUnsorted_ = false;
+    std::vector<Component*> waiting;
+    for (Component* c : due) {
+        if (c->started_) continue;
+        if (c->enabledCalled_ && c->object_->activeInHierarchy_) {
+            c->started_ = true;
+            c->start();
+        } else {
+            waiting.push_back(c);
+        }
+    }
+    // Components added while starting wait for the next frame, after those still waiting to be enabled.
+    if (!pendingStart_.empty()) pendingUnsorted_ = true;
+    waiting.insert(waiting.end(), pendingStart_.begin(), pendingStart_.end());
+    pendingStart_.swap(waiting);
+}
+
 void Scene::runFrame() {
     auto& clock = client_->clock();
-    size_t count = order_.size();
 
     for (int step = 0; step < clock.physicsStepsThisFrame(); ++step) {
-        for (size_t i = 0; i < order_.size(); ++i) {
-            GameObject* o = order_[i];
-            if (!o->activeInHierarchy_) continue;
-            for (size_t k = 0; k < o->components_.size(); ++k) {
-                Component* c = o->components_[k].get();
-                if (c->enabledCalled_ && c->started_) c->fixedUpdate();
-            }
-        }
+        std::vector<Component*> fixed = pass(kFixedPass);
+        for (Component* c : fixed)
+            if (c->enabledCalled_ && c->started_ && !(c->unused_ & Component::kNoFixedUpdate) &&
+                c->object_->activeInHierarchy_)
+                c->fixedUpdate();
         // Bodies follow what code did to their objects since the last step; a handler may add or remove
         // bodies, so the lists are copied first.
         std::vector<Rigidbody*> bodies = physics_->bodies();
@@ -131,33 +176,18 @@ void Scene::runFrame() {
             if (rb->isActiveAndEnabled()) rb->syncToTransform();
     }
 
-    // Starts run for everything that existed at the frame's start, then updates.
-    count = order_.size();
-    for (size_t i = 0; i < count && i < order_.size(); ++i) {
-        GameObject* o = order_[i];
-        for (size_t k = 0; k < o->components_.size(); ++k) {
-            Component* c = o->components_[k].get();
-            if (!c->started_ && c->enabledCalled_ && o->activeInHierarchy_) {
-                c->started_ = true;
-                c->start();
-            }
-        }
-    }
-    for (size_t i = 0; i < count && i < order_.size(); ++i) {
-        GameObject* o = order_[i];
-        for (size_t k = 0; k < o->components_.size(); ++k) {
-            Component* c = o->components_[k].get();
-            if (c->started_ && c->enabledCalled_ && o->activeInHierarchy_) c->update();
-        }
-    }
+    // Starts run for everything that was added before this point, then updates.
+    runStarts();
+    std::vector<Component*> updates = pass(kUpdatePass);
+    for (Component* c : updates)
+        if (c->started_ && c->enabledCalled_ && c->object_->activeInHierarchy_ && !(c->unused_ & Component::kNoUpdate))
+            c->update();
     routines_.runDue(clock.frame(), clock.time());
-    for (size_t i = 0; i < count && i < order_.size(); ++i) {
-        GameObject* o = order_[i];
-        for (size_t k = 0; k < o->components_.size(); ++k) {
-            Component* c = o->components_[k].get();
-            if (c->started_ && c->enabledCalled_ && o->activeInHierarchy_) c->lateUpdate();
-        }
-    }
+    std::vector<Component*> lates = pass(kLatePass);
+    for (Component* c : lates)
+        if (c->started_ && c->enabledCalled_ && c->object_->activeInHierarchy_ &&
+            !(c->unused_ & Component::kNoLateUpdate))
+            c->lateUpdate();
 
     while (!delayedRemoval_.empty() && delayedRemoval_.begin()->first <= clock.time() + 1e-9) {
         ObjectId id = delayedRemoval_.begin()->second;
@@ -212,6 +242,10 @@ void Scene::removeNow(GameObject& root) {
         o->activeInHierarchy_ = false;
         order_.erase(std::find(order_.begin(), order_.end(), o));
     }
+    passesDirty_ = true;
+    pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(),
+                                       [](const Component* c) { return c->object_->destroying_; }),
+                        pendingStart_.end());
     for (auto it = doomed.rbegin(); it != doomed.rend(); ++it) owned_.erase((*it)->id_);
 }
 

@@ -70,6 +70,10 @@ public:
     // Runs one frame: physics steps, starts, updates, routines, late updates, then removals.
     void runFrame();
 
+    // Bookkeeping of the per-frame passes, called by objects and components.
+    void componentAttached(Component& c);
+    void markPassesDirty() { passesDirty_ = true; }
+
     // Index upkeep, called by objects when their tag, name or activity changes.
     void indexObject(GameObject& o);
     void unindexObject(GameObject& o);
@@ -93,6 +97,16 @@ private:
     RoutineScheduler routines_;
     std::unique_ptr<PhysicsWorld> physics_;
     bool tearingDown_ = false;
+    // The components each per-frame pass calls, in object order, so a frame touches only what has work to do.
+    enum Pass { kUpdatePass, kLatePass, kFixedPass, kPassCount };
+    std::vector<Component*> passes_[kPassCount];
+    bool passesDirty_ = true;
+    std::vector<Component*> pendingStart_;
+    bool pendingUnsorted_ = false;
+    uint64_t nextAttachSerial_ = 1;
+    const std::vector<Component*>& pass(Pass p);
+    void rebuildPasses();
+    void runStarts();
 };
 
 }  // namespace jelly::engine
