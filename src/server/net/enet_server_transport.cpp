@@ -140,7 +140,8 @@ void EnetServerTransport::onConnect(ENetPeer* peer, double now) {
     peer->data = toPeerData(id);
     const auto idleMs = static_cast<enet_uint32>(std::max(1.0, limits_.idleTimeout * 1000.0));
     enet_peer_timeout(peer, 0, std::min<enet_uint32>(idleMs, ENET_PEER_TIMEOUT_MINIMUM), idleMs);
-    connections_[slot].emplace(Connection{peer, id, ConnectionGuard(limits_, now)});
+    connections_[slot].emplace(Connection{peer, id, ConnectionGuard(limits_, now),
+                                          peer->channelCount >= realtime::net::kEnetChannelCount, {}, {}, false});
     ++counters_.clients;
     incoming_.push_back({ServerIncoming::Type::Connected, id, nullptr, DisconnectCause::None});
 }
@@ -200,9 +201,24 @@ void EnetServerTransport::checkTimers(double now) {
 }
 
 void EnetServerTransport::send(ConnectionId connection, const realtime::SharedBytes& bytes, Channel channel) {
-    const Connection* found = find(connection);
+    Connection* found = find(connection);
     if (found == nullptr || !bytes) return;
     const bool reliable = channel == Channel::Reliable;
+    if (found->bundles) {
+        realtime::Bytes& bundle = reliable ? found->reliableBundle : found->stateBundle;
+        // Closed before it would outgrow one datagram; a message larger than that travels alone.
+        if (!bundle.empty() && bundle.size() + bytes->size() + 5 > realtime::net::kBundleBytes) {
+            sendBundle(*found, reliable);
+        }
+        realtime::net::appendBundled(bundle, bytes->data(), bytes->size());
+        if (!found->listed) {
+            found->listed = true;
+            bundled_.push_back(connection);
+        }
+        ++counters_.messagesOut;
+        counters_.bytesOut += bytes->size();
+        return;
+    }
     ENetPacket* packet = fanOutPacket(bytes, reliable);
     if (packet == nullptr) return;
     if (enet_peer_send(found->peer, reliable ? realtime::net::kReliableChannel : realtime::net::kStateChannel,
@@ -237,6 +253,9 @@ void EnetServerTransport::disconnect(ConnectionId connection, DisconnectCause ca
 void EnetServerTransport::drop(ConnectionId id, DisconnectCause cause) {
     Connection* connection = find(id);
     if (connection == nullptr) return;
+    // What was sent before the end goes out ahead of it, as it would unbundled.
+    sendBundle(*connection, true);
+    sendBundle(*connection, false);
     ENetPeer* peer = connection->peer;
     peer->data = nullptr;
     enet_peer_disconnect(peer, causeToWire(cause));
@@ -251,8 +270,29 @@ EnetServerTransport::Connection* EnetServerTransport::find(ConnectionId id) {
     return &*connections_[slot];
 }
 
+void EnetServerTransport::sendBundle(Connection& connection, bool reliable) {
+    realtime::Bytes& bundle = reliable ? connection.reliableBundle : connection.stateBundle;
+    if (bundle.empty()) return;
+    ENetPacket* packet =
+        enet_packet_create(bundle.data(), bundle.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
+    // The buffer keeps its capacity for the next round.
+    bundle.clear();
+    if (packet == nullptr) return;
+    const std::uint8_t channel =
+        reliable ? realtime::net::kReliableBundleChannel : realtime::net::kStateBundleChannel;
+    if (enet_peer_send(connection.peer, channel, packet) != 0) enet_packet_destroy(packet);
+}
+
 void EnetServerTransport::flush() {
     releaseFanOut();
+    for (const ConnectionId id : bundled_) {
+        Connection* connection = find(id);
+        if (connection == nullptr) continue;
+        connection->listed = false;
+        sendBundle(*connection, true);
+        sendBundle(*connection, false);
+    }
+    bundled_.clear();
     if (host_ == nullptr) return;
     enet_host_flush(host_);
     // ENet's own totals are 32 bits wide; the differences are taken before they wrap.

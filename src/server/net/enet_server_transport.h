@@ -45,6 +45,12 @@ private:
         ENetPeer* peer = nullptr;
         ConnectionId id = 0;
         ConnectionGuard guard;
+        // The client opened the bundle channels: its messages of a round travel together.
+        bool bundles = false;
+        // Messages waiting for the end of the round, reliable and state.
+        realtime::Bytes reliableBundle;
+        realtime::Bytes stateBundle;
+        bool listed = false;
     };
 
     // One packet for all the receivers of one message: the service encodes a fan-out once and hands the same
@@ -55,6 +61,7 @@ private:
         ENetPacket* packet = nullptr;
     };
 
+    void sendBundle(Connection& connection, bool reliable);
     ENetPacket* fanOutPacket(const realtime::SharedBytes& bytes, bool reliable);
     void releaseFanOut();
     void pump(double now);
@@ -77,6 +84,8 @@ private:
     ConnectionId nextSerial_ = 1;
     std::deque<ServerIncoming> incoming_;
     FanOut fanOut_;
+    // Ids of the connections with a bundle waiting.
+    std::vector<ConnectionId> bundled_;
     enet_uint32 countedIn_ = 0;
     enet_uint32 countedOut_ = 0;
     double lastPump_ = -1.0;

@@ -18,7 +18,8 @@ EnetClientTransport::EnetClientTransport(const ENetAddress& address, const NetCl
     : options_(options) {
     host_ = enet_host_create(nullptr, 1, kEnetChannelCount, 0, 0);
     if (host_ != nullptr) {
-        host_->maximumPacketSize = options_.maxMessageBytes;
+        // A bundle is at most its usual size, or one message and its length; each message is checked on its own.
+        host_->maximumPacketSize = options_.maxMessageBytes + kBundleBytes + 16;
         peer_ = enet_host_connect(host_, &address, kEnetChannelCount, 0);
     }
     if (peer_ == nullptr) {
@@ -75,12 +76,9 @@ void EnetClientTransport::pump(double now) {
                 for (const auto& [bytes, channel] : waiting_) sendNow(bytes, channel);
                 waiting_.clear();
                 break;
-            case ENET_EVENT_TYPE_RECEIVE: {
-                auto bytes = std::make_shared<Bytes>(event.packet->data, event.packet->data + event.packet->dataLength);
-                enet_packet_destroy(event.packet);
-                incoming_.push_back({Incoming::Type::Message, std::move(bytes), DisconnectCause::None});
+            case ENET_EVENT_TYPE_RECEIVE:
+                onReceive(event.packet, event.channelID);
                 break;
-            }
             case ENET_EVENT_TYPE_DISCONNECT:
                 peer_ = nullptr;
                 end(state_ == State::Connecting ? DisconnectCause::ExceptionOnConnect
@@ -107,6 +105,24 @@ void EnetClientTransport::pump(double now) {
         end(DisconnectCause::ExceptionOnConnect);
     }
     if (state_ != State::Closed) enet_host_flush(host_);
+}
+
+void EnetClientTransport::onReceive(ENetPacket* packet, std::uint8_t channel) {
+    const std::uint8_t* at = packet->data;
+    const std::uint8_t* const end = packet->data + packet->dataLength;
+    if (channel == kReliableBundleChannel || channel == kStateBundleChannel) {
+        const std::uint8_t* message = nullptr;
+        std::size_t size = 0;
+        // A malformed rest is dropped; what came before it was whole.
+        while (nextBundled(at, end, message, size)) {
+            if (size > options_.maxMessageBytes) continue;
+            incoming_.push_back(
+                {Incoming::Type::Message, std::make_shared<Bytes>(message, message + size), DisconnectCause::None});
+        }
+    } else if (packet->dataLength <= options_.maxMessageBytes) {
+        incoming_.push_back({Incoming::Type::Message, std::make_shared<Bytes>(at, end), DisconnectCause::None});
+    }
+    enet_packet_destroy(packet);
 }
 
 void EnetClientTransport::end(DisconnectCause cause) {

@@ -31,6 +31,7 @@ private:
 
     void pump(double now);
     void sendNow(const SharedBytes& bytes, Channel channel);
+    void onReceive(ENetPacket* packet, std::uint8_t channel);
     void end(DisconnectCause cause);
 
     NetClientOptions options_;
