@@ -24,6 +24,8 @@ void FieldOfView::start() {
 
 void FieldOfView::fixedUpdate() {
     frames = 0;
+    // Only the picture reads the cone, so a client whose screen nobody draws (a bot's) leaves it be.
+    if (!client().screenDrawn()) return;
     GenerateMesh(numAristas);
 }
 

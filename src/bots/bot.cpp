@@ -22,7 +22,10 @@ Bot::Bot(session::GameSession& session, const NavGrid& grid, const std::vector<e
       controls_(session.client()),
       walker_(grid),
       context_{controls_, walker_, session.client().random(), board, landmarks, options.expectedPlayers,
-               options.creator} {}
+               options.creator} {
+    // Nobody looks at a bot's screen: it reads what it needs itself.
+    session.client().setScreenDrawn(false);
+}
 
 void Bot::step() {
     controls_.releaseTaps();

@@ -68,6 +68,10 @@ public:
     void addFrameHook(std::string name, std::function<void()> hook);
     void removeFrameHook(const std::string& name);
 
+    // Whether anything draws this client's screen; work whose only reader is the picture may skip itself.
+    bool screenDrawn() const { return screenDrawn_; }
+    void setScreenDrawn(bool drawn) { screenDrawn_ = drawn; }
+
     // Runs one frame of game time.
     void frame();
     // Runs n frames.
@@ -97,6 +101,7 @@ private:
     std::unique_ptr<Scene> scene_;
     std::optional<int> pendingLoad_;
     bool inFrame_ = false;
+    bool screenDrawn_ = true;
     std::vector<std::pair<std::string, std::function<void()>>> hooks_;
 };
 
