@@ -119,13 +119,27 @@ GameObject* GameObject::findChild(const std::string& name) const {
 
 Vec3 GameObject::position() const {
     if (!parent_) return transform_.localPosition;
-    Vec3 pp = parent_->position();
-    Vec3 ps = parent_->lossyScale();
-    float r = parent_->rotationZ() * kDegToRad;
-    float lx = transform_.localPosition.x * ps.x;
-    float ly = transform_.localPosition.y * ps.y;
-    float c = std::cos(r), s = std::sin(r);
-    return {pp.x + lx * c - ly * s, pp.y + lx * s + ly * c, pp.z + transform_.localPosition.z * ps.z};
+    // Folded from the root down in one pass; most objects are not rotated, so the trigonometry is usually skipped.
+    const GameObject* chain[64];
+    int n = 0;
+    for (const GameObject* o = this; o && n < 64; o = o->parent_) chain[n++] = o;
+    const GameObject* root = chain[n - 1];
+    Vec3 pos = root->transform_.localPosition;
+    float rot = root->transform_.localEuler.z;
+    Vec3 scale = root->transform_.localScale;
+    for (int i = n - 2; i >= 0; --i) {
+        const Transform& t = chain[i]->transform_;
+        float lx = t.localPosition.x * scale.x, ly = t.localPosition.y * scale.y;
+        if (rot != 0) {
+            float r = rot * kDegToRad, cs = std::cos(r), sn = std::sin(r);
+            pos = {pos.x + lx * cs - ly * sn, pos.y + lx * sn + ly * cs, pos.z + t.localPosition.z * scale.z};
+        } else {
+            pos = {pos.x + lx, pos.y + ly, pos.z + t.localPosition.z * scale.z};
+        }
+        rot += t.localEuler.z;
+        scale = {scale.x * t.localScale.x, scale.y * t.localScale.y, scale.z * t.localScale.z};
+    }
+    return pos;
 }
 
 void GameObject::setPosition(Vec3 world) {
