@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 
@@ -11,6 +12,8 @@
 #include "app/window/headless_run.h"
 #include "app/window/window_client.h"
 #include "app/bot_party.h"
+#include "bots/match_log.h"
+#include "bots/match_log_watcher.h"
 #include "platform/realtime/net/net_connector.h"
 #include "platform/session/local_network.h"
 
@@ -97,7 +100,37 @@ int runFrames(session::GameSession& me, const window::FrameCallback& step, const
 
 }  // namespace
 
+// The match log of every player program of this run, written as they see things happen.
+class PlayLog {
+public:
+    bool open(const std::string& file) {
+        if (file.empty()) return true;
+        out_.open(file, std::ios::trunc);
+        if (!out_) {
+            std::fprintf(stderr, "jelly play: cannot write the match log to %s.\n", file.c_str());
+            return false;
+        }
+        log_ = std::make_unique<bots::MatchLog>(&out_);
+        return true;
+    }
+    void watch(session::GameSession& s) {
+        if (log_) watchers_.push_back(std::make_unique<bots::MatchLogWatcher>(s, *log_));
+    }
+    // The watchers listen to the sessions, so they go before the sessions do.
+    struct Watching {
+        PlayLog& log;
+        ~Watching() { log.watchers_.clear(); }
+    };
+
+private:
+    std::ofstream out_;
+    std::unique_ptr<bots::MatchLog> log_;
+    std::vector<std::unique_ptr<bots::MatchLogWatcher>> watchers_;
+};
+
 int runPlay(const PlayOptions& o) {
+    PlayLog log;
+    if (!log.open(o.log)) return 2;
     if (o.bots < 0 || o.bots > 9) {
         std::fprintf(stderr, "jelly play: --bots must be between 0 and 9, not %d.\n", o.bots);
         return 2;
@@ -111,10 +144,13 @@ int runPlay(const PlayOptions& o) {
         }
         realtime::net::NetConnector connector(hp->host, hp->port);
         session::GameSession me(playerConfig(o), connector);
+        PlayLog::Watching watching{log};
         if (!applyChoices(me.client(), o)) return 1;
+        log.watch(me);
         return runFrames(me, [&] { me.frame(); return true; }, o);
     }
     session::LocalNetwork net;
+    PlayLog::Watching watching{log};
     auto& me = net.addSession(playerConfig(o));
     if (!applyChoices(me.client(), o)) return 1;
 
@@ -124,6 +160,7 @@ int runPlay(const PlayOptions& o) {
         std::fprintf(stderr, "jelly play: the game's files are damaged: %s\n", problem.c_str());
         return 1;
     }
+    for (auto* s : net.sessions()) log.watch(*s);
     return runFrames(me, [&] {
         party.step(me);
         net.frame();
