@@ -72,13 +72,13 @@ void packField(Packer& packer, const Field& field) {
     }
 }
 
-bool readList(const msgpack::object& object, const FieldSpec& spec, std::string& error) {
+bool readList(const msgpack::object& object, const FieldSpec& shape, std::string& error) {
     if (object.type != msgpack::type::ARRAY) {
         error = "expected a list";
         return false;
     }
-    if (object.via.array.size > spec.max) {
-        error = "list longer than " + std::to_string(spec.max);
+    if (object.via.array.size > shape.max) {
+        error = "list longer than " + std::to_string(shape.max);
         return false;
     }
     return true;
@@ -101,11 +101,11 @@ bool readBool(const msgpack::object& object, bool& out, std::string& error) {
     return true;
 }
 
-bool readField(const msgpack::object& object, const FieldSpec& spec, Field& out, std::string& error) {
-    switch (spec.type) {
+bool readField(const msgpack::object& object, const FieldSpec& shape, Field& out, std::string& error) {
+    switch (shape.type) {
         case FieldType::Int: {
             std::int32_t v = 0;
-            if (!wire::readInt(object, spec.min, spec.max, v, error)) return false;
+            if (!wire::readInt(object, shape.min, shape.max, v, error)) return false;
             out = v;
             return true;
         }
@@ -124,18 +124,18 @@ bool readField(const msgpack::object& object, const FieldSpec& spec, Field& out,
         }
         case FieldType::Str: {
             std::string text;
-            if (!wire::readString(object, static_cast<std::size_t>(spec.max), text, error)) return false;
+            if (!wire::readString(object, static_cast<std::size_t>(shape.max), text, error)) return false;
             out = std::move(text);
             return true;
         }
         case FieldType::Props: {
             Properties properties;
-            if (!wire::readProperties(object, static_cast<std::size_t>(spec.max), properties, error)) return false;
+            if (!wire::readProperties(object, static_cast<std::size_t>(shape.max), properties, error)) return false;
             out = std::move(properties);
             return true;
         }
         case FieldType::Values: {
-            if (!readList(object, spec, error)) return false;
+            if (!readList(object, shape, error)) return false;
             ValueArray values(object.via.array.size);
             for (std::uint32_t n = 0; n < object.via.array.size; ++n) {
                 if (!wire::readValue(object.via.array.ptr[n], 1, values[n], error)) return false;
@@ -144,7 +144,7 @@ bool readField(const msgpack::object& object, const FieldSpec& spec, Field& out,
             return true;
         }
         case FieldType::StrList: {
-            if (!readList(object, spec, error)) return false;
+            if (!readList(object, shape, error)) return false;
             std::vector<std::string> list(object.via.array.size);
             for (std::uint32_t n = 0; n < object.via.array.size; ++n) {
                 if (!wire::readString(object.via.array.ptr[n], kMaxNameLength, list[n], error)) return false;
@@ -153,7 +153,7 @@ bool readField(const msgpack::object& object, const FieldSpec& spec, Field& out,
             return true;
         }
         case FieldType::Rooms: {
-            if (!readList(object, spec, error)) return false;
+            if (!readList(object, shape, error)) return false;
             std::vector<RoomInfo> rooms(object.via.array.size);
             for (std::uint32_t n = 0; n < object.via.array.size; ++n) {
                 const auto& entry = object.via.array.ptr[n];
@@ -171,7 +171,7 @@ bool readField(const msgpack::object& object, const FieldSpec& spec, Field& out,
             return true;
         }
         case FieldType::Players: {
-            if (!readList(object, spec, error)) return false;
+            if (!readList(object, shape, error)) return false;
             std::vector<PlayerInfo> players(object.via.array.size);
             for (std::uint32_t n = 0; n < object.via.array.size; ++n) {
                 const auto& entry = object.via.array.ptr[n];
@@ -238,22 +238,22 @@ bool decodeMessage(const std::uint8_t* data, std::size_t size, Direction accepte
             error = "unknown message kind " + std::to_string(wireKind);
             return false;
         }
-        const MessageSpec& spec = messageSpec(*kind);
-        if (spec.direction != Direction::Both && spec.direction != accepted) {
-            error = std::string(spec.name) + " is not accepted on this side";
+        const MessageSpec& shape = messageSpec(*kind);
+        if (shape.direction != Direction::Both && shape.direction != accepted) {
+            error = std::string(shape.name) + " is not accepted on this side";
             return false;
         }
-        const std::size_t count = spec.fieldCount();
+        const std::size_t count = shape.fieldCount();
         if (root.via.array.size != count + 1) {
-            error = std::string(spec.name) + " needs " + std::to_string(count) + " fields, got " +
+            error = std::string(shape.name) + " needs " + std::to_string(count) + " fields, got " +
                     std::to_string(root.via.array.size - 1);
             return false;
         }
         out.kind = *kind;
         out.fields.resize(count);
         for (std::size_t n = 0; n < count; ++n) {
-            if (!readField(root.via.array.ptr[n + 1], spec.fields[n], out.fields[n], error)) {
-                error = std::string(spec.name) + "." + std::string(spec.fields[n].name) + ": " + error;
+            if (!readField(root.via.array.ptr[n + 1], shape.fields[n], out.fields[n], error)) {
+                error = std::string(shape.name) + "." + std::string(shape.fields[n].name) + ": " + error;
                 return false;
             }
         }
