@@ -27,6 +27,7 @@ Scene::~Scene() {
     for (auto* o : all)
         for (auto& c : o->components_)
             if (c->awoken_) c->onDestroy();
+    byId_.clear();
     owned_.clear();
     order_.clear();
     physics_.reset();
@@ -37,6 +38,8 @@ GameObject& Scene::createObject(std::string name, GameObject* parent) {
     auto obj = std::make_unique<GameObject>(*this, id, std::move(name));
     GameObject& ref = *obj;
     owned_.emplace(id, std::move(obj));
+    if (byId_.size() <= id) byId_.resize(id + 1, nullptr);
+    byId_[id] = &ref;
     order_.push_back(&ref);
     if (parent) {
         ref.parent_ = parent;
@@ -89,10 +92,7 @@ GameObject* Scene::find(const std::string& name) const {
     return it->second.begin()->second;
 }
 
-GameObject* Scene::findById(ObjectId id) const {
-    auto it = owned_.find(id);
-    return it == owned_.end() ? nullptr : it->second.get();
-}
+GameObject* Scene::findById(ObjectId id) const { return id < byId_.size() ? byId_[id] : nullptr; }
 
 void Scene::indexObject(GameObject& o) {
     byTag_[o.tag_].emplace(o.id_, &o);
@@ -246,7 +246,10 @@ void Scene::removeNow(GameObject& root) {
     pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(),
                                        [](const Component* c) { return c->object_->destroying_; }),
                         pendingStart_.end());
-    for (auto it = doomed.rbegin(); it != doomed.rend(); ++it) owned_.erase((*it)->id_);
+    for (auto it = doomed.rbegin(); it != doomed.rend(); ++it) {
+        byId_[(*it)->id_] = nullptr;
+        owned_.erase((*it)->id_);
+    }
 }
 
 }  // namespace jelly::engine

@@ -88,6 +88,8 @@ private:
     std::string name_;
     ObjectId nextId_ = 1;
     std::unordered_map<ObjectId, std::unique_ptr<GameObject>> owned_;
+    // Ids are handed out in order from 1, so a look-up by id is an index.
+    std::vector<GameObject*> byId_;
     std::vector<GameObject*> order_;
     // Active objects by tag and by name, ordered by id so "the first" is always the same object.
     std::unordered_map<std::string, std::map<ObjectId, GameObject*>> byTag_;
