@@ -19,6 +19,7 @@ void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
     if (!object_ || !object_->activeInHierarchy()) return;
+    scene().markLiveDirty();
     if (enabled && !enabledCalled_) {
         enabledCalled_ = true;
         onEnable();

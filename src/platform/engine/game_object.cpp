@@ -51,6 +51,7 @@ void GameObject::updateActiveInHierarchy() {
     bool now = activeSelf_ && (parent_ ? parent_->activeInHierarchy_ : true);
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    scene_->markLiveDirty();
     if (now) {
         scene_->indexObject(*this);
         callAwakeIfNeeded();

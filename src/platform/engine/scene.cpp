@@ -108,6 +108,7 @@ void Scene::componentAttached(Component& c) {
     c.attachSerial_ = nextAttachSerial_++;
     pendingStart_.push_back(&c);
     pendingUnsorted_ = true;
+    startsDirty_ = true;
     passesDirty_ = true;
 }
 
@@ -119,6 +120,7 @@ void Scene::rebuildPasses() {
         for (auto& comp : o->components_)
             for (int p = 0; p < kPassCount; ++p)
                 if (!(comp->unused_ & bits[p])) passes_[p].push_back(comp.get());
+    liveDirty_ = true;
 }
 
 const std::vector<Component*>& Scene::pass(Pass p) {
@@ -126,7 +128,43 @@ const std::vector<Component*>& Scene::pass(Pass p) {
     return passes_[p];
 }
 
+void Scene::rebuildLive() {
+    liveDirty_ = false;
+    const unsigned bits[kPassCount] = {Component::kNoUpdate, Component::kNoLateUpdate, Component::kNoFixedUpdate};
+    for (int p = 0; p < kPassCount; ++p) {
+        live_[p].clear();
+        const auto& all = passes_[p];
+        for (size_t i = 0; i < all.size(); ++i) {
+            const Component* c = all[i];
+            if (c->started_ && c->enabledCalled_ && c->object_->activeInHierarchy_ && !(c->unused_ & bits[p]))
+                live_[p].push_back(static_cast<uint32_t>(i));
+        }
+    }
+}
+
+template <class Call>
+void Scene::runPass(Pass p, unsigned unusedBit, Call call) {
+    const std::vector<Component*>& all = pass(p);
+    if (liveDirty_) rebuildLive();
+    // Each component is checked again just before its call, since an earlier one may have switched it off;
+    // one switched on meanwhile joins when the list is rebuilt, from the place after the current one.
+    for (size_t k = 0; k < live_[p].size();) {
+        const uint32_t at = live_[p][k];
+        Component* c = all[at];
+        if (c->started_ && c->enabledCalled_ && c->object_->activeInHierarchy_ && !(c->unused_ & unusedBit))
+            call(c);
+        if (liveDirty_) {
+            rebuildLive();
+            k = static_cast<size_t>(std::upper_bound(live_[p].begin(), live_[p].end(), at) - live_[p].begin());
+        } else {
+            ++k;
+        }
+    }
+}
+
 void Scene::runStarts() {
+    if (!startsDirty_) return;
+    startsDirty_ = false;
     // In object order, then in the order the components were added, as a walk over the scene would go.
     std::vector<Component*> due;
     due.swap(pendingStart_);
@@ -142,6 +180,7 @@ void Scene::runStarts() {
         if (c->started_) continue;
         if (c->enabledCalled_ && c->object_->activeInHierarchy_) {
             c->started_ = true;
+            liveDirty_ = true;
             c->start();
         } else {
             waiting.push_back(c);
@@ -157,37 +196,23 @@ void Scene::runFrame() {
     auto& clock = client_->clock();
 
     for (int step = 0; step < clock.physicsStepsThisFrame(); ++step) {
-        std::vector<Component*> fixed = pass(kFixedPass);
-        for (Component* c : fixed)
-            if (c->enabledCalled_ && c->started_ && !(c->unused_ & Component::kNoFixedUpdate) &&
-                c->object_->activeInHierarchy_)
-                c->fixedUpdate();
-        // Bodies follow what code did to their objects since the last step; a handler may add or remove
-        // bodies, so the lists are copied first.
-        std::vector<Rigidbody*> bodies = physics_->bodies();
-        for (auto* rb : bodies)
+        runPass(kFixedPass, Component::kNoFixedUpdate, [](Component* c) { c->fixedUpdate(); });
+        // Bodies follow what code did to their objects since the last step. Moving a body calls no handler,
+        // so the lists stay as they are while the syncs walk them.
+        for (auto* rb : physics_->bodies())
             if (rb->isActiveAndEnabled()) rb->syncFromTransform();
-        std::vector<Collider*> colliders = physics_->colliders();
-        for (auto* col : colliders)
+        for (auto* col : physics_->colliders())
             if (col->ownsBody()) col->syncFromTransform();
         physics_->step(static_cast<float>(Clock::kPhysicsSeconds));
-        bodies = physics_->bodies();
-        for (auto* rb : bodies)
+        for (auto* rb : physics_->bodies())
             if (rb->isActiveAndEnabled()) rb->syncToTransform();
     }
 
     // Starts run for everything that was added before this point, then updates.
     runStarts();
-    std::vector<Component*> updates = pass(kUpdatePass);
-    for (Component* c : updates)
-        if (c->started_ && c->enabledCalled_ && c->object_->activeInHierarchy_ && !(c->unused_ & Component::kNoUpdate))
-            c->update();
+    runPass(kUpdatePass, Component::kNoUpdate, [](Component* c) { c->update(); });
     routines_.runDue(clock.frame(), clock.time());
-    std::vector<Component*> lates = pass(kLatePass);
-    for (Component* c : lates)
-        if (c->started_ && c->enabledCalled_ && c->object_->activeInHierarchy_ &&
-            !(c->unused_ & Component::kNoLateUpdate))
-            c->lateUpdate();
+    runPass(kLatePass, Component::kNoLateUpdate, [](Component* c) { c->lateUpdate(); });
 
     while (!delayedRemoval_.empty() && delayedRemoval_.begin()->first <= clock.time() + 1e-9) {
         ObjectId id = delayedRemoval_.begin()->second;

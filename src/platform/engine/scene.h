@@ -73,6 +73,11 @@ public:
     // Bookkeeping of the per-frame passes, called by objects and components.
     void componentAttached(Component& c);
     void markPassesDirty() { passesDirty_ = true; }
+    // A component started, was enabled or disabled, or its object was (de)activated.
+    void markLiveDirty() {
+        liveDirty_ = true;
+        startsDirty_ = true;
+    }
 
     // Index upkeep, called by objects when their tag, name or activity changes.
     void indexObject(GameObject& o);
@@ -103,11 +108,20 @@ private:
     enum Pass { kUpdatePass, kLatePass, kFixedPass, kPassCount };
     std::vector<Component*> passes_[kPassCount];
     bool passesDirty_ = true;
+    // Of each pass, the places of the components that can run now (started, enabled, on an active object):
+    // most of a pass waits on inactive objects, and what can run changes far less often than every frame.
+    std::vector<uint32_t> live_[kPassCount];
+    bool liveDirty_ = true;
     std::vector<Component*> pendingStart_;
     bool pendingUnsorted_ = false;
+    // Waiting starts can only become due when something is added, enabled or activated.
+    bool startsDirty_ = true;
     uint64_t nextAttachSerial_ = 1;
     const std::vector<Component*>& pass(Pass p);
     void rebuildPasses();
+    void rebuildLive();
+    template <class Call>
+    void runPass(Pass p, unsigned unusedBit, Call call);
     void runStarts();
 };
 
