@@ -24,30 +24,30 @@ void Service::service(double now) {
             const std::uint64_t key = routeKey(t, in.connection);
             if (in.type == ServerIncoming::Type::Connected) {
                 const ConnectionId id = nextPeer_++;
-                peerIds_[key] = id;
-                peers_[id] = Peer{t, in.connection, false, {}, {}, {}, {}, {}};
+                Peer& peer = peers_[id];
+                peer = Peer{t, in.connection, false, {}, {}, {}, {}, nullptr, {}};
+                peerIds_[key] = PeerLink{id, &peer};
                 routes_[id] = Route{t, in.connection};
                 continue;
             }
             const auto found = peerIds_.find(key);
             if (found == peerIds_.end()) continue;
             if (in.type == ServerIncoming::Type::Disconnected) {
-                onDisconnected(found->second);
+                onDisconnected(found->second.id);
             } else if (in.bytes) {
-                onMessage(found->second, in.bytes);
+                onMessage(found->second.id, *found->second.peer, in.bytes);
             }
         }
     }
 }
 
-void Service::onMessage(ConnectionId id, const SharedBytes& bytes) {
+void Service::onMessage(ConnectionId id, Peer& peer, const SharedBytes& bytes) {
     Message request;
     std::string error;
     if (!realtime::decodeMessage(bytes->data(), bytes->size(), realtime::Direction::ToService, request, error)) {
         ++counters_.malformed;
         return;
     }
-    Peer& peer = peers_.at(id);
     if (!peer.connected && request.kind != MessageKind::Connect) {
         refuse(id, request.kind, "connect first");
         return;
@@ -73,15 +73,15 @@ void Service::onMessage(ConnectionId id, const SharedBytes& bytes) {
         default:
             break;
     }
-    const auto room = rooms_.find(peer.room);
-    const std::int32_t actor = room == rooms_.end() ? 0 : room->second->actorOf(id);
+    Room* room = peer.current;
+    const std::int32_t actor = room == nullptr ? 0 : room->actorOf(id);
     if (actor == 0) {
         refuse(id, request.kind, "not in a room");
         return;
     }
-    const std::string roomName = peer.room;
-    room->second->handle(actor, request, bytes);
-    closeRoomIfEmpty(roomName);
+    room->handle(actor, request, bytes);
+    // Only a host removing the last other member can empty a room here; the look-up by name is for that case.
+    if (room->activeCount() == 0) closeRoomIfEmpty(std::string(room->name()));
 }
 
 void Service::onDisconnected(ConnectionId id) {
@@ -235,7 +235,7 @@ void Service::leaveRoom(Peer& peer, ConnectionId id, const Message& request) {
 void Service::enterRoom(Peer& peer, ConnectionId id, Room& room, bool created) {
     peer.lobby.clear();
     peer.listed.clear();
-    peer.room = room.name();
+    setRoom(peer, &room);
     room.addMember(id, peer.nickname, created);
     if (room.full()) noticeRemoved(room.name(), room.lobby());
 }
@@ -243,7 +243,7 @@ void Service::enterRoom(Peer& peer, ConnectionId id, Room& room, bool created) {
 void Service::leaveCurrentRoom(Peer& peer, ConnectionId id, bool becomeInactive) {
     const auto it = rooms_.find(peer.room);
     const std::string roomName = peer.room;
-    peer.room.clear();
+    setRoom(peer, nullptr);
     if (it == rooms_.end()) return;
     const std::int32_t actor = it->second->actorOf(id);
     if (actor != 0) it->second->removeMember(actor, becomeInactive);
@@ -254,8 +254,20 @@ void Service::closeRoomIfEmpty(const std::string& roomName) {
     const auto it = rooms_.find(roomName);
     if (it == rooms_.end() || it->second->activeCount() > 0) return;
     const std::string lobby = it->second->lobby();
+    // Whatever path emptied the room, no peer may keep pointing at it once it is gone.
+    for (auto& [id, peer] : peers_)
+        if (peer.current == it->second.get()) setRoom(peer, nullptr);
     rooms_.erase(it);
     noticeRemoved(roomName, lobby);
+}
+
+void Service::setRoom(Peer& peer, Room* room) {
+    peer.current = room;
+    if (room != nullptr) {
+        peer.room = room->name();
+    } else {
+        peer.room.clear();
+    }
 }
 
 void Service::noticeRemoved(const std::string& roomName, const std::string& lobby) {
@@ -300,7 +312,7 @@ void Service::listingChanged(const Room& room) {
 
 void Service::memberRemoved(ConnectionId id) {
     const auto it = peers_.find(id);
-    if (it != peers_.end()) it->second.room.clear();
+    if (it != peers_.end()) setRoom(it->second, nullptr);
 }
 
 }  // namespace jelly::server

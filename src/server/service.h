@@ -46,10 +46,12 @@ private:
         std::string nickname;
         std::string lobby;
         std::string room;
+        // The room named above while it exists, so that relaying needs no look-up by name.
+        Room* current = nullptr;
         std::set<std::string> listed;
     };
 
-    void onMessage(ConnectionId peer, const realtime::SharedBytes& bytes);
+    void onMessage(ConnectionId id, Peer& peer, const realtime::SharedBytes& bytes);
     void onDisconnected(ConnectionId peer);
     void dropPeer(ConnectionId peer);
     void connect(Peer& peer, ConnectionId id, const realtime::Message& request);
@@ -66,6 +68,7 @@ private:
     bool listable(const Room& room) const { return room.open() && room.visible(); }
     void noticeRemoved(const std::string& roomName, const std::string& lobby);
     void closeRoomIfEmpty(const std::string& roomName);
+    static void setRoom(Peer& peer, Room* room);
 
     // RoomOutbox.
     void send(ConnectionId peer, const realtime::SharedBytes& bytes, realtime::Channel channel) override;
@@ -77,7 +80,12 @@ private:
     // Peers by service-wide id; each maps to one connection of one transport.
     std::map<ConnectionId, Peer> peers_;
     // Hashed lookups for what every relayed message needs (the ordered map above is kept for the walks whose
-    // order must not change): service-wide id by transport and connection, and connection by service-wide id.
+    // order must not change): service-wide id and peer by transport and connection, and connection by
+    // service-wide id. The map's elements stay where they are until erased, so the peer pointers hold.
+    struct PeerLink {
+        ConnectionId id = 0;
+        Peer* peer = nullptr;
+    };
     struct Route {
         std::size_t transport = 0;
         ConnectionId connection = 0;
@@ -85,7 +93,7 @@ private:
     static std::uint64_t routeKey(std::size_t transport, ConnectionId connection) {
         return (static_cast<std::uint64_t>(transport) << 32) | connection;
     }
-    std::unordered_map<std::uint64_t, ConnectionId> peerIds_;
+    std::unordered_map<std::uint64_t, PeerLink> peerIds_;
     std::unordered_map<ConnectionId, Route> routes_;
     ConnectionId nextPeer_ = 1;
     std::map<std::string, std::unique_ptr<Room>> rooms_;

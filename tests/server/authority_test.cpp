@@ -82,6 +82,50 @@ TEST(Authority, ForgedAndMalformedMessagesAreDropped) {
     EXPECT_EQ(h.client(1).object(1002), nullptr);
 }
 
+// A peer that was removed, left, or whose room closed relays nothing into a room, not even one made again under
+// the same name; a peer in a room relays into that room only.
+TEST(Authority, OnlyTheRoomAPeerIsInHearsItsEvents) {
+    Harness h(3);
+    h.roomOfAll();
+    auto raw = h.hub().open(Protocol::Udp);
+    const auto event = [&](int code) {
+        raw->send(encodeShared({MessageKind::RaiseEvent, {code, ValueArray{}}}), Channel::Reliable);
+        h.frames();
+    };
+    const auto heard = [&](int n) {
+        std::vector<int> codes;
+        for (const auto& e : h.rec(n).events) codes.push_back(e.first);
+        return codes;
+    };
+    raw->send(encodeShared({MessageKind::Connect, {std::string("1.1"), std::string("x")}}), Channel::Reliable);
+    raw->send(encodeShared({MessageKind::JoinRoom, {std::string("ABCDEF")}}), Channel::Reliable);
+    h.frames();
+    event(1);
+    h.client(0).removePlayer(4);
+    h.frames();
+    event(2);
+    raw->send(encodeShared({MessageKind::JoinRoom, {std::string("ABCDEF")}}), Channel::Reliable);
+    h.frames();
+    raw->send(encodeShared({MessageKind::LeaveRoom, {false}}), Channel::Reliable);
+    h.frames();
+    event(3);
+    raw->send(encodeShared({MessageKind::JoinRoom, {std::string("ABCDEF")}}), Channel::Reliable);
+    h.frames();
+    for (int n : {0, 1, 2}) h.client(n).leaveRoom();
+    h.frames();
+    // The raw peer is the last one in; the room closes as it leaves, then the others make it again.
+    raw->send(encodeShared({MessageKind::LeaveRoom, {false}}), Channel::Reliable);
+    h.frames();
+    h.client(1).createRoom("ABCDEF", Harness::gameOptions());
+    h.frames();
+    h.client(2).joinRoom("ABCDEF");
+    h.frames();
+    event(4);
+    EXPECT_EQ(heard(1), (std::vector<int>{1}));
+    EXPECT_EQ(heard(2), (std::vector<int>{1}));
+    EXPECT_EQ(h.service().counters().refusedOf(MessageKind::RaiseEvent), 3u);
+}
+
 TEST(Authority, TheSenderIsStampedByTheService) {
     Harness h(3);
     h.roomOfAll();
