@@ -65,6 +65,7 @@ void Collider::create() {
         body_ = physics.world().CreateBody(&def);
         ownBody_ = true;
         syncedVersion_ = gameObject().transformVersion();
+        syncedStamp_ = scene().poseStamp();
     }
     Vec3 s = gameObject().lossyScale();
     b2PolygonShape shape;
@@ -100,9 +101,12 @@ void Collider::release() {
 
 void Collider::syncFromTransform() {
     if (!body_ || !ownBody_) return;
-    // A root object that nobody moved is where its body is; a child may move with its parents.
-    if (!gameObject().parent() && syncedVersion_ == gameObject().transformVersion()) return;
+    // A root object that nobody moved is where its body is; so is a child when neither it nor its parents moved.
+    if (!gameObject().parent() ? syncedVersion_ == gameObject().transformVersion()
+                               : gameObject().poseStampInHierarchy() <= syncedStamp_)
+        return;
     syncedVersion_ = gameObject().transformVersion();
+    syncedStamp_ = scene().poseStamp();
     Vec3 p = gameObject().position();
     float angle = gameObject().rotationZ() * kDegToRad;
     const b2Vec2& cur = body_->GetPosition();

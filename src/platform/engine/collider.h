@@ -51,6 +51,8 @@ private:
     bool ownBody_ = false;
     uint64_t serial_ = 0;
     uint64_t syncedVersion_ = ~0ull;
+    // The scene's pose stamp when the body was last brought to the object.
+    uint64_t syncedStamp_ = 0;
 };
 
 // A simulated body: dynamic (velocity set by its owner) or kinematic.

@@ -110,6 +110,22 @@ void GameObject::setParent(GameObject* parent, bool keepWorld) {
     updateActiveInHierarchy();
 }
 
+Transform& GameObject::transform() {
+    poseStamp_ = scene_->nextPoseStamp();
+    return transform_;
+}
+
+void GameObject::touchTransform() {
+    ++transformVersion_;
+    poseStamp_ = scene_->nextPoseStamp();
+}
+
+uint64_t GameObject::poseStampInHierarchy() const {
+    uint64_t latest = poseStamp_;
+    for (const GameObject* o = parent_; o; o = o->parent_) latest = std::max(latest, o->poseStamp_);
+    return latest;
+}
+
 GameObject* GameObject::findChild(const std::string& name) const {
     for (auto* c : children_)
         if (c->name_ == name) return c;

@@ -51,7 +51,8 @@ public:
     // The first child (at any depth) with that name, active or not.
     GameObject* findChild(const std::string& name) const;
 
-    Transform& transform() { return transform_; }
+    // Whoever takes the transform to write may change where the object is, so this counts as a pose change.
+    Transform& transform();
     const Transform& transform() const { return transform_; }
     Vec3 position() const;
     void setPosition(Vec3 world);
@@ -64,7 +65,10 @@ public:
     Vec3 lossyScale() const;
     // Counts transform writes, so physics can tell that code moved the object.
     uint64_t transformVersion() const { return transformVersion_; }
-    void touchTransform() { ++transformVersion_; }
+    void touchTransform();
+    // The scene's pose stamp of the latest change to this object's or an ancestor's transform or parent: a world
+    // position computed at stamp s still holds while this is not above s.
+    uint64_t poseStampInHierarchy() const;
 
     // Adds a component; awake and enable run at once when the object is active.
     template <class T, class... Args>
@@ -134,6 +138,7 @@ private:
     std::vector<GameObject*> children_;
     Transform transform_;
     uint64_t transformVersion_ = 0;
+    uint64_t poseStamp_ = 0;
     std::vector<std::unique_ptr<Component>> components_;
     // Answers of getComponent by exact type; a null answer is kept too.
     mutable std::vector<std::pair<const std::type_info*, void*>> lookups_;

@@ -79,6 +79,10 @@ public:
         startsDirty_ = true;
     }
 
+    // Stamps, in order, each change of an object's transform or parent; the latest given out is poseStamp().
+    uint64_t nextPoseStamp() { return ++poseClock_; }
+    uint64_t poseStamp() const { return poseClock_; }
+
     // Index upkeep, called by objects when their tag, name or activity changes.
     void indexObject(GameObject& o);
     void unindexObject(GameObject& o);
@@ -92,6 +96,7 @@ private:
     int buildIndex_;
     std::string name_;
     ObjectId nextId_ = 1;
+    uint64_t poseClock_ = 0;
     std::unordered_map<ObjectId, std::unique_ptr<GameObject>> owned_;
     // Ids are handed out in order from 1, so a look-up by id is an index.
     std::vector<GameObject*> byId_;

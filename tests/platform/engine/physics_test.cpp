@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "engine_fixture.h"
 #include "platform/engine/collider.h"
 
@@ -56,6 +59,48 @@ TEST_F(PhysicsTest, MovingAnObjectByCodeMovesItsBody) {
     zone.setActive(false);
     client_->frames(2);
     EXPECT_EQ(counter.exits, 1);
+}
+
+TEST_F(PhysicsTest, ABodyOfItsOwnFollowsEveryChangeOfItsObjectOrItsParents) {
+    struct Case {
+        const char* what;
+        std::function<void(GameObject& group, GameObject& holder, GameObject& box)> change;
+        Vec2 expected;
+        float degrees;
+    };
+    const std::vector<Case> cases = {
+        {"nothing moved", [](GameObject&, GameObject&, GameObject&) {}, {2, 0}, 0},
+        {"the grandparent moved", [](GameObject& g, GameObject&, GameObject&) { g.setPosition(Vec2{10, 0}); },
+         {12, 0}, 0},
+        {"the parent moved", [](GameObject&, GameObject& h, GameObject&) { h.setLocalPosition({3, 0, 0}); },
+         {4, 0}, 0},
+        {"the parent's scale was written", [](GameObject&, GameObject& h, GameObject&) {
+             h.transform().localScale = {2, 2, 1};
+         }, {3, 0}, 0},
+        {"the grandparent turned", [](GameObject& g, GameObject&, GameObject&) { g.setRotationZ(90); }, {0, 2},
+         90},
+        {"the object moved to another parent", [](GameObject& g, GameObject&, GameObject& b) {
+             b.setParent(&g.scene().createObject("other"), false);
+         }, {1, 0}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto& group = scene().createObject("group");
+        auto& holder = scene().createObject("holder", &group);
+        holder.setLocalPosition({1, 0, 0});
+        auto& box = scene().createObject("box", &holder);
+        box.setLocalPosition({1, 0, 0});
+        auto& collider = box.addComponent<Collider>(Vec2{1, 1});
+        client_->frames(3);
+        ASSERT_NEAR(collider.body()->GetPosition().x, 2, 1e-4);
+        c.change(group, holder, box);
+        client_->frames(3);
+        EXPECT_NEAR(collider.body()->GetPosition().x, c.expected.x, 1e-4);
+        EXPECT_NEAR(collider.body()->GetPosition().y, c.expected.y, 1e-4);
+        EXPECT_NEAR(collider.body()->GetAngle(), c.degrees * kDegToRad, 1e-4);
+        for (auto* o : std::vector<GameObject*>(scene().objects())) scene().destroy(*o);
+        client_->frame();
+    }
 }
 
 TEST_F(PhysicsTest, RayCastHitsTheNearestWallOfTheMaskedLayer) {
