@@ -84,6 +84,7 @@ bool NetServer::wait(int timeoutMs, int extraFd) const {
 
 void NetServer::step(double now) {
     lastRound_ = std::chrono::steady_clock::now();
+    ++counters_.rounds;
     service_.service(now);
     if (udp_) udp_->flush();
     if (tcp_) tcp_->flush();
