@@ -3,6 +3,8 @@
 #include <map>
 #include <memory>
 #include <typeindex>
+#include <utility>
+#include <vector>
 
 namespace jelly::engine {
 
@@ -12,15 +14,22 @@ public:
     // The client's instance of T, built on first use.
     template <class T>
     T& get() {
+        // Asked for many times a frame: the instance is found by the address of its type's description first,
+        // which spares the ordered look-up by type name.
+        const std::type_info* key = &typeid(T);
+        for (const auto& [type, item] : recent_)
+            if (type == key) return static_cast<Holder<T>*>(item)->value;
         auto it = items_.find(std::type_index(typeid(T)));
         if (it == items_.end())
             it = items_.emplace(std::type_index(typeid(T)), std::make_shared<Holder<T>>()).first;
+        recent_.emplace_back(key, it->second.get());
         return static_cast<Holder<T>*>(it->second.get())->value;
     }
     // Drops the instance of T so the next get() builds a fresh one.
     template <class T>
     void reset() {
         items_.erase(std::type_index(typeid(T)));
+        recent_.clear();
     }
 
 private:
@@ -32,6 +41,7 @@ private:
         T value{};
     };
     std::map<std::type_index, std::shared_ptr<Base>> items_;
+    std::vector<std::pair<const std::type_info*, Base*>> recent_;
 };
 
 }  // namespace jelly::engine
