@@ -15,7 +15,6 @@
 #include "core/avatar_parts.h"
 #include "core/game_data.h"
 #include "core/layers.h"
-#include "core/screen_guards.h"
 #include "platform/engine/animator.h"
 #include "platform/engine/client.h"
 #include "platform/engine/clip_player.h"
@@ -31,7 +30,6 @@ namespace jelly::avatar {
 namespace {
 
 using core::AvatarParts;
-using core::ScreenTags;
 constexpr int kMeetingAlert = 2;
 constexpr int kRoundOver = 3;
 
@@ -59,11 +57,7 @@ bool CharacterMovement::decideLocal() const {
 }
 
 bool CharacterMovement::isCapableOfMove() const {
-    const auto& s = scene();
-    return core::ScreenGuards::noneOpen(s, ScreenTags::TP_UI) && core::GameData::isMovementActive(s) &&
-           core::GameData::isKillActive(s) && core::GameData::IsNotVoting(s) &&
-           core::ScreenGuards::noneOpen(s, ScreenTags::Chat) && core::ScreenGuards::noneOpen(s, ScreenTags::Starting) &&
-           core::GameData::statics(client()).gameState != kMeetingAlert;
+    return !blockingScreens_.any(scene()) && core::GameData::statics(client()).gameState != kMeetingAlert;
 }
 
 void CharacterMovement::onEnable() {

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "core/open_screens.h"
+#include "core/screen_guards.h"
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/math.h"
@@ -73,6 +75,9 @@ public:
     engine::ObjectId playerAimWeapon = 0;
 
 private:
+    // The teleport, task, kill, vote, chat and start screens: while one is open the avatar stands still.
+    core::OpenScreens blockingScreens_{core::ScreenTags::TP_UI, core::ScreenTags::Task,  core::ScreenTags::Kill,
+                                       core::ScreenTags::Vote_UI, core::ScreenTags::Chat, core::ScreenTags::Starting};
     engine::GameObject* object(engine::ObjectId id) const;
     engine::Animator* activeLook() const;
     void setUpLocal();

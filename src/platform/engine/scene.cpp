@@ -73,35 +73,29 @@ void Scene::destroy(GameObject& object, double delay) {
 
 GameObject* Scene::findWithTag(const std::string& tag) const {
     auto it = byTag_.find(tag);
-    if (it == byTag_.end() || it->second.empty()) return nullptr;
-    return it->second.begin()->second;
+    return it == byTag_.end() ? nullptr : it->second.first();
 }
 
 std::vector<GameObject*> Scene::findAllWithTag(const std::string& tag) const {
-    std::vector<GameObject*> out;
     auto it = byTag_.find(tag);
-    if (it == byTag_.end()) return out;
-    out.reserve(it->second.size());
-    for (auto& [id, o] : it->second) out.push_back(o);
-    return out;
+    return it == byTag_.end() ? std::vector<GameObject*>() : it->second.all();
 }
 
 GameObject* Scene::find(const std::string& name) const {
     auto it = byName_.find(name);
-    if (it == byName_.end() || it->second.empty()) return nullptr;
-    return it->second.begin()->second;
+    return it == byName_.end() ? nullptr : it->second.first();
 }
 
 GameObject* Scene::findById(ObjectId id) const { return id < byId_.size() ? byId_[id] : nullptr; }
 
 void Scene::indexObject(GameObject& o) {
-    byTag_[o.tag_].emplace(o.id_, &o);
-    byName_[o.name_].emplace(o.id_, &o);
+    byTag_[o.tag_].objects_.emplace(o.id_, &o);
+    byName_[o.name_].objects_.emplace(o.id_, &o);
 }
 
 void Scene::unindexObject(GameObject& o) {
-    if (auto it = byTag_.find(o.tag_); it != byTag_.end()) it->second.erase(o.id_);
-    if (auto it = byName_.find(o.name_); it != byName_.end()) it->second.erase(o.id_);
+    if (auto it = byTag_.find(o.tag_); it != byTag_.end()) it->second.objects_.erase(o.id_);
+    if (auto it = byName_.find(o.name_); it != byName_.end()) it->second.objects_.erase(o.id_);
 }
 
 void Scene::componentAttached(Component& c) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/engine/game_object.h"
+#include "platform/engine/object_index.h"
 #include "platform/engine/physics_world.h"
 #include "platform/engine/routine_scheduler.h"
 
@@ -35,6 +36,8 @@ public:
     // Removes the object and its children at the end of the frame, or after delay seconds.
     void destroy(GameObject& object, double delay = 0);
 
+    // The active objects with that tag, kept up to date for as long as the scene lives.
+    const ObjectIndex& tagged(const std::string& tag) { return byTag_[tag]; }
     // The active object with that tag created first; nullptr when none.
     GameObject* findWithTag(const std::string& tag) const;
     // Every active object with that tag, in creation order.
@@ -101,9 +104,9 @@ private:
     // Ids are handed out in order from 1, so a look-up by id is an index.
     std::vector<GameObject*> byId_;
     std::vector<GameObject*> order_;
-    // Active objects by tag and by name, ordered by id so "the first" is always the same object.
-    std::unordered_map<std::string, std::map<ObjectId, GameObject*>> byTag_;
-    std::unordered_map<std::string, std::map<ObjectId, GameObject*>> byName_;
+    // Active objects by tag and by name. Entries are never erased, so an index handed out stays valid.
+    std::unordered_map<std::string, ObjectIndex> byTag_;
+    std::unordered_map<std::string, ObjectIndex> byName_;
     std::vector<ObjectId> pendingRemoval_;
     std::multimap<double, ObjectId> delayedRemoval_;
     RoutineScheduler routines_;
