@@ -66,6 +66,8 @@ void Collider::create() {
         ownBody_ = true;
         syncedVersion_ = gameObject().transformVersion();
         syncedStamp_ = scene().poseStamp();
+        ++gameObject().ownBodiesHere_;
+        gameObject().countOwnBodies(1);
     }
     Vec3 s = gameObject().lossyScale();
     b2PolygonShape shape;
@@ -92,11 +94,24 @@ void Collider::release() {
     b2Fixture* fixture = fixture_;
     body_ = nullptr;
     fixture_ = nullptr;
-    if (ownBody_)
+    if (ownBody_) {
         physics.world().DestroyBody(body);
-    else if (fixture)
+        --gameObject().ownBodiesHere_;
+        gameObject().countOwnBodies(-1);
+    } else if (fixture) {
         body->DestroyFixture(fixture);
+    }
+    if (moved_) {
+        moved_ = false;
+        physics.forgetMoved(this);
+    }
     physics.remove(this);
+}
+
+void Collider::noteMoved() {
+    if (!body_ || !ownBody_ || moved_) return;
+    moved_ = true;
+    scene().physics().colliderMoved(this);
 }
 
 void Collider::syncFromTransform() {

@@ -41,6 +41,10 @@ public:
 
 private:
     friend class Rigidbody;
+    friend class GameObject;
+    friend class PhysicsWorld;
+    // The object or a parent changed: the body of its own is looked at in the next physics step.
+    void noteMoved();
     void create();
     void release();
     Vec2 size_;
@@ -53,6 +57,8 @@ private:
     uint64_t syncedVersion_ = ~0ull;
     // The scene's pose stamp when the body was last brought to the object.
     uint64_t syncedStamp_ = 0;
+    // Waiting in the physics world's list of moved colliders.
+    bool moved_ = false;
 };
 
 // A simulated body: dynamic (velocity set by its owner) or kinematic.

@@ -99,9 +99,13 @@ void GameObject::setParent(GameObject* parent, bool keepWorld) {
     if (parent_) {
         auto& sib = parent_->children_;
         sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
+        if (ownBodies_) parent_->countOwnBodies(-ownBodies_);
     }
     parent_ = parent;
-    if (parent_) parent_->children_.push_back(this);
+    if (parent_) {
+        parent_->children_.push_back(this);
+        if (ownBodies_) parent_->countOwnBodies(ownBodies_);
+    }
     if (keepWorld) {
         setPosition(world);
         setRotationZ(rot);
@@ -112,12 +116,26 @@ void GameObject::setParent(GameObject* parent, bool keepWorld) {
 
 Transform& GameObject::transform() {
     poseStamp_ = scene_->nextPoseStamp();
+    if (ownBodies_) noteBodiesMoved();
     return transform_;
 }
 
 void GameObject::touchTransform() {
     ++transformVersion_;
     poseStamp_ = scene_->nextPoseStamp();
+    if (ownBodies_) noteBodiesMoved();
+}
+
+void GameObject::countOwnBodies(int delta) {
+    for (GameObject* o = this; o; o = o->parent_) o->ownBodies_ += delta;
+}
+
+void GameObject::noteBodiesMoved() {
+    if (ownBodiesHere_)
+        for (auto& c : components_)
+            if (auto* col = dynamic_cast<Collider*>(c.get())) col->noteMoved();
+    for (auto* child : children_)
+        if (child->ownBodies_) child->noteBodiesMoved();
 }
 
 uint64_t GameObject::poseStampInHierarchy() const {

@@ -125,6 +125,11 @@ private:
     void attach(std::unique_ptr<Component> c);
     void updateActiveInHierarchy();
     void callAwakeIfNeeded();
+    friend class Collider;
+    // Counts this object's and its descendants' colliders with a body of their own on the chain up to the root.
+    void countOwnBodies(int delta);
+    // Tells those colliders that their object or a parent changed, so the next physics step moves their bodies.
+    void noteBodiesMoved();
 
     Scene* scene_;
     ObjectId id_;
@@ -139,6 +144,9 @@ private:
     Transform transform_;
     uint64_t transformVersion_ = 0;
     uint64_t poseStamp_ = 0;
+    // Colliders with a body of their own on this object and below it, and on this object alone.
+    int ownBodies_ = 0;
+    int ownBodiesHere_ = 0;
     std::vector<std::unique_ptr<Component>> components_;
     // Answers of getComponent by exact type; a null answer is kept too.
     mutable std::vector<std::pair<const std::type_info*, void*>> lookups_;

@@ -60,6 +60,18 @@ void PhysicsWorld::remove(Collider* c) {
             for (auto& comp : l.a->gameObject().components()) comp->onTriggerExit(*c);
 }
 
+void PhysicsWorld::forgetMoved(Collider* c) { moved_.erase(std::remove(moved_.begin(), moved_.end(), c), moved_.end()); }
+
+void PhysicsWorld::syncMovedColliders() {
+    std::sort(moved_.begin(), moved_.end(), [](Collider* a, Collider* b) { return a->serial() < b->serial(); });
+    // Moving a body calls no handler, so the list stays as it is while it is walked.
+    for (auto* c : moved_) {
+        c->moved_ = false;
+        c->syncFromTransform();
+    }
+    moved_.clear();
+}
+
 void PhysicsWorld::step(float seconds) {
     world_.Step(seconds, 8, 3);
     std::vector<Contact> contacts;

@@ -56,6 +56,11 @@ public:
     // Registers a collider and returns its creation serial.
     uint64_t add(Collider* c);
     void remove(Collider* c);
+    // Colliders with a body of their own whose object or a parent changed since the last step.
+    void colliderMoved(Collider* c) { moved_.push_back(c); }
+    void forgetMoved(Collider* c);
+    // Brings the bodies of the moved colliders to their objects, in the order the colliders were registered.
+    void syncMovedColliders();
 
 private:
     class ContactQueue;
@@ -69,6 +74,7 @@ private:
     b2World world_;
     std::unique_ptr<ContactQueue> listener_;
     std::vector<Collider*> colliders_;
+    std::vector<Collider*> moved_;
     std::vector<Rigidbody*> bodies_;
     std::vector<Contact> pending_;
     uint64_t nextSerial_ = 1;

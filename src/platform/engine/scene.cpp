@@ -191,12 +191,12 @@ void Scene::runFrame() {
 
     for (int step = 0; step < clock.physicsStepsThisFrame(); ++step) {
         runPass(kFixedPass, Component::kNoFixedUpdate, [](Component* c) { c->fixedUpdate(); });
-        // Bodies follow what code did to their objects since the last step. Moving a body calls no handler,
-        // so the lists stay as they are while the syncs walk them.
+        // Bodies follow what code did to their objects since the last step (colliders with a body of their own
+        // were told when their object or a parent changed). Moving a body calls no handler, so the lists stay as
+        // they are while the syncs walk them.
         for (auto* rb : physics_->bodies())
             if (rb->isActiveAndEnabled()) rb->syncFromTransform();
-        for (auto* col : physics_->colliders())
-            if (col->ownsBody()) col->syncFromTransform();
+        physics_->syncMovedColliders();
         physics_->step(static_cast<float>(Clock::kPhysicsSeconds));
         for (auto* rb : physics_->bodies())
             if (rb->isActiveAndEnabled()) rb->syncToTransform();

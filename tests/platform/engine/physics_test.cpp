@@ -103,6 +103,40 @@ TEST_F(PhysicsTest, ABodyOfItsOwnFollowsEveryChangeOfItsObjectOrItsParents) {
     }
 }
 
+TEST_F(PhysicsTest, ABodyOfItsOwnStillFollowsAfterItsObjectWasSwitchedOffAndOnOrASiblingRemoved) {
+    auto& holder = scene().createObject("holder");
+    auto& box = scene().createObject("box", &holder);
+    auto& collider = box.addComponent<Collider>(Vec2{1, 1});
+    auto& gone = scene().createObject("gone", &holder);
+    gone.addComponent<Collider>(Vec2{1, 1});
+    struct Mover : Component {
+        GameObject* holder = nullptr;
+        GameObject* gone = nullptr;
+        void update() override {
+            if (!gone) return;
+            // Both bodies wait for the next step when the sibling goes at the end of this frame.
+            holder->setPosition(Vec2{1, 0});
+            scene().destroy(*gone);
+            gone = nullptr;
+        }
+    };
+    auto& mover = scene().createObject("mover").addComponent<Mover>();
+    client_->frames(3);
+    mover.holder = &holder;
+    mover.gone = &gone;
+    client_->frames(3);
+    EXPECT_NEAR(collider.body()->GetPosition().x, 1, 1e-4);
+
+    holder.setPosition(Vec2{2, 0});
+    box.setActive(false);
+    box.setActive(true);
+    client_->frames(3);
+    EXPECT_NEAR(collider.body()->GetPosition().x, 2, 1e-4);
+    holder.setPosition(Vec2{3, 0});
+    client_->frames(3);
+    EXPECT_NEAR(collider.body()->GetPosition().x, 3, 1e-4) << "a body made again is told of later moves";
+}
+
 TEST_F(PhysicsTest, RayCastHitsTheNearestWallOfTheMaskedLayer) {
     constexpr int kMapLayer = 8, kOtherLayer = 9;
     auto wall = [&](float x, int layer) {
