@@ -10,7 +10,7 @@ Scene& Component::scene() const { return object_->scene(); }
 
 void Component::markUnused(unsigned bit) {
     unused_ |= bit;
-    if (object_) object_->scene().markPassesDirty();
+    if (object_) object_->scene().componentUnused();
 }
 
 Client& Component::client() const { return object_->scene().client(); }

@@ -103,22 +103,39 @@ void Scene::componentAttached(Component& c) {
     pendingStart_.push_back(&c);
     pendingUnsorted_ = true;
     startsDirty_ = true;
-    passesDirty_ = true;
+    joining_.push_back(&c);
 }
 
-void Scene::rebuildPasses() {
-    passesDirty_ = false;
+void Scene::updatePasses() {
     const unsigned bits[kPassCount] = {Component::kNoUpdate, Component::kNoLateUpdate, Component::kNoFixedUpdate};
-    for (int p = 0; p < kPassCount; ++p) passes_[p].clear();
-    for (GameObject* o : order_)
-        for (auto& comp : o->components_)
-            for (int p = 0; p < kPassCount; ++p)
-                if (!(comp->unused_ & bits[p])) passes_[p].push_back(comp.get());
+    if (pruneUnused_) {
+        pruneUnused_ = false;
+        for (int p = 0; p < kPassCount; ++p)
+            std::erase_if(passes_[p], [bit = bits[p]](const Component* c) { return (c->unused_ & bit) != 0; });
+    }
+    if (!joining_.empty()) {
+        // A pass goes as a walk over the scene would: objects in creation order (ids are handed out in order),
+        // then each object's components in the order they were added. Newcomers may sit on objects made long
+        // ago, so they are merged in rather than appended.
+        const auto before = [](const Component* a, const Component* b) {
+            if (a->object_->id() != b->object_->id()) return a->object_->id() < b->object_->id();
+            return a->attachSerial_ < b->attachSerial_;
+        };
+        std::sort(joining_.begin(), joining_.end(), before);
+        for (int p = 0; p < kPassCount; ++p) {
+            auto& list = passes_[p];
+            const auto old = static_cast<std::ptrdiff_t>(list.size());
+            for (Component* c : joining_)
+                if (!(c->unused_ & bits[p])) list.push_back(c);
+            std::inplace_merge(list.begin(), list.begin() + old, list.end(), before);
+        }
+        joining_.clear();
+    }
     liveDirty_ = true;
 }
 
 const std::vector<Component*>& Scene::pass(Pass p) {
-    if (passesDirty_) rebuildPasses();
+    if (pruneUnused_ || !joining_.empty()) updatePasses();
     return passes_[p];
 }
 
@@ -261,7 +278,11 @@ void Scene::removeNow(GameObject& root) {
         o->activeInHierarchy_ = false;
         order_.erase(std::find(order_.begin(), order_.end(), o));
     }
-    passesDirty_ = true;
+    // The passes lose the removed objects' components at once, since those are about to be freed.
+    const auto doomedComponent = [](const Component* c) { return c->object_->destroying_; };
+    for (auto& list : passes_) std::erase_if(list, doomedComponent);
+    std::erase_if(joining_, doomedComponent);
+    liveDirty_ = true;
     pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(),
                                        [](const Component* c) { return c->object_->destroying_; }),
                         pendingStart_.end());

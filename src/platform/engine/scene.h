@@ -75,7 +75,8 @@ public:
 
     // Bookkeeping of the per-frame passes, called by objects and components.
     void componentAttached(Component& c);
-    void markPassesDirty() { passesDirty_ = true; }
+    // A component found it has nothing to do in a pass; it leaves that pass before the pass next runs.
+    void componentUnused() { pruneUnused_ = true; }
     // A component started, was enabled or disabled, or its object was (de)activated.
     void markLiveDirty() {
         liveDirty_ = true;
@@ -115,7 +116,9 @@ private:
     // The components each per-frame pass calls, in object order, so a frame touches only what has work to do.
     enum Pass { kUpdatePass, kLatePass, kFixedPass, kPassCount };
     std::vector<Component*> passes_[kPassCount];
-    bool passesDirty_ = true;
+    // Components added since the passes were last brought up to date; they join in object order.
+    std::vector<Component*> joining_;
+    bool pruneUnused_ = false;
     // Of each pass, the places of the components that can run now (started, enabled, on an active object):
     // most of a pass waits on inactive objects, and what can run changes far less often than every frame.
     std::vector<uint32_t> live_[kPassCount];
@@ -126,7 +129,7 @@ private:
     bool startsDirty_ = true;
     uint64_t nextAttachSerial_ = 1;
     const std::vector<Component*>& pass(Pass p);
-    void rebuildPasses();
+    void updatePasses();
     void rebuildLive();
     template <class Call>
     void runPass(Pass p, unsigned unusedBit, Call call);

@@ -86,6 +86,26 @@ TEST_F(FramePassTest, WhatAnUpdateSwitchesTakesEffectFromThePlaceAfterIt) {
     }
 }
 
+TEST_F(FramePassTest, ComponentsAddedLaterRunInObjectOrderThenInTheOrderTheyWereAdded) {
+    auto& first = scene().createObject("first");
+    first.addComponent<Noter>(journal, origin, "a");
+    first.addComponent<Component>();  // has nothing to do in any pass, and leaves them
+    auto& gone = scene().createObject("gone");
+    gone.addComponent<Noter>(journal, origin, "gone");
+    auto& second = scene().createObject("second");
+    second.addComponent<Noter>(journal, origin, "b");
+    client_->frames(2);
+    scene().destroy(gone);
+    client_->frame();
+    second.addComponent<Noter>(journal, origin, "b2");
+    first.addComponent<Noter>(journal, origin, "a2");
+    journal.clear();
+    origin = client_->clock().frame();
+    client_->frame();
+    EXPECT_EQ(journal, (std::vector<std::string>{"a2:start@1", "b2:start@1", "a:update@1", "a2:update@1", "b:update@1",
+                                                 "b2:update@1", "a:late@1", "a2:late@1", "b:late@1", "b2:late@1"}));
+}
+
 TEST_F(FramePassTest, AWaitingStartRunsOnTheFrameAfterItsObjectIsActivated) {
     auto& a = scene().createObject("a").addComponent<Noter>(journal, origin, "a");
     auto& waiting = scene().createObject("w");
