@@ -4,6 +4,7 @@
 
 #include "platform/realtime/call_target.h"
 #include "platform/realtime/message_codec.h"
+#include "platform/realtime/state_beat.h"
 
 namespace jelly::server {
 
@@ -16,11 +17,13 @@ using realtime::SharedBytes;
 using realtime::ValueArray;
 
 Room::Room(std::string name, std::string lobby, std::string appVersion, std::uint64_t order, RoomSettings settings,
-           RoomOutbox& outbox, ServiceCounters& counters)
+           RoomOutbox& outbox, ServiceCounters& counters, double now)
     : name_(std::move(name)),
       lobby_(std::move(lobby)),
       appVersion_(std::move(appVersion)),
       order_(order),
+      beatOrigin_(now),
+      nextBeatNotice_(now + kBeatNoticeSeconds),
       settings_(std::move(settings)),
       outbox_(outbox),
       counters_(counters) {
@@ -28,6 +31,13 @@ Room::Room(std::string name, std::string lobby, std::string appVersion, std::uin
         it = it->second.isNull() ? settings_.properties.erase(it) : std::next(it);
     }
     refreshLobbyProperties();
+}
+
+void Room::noticeBeatIfDue(double now) {
+    if (now < nextBeatNotice_) return;
+    nextBeatNotice_ = now + kBeatNoticeSeconds;
+    sendToOthers(0, realtime::encodeShared({MessageKind::StateBeat, {realtime::microsToNextBeat(now, beatOrigin_)}}),
+                 Channel::UnreliableSequenced);
 }
 
 std::int32_t Room::activeCount() const {
@@ -82,7 +92,7 @@ void Room::refuse(std::int32_t actor, MessageKind request, const std::string& te
     if (it != members_.end()) outbox_.refuse(it->second.peer, request, text);
 }
 
-std::int32_t Room::addMember(ConnectionId peer, const std::string& nickname, bool created) {
+std::int32_t Room::addMember(ConnectionId peer, const std::string& nickname, bool created, double now) {
     const std::int32_t actor = nextActor_++;
     members_[actor] = Member{peer, nickname, {}, false};
     if (host_ == 0) host_ = actor;
@@ -92,7 +102,7 @@ std::int32_t Room::addMember(ConnectionId peer, const std::string& nickname, boo
     const Message joined{MessageKind::JoinedRoom,
                          {name_, created, actor, host_, settings_.maxPlayers, settings_.open, settings_.visible,
                           settings_.publishToAll, settings_.lobbyKeys, settings_.properties, std::move(players),
-                          sceneIndex_, sceneName_}};
+                          sceneIndex_, sceneName_, realtime::microsToNextBeat(now, beatOrigin_)}};
     sendTo(actor, realtime::encodeShared(joined));
     // Objects and kept calls, in the order they were made, so a late joiner ends where the others are.
     for (const auto& entry : kept_) sendTo(actor, entry.bytes);

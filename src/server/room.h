@@ -26,8 +26,9 @@ struct RoomSettings {
 // calls that late joiners replay. It relays opaque values and knows nothing of the game.
 class Room {
 public:
+    // `now` is the service's time at creation: the room's state beat starts there.
     Room(std::string name, std::string lobby, std::string appVersion, std::uint64_t order, RoomSettings settings,
-         RoomOutbox& outbox, ServiceCounters& counters);
+         RoomOutbox& outbox, ServiceCounters& counters, double now);
 
     const std::string& name() const { return name_; }
     const std::string& lobby() const { return lobby_; }
@@ -46,14 +47,19 @@ public:
     // The lobby-visible properties, as the filter table's row.
     const realtime::Properties& lobbyProperties() const { return lobbyProperties_; }
 
-    // Adds a peer as a new member and tells everybody; returns its actor number.
-    std::int32_t addMember(ConnectionId peer, const std::string& nickname, bool created);
+    // Adds a peer as a new member at the service's time `now` and tells everybody; returns its actor number.
+    std::int32_t addMember(ConnectionId peer, const std::string& nickname, bool created, double now);
     // Takes a member out (or marks it inactive when the room keeps inactive members and it asked to be).
     void removeMember(std::int32_t actor, bool becomeInactive);
     // The actor of a peer, or 0.
     std::int32_t actorOf(ConnectionId peer) const;
     // Handles an in-room request from a member. `bytes` are the request as received (state is relayed as is).
     void handle(std::int32_t actor, realtime::Message& request, const realtime::SharedBytes& bytes);
+    // Tells every member the state beat again when the last time is long enough ago, at the service's time `now`.
+    void noticeBeatIfDue(double now);
+
+    // Seconds between two beat notices to a room's members.
+    static constexpr double kBeatNoticeSeconds = 2.0;
 
 private:
     struct Member {
@@ -103,6 +109,8 @@ private:
     std::string lobby_;
     std::string appVersion_;
     std::uint64_t order_;
+    double beatOrigin_;
+    double nextBeatNotice_;
     RoomSettings settings_;
     realtime::Properties lobbyProperties_;
     RoomOutbox& outbox_;

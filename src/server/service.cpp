@@ -80,6 +80,7 @@ void Service::onMessage(ConnectionId id, Peer& peer, const SharedBytes& bytes) {
         return;
     }
     room->handle(actor, request, bytes);
+    room->noticeBeatIfDue(now_);
     // Only a host removing the last other member can empty a room here; the look-up by name is for that case.
     if (room->activeCount() == 0) closeRoomIfEmpty(std::string(room->name()));
 }
@@ -173,7 +174,7 @@ void Service::createRoom(Peer& peer, ConnectionId id, Message& request) {
     settings.properties = request.takeProps(7);
     RoomOutbox& outbox = *this;
     auto room = std::make_unique<Room>(name, request.s(8), peer.appVersion, nextRoomOrder_++, std::move(settings),
-                                       outbox, counters_);
+                                       outbox, counters_, now_);
     Room& created = *room;
     rooms_.emplace(name, std::move(room));
     enterRoom(peer, id, created, true);
@@ -236,7 +237,7 @@ void Service::enterRoom(Peer& peer, ConnectionId id, Room& room, bool created) {
     peer.lobby.clear();
     peer.listed.clear();
     setRoom(peer, &room);
-    room.addMember(id, peer.nickname, created);
+    room.addMember(id, peer.nickname, created, now_);
     if (room.full()) noticeRemoved(room.name(), room.lobby());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -88,12 +89,13 @@ public:
     InProcessHub& hub() { return hub_; }
     double now() const { return now_; }
 
-    // Advances every client and the service by whole frames of 1/60 s.
-    void frames(int count = 3) {
+    // Advances the service and every client by whole frames of 1/60 s; the clients in `stalled` miss them.
+    void frames(int count = 3, const std::set<int>& stalled = {}) {
         for (int f = 0; f < count; ++f) {
             now_ += 1.0 / 60.0;
             service_.service(now_);
-            for (auto& c : clients_) c->service(now_);
+            for (std::size_t n = 0; n < clients_.size(); ++n)
+                if (stalled.count(static_cast<int>(n)) == 0) clients_[n]->service(now_);
         }
     }
     void connectAll() {

@@ -55,5 +55,79 @@ TEST(StateReplication, DelayJitterAndLossKeepTheLatestAndAreDeterministic) {
     EXPECT_EQ(a.seen.back().x, 119 * 0.1f);
 }
 
+// Frames in which client 0 saw a new state of the objects of clients 1 and 2, every member setting its object's
+// state each frame.
+struct Arrivals {
+    std::vector<int> ofClient1;
+    std::vector<int> ofClient2;
+};
+Arrivals statesSeen(Harness& h, const std::int32_t (&ids)[3], int frames) {
+    Arrivals out;
+    std::int32_t seen[3] = {-1, -1, -1};
+    for (int f = 0; f < frames; ++f) {
+        for (int n = 0; n < 3; ++n) h.client(n).setObjectState(ids[n], {static_cast<float>(f), 0.0f, 0, 1.0f, 0.0f});
+        h.frames(1);
+        for (int n = 1; n < 3; ++n) {
+            const NetworkObject* o = h.client(0).object(ids[n]);
+            if (o == nullptr || o->stateSequence == seen[n]) continue;
+            seen[n] = o->stateSequence;
+            (n == 1 ? out.ofClient1 : out.ofClient2).push_back(f);
+        }
+    }
+    return out;
+}
+
+// Clients 1 and 2 join client 0's room a frame apart (or with answers that took different times); each makes an
+// object.
+void joinApart(Harness& h, std::int32_t (&ids)[3]) {
+    h.connectAll();
+    h.client(0).createRoom("ABCDEF", Harness::gameOptions());
+    h.frames(3);
+    h.client(1).joinRoom("ABCDEF");
+    h.frames(1);
+    h.client(2).joinRoom("ABCDEF");
+    h.frames(4);
+    for (int n = 0; n < 3; ++n) ids[n] = h.client(n).createObject("Player");
+    h.frames(3);
+}
+
+// Members that joined at different moments send on the room's beat, so their states arrive in the same frames.
+TEST(StateReplication, MembersSendOnTheRoomsBeat) {
+    Harness h(3);
+    std::int32_t ids[3];
+    joinApart(h, ids);
+    const Arrivals seen = statesSeen(h, ids, 60);
+    EXPECT_NEAR(static_cast<double>(seen.ofClient1.size()), 20.0, 1.0);
+    EXPECT_EQ(seen.ofClient1, seen.ofClient2);
+}
+
+// Join answers that took different times put members off the beat; the service's later beat notices bring them
+// back onto it.
+TEST(StateReplication, BeatNoticesBringLateAnsweredMembersBackOnTheBeat) {
+    Harness h(3, {0.0, 0.05, 0.0}, 3);
+    std::int32_t ids[3];
+    joinApart(h, ids);
+    h.hub().setConditions({});
+    const Arrivals before = statesSeen(h, ids, 30);
+    ASSERT_NE(before.ofClient1, before.ofClient2) << "the jitter should have put the members off the beat";
+    statesSeen(h, ids, static_cast<int>(Room::kBeatNoticeSeconds * 60));
+    const Arrivals after = statesSeen(h, ids, 60);
+    EXPECT_NEAR(static_cast<double>(after.ofClient1.size()), 20.0, 1.0);
+    EXPECT_EQ(after.ofClient1, after.ofClient2);
+}
+
+// A member whose frames stall skips the beats it missed rather than moving its own.
+TEST(StateReplication, AStalledMemberStaysOnTheBeat) {
+    Harness h(3);
+    std::int32_t ids[3];
+    joinApart(h, ids);
+    h.frames(20, {1});
+    // Its first frame back sends at once the beat it missed; from the next beat on it is in step again.
+    h.frames(3);
+    const Arrivals seen = statesSeen(h, ids, 60);
+    EXPECT_NEAR(static_cast<double>(seen.ofClient1.size()), 20.0, 1.0);
+    EXPECT_EQ(seen.ofClient1, seen.ofClient2);
+}
+
 }  // namespace
 }  // namespace jelly::server::testing

@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "platform/realtime/state_beat.h"
+
 namespace jelly::realtime {
 namespace {
 
@@ -96,7 +98,7 @@ constexpr std::array<MessageSpec, kMessageKindCount> kMessages{{
      kReliable,
      {str("name"), flag("created"), actor("actor"), actor("host"), playerLimit("maxPlayers"), flag("open"),
       flag("visible"), flag("publishToAll"), strList("lobbyKeys"), props("properties"), players("players"),
-      i32("sceneIndex", -1, 10000), str("sceneName")}},
+      i32("sceneIndex", -1, 10000), str("sceneName"), i32("stateBeatIn", 0, kStateBeatMicros)}},
     {MessageKind::LeftRoom, "LeftRoom", kDown, kReliable, {str("cause")}},
     {MessageKind::PlayerEntered, "PlayerEntered", kDown, kReliable, {players("player")}},
     {MessageKind::PlayerLeft, "PlayerLeft", kDown, kReliable, {actor("actor"), flag("inactive")}},
@@ -131,6 +133,8 @@ constexpr std::array<MessageSpec, kMessageKindCount> kMessages{{
      kDown,
      kReliable,
      {i32("request", 0, kMessageKindCount - 1), str("message", kMaxTextLength)}},
+    // The room's state beat again now and then, so that members stay on it whatever their join answers took.
+    {MessageKind::StateBeat, "StateBeat", kDown, Channel::UnreliableSequenced, {i32("beatIn", 0, kStateBeatMicros)}},
 }};
 
 constexpr bool tableInKindOrder() {

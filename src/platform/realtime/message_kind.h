@@ -57,9 +57,10 @@ enum class MessageKind : std::uint8_t {
     AllObjectsDestroyed,
     SceneLoad,
     RequestRefused,
+    StateBeat,
 };
 
-inline constexpr std::size_t kMessageKindCount = static_cast<std::size_t>(MessageKind::RequestRefused) + 1;
+inline constexpr std::size_t kMessageKindCount = static_cast<std::size_t>(MessageKind::StateBeat) + 1;
 
 // Who may send a kind.
 enum class Direction : std::uint8_t { ToService, ToClient, Both };
@@ -76,7 +77,7 @@ struct FieldSpec {
     std::int64_t max = 0;
 };
 
-inline constexpr std::size_t kMaxFields = 13;
+inline constexpr std::size_t kMaxFields = 14;
 
 // One row of the message table.
 struct MessageSpec {

@@ -1,5 +1,8 @@
 #include "platform/realtime/realtime_client.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/realtime/message_codec.h"
 
 namespace jelly::realtime {
@@ -51,10 +54,13 @@ void RealtimeClient::service(double now) {
             fireLoadScene(room_->sceneIndex, room_->sceneName);
         }
     }
-    if (room_ && now_ >= nextStateTime_) {
+    // A beat a rounding error away counts as reached: frames and beats often fall on the same times.
+    constexpr double kBeatTolerance = 1e-6;
+    if (room_ && now_ + kBeatTolerance >= nextStateTime_) {
         sendStates();
-        nextStateTime_ = nextStateTime_ + 1.0 / kStateRate > now_ ? nextStateTime_ + 1.0 / kStateRate
-                                                                  : now_ + 1.0 / kStateRate;
+        // Beats a long frame missed are skipped, not shifted, so the client stays on the room's beat.
+        const double period = 1.0 / kStateRate;
+        nextStateTime_ += period * (std::floor((now_ + kBeatTolerance - nextStateTime_) / period) + 1.0);
     }
     inService_ = false;
     if (transport_ && transport_->isOpen()) transport_->flush();
@@ -398,6 +404,9 @@ void RealtimeClient::handle(Message& m) {
             listeners_.forEach([&](RealtimeListener& l) { l.onPlayerLeftRoom(copy); });
             return;
         }
+        case MessageKind::StateBeat:
+            nextStateTime_ = now_ + static_cast<double>(m.i(0)) / 1e6;
+            return;
         case MessageKind::HostSwitched: {
             room_->hostActor = m.i(0);
             for (auto& [actor, p] : room_->players) p.isHost = actor == room_->hostActor;
@@ -477,7 +486,7 @@ void RealtimeClient::handleJoined(Message& m) {
     room_ = std::move(room);
     inLobby_ = false;
     nextObjectNumber_ = 1;
-    nextStateTime_ = now_;
+    nextStateTime_ = now_ + static_cast<double>(m.i(13)) / 1e6;
     if (created) listeners_.forEach([](RealtimeListener& l) { l.onCreatedRoom(); });
     listeners_.forEach([](RealtimeListener& l) { l.onJoinedRoom(); });
     // A late joiner follows to the scene the room is in before anything else of the room comes in, so that

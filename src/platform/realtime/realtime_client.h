@@ -14,6 +14,7 @@
 #include "platform/realtime/network_object.h"
 #include "platform/realtime/network_object_host.h"
 #include "platform/realtime/room_options.h"
+#include "platform/realtime/state_beat.h"
 #include "platform/realtime/transport.h"
 
 namespace jelly::realtime {
@@ -30,8 +31,8 @@ struct ClientCounters {
 // which the owning client calls once per frame with its own game time.
 class RealtimeClient {
 public:
-    // State is sent this many times per second of the client's time.
-    static constexpr double kStateRate = 20.0;
+    // State is sent this many times per second of the client's time, on the room's beat.
+    static constexpr double kStateRate = realtime::kStateRate;
     static constexpr const char* kDefaultLobby = "customLobby";
 
     explicit RealtimeClient(Connector& connector);

@@ -88,7 +88,8 @@ TEST(MessageCodec, RoundTripsEveryFieldType) {
                 Properties{{"C0", Value(1.0f)}, {"Mision_Quick", Value(3)}},
                 std::vector<PlayerInfo>{{1, "ann", false, {{"MyColor", Value(4)}}}, {3, "bob", true, {}}},
                 std::int32_t{2},
-                std::string("Game")};
+                std::string("Game"),
+                std::int32_t{12500}};
     const Bytes encoded = encodeMessage(m);
     Message back;
     std::string error;
