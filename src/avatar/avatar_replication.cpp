@@ -25,11 +25,6 @@ float lerpAngle(float a, float b, float t) {
     return a + d * t;
 }
 
-engine::Animator* animatorOf(engine::Scene& scene, engine::ObjectId id) {
-    auto* o = id ? scene.findById(id) : nullptr;
-    return o ? o->getComponent<engine::Animator>() : nullptr;
-}
-
 bool finite(const realtime::ObjectState& s) {
     return std::isfinite(s.x) && std::isfinite(s.y) && std::isfinite(s.facing) && std::isfinite(s.aim);
 }
@@ -37,6 +32,15 @@ bool finite(const realtime::ObjectState& s) {
 }  // namespace
 
 CharacterMovement* AvatarReplication::movement() const { return gameObject().getComponent<CharacterMovement>(); }
+
+engine::Animator* AvatarReplication::animatorOf(engine::ObjectId id, AnimatorCache& cache) const {
+    auto* o = id ? scene().findById(id) : nullptr;
+    // Ids are never reused and components stay on their object while it lives, so the same live object under
+    // the same id still has the animator found before.
+    if (o && id == cache.id && o == cache.object && cache.animator) return cache.animator;
+    cache = {id, o, o ? o->getComponent<engine::Animator>() : nullptr};
+    return cache.animator;
+}
 
 void AvatarReplication::start() { samples_.clear(); }
 
@@ -47,8 +51,9 @@ realtime::ObjectState AvatarReplication::capture() const {
     s.y = p.y;
     if (auto* m = movement()) {
         auto& sc = scene();
-        if (auto* a = animatorOf(sc, m->AnimatorObject); a && a->getBool("Walk")) s.animationFlags |= AvatarTunables::walkFlag;
-        if (auto* a = animatorOf(sc, m->AnimatorObject_Dead); a && a->getBool("Walk"))
+        if (auto* a = animatorOf(m->AnimatorObject, look_); a && a->getBool("Walk"))
+            s.animationFlags |= AvatarTunables::walkFlag;
+        if (auto* a = animatorOf(m->AnimatorObject_Dead, ghost_); a && a->getBool("Walk"))
             s.animationFlags |= AvatarTunables::ghostWalkFlag;
         if (auto* look = m->AnimatorObject ? sc.findById(m->AnimatorObject) : nullptr)
             s.facing = look->transform().localScale.x;
@@ -62,8 +67,9 @@ void AvatarReplication::apply(const realtime::ObjectState& s) {
     auto* m = movement();
     if (!m) return;
     auto& sc = scene();
-    if (auto* a = animatorOf(sc, m->AnimatorObject)) a->setBool("Walk", (s.animationFlags & AvatarTunables::walkFlag) != 0);
-    if (auto* a = animatorOf(sc, m->AnimatorObject_Dead))
+    if (auto* a = animatorOf(m->AnimatorObject, look_))
+        a->setBool("Walk", (s.animationFlags & AvatarTunables::walkFlag) != 0);
+    if (auto* a = animatorOf(m->AnimatorObject_Dead, ghost_))
         a->setBool("Walk", (s.animationFlags & AvatarTunables::ghostWalkFlag) != 0);
     if (auto* look = m->AnimatorObject ? sc.findById(m->AnimatorObject) : nullptr) {
         if (look->transform().localScale.x != s.facing) {

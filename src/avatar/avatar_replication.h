@@ -4,7 +4,12 @@
 #include <deque>
 
 #include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
 #include "platform/realtime/network_object.h"
+
+namespace jelly::engine {
+class Animator;
+}
 
 namespace jelly::avatar {
 
@@ -32,7 +37,18 @@ private:
         double time;
         realtime::ObjectState state;
     };
+    // The animator on the object with that id, found again only when the id changes or the object is gone.
+    struct AnimatorCache {
+        engine::ObjectId id = 0;
+        engine::GameObject* object = nullptr;
+        engine::Animator* animator = nullptr;
+    };
     CharacterMovement* movement() const;
+    engine::Animator* animatorOf(engine::ObjectId id, AnimatorCache& cache) const;
+
+    // For the living look and for the ghost; both are read and written every frame.
+    mutable AnimatorCache look_;
+    mutable AnimatorCache ghost_;
 
     std::deque<Sample> samples_;
     std::int32_t lastSequence_ = -1;

@@ -2,6 +2,9 @@
 
 #include <map>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/engine/component.h"
 
@@ -10,10 +13,16 @@ namespace jelly::engine {
 // An animation state machine reduced to what the game drives: boolean parameters and the state they select.
 class Animator : public Component {
 public:
-    void setBool(const std::string& name, bool value) { bools_[name] = value; }
-    bool getBool(const std::string& name) const {
-        auto it = bools_.find(name);
-        return it != bools_.end() && it->second;
+    void setBool(std::string_view name, bool value) {
+        if (auto* b = findBool(name))
+            b->second = value;
+        else
+            bools_.emplace_back(std::string(name), value);
+    }
+    bool getBool(std::string_view name) const {
+        for (const auto& [key, value] : bools_)
+            if (key == name) return value;
+        return false;
     }
     // A trigger stays set until the state machine (or the renderer) consumes it.
     void setTrigger(const std::string& name) { triggers_[name] = true; }
@@ -23,12 +32,19 @@ public:
         it->second = false;
         return true;
     }
-    const std::map<std::string, bool>& bools() const { return bools_; }
+    // The parameters in the order they were first set.
+    const std::vector<std::pair<std::string, bool>>& bools() const { return bools_; }
     // Playback speed, as the renderer reads it.
     float speed = 1;
 
 private:
-    std::map<std::string, bool> bools_;
+    std::pair<std::string, bool>* findBool(std::string_view name) {
+        for (auto& b : bools_)
+            if (b.first == name) return &b;
+        return nullptr;
+    }
+    // An animator has a handful of parameters, set many times a frame: a short list beats a tree of strings.
+    std::vector<std::pair<std::string, bool>> bools_;
     std::map<std::string, bool> triggers_;
 };
 
