@@ -36,8 +36,18 @@ void PlayerAimWeapon::start() {
 }
 
 engine::GameObject* PlayerAimWeapon::avatar() const {
+    // An avatar keeps its network view while it lives, so the one found before holds while it is alive and the
+    // pivot still hangs under it.
+    if (avatar_ && scene().findById(avatarId_) == avatar_)
+        for (const engine::GameObject* o = &gameObject(); o; o = o->parent())
+            if (o == avatar_) return avatar_;
+    avatar_ = nullptr;
     auto* v = gameObject().getComponentInParent<session::NetworkView>();
-    if (v) return &v->gameObject();
+    if (v) {
+        avatar_ = &v->gameObject();
+        avatarId_ = avatar_->id();
+        return avatar_;
+    }
     engine::GameObject* top = &gameObject();
     while (top->parent()) top = top->parent();
     return top;

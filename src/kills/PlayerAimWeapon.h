@@ -63,6 +63,9 @@ private:
     bool lookFacesLeft() const;
 
     engine::ClipPlayer* shootAnimation_ = nullptr;
+    // The avatar with the network view found last, asked for several times a frame; checked before each use.
+    mutable engine::GameObject* avatar_ = nullptr;
+    mutable engine::ObjectId avatarId_ = 0;
     bool aimEnabled_ = true;
     float xSize_ = 1;
 };

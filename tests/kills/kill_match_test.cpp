@@ -234,6 +234,17 @@ TEST_F(KillMatchTest, AimingLeftTurnsTheAvatarAndTheShotFliesLeft) {
     EXPECT_EQ(m.receivedCount(1, BYTES::KILL_ENEMY) + m.receivedCount(0, BYTES::KILL_ENEMY), 0);
 }
 
+TEST_F(KillMatchTest, AWeaponMovedToTheOwnAvatarAimsWithTheOwnStick) {
+    auto* own = m.avatar(0, 0)->findChild("Weapon");
+    auto* moved = m.avatar(0, 1)->findChild("Weapon");
+    m.frames(2);  // the moved weapon has followed its first avatar's replicated aim
+    moved->setParent(m.avatar(0, 0), false);
+    m.client(0).input().setStick("right", {0, 1});
+    m.frames(2);
+    EXPECT_NEAR(own->rotationZ(), 90, 0.01);
+    EXPECT_NEAR(moved->rotationZ(), own->rotationZ(), 0.01);
+}
+
 TEST_F(KillMatchTest, KillBroadcastsFromTheWrongSenderOrMalformedAreDropped) {
     using realtime::Value;
     struct Case {
