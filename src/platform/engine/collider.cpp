@@ -197,7 +197,11 @@ void Rigidbody::wakeUp() {
 void Rigidbody::syncFromTransform() {
     if (!body_ || syncedVersion_ == gameObject().transformVersion()) return;
     Vec3 p = gameObject().position();
-    body_->SetTransform(b2Vec2(p.x, p.y), gameObject().rotationZ() * kDegToRad);
+    const float angle = gameObject().rotationZ() * kDegToRad;
+    // Replication writes every frame, mostly where the body already is; moving a body onto its own place only
+    // costs a broad-phase update, so it is skipped as it is for bodies of their own.
+    const b2Vec2& cur = body_->GetPosition();
+    if (cur.x != p.x || cur.y != p.y || body_->GetAngle() != angle) body_->SetTransform(b2Vec2(p.x, p.y), angle);
     syncedVersion_ = gameObject().transformVersion();
 }
 

@@ -55,6 +55,11 @@ TEST_F(PhysicsTest, MovingAnObjectByCodeMovesItsBody) {
     client_->frames(3);
     EXPECT_EQ(counter.enters, 1);
     EXPECT_FLOAT_EQ(avatar.position().x, 20.0f);
+    // A turn on the spot still reaches the body, though its position stays.
+    avatar.setRotationZ(90);
+    client_->frames(2);
+    EXPECT_NEAR(avatar.getComponent<Rigidbody>()->body()->GetAngle(), 90 * kDegToRad, 1e-5);
+    EXPECT_FLOAT_EQ(avatar.getComponent<Rigidbody>()->body()->GetPosition().x, 20.0f);
     // Deactivating the zone ends the overlap for the avatar.
     zone.setActive(false);
     client_->frames(2);
@@ -166,6 +171,28 @@ TEST_F(PhysicsTest, RayCastHitsTheNearestWallOfTheMaskedLayer) {
 
     EXPECT_FALSE(scene().physics().raycast({0, 0}, {1, 0}, 5, 1u << kMapLayer).has_value());
     EXPECT_FALSE(scene().physics().raycast({0, 0}, {-1, 0}, 20, kAllLayers).has_value());
+
+    // Asking only whether something is in the way answers as the full cast does.
+    struct Cast {
+        Vec2 origin, direction;
+        float distance;
+        LayerMask mask;
+        bool blocked;
+    };
+    const Cast casts[] = {
+        {{0, 0}, {1, 0}, 20, 1u << kMapLayer, true},    // past the trigger and the other layer to the wall
+        {{0, 0}, {1, 0}, 5, 1u << kMapLayer, false},    // short of the wall: a trigger and another layer only
+        {{0, 0}, {1, 0}, 4, kAllLayers, true},          // the other layer's wall
+        {{0, 0}, {3, 0}, 2.4f, kAllLayers, false},      // only the trigger, whatever the direction's length
+        {{0, 0}, {-1, 0}, 20, kAllLayers, false},       // nothing that way
+        {{12, 0}, {-2, 0}, 4, 1u << kMapLayer, true},   // from the far side
+        {{0, 0}, {0, 0}, 20, kAllLayers, false},        // no direction
+    };
+    for (const auto& c : casts) {
+        SCOPED_TRACE(::testing::Message() << c.origin.x << " dir " << c.direction.x << " for " << c.distance);
+        EXPECT_EQ(scene().physics().blocked(c.origin, c.direction, c.distance, c.mask), c.blocked);
+        EXPECT_EQ(scene().physics().raycast(c.origin, c.direction, c.distance, c.mask).has_value(), c.blocked);
+    }
 }
 
 }  // namespace
