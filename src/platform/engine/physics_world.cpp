@@ -131,6 +131,28 @@ std::optional<RaycastHit> PhysicsWorld::raycast(Vec2 origin, Vec2 direction, flo
     return cb.hit;
 }
 
+bool PhysicsWorld::blocked(Vec2 origin, Vec2 direction, float distance, LayerMask mask) const {
+    float len = direction.length();
+    if (len <= 0 || distance <= 0) return false;
+    // The same segment as raycast() casts, to the last bit.
+    Vec2 dir = direction * (1.0f / len);
+    b2Vec2 p1(origin.x, origin.y);
+    b2Vec2 p2(origin.x + dir.x * distance, origin.y + dir.y * distance);
+    struct Any : b2RayCastCallback {
+        LayerMask mask;
+        bool hit = false;
+        float ReportFixture(b2Fixture* f, const b2Vec2&, const b2Vec2&, float) override {
+            if (f->IsSensor()) return -1;
+            if ((f->GetFilterData().categoryBits & mask) == 0) return -1;
+            hit = true;
+            return 0;
+        }
+    } cb;
+    cb.mask = mask;
+    world_.RayCast(&cb, p1, p2);
+    return cb.hit;
+}
+
 std::vector<Collider*> PhysicsWorld::overlapPoint(Vec2 point, LayerMask mask) const {
     std::vector<Collider*> out;
     for (Collider* c : colliders_) {

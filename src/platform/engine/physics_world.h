@@ -40,6 +40,9 @@ public:
     // Casts a ray from origin along direction (any length) up to distance; the closest non-trigger hit
     // on a layer in the mask.
     std::optional<RaycastHit> raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask) const;
+    // True when raycast() would hit anything; the cast stops at the first hit, for callers that need no closest
+    // point.
+    bool blocked(Vec2 origin, Vec2 direction, float distance, LayerMask mask) const;
     // Every collider whose box overlaps the point, in creation order.
     std::vector<Collider*> overlapPoint(Vec2 point, LayerMask mask) const;
 
