@@ -33,7 +33,7 @@ void Bot::step() {
     const double now = session_.client().clock().time();
     if (now + 1e-9 < nextLookAt_) return;
     nextLookAt_ = now + BotTunables::lookSeconds;
-    view_ = Perception::look(session_);
+    view_ = perception_.look(session_);
     // A new scene is a new screen: the behaviours of the last one start over.
     if (view_.scene != scene_) {
         scene_ = view_.scene;

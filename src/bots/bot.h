@@ -9,6 +9,7 @@
 #include "bots/innocent_behaviour.h"
 #include "bots/lobby_behaviour.h"
 #include "bots/nav_grid.h"
+#include "bots/perception.h"
 #include "bots/room_code_board.h"
 #include "bots/waiting_room_behaviour.h"
 #include "bots/walker.h"
@@ -49,6 +50,7 @@ private:
     BotControls controls_;
     Walker walker_;
     BotContext context_;
+    Perception perception_;
     BotView view_;
     LobbyBehaviour lobby_;
     WaitingRoomBehaviour waitingRoom_;

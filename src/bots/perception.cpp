@@ -34,10 +34,26 @@ bool lineOfSight(engine::Scene& scene, engine::Vec2 from, engine::Vec2 to) {
     const engine::Vec2 d = to - from;
     const float length = d.length();
     if (length <= 0) return true;
-    return !scene.physics().raycast(from, d * (1.0f / length), length, 1u << core::Layers::Map).has_value();
+    return !scene.physics().blocked(from, d * (1.0f / length), length, 1u << core::Layers::Map);
 }
 
 }  // namespace
+
+const Perception::Indexes& Perception::indexesOf(engine::Scene& scene, std::uint64_t load) {
+    if (load == load_) return indexes_;
+    load_ = load;
+    using core::ScreenTags;
+    indexes_.error = &scene.tagged(std::string(lobby::LobbyNames::errorTag));
+    indexes_.openTask = &scene.named(std::string(kOpenTask));
+    indexes_.blockingScreens.clear();
+    for (auto tag : {ScreenTags::Task, ScreenTags::Kill, ScreenTags::Vote_UI, ScreenTags::Vote_TPS, ScreenTags::Chat,
+                     ScreenTags::TP_UI, ScreenTags::Starting})
+        indexes_.blockingScreens.push_back(&scene.tagged(std::string(tag)));
+    indexes_.self = &scene.tagged("Player");
+    indexes_.enemies = &scene.tagged("Enemy");
+    indexes_.stations = &scene.named(std::string(kStationsRoot));
+    return indexes_;
+}
 
 BotView Perception::look(session::GameSession& session) {
     auto& client = session.client();
@@ -58,17 +74,16 @@ BotView Perception::look(session::GameSession& session) {
         if (it != me->properties.end())
             if (auto n = it->second.number()) v.role = static_cast<std::int32_t>(*n);
     }
-    v.errorShown = scene.anyWithTag(std::string(lobby::LobbyNames::errorTag));
-    if (auto* task = scene.find(std::string(kOpenTask)); task && !task->isBeingDestroyed()) v.openTask = task->id();
-    using core::ScreenTags;
-    for (auto tag : {ScreenTags::Task, ScreenTags::Kill, ScreenTags::Vote_UI, ScreenTags::Vote_TPS, ScreenTags::Chat,
-                     ScreenTags::TP_UI, ScreenTags::Starting})
-        if (core::ScreenGuards::isOpen(scene, tag)) v.blockingScreen = true;
+    const Indexes& in = indexesOf(scene, client.sceneLoads());
+    v.errorShown = !in.error->empty();
+    if (auto* task = in.openTask->first(); task && !task->isBeingDestroyed()) v.openTask = task->id();
+    for (const auto* screen : in.blockingScreens)
+        if (!screen->empty()) v.blockingScreen = true;
 
     // The waiting room's counter shows how many avatars stand in the room.
     if (const auto* counter = client.state().get<core::MatchRegistry>().playersInRoom)
         v.avatarsShown = counter->playersCountNumber;
-    engine::GameObject* avatar = scene.findWithTag("Player");
+    engine::GameObject* avatar = in.self->first();
     if (!avatar) return v;
     const engine::Vec2 self = avatar->position().xy();
     v.self = self;
@@ -76,25 +91,30 @@ BotView Perception::look(session::GameSession& session) {
 
     float vision = core::CONSTANTS::values(client).distanceVisionActual;
     if (vision <= 0) vision = BotTunables::defaultVision;
-    const auto enemies = scene.findAllWithTag("Enemy");
+    const auto enemies = in.enemies->all();
     v.avatarsShown = std::max(v.avatarsShown, 1 + static_cast<int>(enemies.size()));
     for (auto* other : enemies) {
         const engine::Vec2 at = other->position().xy();
         const float d = engine::distance(self, at);
         if (d <= vision && lineOfSight(scene, self, at)) v.others.push_back({other->id(), at, d});
     }
-    v.stations = stationsOf(scene);
+    v.stations = stationsUnder(in.stations->first());
     return v;
 }
 
 std::vector<engine::Vec2> Perception::stationsOf(const engine::Scene& scene) {
+    return stationsUnder(scene.find(std::string(kStationsRoot)));
+}
+
+std::vector<engine::Vec2> Perception::stationsUnder(const engine::GameObject* root) {
     std::vector<engine::Vec2> out;
-    if (auto* root = scene.find(std::string(kStationsRoot)))
-        for (auto* group : root->children()) {
-            if (!isTaskStation(*group)) continue;
-            auto* active = group->findChild(std::string(kStationActive));
-            if (active && active->activeInHierarchy()) out.push_back(active->position().xy());
-        }
+    if (!root) return out;
+    const std::string active(kStationActive);
+    for (auto* group : root->children()) {
+        if (!isTaskStation(*group)) continue;
+        auto* a = group->findChild(active);
+        if (a && a->activeInHierarchy()) out.push_back(a->position().xy());
+    }
     return out;
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "bots/bot_view.h"
 
 namespace jelly::engine {
+class ObjectIndex;
 class Scene;
-}
+}  // namespace jelly::engine
 
 namespace jelly::session {
 class GameSession;
@@ -19,10 +21,28 @@ class Perception {
 public:
     // The view of this frame. An avatar counts as seen when it lies within the client's vision distance
     // and no wall (layer "map") of the client's own physics world stands between.
-    static BotView look(session::GameSession& session);
+    BotView look(session::GameSession& session);
     // Where the own highlighted stations stand, as the map shows them.
     static std::vector<engine::Vec2> stationsOf(const engine::Scene& scene);
     static int highlightedStations(const engine::Scene& scene);
+
+private:
+    // The scene's indexes of the tags and names a look asks about, taken once per loaded scene, since a bot
+    // looks many times a second.
+    struct Indexes {
+        const engine::ObjectIndex* error = nullptr;
+        const engine::ObjectIndex* openTask = nullptr;
+        std::vector<const engine::ObjectIndex*> blockingScreens;
+        const engine::ObjectIndex* self = nullptr;
+        const engine::ObjectIndex* enemies = nullptr;
+        const engine::ObjectIndex* stations = nullptr;
+    };
+    const Indexes& indexesOf(engine::Scene& scene, std::uint64_t load);
+    static std::vector<engine::Vec2> stationsUnder(const engine::GameObject* root);
+
+    Indexes indexes_;
+    // The client's scene load the indexes belong to; 0 before the first look.
+    std::uint64_t load_ = 0;
 };
 
 }  // namespace jelly::bots

@@ -55,6 +55,7 @@ void Client::doLoad(int buildIndex) {
     // The old scene goes first, so its objects are removed before the new ones awake.
     scene_.reset();
     scene_ = std::make_unique<Scene>(*this, buildIndex, entry.name);
+    ++sceneLoads_;
     entry.builder(*scene_);
 }
 

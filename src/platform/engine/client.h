@@ -60,6 +60,8 @@ public:
     bool loadScene(const std::string& name);
     // The loaded scene; an empty scene before any load.
     Scene& scene() { return *scene_; }
+    // How many scenes were loaded so far: a keeper of a scene's indexes can tell a new one, even of the same name.
+    std::uint64_t sceneLoads() const { return sceneLoads_; }
     // Name of a registered scene by build index; empty when unknown.
     std::string sceneName(int buildIndex) const;
     int sceneIndex(const std::string& name) const;
@@ -99,6 +101,7 @@ private:
     };
     std::map<int, SceneEntry> sceneEntries_;
     std::unique_ptr<Scene> scene_;
+    std::uint64_t sceneLoads_ = 0;
     std::optional<int> pendingLoad_;
     bool inFrame_ = false;
     bool screenDrawn_ = true;

@@ -46,6 +46,8 @@ public:
     bool anyWithTag(const std::string& tag) const { return findWithTag(tag) != nullptr; }
     // The active object with that name created first; nullptr when none.
     GameObject* find(const std::string& name) const;
+    // The active objects with that name, kept up to date for as long as the scene lives.
+    const ObjectIndex& named(const std::string& name) { return byName_[name]; }
     GameObject* findById(ObjectId id) const;
     // Every object of the scene, active or not, in creation order.
     const std::vector<GameObject*>& objects() const { return order_; }
