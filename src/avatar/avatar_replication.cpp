@@ -31,7 +31,10 @@ bool finite(const realtime::ObjectState& s) {
 
 }  // namespace
 
-CharacterMovement* AvatarReplication::movement() const { return gameObject().getComponent<CharacterMovement>(); }
+CharacterMovement* AvatarReplication::movement() const {
+    if (!movement_) movement_ = gameObject().getComponent<CharacterMovement>();
+    return movement_;
+}
 
 engine::Animator* AvatarReplication::animatorOf(engine::ObjectId id, AnimatorCache& cache) const {
     auto* o = id ? scene().findById(id) : nullptr;
@@ -108,7 +111,8 @@ realtime::ObjectState AvatarReplication::sampleAt(double time) const {
 }
 
 void AvatarReplication::lateUpdate() {
-    auto* view = gameObject().getComponent<session::NetworkView>();
+    if (!view_) view_ = gameObject().getComponent<session::NetworkView>();
+    auto* view = view_;
     auto* s = view ? view->session() : nullptr;
     if (!s) return;
     auto* m = movement();

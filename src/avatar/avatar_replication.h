@@ -11,6 +11,10 @@ namespace jelly::engine {
 class Animator;
 }
 
+namespace jelly::session {
+class NetworkView;
+}
+
 namespace jelly::avatar {
 
 class CharacterMovement;
@@ -46,6 +50,9 @@ private:
     CharacterMovement* movement() const;
     engine::Animator* animatorOf(engine::ObjectId id, AnimatorCache& cache) const;
 
+    // Components on this avatar, found once they exist: they stay as long as this one does.
+    mutable CharacterMovement* movement_ = nullptr;
+    session::NetworkView* view_ = nullptr;
     // For the living look and for the ghost; both are read and written every frame.
     mutable AnimatorCache look_;
     mutable AnimatorCache ghost_;
