@@ -40,15 +40,10 @@ bool lineOfSight(engine::Scene& scene, engine::Vec2 from, engine::Vec2 to) {
 }  // namespace
 
 const Perception::Indexes& Perception::indexesOf(engine::Scene& scene, std::uint64_t load) {
-    if (load == load_) return indexes_;
+    if (load_ == load) return indexes_;
     load_ = load;
-    using core::ScreenTags;
     indexes_.error = &scene.tagged(std::string(lobby::LobbyNames::errorTag));
     indexes_.openTask = &scene.named(std::string(kOpenTask));
-    indexes_.blockingScreens.clear();
-    for (auto tag : {ScreenTags::Task, ScreenTags::Kill, ScreenTags::Vote_UI, ScreenTags::Vote_TPS, ScreenTags::Chat,
-                     ScreenTags::TP_UI, ScreenTags::Starting})
-        indexes_.blockingScreens.push_back(&scene.tagged(std::string(tag)));
     indexes_.self = &scene.tagged("Player");
     indexes_.enemies = &scene.tagged("Enemy");
     indexes_.stations = &scene.named(std::string(kStationsRoot));
@@ -77,8 +72,7 @@ BotView Perception::look(session::GameSession& session) {
     const Indexes& in = indexesOf(scene, client.sceneLoads());
     v.errorShown = !in.error->empty();
     if (auto* task = in.openTask->first(); task && !task->isBeingDestroyed()) v.openTask = task->id();
-    for (const auto* screen : in.blockingScreens)
-        if (!screen->empty()) v.blockingScreen = true;
+    v.blockingScreen = blockingScreens_.any(scene);
 
     // The waiting room's counter shows how many avatars stand in the room.
     if (const auto* counter = client.state().get<core::MatchRegistry>().playersInRoom)

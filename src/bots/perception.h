@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "bots/bot_view.h"
+#include "core/open_screens.h"
+#include "core/screen_guards.h"
 
 namespace jelly::engine {
 class ObjectIndex;
@@ -32,7 +35,6 @@ private:
     struct Indexes {
         const engine::ObjectIndex* error = nullptr;
         const engine::ObjectIndex* openTask = nullptr;
-        std::vector<const engine::ObjectIndex*> blockingScreens;
         const engine::ObjectIndex* self = nullptr;
         const engine::ObjectIndex* enemies = nullptr;
         const engine::ObjectIndex* stations = nullptr;
@@ -41,8 +43,11 @@ private:
     static std::vector<engine::Vec2> stationsUnder(const engine::GameObject* root);
 
     Indexes indexes_;
-    // The client's scene load the indexes belong to; 0 before the first look.
-    std::uint64_t load_ = 0;
+    // The client's scene load the indexes belong to.
+    std::optional<std::uint64_t> load_;
+    core::OpenScreens blockingScreens_{core::ScreenTags::Task,  core::ScreenTags::Kill, core::ScreenTags::Vote_UI,
+                                       core::ScreenTags::Vote_TPS, core::ScreenTags::Chat, core::ScreenTags::TP_UI,
+                                       core::ScreenTags::Starting};
 };
 
 }  // namespace jelly::bots

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -11,9 +13,10 @@ class Scene;
 
 namespace jelly::core {
 
-// A fixed set of screen tags whose objects are looked up in the scene once, so asking whether one of those
+// A fixed set of screen tags whose objects are looked up once per loaded scene, so asking whether one of those
 // screens is open costs no string look-up. It still asks the scene's index every time, so a screen opened
-// earlier in the frame counts at once. Kept by a component, whose scene outlives it.
+// earlier in the frame counts at once. Scenes are told apart by the client's load count, so a keeper may outlive
+// the scene it first asked about.
 class OpenScreens {
 public:
     OpenScreens(std::initializer_list<std::string_view> tags) : tags_(tags) {}
@@ -22,7 +25,8 @@ public:
 
 private:
     std::vector<std::string_view> tags_;
-    mutable engine::Scene* scene_ = nullptr;
+    // The client's scene load the indexes belong to.
+    mutable std::optional<std::uint64_t> load_;
     mutable std::vector<const engine::ObjectIndex*> indexes_;
 };
 
