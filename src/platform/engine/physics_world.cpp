@@ -107,20 +107,34 @@ void PhysicsWorld::dispatch(std::vector<Contact>& contacts) {
     }
 }
 
+namespace {
+
+// The segment a cast along `direction` up to `distance` covers; false when there is none.
+bool castSegment(Vec2 origin, Vec2 direction, float distance, b2Vec2& from, b2Vec2& to) {
+    float len = direction.length();
+    if (len <= 0 || distance <= 0) return false;
+    Vec2 dir = direction * (1.0f / len);
+    from = b2Vec2(origin.x, origin.y);
+    to = b2Vec2(origin.x + dir.x * distance, origin.y + dir.y * distance);
+    return true;
+}
+
+// Whether a cast stops at a fixture: triggers and layers outside the mask let it through.
+bool stopsCast(b2Fixture* f, LayerMask mask) {
+    return !f->IsSensor() && (f->GetFilterData().categoryBits & mask) != 0;
+}
+
+}  // namespace
+
 std::optional<RaycastHit> PhysicsWorld::raycast(Vec2 origin, Vec2 direction, float distance,
                                                 LayerMask mask) const {
-    float len = direction.length();
-    if (len <= 0 || distance <= 0) return std::nullopt;
-    Vec2 dir = direction * (1.0f / len);
-    b2Vec2 p1(origin.x, origin.y);
-    b2Vec2 p2(origin.x + dir.x * distance, origin.y + dir.y * distance);
-
+    b2Vec2 p1, p2;
+    if (!castSegment(origin, direction, distance, p1, p2)) return std::nullopt;
     struct Closest : b2RayCastCallback {
         LayerMask mask;
         std::optional<RaycastHit> hit;
         float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
-            if (f->IsSensor()) return -1;
-            if ((f->GetFilterData().categoryBits & mask) == 0) return -1;
+            if (!stopsCast(f, mask)) return -1;
             hit = RaycastHit{{point.x, point.y}, {normal.x, normal.y}, 0, fraction, colliderOf(f)};
             return fraction;
         }
@@ -132,18 +146,13 @@ std::optional<RaycastHit> PhysicsWorld::raycast(Vec2 origin, Vec2 direction, flo
 }
 
 bool PhysicsWorld::blocked(Vec2 origin, Vec2 direction, float distance, LayerMask mask) const {
-    float len = direction.length();
-    if (len <= 0 || distance <= 0) return false;
-    // The same segment as raycast() casts, to the last bit.
-    Vec2 dir = direction * (1.0f / len);
-    b2Vec2 p1(origin.x, origin.y);
-    b2Vec2 p2(origin.x + dir.x * distance, origin.y + dir.y * distance);
+    b2Vec2 p1, p2;
+    if (!castSegment(origin, direction, distance, p1, p2)) return false;
     struct Any : b2RayCastCallback {
         LayerMask mask;
         bool hit = false;
         float ReportFixture(b2Fixture* f, const b2Vec2&, const b2Vec2&, float) override {
-            if (f->IsSensor()) return -1;
-            if ((f->GetFilterData().categoryBits & mask) == 0) return -1;
+            if (!stopsCast(f, mask)) return -1;
             hit = true;
             return 0;
         }

@@ -107,7 +107,7 @@ void Scene::componentAttached(Component& c) {
 }
 
 void Scene::updatePasses() {
-    const unsigned bits[kPassCount] = {Component::kNoUpdate, Component::kNoLateUpdate, Component::kNoFixedUpdate};
+    const auto& bits = kUnusedBit;
     if (pruneUnused_) {
         pruneUnused_ = false;
         for (int p = 0; p < kPassCount; ++p)
@@ -141,7 +141,7 @@ const std::vector<Component*>& Scene::pass(Pass p) {
 
 void Scene::rebuildLive() {
     liveDirty_ = false;
-    const unsigned bits[kPassCount] = {Component::kNoUpdate, Component::kNoLateUpdate, Component::kNoFixedUpdate};
+    const auto& bits = kUnusedBit;
     for (int p = 0; p < kPassCount; ++p) {
         live_[p].clear();
         const auto& all = passes_[p];
@@ -154,7 +154,8 @@ void Scene::rebuildLive() {
 }
 
 template <class Call>
-void Scene::runPass(Pass p, unsigned unusedBit, Call call) {
+void Scene::runPass(Pass p, Call call) {
+    const unsigned unusedBit = kUnusedBit[p];
     const std::vector<Component*>& all = pass(p);
     if (liveDirty_) rebuildLive();
     // Each component is checked again just before its call, since an earlier one may have switched it off;
@@ -207,7 +208,7 @@ void Scene::runFrame() {
     auto& clock = client_->clock();
 
     for (int step = 0; step < clock.physicsStepsThisFrame(); ++step) {
-        runPass(kFixedPass, Component::kNoFixedUpdate, [](Component* c) { c->fixedUpdate(); });
+        runPass(kFixedPass, [](Component* c) { c->fixedUpdate(); });
         // Bodies follow what code did to their objects since the last step (colliders with a body of their own
         // were told when their object or a parent changed). Moving a body calls no handler, so the lists stay as
         // they are while the syncs walk them.
@@ -221,9 +222,9 @@ void Scene::runFrame() {
 
     // Starts run for everything that was added before this point, then updates.
     runStarts();
-    runPass(kUpdatePass, Component::kNoUpdate, [](Component* c) { c->update(); });
+    runPass(kUpdatePass, [](Component* c) { c->update(); });
     routines_.runDue(clock.frame(), clock.time());
-    runPass(kLatePass, Component::kNoLateUpdate, [](Component* c) { c->lateUpdate(); });
+    runPass(kLatePass, [](Component* c) { c->lateUpdate(); });
 
     while (!delayedRemoval_.empty() && delayedRemoval_.begin()->first <= clock.time() + 1e-9) {
         ObjectId id = delayedRemoval_.begin()->second;
@@ -283,9 +284,7 @@ void Scene::removeNow(GameObject& root) {
     for (auto& list : passes_) std::erase_if(list, doomedComponent);
     std::erase_if(joining_, doomedComponent);
     liveDirty_ = true;
-    pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(),
-                                       [](const Component* c) { return c->object_->destroying_; }),
-                        pendingStart_.end());
+    std::erase_if(pendingStart_, doomedComponent);
     for (auto it = doomed.rbegin(); it != doomed.rend(); ++it) {
         byId_[(*it)->id_] = nullptr;
         owned_.erase((*it)->id_);

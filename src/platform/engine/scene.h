@@ -117,6 +117,9 @@ private:
     bool tearingDown_ = false;
     // The components each per-frame pass calls, in object order, so a frame touches only what has work to do.
     enum Pass { kUpdatePass, kLatePass, kFixedPass, kPassCount };
+    // The bit by which a component says it has nothing to do in each pass.
+    static constexpr unsigned kUnusedBit[kPassCount] = {Component::kNoUpdate, Component::kNoLateUpdate,
+                                                        Component::kNoFixedUpdate};
     std::vector<Component*> passes_[kPassCount];
     // Components added since the passes were last brought up to date; they join in object order.
     std::vector<Component*> joining_;
@@ -134,7 +137,7 @@ private:
     void updatePasses();
     void rebuildLive();
     template <class Call>
-    void runPass(Pass p, unsigned unusedBit, Call call);
+    void runPass(Pass p, Call call);
     void runStarts();
 };
 

@@ -10,7 +10,7 @@ namespace jelly::realtime {
 // clock, which the service gives each joiner, so that a room's states reach the service together and each member
 // gets them all in one datagram instead of one datagram per sender.
 inline constexpr double kStateRate = 20.0;
-inline constexpr std::int32_t kStateBeatMicros = 1000000 / 20;
+inline constexpr std::int32_t kStateBeatMicros = static_cast<std::int32_t>(1e6 / kStateRate);
 
 // Microseconds from `now` to the next beat of a clock whose beats started at `origin` (both in seconds); a time
 // on a beat gives 0.
