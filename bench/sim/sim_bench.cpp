@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "bots/sim_match.h"
+#include "sim/sim_match.h"
 
 namespace jelly::bots {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "app/play_command.h"
 #include "appearance/inventory_tool.h"
-#include "bots/sim_runner.h"
+#include "sim/sim_runner.h"
 #include "platform/engine/folders.h"
 
 int main(int argc, char** argv) {

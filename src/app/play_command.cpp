@@ -12,8 +12,8 @@
 #include "app/window/headless_run.h"
 #include "app/window/window_client.h"
 #include "app/bot_party.h"
-#include "bots/match_log.h"
-#include "bots/match_log_watcher.h"
+#include "matchlog/match_log.h"
+#include "matchlog/match_log_watcher.h"
 #include "platform/realtime/net/net_connector.h"
 #include "platform/session/local_network.h"
 

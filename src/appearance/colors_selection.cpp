@@ -2,7 +2,7 @@
 
 #include "appearance/my_color.h"
 #include "appearance/player_values.h"
-#include "net/player_keys.h"
+#include "protocol/player_keys.h"
 #include "platform/engine/client.h"
 #include "platform/session/game_session.h"
 #include "platform/session/network_view.h"
@@ -11,7 +11,7 @@ namespace jelly::appearance {
 
 namespace {
 
-using net::PlayerKeys;
+using protocol::PlayerKeys;
 
 bool has(const realtime::Properties& changed, std::string_view key) { return changed.count(std::string(key)) != 0; }
 

@@ -9,7 +9,7 @@
 #include "appearance/player_values.h"
 #include "core/roles.h"
 #include "core/spawn_points.h"
-#include "net/player_keys.h"
+#include "protocol/player_keys.h"
 #include "platform/engine/client.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/sprite_renderer.h"
@@ -20,7 +20,7 @@ namespace jelly::appearance {
 
 namespace {
 
-using net::PlayerKeys;
+using protocol::PlayerKeys;
 using realtime::Value;
 
 constexpr double kNewColorDelay = 0.25;
@@ -57,9 +57,9 @@ void MyColor::start() {
     const auto* local = s->network().localPlayer();
     auto spawn = local ? PlayerValues::get(*local, PlayerKeys::SpawnID, client().log()) : std::nullopt;
     int hat = settings.getInt("sombrero", Colors::noHat);
-    if (!net::isValidPlayerValue(PlayerKeys::MyHat, hat)) hat = Colors::noHat;
+    if (!protocol::isValidPlayerValue(PlayerKeys::MyHat, hat)) hat = Colors::noHat;
     int head = settings.getInt("cabeza", Colors::plainHead);
-    if (!net::isValidPlayerValue(PlayerKeys::MyHead, head)) head = Colors::plainHead;
+    if (!protocol::isValidPlayerValue(PlayerKeys::MyHead, head)) head = Colors::plainHead;
     _myColor[key(PlayerKeys::MyColor)] = Value(preferredColor());
     _myColor[key(PlayerKeys::SpawnID)] = Value(spawn.value_or(0));
     _myColor[key(PlayerKeys::MyRole)] = Value(core::Roles::Innocent);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "net/player_keys.h"
+#include "protocol/player_keys.h"
 #include "platform/engine/log.h"
 
 namespace jelly::appearance {
@@ -12,7 +12,7 @@ std::optional<std::int32_t> PlayerValues::get(const realtime::Properties& table,
     auto it = table.find(std::string(key));
     if (it == table.end() || it->second.isNull()) return std::nullopt;
     const auto* v = it->second.get<std::int32_t>();
-    if (!v || !net::isValidPlayerValue(key, *v)) {
+    if (!v || !protocol::isValidPlayerValue(key, *v)) {
         log.warning("Ignored player property " + std::string(key) + " = " + it->second.toString() +
                     " (not a valid value).");
         return std::nullopt;

@@ -4,10 +4,10 @@
 
 #include "appearance/player_values.h"
 #include "avatar/avatar_tunables.h"
-#include "core/CONSTANTS.h"
+#include "core/constants.h"
 #include "core/game_data.h"
 #include "core/roles.h"
-#include "net/player_keys.h"
+#include "protocol/player_keys.h"
 #include "platform/engine/client.h"
 #include "platform/session/game_session.h"
 
@@ -21,7 +21,7 @@ bool ElectricityVision::localIsDeserter() {
     auto* s = session::GameSession::of(client());
     const auto* local = s ? s->network().localPlayer() : nullptr;
     if (!local) return false;
-    return appearance::PlayerValues::get(*local, net::PlayerKeys::MyRole, client().log()) == core::Roles::Deserter;
+    return appearance::PlayerValues::get(*local, protocol::PlayerKeys::MyRole, client().log()) == core::Roles::Deserter;
 }
 
 void ElectricityVision::update() {

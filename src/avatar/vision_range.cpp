@@ -1,7 +1,7 @@
 #include "avatar/vision_range.h"
 
 #include "avatar/avatar_tunables.h"
-#include "core/CONSTANTS.h"
+#include "core/constants.h"
 #include "core/custom_data.h"
 #include "core/roles.h"
 #include "platform/engine/client.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "bots/bot_tunables.h"
-#include "core/CONSTANTS.h"
+#include "core/constants.h"
 #include "core/alive_status.h"
 #include "core/game_data.h"
 #include "core/layers.h"
@@ -12,7 +12,7 @@
 #include "core/players_in_room.h"
 #include "core/screen_guards.h"
 #include "lobby/entry/lobby_names.h"
-#include "net/player_keys.h"
+#include "protocol/player_keys.h"
 #include "platform/engine/client.h"
 #include "platform/engine/scene.h"
 #include "platform/session/game_session.h"
@@ -65,7 +65,7 @@ BotView Perception::look(session::GameSession& session) {
         v.playersInRoom = static_cast<int>(network.players().size());
     }
     if (const auto* me = network.localPlayer()) {
-        auto it = me->properties.find(std::string(net::PlayerKeys::MyRole));
+        auto it = me->properties.find(std::string(protocol::PlayerKeys::MyRole));
         if (it != me->properties.end())
             if (auto n = it->second.number()) v.role = static_cast<std::int32_t>(*n);
     }

@@ -10,15 +10,15 @@
 #include "content/match_wiring.h"
 #include "content/passage_scene.h"
 #include "content/scene_names.h"
-#include "core/CONSTANTS.h"
+#include "core/constants.h"
 #include "core/game_data.h"
 #include "core/layers.h"
 #include "core/network_manager_game.h"
-#include "lobby/DataRoom.h"
+#include "lobby/data_room.h"
 #include "core/scene_view_id.h"
 #include "core/screen_guards.h"
 #include "core/task_catalogue.h"
-#include "net/view_ids.h"
+#include "protocol/view_ids.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/client.h"
 #include "platform/engine/clip_player.h"
@@ -187,9 +187,9 @@ void GameScene::build(Scene& s, const MapData& m, core::MatchNetwork* network) {
     buildMeeting(s, m);
 
     // The chat component's object answers "HideChat"; the chat code adds its behaviour here.
-    networked(s, SceneNames::chat, net::ViewIds::Chat).setTag(std::string(core::ScreenTags::ChatFull));
-    networked(s, SceneNames::votingScreen, net::ViewIds::VotingScreen);
-    auto& bar = networked(s, SceneNames::progressBar, net::ViewIds::ProgressBar);
+    networked(s, SceneNames::chat, protocol::ViewIds::Chat).setTag(std::string(core::ScreenTags::ChatFull));
+    networked(s, SceneNames::votingScreen, protocol::ViewIds::VotingScreen);
+    auto& bar = networked(s, SceneNames::progressBar, protocol::ViewIds::ProgressBar);
     auto& winLose = make(s, "WIN_LOSE");
     make(s, SceneNames::dataRoom).addComponent<lobby::DataRoom>();
 

@@ -13,7 +13,7 @@
 #include "core/start_game_button_script.h"
 #include "core/starting.h"
 #include "core/versus_events.h"
-#include "kills/KillParts.h"
+#include "kills/kill_parts.h"
 #include "platform/engine/button.h"
 #include "platform/engine/client.h"
 #include "platform/engine/clip_player.h"

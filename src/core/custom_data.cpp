@@ -3,12 +3,12 @@
 #include <cmath>
 #include <cstdint>
 
-#include "net/room_keys.h"
+#include "protocol/room_keys.h"
 
 namespace jelly::core {
 
 customData::customData() {
-    for (const auto& s : net::kRoomSettings) {
+    for (const auto& s : protocol::kRoomSettings) {
         dataActual[std::string(s.key)] = 1.0f;
         dataActualranges[std::string(s.key)] = {s.min, s.max, s.step};
     }

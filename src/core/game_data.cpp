@@ -8,7 +8,7 @@
 #include "core/screen_guards.h"
 #include "core/spawn_points.h"
 #include "core/task_ids.h"
-#include "net/view_ids.h"
+#include "protocol/view_ids.h"
 #include "platform/engine/client.h"
 #include "platform/engine/clip_player.h"
 #include "platform/engine/scene.h"
@@ -123,7 +123,7 @@ void GameData::SeeCorrectBodies() {
     const bool livingView = localAlive && statics(client()).gameState != 2;
 
     for (const auto& n : objects) {
-        if (net::isSceneViewId(n.viewId) || !n.object) continue;
+        if (protocol::isSceneViewId(n.viewId) || !n.object) continue;
         engine::GameObject& avatar = *n.object;
         const bool alive = aliveOf(avatar);
         auto* spriter = child(avatar, AvatarParts::SpriterObject);

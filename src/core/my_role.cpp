@@ -10,9 +10,9 @@
 #include "core/match_registry.h"
 #include "core/network_manager_game.h"
 #include "core/roles.h"
-#include "net/bytes.h"
-#include "net/player_keys.h"
-#include "net/view_ids.h"
+#include "protocol/bytes.h"
+#include "protocol/player_keys.h"
+#include "protocol/view_ids.h"
 #include "platform/engine/client.h"
 #include "platform/engine/image.h"
 #include "platform/engine/scene.h"
@@ -26,7 +26,7 @@ namespace {
 
 std::optional<int> roleOf(const realtime::Player* p) {
     if (!p) return std::nullopt;
-    auto it = p->properties.find(std::string(net::PlayerKeys::MyRole));
+    auto it = p->properties.find(std::string(protocol::PlayerKeys::MyRole));
     if (it == p->properties.end()) return std::nullopt;
     const auto* v = it->second.get<std::int32_t>();
     return v ? std::optional<int>(*v) : std::nullopt;
@@ -75,7 +75,7 @@ void MyRole::Get_All_Roles(int desertors, int detective, int travellers) {
 
     auto avatarOf = [&](std::int32_t actor) -> const session::NetworkView* {
         for (const auto& n : mgr->networkedObjects()) {
-            if (n.viewId < net::ViewIds::FirstCreated) continue;
+            if (n.viewId < protocol::ViewIds::FirstCreated) continue;
             auto* v = session->view(n.viewId);
             if (v && v->creatorActor() == actor && !v->gameObject().isBeingDestroyed()) return v;
         }
@@ -106,7 +106,7 @@ void MyRole::Get_All_Roles(int desertors, int detective, int travellers) {
             if (avatar->isMine())
                 GetRole(r, avatar->viewID());
             else
-                mgr->raiseEvent(net::BYTES::SET_ROLE, {realtime::Value(avatar->viewID()), realtime::Value(r)});
+                mgr->raiseEvent(protocol::BYTES::SET_ROLE, {realtime::Value(avatar->viewID()), realtime::Value(r)});
             ++assigned;
             pool.erase(pool.begin() + static_cast<long>(chosen));
         }
@@ -115,7 +115,7 @@ void MyRole::Get_All_Roles(int desertors, int detective, int travellers) {
 
 void MyRole::GetRole(int role, int viewID) {
     if (auto* session = session::GameSession::of(client()))
-        session->network().setLocalPlayerProperties({{std::string(net::PlayerKeys::MyRole), realtime::Value(role)}});
+        session->network().setLocalPlayerProperties({{std::string(protocol::PlayerKeys::MyRole), realtime::Value(role)}});
     SetColor(client(), role, viewID);
     auto* data = GameData::statics(client()).gameData;
     if (!data) return;
@@ -148,7 +148,7 @@ void MyRole::SetColor(engine::Client& client, int role, int ViewID) {
 
     const auto mine = roleOf(net.localPlayer());
     for (const auto& n : mgr->networkedObjects()) {
-        if (net::isSceneViewId(n.viewId) || !n.object) continue;
+        if (protocol::isSceneViewId(n.viewId) || !n.object) continue;
         auto* view = session->view(n.viewId);
         if (!view) continue;
         const auto d = roleOf(net.player(view->creatorActor()));

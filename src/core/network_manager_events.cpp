@@ -7,9 +7,9 @@
 #include "core/my_role.h"
 #include "core/network_manager_game.h"
 #include "core/starting.h"
-#include "net/bytes.h"
-#include "net/event_codes.h"
-#include "net/player_keys.h"
+#include "protocol/bytes.h"
+#include "protocol/event_codes.h"
+#include "protocol/player_keys.h"
 #include "platform/engine/client.h"
 #include "platform/engine/scene.h"
 #include "platform/session/game_session.h"
@@ -29,7 +29,7 @@ void callFlag(const std::function<void(bool)>& fn) {
 }  // namespace
 
 const std::vector<NetworkManagerGame::Route>& NetworkManagerGame::routes() {
-    using B = net::BYTES;
+    using B = protocol::BYTES;
     static const std::vector<Route> kRoutes = {
         {B::STARTING, &NetworkManagerGame::onStarting},
         {B::RESETSTART, &NetworkManagerGame::onResetStart},
@@ -60,7 +60,7 @@ void NetworkManagerGame::onEvent(std::uint8_t code, const realtime::ValueArray& 
 void NetworkManagerGame::handleEvent(std::uint8_t code, const realtime::ValueArray& payload, std::int32_t senderActor) {
     for (const auto& r : routes()) {
         if (r.code != code) continue;
-        if (!net::payloadMatches(code, payload)) {
+        if (!protocol::payloadMatches(code, payload)) {
             ++counters_.malformed;
             client().log().warning("Dropped event " + std::to_string(code) + " with the payload " +
                                    realtime::Value(payload).toString() + " from player " + std::to_string(senderActor));
@@ -86,34 +86,34 @@ void NetworkManagerGame::refuse(std::uint8_t code, const std::string& why) {
 }
 
 void NetworkManagerGame::onStarting(const realtime::ValueArray&, std::int32_t sender) {
-    if (fromHost(sender, net::BYTES::STARTING)) activateStartings();
+    if (fromHost(sender, protocol::BYTES::STARTING)) activateStartings();
 }
 
 void NetworkManagerGame::onResetStart(const realtime::ValueArray&, std::int32_t sender) {
-    if (!fromHost(sender, net::BYTES::RESETSTART)) return;
+    if (!fromHost(sender, protocol::BYTES::RESETSTART)) return;
     if (auto* starting = startingComponent()) starting->ResetMaster();
 }
 
 void NetworkManagerGame::onShoot(const realtime::ValueArray& p, std::int32_t sender) {
     const auto& hooks = client().state().get<MatchHooks>();
-    if (hooks.receivedKillEvent) return hooks.receivedKillEvent(net::BYTES::SHOOT, p, sender);
+    if (hooks.receivedKillEvent) return hooks.receivedKillEvent(protocol::BYTES::SHOOT, p, sender);
     auto* shooter = objectOf(intAt(p, 0));
     auto* me = localAvatar();
     if (!shooter || !me || !hooks.Shoot) return;
     // Only the shooter's own client fires its shot.
-    if (!ownedBy(intAt(p, 0), sender)) return refuse(net::BYTES::SHOOT, "the shooter is not the sender's avatar");
+    if (!ownedBy(intAt(p, 0), sender)) return refuse(protocol::BYTES::SHOOT, "the shooter is not the sender's avatar");
     hooks.Shoot(*me, *shooter, intAt(p, 1));
 }
 
 void NetworkManagerGame::onKillEnemy(const realtime::ValueArray& p, std::int32_t sender) {
     const auto& hooks = client().state().get<MatchHooks>();
-    if (hooks.receivedKillEvent) return hooks.receivedKillEvent(net::BYTES::KILL_ENEMY, p, sender);
+    if (hooks.receivedKillEvent) return hooks.receivedKillEvent(protocol::BYTES::KILL_ENEMY, p, sender);
     auto* victim = objectOf(intAt(p, 0));
     auto* shooter = objectOf(intAt(p, 1));
     auto* me = localAvatar();
     if (!victim || !shooter || !me || !hooks.KillPlayer) return;
     // Only the victim's own client decides its death.
-    if (!ownedBy(intAt(p, 0), sender)) return refuse(net::BYTES::KILL_ENEMY, "the victim is not the sender's avatar");
+    if (!ownedBy(intAt(p, 0), sender)) return refuse(protocol::BYTES::KILL_ENEMY, "the victim is not the sender's avatar");
     hooks.KillPlayer(*me, *victim, *shooter);
 }
 
@@ -127,10 +127,10 @@ void NetworkManagerGame::onOpenSecretDoor(const realtime::ValueArray&, std::int3
 }
 
 void NetworkManagerGame::onSetRole(const realtime::ValueArray& p, std::int32_t sender) {
-    if (!fromHost(sender, net::BYTES::SET_ROLE)) return;
+    if (!fromHost(sender, protocol::BYTES::SET_ROLE)) return;
     const int viewId = intAt(p, 0);
     const int role = intAt(p, 1);
-    if (!net::isValidPlayerValue(net::PlayerKeys::MyRole, role)) {
+    if (!protocol::isValidPlayerValue(protocol::PlayerKeys::MyRole, role)) {
         ++counters_.malformed;
         client().log().warning("Dropped a role event with the role " + std::to_string(role));
         return;
@@ -169,7 +169,7 @@ void NetworkManagerGame::onFixTp(const realtime::ValueArray&, std::int32_t) {
 
 void NetworkManagerGame::onTpDead(const realtime::ValueArray&, std::int32_t sender) {
     // A loss is the host's decision.
-    if (!fromHost(sender, net::BYTES::TP_DEAD)) return;
+    if (!fromHost(sender, protocol::BYTES::TP_DEAD)) return;
     if (const auto& fn = client().state().get<MatchHooks>().LOSE_ROUND) fn();
 }
 
@@ -177,7 +177,7 @@ void NetworkManagerGame::scannerNotice(const realtime::ValueArray& p, const std:
     const int number = intAt(p, 0);
     const auto* player = session_ ? session_->network().player(number) : nullptr;
     if (!player) {
-        refuse(net::BYTES::IS_DES, "the scanned player " + std::to_string(number) + " is not in the room");
+        refuse(protocol::BYTES::IS_DES, "the scanned player " + std::to_string(number) + " is not in the room");
         return;
     }
     // Shown in Spanish whatever the language: the scanner's verdict reads the same for everybody.

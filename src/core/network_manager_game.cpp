@@ -8,9 +8,9 @@
 #include "core/screen_guards.h"
 #include "core/spawn_points.h"
 #include "core/starting.h"
-#include "net/bytes.h"
-#include "net/player_keys.h"
-#include "net/view_ids.h"
+#include "protocol/bytes.h"
+#include "protocol/player_keys.h"
+#include "protocol/view_ids.h"
 #include "platform/engine/client.h"
 #include "platform/engine/collider.h"
 #include "platform/engine/scene.h"
@@ -95,7 +95,7 @@ void NetworkManagerGame::StartRoom() {
     auto& net = session_->network();
     std::set<std::int32_t> held;
     for (const auto* p : net.players())
-        if (auto slot = intProperty(*p, net::PlayerKeys::SpawnID)) held.insert(*slot);
+        if (auto slot = intProperty(*p, protocol::PlayerKeys::SpawnID)) held.insert(*slot);
     int b = 0;
     while (b < CoreTunables::spawnSlotCount && held.count(b)) ++b;
     // Ten held slots leave b at 10, one past the slots; the first point is used then.
@@ -117,13 +117,13 @@ void NetworkManagerGame::OwnerStart() {
     if (!session_ || !session_->network().isHost()) return;
     auto& net = session_->network();
     for (const auto* p : net.players()) {
-        auto viewId = intProperty(*p, net::PlayerKeys::ViewID);
+        auto viewId = intProperty(*p, protocol::PlayerKeys::ViewID);
         if (!(viewId && objectOf(*viewId))) net.removePlayer(p->actorNumber);
     }
     net.setRoomOpen(false);
     net.setRoomVisible(false);
     activateStartings();
-    raiseEvent(net::BYTES::STARTING, {});
+    raiseEvent(protocol::BYTES::STARTING, {});
 }
 
 bool NetworkManagerGame::PlayersStillInRoom(int check) const {
@@ -158,7 +158,7 @@ void NetworkManagerGame::PlayerIsNotInRoom(const realtime::Player& otherPlayer, 
     auto& hooks = client().state().get<MatchHooks>();
     auto& s = GameData::statics(client());
     if (hooks.CallNotification) hooks.CallNotification(otherPlayer.nickname + " HA SALIDO DE LA PARTIDA", -1);
-    const int slot = intProperty(otherPlayer, net::PlayerKeys::SpawnID).value_or(-1);
+    const int slot = intProperty(otherPlayer, protocol::PlayerKeys::SpawnID).value_or(-1);
     if (s.gameState == 1 || s.gameState == 2) {
         if (hooks.UpdateSeparators) hooks.UpdateSeparators();
         if (hooks.reduce_tasks) hooks.reduce_tasks(tasks);
@@ -217,7 +217,7 @@ void NetworkManagerGame::followHostSceneLoads(bool follow) {
 std::optional<int> NetworkManagerGame::localViewId() const {
     const auto* me = session_ ? session_->network().localPlayer() : nullptr;
     if (!me) return std::nullopt;
-    return intProperty(*me, net::PlayerKeys::ViewID);
+    return intProperty(*me, protocol::PlayerKeys::ViewID);
 }
 
 std::vector<NetworkedObject> NetworkManagerGame::networkedObjects() const {

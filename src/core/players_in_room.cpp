@@ -5,7 +5,7 @@
 #include "core/custom_data.h"
 #include "core/game_data.h"
 #include "core/match_registry.h"
-#include "net/view_ids.h"
+#include "protocol/view_ids.h"
 #include "platform/engine/client.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/text.h"
@@ -42,7 +42,7 @@ void PlayersInRoom::Recount() {
     const auto& net = session->network();
     int a = 0;
     for (const auto& [id, obj] : net.objects())
-        if (id >= net::ViewIds::FirstCreated) ++a;
+        if (id >= protocol::ViewIds::FirstCreated) ++a;
     if (a == playersCountNumber) return;
     playersCountNumber = a;
     const int inRoom = net.room() ? net.room()->playerCount() : 0;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/CONSTANTS.h"
+#include "core/constants.h"
 #include "core/custom_data.h"
 #include "core/game_data.h"
 #include "core/hack_points.h"
@@ -12,8 +12,8 @@
 #include "core/network_manager_game.h"
 #include "core/role_counts.h"
 #include "core/roles.h"
-#include "net/bytes.h"
-#include "net/player_keys.h"
+#include "protocol/bytes.h"
+#include "protocol/player_keys.h"
 #include "platform/engine/button.h"
 #include "platform/engine/client.h"
 #include "platform/engine/clip_player.h"
@@ -98,7 +98,7 @@ engine::Routine Starting::counter() {
 
         if (isHost() && roomPlayerCount() != startCount) {
             if (auto* mgr = client().state().get<MatchRegistry>().networkManagerGame)
-                mgr->raiseEvent(net::BYTES::RESETSTART, {});
+                mgr->raiseEvent(protocol::BYTES::RESETSTART, {});
             ResetMaster();
             co_return;
         }
@@ -135,7 +135,7 @@ void Starting::ShowRolesPass() {
     int count[3] = {0, 0, 0};
     std::optional<int> mine;
     for (const auto* p : net->players()) {
-        auto it = p->properties.find(std::string(net::PlayerKeys::MyRole));
+        auto it = p->properties.find(std::string(protocol::PlayerKeys::MyRole));
         const auto* v = it == p->properties.end() ? nullptr : it->second.get<std::int32_t>();
         if (!v || *v < 0 || *v > 2) continue;
         ++count[*v];

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/CONSTANTS.h"
+#include "core/constants.h"
 #include "core/alive_status.h"
 #include "core/core_tunables.h"
 #include "core/game_data.h"
@@ -11,10 +11,10 @@
 #include "core/match_scenes.h"
 #include "core/roles.h"
 #include "core/set_color_win.h"
-#include "net/bytes.h"
-#include "net/event_codes.h"
-#include "net/player_keys.h"
-#include "net/view_ids.h"
+#include "protocol/bytes.h"
+#include "protocol/event_codes.h"
+#include "protocol/player_keys.h"
+#include "protocol/view_ids.h"
 #include "platform/engine/client.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/sound_source.h"
@@ -35,9 +35,9 @@ std::optional<std::int32_t> intProperty(const realtime::Player& p, std::string_v
 
 void fill(SET_COLOR_WIN& slot, const realtime::Player& p) {
     slot.name = p.nickname;
-    slot.ColorSelected = intProperty(p, net::PlayerKeys::MyColor).value_or(slot.ColorSelected);
-    slot.iHead = intProperty(p, net::PlayerKeys::MyHead).value_or(slot.iHead);
-    slot.iHat = intProperty(p, net::PlayerKeys::MyHat).value_or(slot.iHat);
+    slot.ColorSelected = intProperty(p, protocol::PlayerKeys::MyColor).value_or(slot.ColorSelected);
+    slot.iHead = intProperty(p, protocol::PlayerKeys::MyHead).value_or(slot.iHead);
+    slot.iHat = intProperty(p, protocol::PlayerKeys::MyHat).value_or(slot.iHat);
 }
 
 }  // namespace
@@ -77,14 +77,14 @@ void WIN_LOSE::onDestroy() {
 bool WIN_LOSE::isHost() const { return session_ && session_->network().isHost(); }
 
 void WIN_LOSE::onEvent(std::uint8_t code, const realtime::ValueArray& payload, std::int32_t senderActor) {
-    if (code != net::BYTES::ROUND_WIN && code != net::BYTES::ROUND_LOSE) return;
+    if (code != protocol::BYTES::ROUND_WIN && code != protocol::BYTES::ROUND_LOSE) return;
     // Only the host decides the end of a round; an ending from anybody else is somebody's forgery.
-    if (!net::payloadMatches(code, payload) || senderActor != session_->network().hostActor()) {
+    if (!protocol::payloadMatches(code, payload) || senderActor != session_->network().hostActor()) {
         ++refused_;
         client().log().warning("Refused ending " + std::to_string(code) + " from player " + std::to_string(senderActor));
         return;
     }
-    if (code == net::BYTES::ROUND_WIN)
+    if (code == protocol::BYTES::ROUND_WIN)
         WIN_ROUND();
     else
         LOSE_ROUND();
@@ -101,7 +101,7 @@ void WIN_LOSE::get_final_result() {
         if (!alive || !alive->isPlayerAliveNow()) continue;
         const auto* player = net.player(view->creatorActor());
         if (!player) continue;
-        if (intProperty(*player, net::PlayerKeys::MyRole) == Roles::Deserter)
+        if (intProperty(*player, protocol::PlayerKeys::MyRole) == Roles::Deserter)
             ++d;
         else
             ++o;
@@ -113,7 +113,7 @@ void WIN_LOSE::get_final_result() {
 }
 
 void WIN_LOSE::callOnBar(const std::string& method) {
-    if (auto* bar = session_ ? session_->view(net::ViewIds::ProgressBar) : nullptr) {
+    if (auto* bar = session_ ? session_->view(protocol::ViewIds::ProgressBar) : nullptr) {
         bar->rpc(method, realtime::CallTarget::All);
         return;
     }
@@ -147,7 +147,7 @@ void WIN_LOSE::fillSlots(engine::GameObject& screen) {
     int k = 0, m = 0;
     if (session_)
         for (const auto* p : session_->network().players()) {
-            const bool deserter = intProperty(*p, net::PlayerKeys::MyRole) == Roles::Deserter;
+            const bool deserter = intProperty(*p, protocol::PlayerKeys::MyRole) == Roles::Deserter;
             const std::string slotName = deserter ? "Desertor_" + std::to_string(k + 1) : "Character_" + std::to_string(m + 1);
             auto* slot = screen.findChild(slotName);
             auto* look = slot ? slot->getComponent<SET_COLOR_WIN>() : nullptr;
@@ -203,7 +203,7 @@ engine::Routine WIN_LOSE::reloadGame() {
         net.clearKeptCalls(id);
         if (auto* view = session_->view(id)) scene().destroy(view->gameObject());
         if (id >= kFirstAvatarId)
-            net.setPlayerPropertiesLocally(creator, {{std::string(net::PlayerKeys::ViewID), realtime::Value(-1)}});
+            net.setPlayerPropertiesLocally(creator, {{std::string(protocol::PlayerKeys::ViewID), realtime::Value(-1)}});
     }
     net.loadScene(MatchScenes::passageIndex, std::string(MatchScenes::passage));
     co_return;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "kills/KillController.h"
+#include "kills/kill_controller.h"
 #include "kills/kill_network.h"
 #include "platform/engine/client.h"
 #include "platform/engine/collider.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "net/player_keys.h"
+#include "protocol/player_keys.h"
 #include "platform/engine/client.h"
 #include "platform/engine/game_object.h"
 #include "platform/session/game_session.h"
@@ -55,17 +55,17 @@ std::int32_t KillNetwork::playerOf(const engine::GameObject& avatar) {
 
 std::int32_t KillNetwork::roleOf(engine::Client& client, const engine::GameObject& avatar) {
     constexpr std::int32_t avatarDefaultRole = 1;
-    return intProperty(client, playerOf(avatar), net::PlayerKeys::MyRole).value_or(avatarDefaultRole);
+    return intProperty(client, playerOf(avatar), protocol::PlayerKeys::MyRole).value_or(avatarDefaultRole);
 }
 
 std::optional<std::int32_t> KillNetwork::colourOf(engine::Client& client, const engine::GameObject& avatar) {
-    return intProperty(client, playerOf(avatar), net::PlayerKeys::MyColor);
+    return intProperty(client, playerOf(avatar), protocol::PlayerKeys::MyColor);
 }
 
 std::optional<std::int32_t> KillNetwork::localViewId(engine::Client& client) {
     auto* s = session::GameSession::of(client);
     if (!s) return std::nullopt;
-    return intProperty(client, s->network().localActor(), net::PlayerKeys::ViewID);
+    return intProperty(client, s->network().localActor(), protocol::PlayerKeys::ViewID);
 }
 
 void KillNetwork::raise(engine::Client& client, std::uint8_t code, const realtime::ValueArray& payload) {

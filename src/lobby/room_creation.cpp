@@ -1,6 +1,6 @@
 #include "lobby/room_creation.h"
 
-#include "net/room_keys.h"
+#include "protocol/room_keys.h"
 #include "platform/engine/local_settings.h"
 
 namespace jelly::lobby {
@@ -8,7 +8,7 @@ namespace jelly::lobby {
 namespace {
 
 float rule(const engine::LocalSettings& settings, std::string_view key) {
-    const auto* info = net::findRoomSetting(key);
+    const auto* info = protocol::findRoomSetting(key);
     return settings.getFloat(std::string(key), info ? info->defaultValue : 1.0f);
 }
 
@@ -22,7 +22,7 @@ realtime::Properties RoomCreation::propertyTable() const {
 
 CreationTable buildCreationTable(const engine::LocalSettings& settings, const std::string& nickname,
                                  const std::string& roomCode) {
-    using K = net::RoomKeys;
+    using K = protocol::RoomKeys;
     CreationTable t;
     auto add = [&t](std::string_view key, realtime::Value v) { t.emplace_back(std::string(key), std::move(v)); };
     auto addRule = [&](std::string_view key) { add(key, rule(settings, key)); };
@@ -45,9 +45,9 @@ CreationTable buildCreationTable(const engine::LocalSettings& settings, const st
 RoomCreation makeRoomCreation(const engine::LocalSettings& settings, const std::string& nickname,
                               const std::string& roomCode) {
     RoomCreation r;
-    r.lobbyName = std::string(net::RoomKeys::lobbyName);
+    r.lobbyName = std::string(protocol::RoomKeys::lobbyName);
     r.properties = buildCreationTable(settings, nickname, roomCode);
-    for (auto k : net::kLobbyKeys) r.lobbyKeys.emplace_back(k);
+    for (auto k : protocol::kLobbyKeys) r.lobbyKeys.emplace_back(k);
     return r;
 }
 

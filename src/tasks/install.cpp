@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "net/view_ids.h"
+#include "protocol/view_ids.h"
 #include "platform/engine/client.h"
 #include "platform/engine/clip_player.h"
 #include "platform/engine/image.h"
@@ -10,9 +10,9 @@
 #include "platform/engine/scene.h"
 #include "platform/engine/sound_source.h"
 #include "platform/session/network_view.h"
-#include "tasks/Progress_bar.h"
-#include "tasks/Task.h"
-#include "tasks/TaskScreens.h"
+#include "tasks/progress_bar.h"
+#include "tasks/task.h"
+#include "tasks/task_screens.h"
 #include "tasks/task_names.h"
 #include "tasks/tasks_tunables.h"
 
@@ -35,7 +35,7 @@ engine::GameObject& part(engine::GameObject& parent, std::string_view name, engi
 }  // namespace
 
 void installProgressBar(engine::GameObject& bar) {
-    if (!bar.getComponent<session::NetworkView>()) bar.addComponent<session::NetworkView>(net::ViewIds::ProgressBar);
+    if (!bar.getComponent<session::NetworkView>()) bar.addComponent<session::NetworkView>(protocol::ViewIds::ProgressBar);
     auto* rt = bar.getComponent<engine::RectTransform>();
     if (!rt) rt = &bar.addComponent<engine::RectTransform>();
     rt->anchorMin = rt->anchorMax = {0.5f, 1};

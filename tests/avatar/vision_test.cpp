@@ -7,7 +7,7 @@
 #include "avatar/vision_overrides.h"
 #include "avatar/vision_range.h"
 #include "avatar_fixture.h"
-#include "core/CONSTANTS.h"
+#include "core/constants.h"
 #include "core/custom_data.h"
 #include "core/game_data.h"
 

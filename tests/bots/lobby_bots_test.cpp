@@ -3,7 +3,7 @@
 #include <set>
 #include <sstream>
 
-#include "bots/sim_match.h"
+#include "sim/sim_match.h"
 #include "content/scene_names.h"
 
 namespace jelly::bots {

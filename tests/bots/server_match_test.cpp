@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "bots/bot_tunables.h"
-#include "bots/sim_match.h"
+#include "sim/sim_match.h"
 #include "server/net/net_server.h"
 
 namespace jelly::bots {

@@ -13,7 +13,7 @@
 #include "core/match_hooks.h"
 #include "core/match_registry.h"
 #include "core/network_manager_game.h"
-#include "net/room_keys.h"
+#include "protocol/room_keys.h"
 #include "platform/engine/client.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/screen_controls.h"
@@ -48,7 +48,7 @@ protected:
         ASSERT_TRUE(net_.runUntil([&] { return all([](auto& s) { return s.network().isConnected(); }); }, 2));
         realtime::RoomOptions options;
         options.maxPlayers = 10;
-        for (const auto& r : net::kRoomSettings) options.initialProperties[std::string(r.key)] = realtime::Value(r.defaultValue);
+        for (const auto& r : protocol::kRoomSettings) options.initialProperties[std::string(r.key)] = realtime::Value(r.defaultValue);
         for (const auto& [k, v] : rules) options.initialProperties[k] = realtime::Value(v);
         ASSERT_TRUE(host().network().createRoom("ROOM01", options));
         ASSERT_TRUE(net_.runUntil([&] { return host().network().inRoom(); }, 2));

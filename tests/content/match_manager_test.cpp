@@ -2,7 +2,7 @@
 
 #include "core/spawn_points.h"
 #include "match_fixture.h"
-#include "net/bytes.h"
+#include "protocol/bytes.h"
 #include "platform/engine/clip_player.h"
 #include "platform/engine/collider.h"
 
@@ -68,11 +68,11 @@ TEST_F(MatchManagerTest, ReceiversIgnoreDropAndRefuseWithoutEverSending) {
     const std::vector<QuietCase> cases = {
         {1, {}, "ignored"},   {4, {}, "ignored"},   {7, {}, "ignored"},  {8, {}, "ignored"},
         {11, {}, "ignored"},  {13, {}, "ignored"},  {16, {}, "ignored"}, {9, {Value(0)}, "ignored"},
-        {200, {}, "ignored"}, {net::BYTES::CLOSE_DOOR, {Value(77)}, "handled"},
-        {net::BYTES::SET_ROLE, {Value("x"), Value(0)}, "malformed"},
-        {net::BYTES::SHOOT, {Value(10)}, "malformed"},
-        {net::BYTES::STARTING, {}, "refused"},
-        {net::BYTES::RESETSTART, {}, "refused"},
+        {200, {}, "ignored"}, {protocol::BYTES::CLOSE_DOOR, {Value(77)}, "handled"},
+        {protocol::BYTES::SET_ROLE, {Value("x"), Value(0)}, "malformed"},
+        {protocol::BYTES::SHOOT, {Value(10)}, "malformed"},
+        {protocol::BYTES::STARTING, {}, "refused"},
+        {protocol::BYTES::RESETSTART, {}, "refused"},
     };
     for (const auto& c : cases) {
         const auto before = manager(rx).counters();
@@ -90,7 +90,7 @@ TEST_F(MatchManagerTest, ReceiversIgnoreDropAndRefuseWithoutEverSending) {
 
     // 26 is taken as the reload notice: the client follows the host's scene loads again.
     rx.network().setFollowHostScene(false);
-    sender.network().raiseEvent(net::BYTES::RELOAD, {});
+    sender.network().raiseEvent(protocol::BYTES::RELOAD, {});
     net_.frames(3);
     EXPECT_TRUE(rx.network().followHostScene());
 }

@@ -1,11 +1,11 @@
 #include "core/roles.h"
 #include "core/set_color_win.h"
 #include "core/win_lose.h"
-#include "kills/KillController.h"
+#include "kills/kill_controller.h"
 #include "kills/kill_state.h"
 #include "match_fixture.h"
-#include "net/bytes.h"
-#include "tasks/Progress_bar.h"
+#include "protocol/bytes.h"
+#include "tasks/progress_bar.h"
 
 namespace jelly::content::test {
 namespace {
@@ -137,15 +137,15 @@ TEST_F(RoundEndTest, EndingsAndKillsFromTheWrongSenderAreDropped) {
     startMatch(3);
     roles({0, 2, 2});
     auto& forger = net_.session(1);
-    forger.network().raiseEvent(net::BYTES::ROUND_LOSE, {Value(false)});
-    forger.network().raiseEvent(net::BYTES::ROUND_WIN, {Value(0)});
-    forger.network().raiseEvent(net::BYTES::TP_DEAD, {});
+    forger.network().raiseEvent(protocol::BYTES::ROUND_LOSE, {Value(false)});
+    forger.network().raiseEvent(protocol::BYTES::ROUND_WIN, {Value(0)});
+    forger.network().raiseEvent(protocol::BYTES::TP_DEAD, {});
     // The forger names another player's avatar as the victim, and the host's as the shooter.
     auto idOf = [&](size_t i) {
         return *host().network().player(net_.session(i).network().localActor())->properties.at("ViewID").get<std::int32_t>();
     };
-    forger.network().raiseEvent(net::BYTES::KILL_ENEMY, {Value(idOf(2)), Value(idOf(1))});
-    forger.network().raiseEvent(net::BYTES::SHOOT, {Value(idOf(0)), Value(0)});
+    forger.network().raiseEvent(protocol::BYTES::KILL_ENEMY, {Value(idOf(2)), Value(idOf(1))});
+    forger.network().raiseEvent(protocol::BYTES::SHOOT, {Value(idOf(0)), Value(0)});
     net_.frames(60);
     for (size_t i : {0u, 2u}) {
         auto& s = net_.session(i);
@@ -155,7 +155,7 @@ TEST_F(RoundEndTest, EndingsAndKillsFromTheWrongSenderAreDropped) {
         EXPECT_TRUE(s.view(idOf(2))->gameObject().getComponent<kills::KillController>()->isPlayerAlive);
     }
     // From the host, the loss is taken.
-    host().network().raiseEvent(net::BYTES::ROUND_LOSE, {Value(false)});
+    host().network().raiseEvent(protocol::BYTES::ROUND_LOSE, {Value(false)});
     net_.frames(5);
     ASSERT_NE(screen(net_.session(2)), nullptr);
     EXPECT_EQ(screen(net_.session(2))->name(), "LOSE_SCREEN");

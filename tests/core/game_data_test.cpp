@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/CONSTANTS.h"
+#include "core/constants.h"
 #include "core/custom_data.h"
 #include "core/spawn_points.h"
 #include "core/task_ids.h"

@@ -6,13 +6,13 @@
 #include "core/avatar_parts.h"
 #include "core/custom_data.h"
 #include "core/layers.h"
-#include "kills/CollisionDetection.h"
-#include "kills/KillEvents.h"
-#include "kills/KillParts.h"
-#include "kills/KillTemplates.h"
-#include "kills/PlayerAimWeapon.h"
+#include "kills/collision_detection.h"
+#include "kills/kill_events.h"
+#include "kills/kill_parts.h"
+#include "kills/kill_templates.h"
+#include "kills/player_aim_weapon.h"
 #include "kills/kill_state.h"
-#include "net/player_keys.h"
+#include "protocol/player_keys.h"
 #include "platform/engine/animator.h"
 #include "platform/engine/clip_player.h"
 #include "platform/engine/collider.h"
@@ -38,7 +38,7 @@ public:
             gameObject().setTag("Player");
             if (box) box->setTrigger(false);
             session::GameSession::of(client())->network().setLocalPlayerProperties(
-                {{std::string(net::PlayerKeys::ViewID), realtime::Value(view_->viewID())}});
+                {{std::string(protocol::PlayerKeys::ViewID), realtime::Value(view_->viewID())}});
         } else {
             gameObject().setTag("Enemy");
             gameObject().setLayer(core::Layers::BehindFOV);
@@ -113,7 +113,7 @@ void TestPlayer::raiseEvent(std::uint8_t code, realtime::ValueArray payload) { s
 std::optional<int> TestPlayer::localViewId() const {
     const auto* me = session.network().localPlayer();
     if (!me) return std::nullopt;
-    auto it = me->properties.find(std::string(net::PlayerKeys::ViewID));
+    auto it = me->properties.find(std::string(protocol::PlayerKeys::ViewID));
     if (it == me->properties.end() || !it->second.get<std::int32_t>()) return std::nullopt;
     return *it->second.get<std::int32_t>();
 }
@@ -166,8 +166,8 @@ KillMatch::KillMatch() : root(std::filesystem::temp_directory_path() / ("jelly-k
     EXPECT_TRUE(net.runUntil(allIn, 3));
     for (int i = 0; i < 3; ++i) {
         auto& s = net.session(static_cast<size_t>(i));
-        s.network().setLocalPlayerProperties({{std::string(net::PlayerKeys::MyRole), realtime::Value(i == 0 ? 0 : 2)},
-                                              {std::string(net::PlayerKeys::MyColor), realtime::Value(3 + i)}});
+        s.network().setLocalPlayerProperties({{std::string(protocol::PlayerKeys::MyRole), realtime::Value(i == 0 ? 0 : 2)},
+                                              {std::string(protocol::PlayerKeys::MyColor), realtime::Value(3 + i)}});
         auto* v = s.instantiate("Player");
         EXPECT_NE(v, nullptr);
         viewIds.push_back(v ? v->viewID() : 0);
@@ -204,7 +204,7 @@ KillController* KillMatch::controller(int viewer, int owner) {
 void KillMatch::setRole(int i, std::int32_t role) {
     net.session(static_cast<size_t>(i))
         .network()
-        .setLocalPlayerProperties({{std::string(net::PlayerKeys::MyRole), realtime::Value(role)}});
+        .setLocalPlayerProperties({{std::string(protocol::PlayerKeys::MyRole), realtime::Value(role)}});
     frames(10);
 }
 

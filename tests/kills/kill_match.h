@@ -7,7 +7,7 @@
 
 #include "core/game_data.h"
 #include "core/match_network.h"
-#include "kills/KillController.h"
+#include "kills/kill_controller.h"
 #include "platform/realtime/realtime_listener.h"
 #include "platform/session/local_network.h"
 

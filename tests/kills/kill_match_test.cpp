@@ -8,10 +8,10 @@
 #include "core/custom_data.h"
 #include "core/game_data.h"
 #include "kill_match.h"
-#include "kills/BodyFound.h"
+#include "kills/body_found.h"
 #include "kills/bullet.h"
 #include "kills/kill_state.h"
-#include "net/bytes.h"
+#include "protocol/bytes.h"
 #include "platform/engine/animator.h"
 #include "platform/engine/button.h"
 #include "platform/engine/collider.h"
@@ -20,7 +20,7 @@
 namespace jelly::kills::testing {
 namespace {
 
-using net::BYTES;
+using protocol::BYTES;
 
 class KillMatchTest : public ::testing::Test {
 protected:

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/game_data.h"
-#include "kills/KillParts.h"
+#include "kills/kill_parts.h"
 #include "kills/kill_state.h"
 #include "platform/engine/button.h"
 #include "platform/engine/client.h"

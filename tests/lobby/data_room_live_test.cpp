@@ -4,8 +4,8 @@
 #include <filesystem>
 
 #include "core/custom_data.h"
-#include "lobby/DataRoom.h"
-#include "net/room_keys.h"
+#include "lobby/data_room.h"
+#include "protocol/room_keys.h"
 #include "platform/engine/client.h"
 #include "platform/session/local_network.h"
 
@@ -29,7 +29,7 @@ protected:
         }
         ASSERT_TRUE(net_.runUntil([&] { return net_.session(1).network().isConnected() && net_.session(0).network().isConnected(); }, 2));
         realtime::RoomOptions options;
-        for (const auto& r : net::kRoomSettings) options.initialProperties[std::string(r.key)] = Value(r.defaultValue);
+        for (const auto& r : protocol::kRoomSettings) options.initialProperties[std::string(r.key)] = Value(r.defaultValue);
         options.initialProperties["votetime"] = Value(70.0f);
         // A rule held with another kind stops the load there.
         options.initialProperties["complex"] = Value(std::int32_t{3});

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/custom_data.h"
-#include "lobby/DataRoom.h"
+#include "lobby/data_room.h"
 #include "lobby/room_creation.h"
 #include "platform/engine/local_settings.h"
 #include "platform/engine/log.h"

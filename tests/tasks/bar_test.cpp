@@ -13,7 +13,7 @@
 #include "platform/session/local_network.h"
 #include "platform/session/network_view.h"
 #include "task_scene.h"
-#include "tasks/Progress_bar.h"
+#include "tasks/progress_bar.h"
 
 namespace jelly::tasks::test {
 namespace {

@@ -11,9 +11,9 @@
 #include "platform/engine/scene.h"
 #include "platform/engine/screen_controls.h"
 #include "task_scene.h"
-#include "tasks/Progress_bar.h"
-#include "tasks/minigames/CableTask.h"
-#include "tasks/minigames/CableTaskMaster.h"
+#include "tasks/progress_bar.h"
+#include "tasks/minigames/cable_task.h"
+#include "tasks/minigames/cable_task_master.h"
 
 namespace jelly::tasks::test {
 namespace {

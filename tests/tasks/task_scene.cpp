@@ -7,7 +7,7 @@
 #include "platform/engine/client.h"
 #include "platform/engine/collider.h"
 #include "platform/engine/scene.h"
-#include "tasks/TaskTemplates.h"
+#include "tasks/task_templates.h"
 #include "tasks/install.h"
 
 namespace jelly::tasks::test {

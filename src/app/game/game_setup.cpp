@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "content/game_scene.h"
-#include "lobby/entry/LobbyScenes.h"
+#include "lobby/entry/lobby_scenes.h"
 #include "platform/engine/client.h"
 
 namespace jelly::game {

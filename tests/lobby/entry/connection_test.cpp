@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "lobby/entry/ShowError.h"
+#include "lobby/entry/show_error.h"
 #include "lobby/entry/entry_texts.h"
 #include "lobby_fixture.h"
 

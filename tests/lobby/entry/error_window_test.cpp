@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "lobby/entry/ConnectionTest.h"
-#include "lobby/entry/ShowError.h"
+#include "lobby/entry/connection_test.h"
+#include "lobby/entry/show_error.h"
 #include "lobby_fixture.h"
 
 namespace jelly::lobby::testing {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "content/scene_names.h"
-#include "lobby/entry/ErrorShow.h"
-#include "lobby/entry/LobbyScenes.h"
+#include "lobby/entry/error_show.h"
+#include "lobby/entry/lobby_scenes.h"
 #include "lobby/entry/lobby_names.h"
 #include "platform/engine/screen_controls.h"
 #include "platform/engine/text.h"

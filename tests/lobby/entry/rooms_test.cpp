@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "lobby/entry/CreateRoomMenu.h"
+#include "lobby/entry/create_room_menu.h"
 #include "lobby/entry/entry_texts.h"
 #include "lobby_fixture.h"
-#include "net/room_keys.h"
+#include "protocol/room_keys.h"
 #include "platform/engine/button.h"
 #include "platform/engine/image.h"
 #include "platform/realtime/error_code.h"
@@ -62,12 +62,12 @@ class RoomsTest : public LobbyFixture {
         runFor(0.2);
     }
     void setPublic(Value c3) {
-        host_->network().setRoomProperties({{std::string(net::RoomKeys::ROOM_PUBLIC), std::move(c3)}});
+        host_->network().setRoomProperties({{std::string(protocol::RoomKeys::ROOM_PUBLIC), std::move(c3)}});
         runFor(0.2);
     }
     bool listed(const std::string& name) {
         RoomListProbe probe(guest_->network());
-        guest_->network().requestRoomList(std::string(net::RoomKeys::lobbyName), "C0 != 50");
+        guest_->network().requestRoomList(std::string(protocol::RoomKeys::lobbyName), "C0 != 50");
         runUntil([&] { return probe.answered; }, 1);
         return probe.find(name) != nullptr;
     }

@@ -1,0 +1,208 @@
+#include "kills/kill_controller.h"
+
+#include <string>
+
+#include "core/constants.h"
+#include "core/game_data.h"
+#include "core/roles.h"
+#include "core/screen_guards.h"
+#include "kills/anim_kill.h"
+#include "kills/body_found.h"
+#include "kills/player_aim_weapon.h"
+#include "kills/kill_looks.h"
+#include "kills/kill_names.h"
+#include "kills/kill_network.h"
+#include "kills/kill_state.h"
+#include "protocol/bytes.h"
+#include "core/avatar_parts.h"
+#include "platform/engine/animator.h"
+#include "platform/engine/button.h"
+#include "platform/engine/client.h"
+#include "platform/engine/clip_player.h"
+#include "platform/engine/collider.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/sprite_renderer.h"
+
+namespace jelly::kills {
+
+namespace {
+
+using core::ScreenGuards;
+using core::ScreenTags;
+
+engine::GameObject* byId(engine::Scene& scene, engine::ObjectId id) { return id ? scene.findById(id) : nullptr; }
+
+engine::Button* killButton(engine::Client& client) {
+    auto* data = core::GameData::statics(client).gameData;
+    auto* o = data ? byId(data->scene(), data->Kill) : nullptr;
+    return o ? o->getComponent<engine::Button>() : nullptr;
+}
+
+bool killButtonShown(engine::Client& client) {
+    auto* data = core::GameData::statics(client).gameData;
+    auto* o = data ? byId(data->scene(), data->KillGameObject) : nullptr;
+    return o && o->activeInHierarchy();
+}
+
+engine::GameObject* livingLook(engine::GameObject& avatar) {
+    return avatar.findChild(std::string(core::AvatarParts::AnimatorObject));
+}
+
+// Stops drawing an overlay: its renderers go off, or the object itself when it draws through something else.
+void stopDrawing(engine::GameObject& o) {
+    bool any = false;
+    for (auto* r : o.getComponents<engine::SpriteRenderer>()) r->setEnabled(false), any = true;
+    if (!any) o.setActive(false);
+}
+
+}  // namespace
+
+void KillController::start() {
+    scene_ = scene().name();
+    isMine = KillNetwork::isMine(gameObject());
+    if (isMine) startRoutine("state", state());
+}
+
+void KillController::update() {
+    if (!killTriggerHolds()) return;
+    fire();
+}
+
+bool KillController::killTriggerHolds() const {
+    if (!isMine) return false;
+    if (scene_ == KillNames::propHuntScene) return false;
+    auto& input = client().input();
+    if (!input.button(std::string(KillNames::killButton)).pressed && !input.keyUp(engine::Key::Space)) return false;
+    if (!isPlayerAlive) return false;
+    if (!isCapableOfMove()) return false;
+    if (!killButtonShown(client())) return false;
+    return killState(client()).actualTime <= 0;
+}
+
+void KillController::fire() {
+    if (auto* b = killButton(client())) b->interactable = false;
+    KillNetwork::raise(client(), protocol::BYTES::SHOOT,
+                       {realtime::Value(KillNetwork::viewIdOf(gameObject())),
+                        realtime::Value(static_cast<std::int32_t>(BulletType::impostor))});
+    Shoot(&gameObject(), BulletType::impostor);
+    killState(client()).actualTime = core::CONSTANTS::KillTime(client());
+}
+
+void KillController::Shoot(engine::GameObject* killer, BulletType bulletType) {
+    client().log().info("shooting 1");
+    if (!killer) return;
+    client().log().info("shooting 2");
+    if (auto* weapon = killer->getComponentInChildren<PlayerAimWeapon>(true)) weapon->HandleShooting(bulletType);
+}
+
+bool KillController::isCapableOfMove() const {
+    const auto& s = scene();
+    for (auto tag : {ScreenTags::Task, ScreenTags::Kill, ScreenTags::Vote_UI, ScreenTags::Vote_TPS, ScreenTags::Chat,
+                     ScreenTags::TP_UI})
+        if (ScreenGuards::isOpen(s, tag)) return false;
+    if (core::GameData::statics(client()).gameState == 2) return false;
+    return ScreenGuards::noneOpen(s, ScreenTags::Starting);
+}
+
+engine::Routine KillController::state() {
+    for (;;) {
+        co_await engine::wait(KillTunables::triggerRefresh);
+        auto* trigger = byId(scene(), MyTrigger);
+        auto* area = trigger ? trigger->getComponent<engine::Collider>() : nullptr;
+        if (!area) continue;
+        const bool on = core::GameData::statics(client()).gameState == 1 && isCapableOfMove() &&
+                        killState(client()).actualTime <= 0 && killButtonShown(client());
+        if (area->enabled() != on) area->setEnabled(on);
+    }
+}
+
+void KillController::hitDecision(engine::GameObject& touched, BulletType bulletType, std::int32_t shooterViewId) {
+    auto& client = touched.scene().client();
+    auto* victim = touched.getComponentInParent<KillController>();
+    const std::int32_t role = KillNetwork::roleOf(client, victim ? victim->gameObject() : touched);
+    const bool ownAvatar = victim && touched.compareTag(std::string(KillNames::tagPlayer)) &&
+                           KillNetwork::isMine(victim->gameObject());
+    if (!ownAvatar || role == core::Roles::Deserter || bulletType != BulletType::impostor) {
+        client.log().info("character.MyRole: " + std::to_string(role));
+        client.log().info("bulletType: " + std::string(bulletTypeName(bulletType)));
+        return;
+    }
+    // The own avatar keeps its tag after death, so a ghost or a dying avatar hit again must not send a second
+    // death to the room.
+    if (!victim->isPlayerAlive || victim->isDying) return;
+    const std::int32_t victimId = KillNetwork::viewIdOf(victim->gameObject());
+    client.log().info("KILLING: " + std::to_string(victimId));
+    client.log().info("FROM: " + std::to_string(shooterViewId));
+    victim->KillPlayer(&victim->gameObject(), KillNetwork::avatarById(client, shooterViewId));
+    KillNetwork::raise(client, protocol::BYTES::KILL_ENEMY, {realtime::Value(victimId), realtime::Value(shooterViewId)});
+}
+
+KillController* KillController::local(engine::Scene& scene) {
+    if (auto id = KillNetwork::localViewId(scene.client()))
+        if (auto* avatar = KillNetwork::avatarById(scene.client(), *id))
+            if (auto* c = avatar->getComponent<KillController>()) return c;
+    for (auto* c : scene.findAllComponents<KillController>())
+        if (c->isMine) return c;
+    return nullptr;
+}
+
+void KillController::KillPlayer(engine::GameObject* enemy, engine::GameObject* /*killer*/) {
+    if (!enemy) return;
+    auto* target = enemy->getComponent<KillController>();
+    if (!target || !target->isPlayerAlive || target->isDying) return;
+    target->isDying = true;
+    const bool enemyIsLocal = KillNetwork::isMine(*enemy);
+    if (!enemyIsLocal) enemy->setTag(std::string(KillNames::tagDead));
+    if (auto* look = livingLook(*enemy)) {
+        if (auto* anim = look->getComponent<engine::Animator>()) anim->setBool(std::string(KillNames::deadFlag), true);
+        if (auto* poof = look->getComponent<AnimKill>()) poof->poofSpawns();
+    }
+    startRoutine(DisplayGelatina(enemy->id()));
+    if (enemyIsLocal) target->becomeGhostHere();
+}
+
+void KillController::becomeGhostHere() {
+    core::GameData::DestroyAllScreens(scene(), true);
+    if (auto* box = gameObject().getComponent<engine::Collider>()) box->setTrigger(true);
+    if (auto* data = core::GameData::statics(client()).gameData) {
+        if (auto* dark = byId(scene(), data->Darkness)) stopDrawing(*dark);
+        if (auto* ghostView = byId(scene(), data->FOVDEAD)) ghostView->setActive(true);
+    }
+    KillLooks::removeMarkerDot(gameObject());
+}
+
+engine::Routine KillController::DisplayGelatina(engine::ObjectId enemyId) {
+    auto* enemy = scene().findById(enemyId);
+    if (!enemy) co_return;
+    const auto colour = KillNetwork::colourOf(client(), *enemy);
+    const engine::Vec3 spot = enemy->position();
+    const std::int32_t player = KillNetwork::playerOf(*enemy);
+
+    co_await engine::wait(KillTunables::deathDelay);
+
+    // The victim may have left meanwhile; the body still marks the spot.
+    enemy = scene().findById(enemyId);
+    float rotation = 0;
+    if (enemy && !enemy->isBeingDestroyed()) {
+        if (auto* c = enemy->getComponent<KillController>()) c->isPlayerAlive = false, c->isDying = false;
+        rotation = enemy->rotationZ();
+    } else {
+        enemy = nullptr;
+    }
+    const std::string& chosen = core::GameData::statics(client()).diePrefab;
+    const std::string bodyTemplate = chosen.empty() ? std::string(KillNames::bodyTemplate) : chosen;
+    if (auto* body = scene().instantiate(bodyTemplate, spot, rotation)) {
+        if (auto* plate = body->findChild(std::string(KillNames::plato))) {
+            if (auto* clips = plate->getComponent<engine::ClipPlayer>()) clips->play(std::string(KillNames::showClip));
+            if (auto* outer = plate->findChild(std::string(KillNames::gelatina)))
+                if (auto* jelly = outer->findChild(std::string(KillNames::gelatina)); jelly && colour)
+                    KillLooks::tintBody(*jelly, *colour);
+        }
+        if (auto* found = body->getComponent<BodyFound>()) found->player = player;
+    }
+    if (auto* data = core::GameData::statics(client()).gameData) data->SeeCorrectBodies();
+    if (enemy) KillLooks::recolour(*enemy);
+    if (auto& check = killState(client()).finalResult) check(client());
+}
+
+}  // namespace jelly::kills

@@ -1,0 +1,96 @@
+#include "kills/kill_parts.h"
+
+#include <string>
+
+#include "core/avatar_parts.h"
+#include "core/game_data.h"
+#include "kills/anim_kill.h"
+#include "kills/kill_controller.h"
+#include "kills/kill_time.h"
+#include "kills/player_aim_weapon.h"
+#include "kills/kill_names.h"
+#include "kills/kill_tunables.h"
+#include "platform/engine/button.h"
+#include "platform/engine/client.h"
+#include "platform/engine/clip_player.h"
+#include "platform/engine/collider.h"
+#include "platform/engine/image.h"
+#include "platform/engine/rect_transform.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/sprite_renderer.h"
+#include "platform/engine/text.h"
+
+namespace jelly::kills {
+
+namespace {
+
+using engine::GameObject;
+
+GameObject& make(engine::Scene& scene, std::string_view name, GameObject* parent) {
+    return scene.createObject(std::string(name), parent);
+}
+
+void buildWeapon(engine::Scene& scene, GameObject& look) {
+    auto& pivot = make(scene, KillNames::weapon, &look);
+    auto& clips = pivot.addComponent<engine::ClipPlayer>();
+    clips.addClip({std::string(KillNames::shotClip), KillTunables::shotClipLength, false,
+                   {{KillTunables::shotRelease, "ShootingParticle"}}, "stopAnim"});
+    pivot.addComponent<PlayerAimWeapon>();
+    make(scene, KillNames::handNormal, &pivot)
+        .addComponent<engine::SpriteRenderer>("hand_gun", engine::Color{}, engine::Vec2{0.5f, 0.3f});
+    auto& firing = make(scene, KillNames::handAnimation, &pivot);
+    firing.addComponent<engine::SpriteRenderer>("hand_gun_fire", engine::Color{}, engine::Vec2{0.5f, 0.3f});
+    firing.setActive(false);
+    make(scene, KillNames::canon, &pivot).setLocalPosition({KillTunables::muzzleDistance, 0, 0});
+}
+
+}  // namespace
+
+void KillParts::install(GameObject& player) {
+    auto& scene = player.scene();
+    auto& trigger = make(scene, KillNames::killTrigger, &player);
+    auto& area = trigger.addComponent<engine::Collider>(
+        engine::Vec2{KillTunables::killTriggerBox, KillTunables::killTriggerBox}, engine::Vec2{}, true);
+    area.setEnabled(false);
+    auto& controller = player.addComponent<KillController>();
+    controller.MyTrigger = trigger.id();
+    if (auto* look = player.findChild(std::string(core::AvatarParts::AnimatorObject))) {
+        look->addComponent<AnimKill>();
+        buildWeapon(scene, *look);
+    } else {
+        scene.client().log().error("The avatar has no \"AnimatorObject\"; it gets no weapon and no death smoke");
+    }
+}
+
+void KillParts::buildControls(engine::Scene& scene, core::GameData& data, GameObject* parent) {
+    auto& button = make(scene, KillNames::killButton, parent);
+    auto& rect = button.addComponent<engine::RectTransform>();
+    rect.anchorMin = rect.anchorMax = {1, 0};
+    rect.sizeDelta = {150, 150};
+    rect.anchoredPosition = {-330, 110};
+    button.addComponent<engine::Image>("btn_kill");
+    button.addComponent<engine::Button>();
+    button.setActive(false);
+
+    auto& label = make(scene, KillNames::killTimeText, parent);
+    auto& labelRect = label.addComponent<engine::RectTransform>();
+    labelRect.anchorMin = labelRect.anchorMax = {1, 0};
+    labelRect.sizeDelta = {150, 150};
+    labelRect.anchoredPosition = {-330, 110};
+    labelRect.drawOrder = 1;
+    label.addComponent<engine::Text>("", 64.0f, engine::Color{1, 1, 1, 0});
+    label.setActive(false);
+    label.addComponent<KillTime>();
+
+    data.Kill = button.id();
+    data.KillGameObject = button.id();
+    data.KillTimeText = label.id();
+}
+
+void installKillParts(GameObject& player) { KillParts::install(player); }
+
+void buildKillControls(engine::Scene& scene, core::GameData& data, GameObject* parent) {
+    KillParts::buildControls(scene, data, parent);
+}
+
+}  // namespace jelly::kills

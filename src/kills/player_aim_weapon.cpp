@@ -1,0 +1,158 @@
+#include "kills/player_aim_weapon.h"
+
+#include <cmath>
+#include <string>
+
+#include "core/avatar_parts.h"
+#include "core/roles.h"
+#include "kills/bullet.h"
+#include "kills/kill_network.h"
+#include "kills/kill_tunables.h"
+#include "platform/engine/client.h"
+#include "platform/engine/clip_player.h"
+#include "platform/engine/scene.h"
+#include "platform/session/network_view.h"
+
+namespace jelly::kills {
+
+namespace {
+
+float wrap360(float degrees) {
+    float e = std::fmod(degrees, 360.0f);
+    return e < 0 ? e + 360.0f : e;
+}
+
+}  // namespace
+
+void PlayerAimWeapon::awake() {
+    onMessage("ShootingParticle", [this] { ShootingParticle(); });
+    onMessage("stopAnim", [this] { stopAnim(); });
+}
+
+void PlayerAimWeapon::start() {
+    shootAnimation_ = gameObject().getComponent<engine::ClipPlayer>();
+    if (auto* l = look()) xSize_ = std::abs(l->transform().localScale.x);
+    if (xSize_ == 0) xSize_ = 1;
+}
+
+engine::GameObject* PlayerAimWeapon::avatar() const {
+    // An avatar keeps its network view while it lives, so the one found before holds while it is alive and the
+    // pivot still hangs under it.
+    if (avatar_ && scene().findById(avatarId_) == avatar_)
+        for (const engine::GameObject* o = &gameObject(); o; o = o->parent())
+            if (o == avatar_) return avatar_;
+    avatar_ = nullptr;
+    auto* v = gameObject().getComponentInParent<session::NetworkView>();
+    if (v) {
+        avatar_ = &v->gameObject();
+        avatarId_ = avatar_->id();
+        return avatar_;
+    }
+    engine::GameObject* top = &gameObject();
+    while (top->parent()) top = top->parent();
+    return top;
+}
+
+engine::GameObject* PlayerAimWeapon::look() const {
+    auto* a = avatar();
+    return a ? a->findChild(std::string(core::AvatarParts::AnimatorObject)) : nullptr;
+}
+
+engine::GameObject* PlayerAimWeapon::part(std::string_view name) const {
+    return gameObject().findChild(std::string(name));
+}
+
+bool PlayerAimWeapon::lookFacesLeft() const {
+    auto* l = look();
+    return l && l->transform().localScale.x < 0;
+}
+
+void PlayerAimWeapon::update() {
+    auto* a = avatar();
+    if (!a) return;
+    if (KillNetwork::isMine(*a)) {
+        HandleAiming();
+        return;
+    }
+    if (!appliesReplicatedAim) return;
+    if (auto* v = KillNetwork::viewOf(*a))
+        if (const auto* state = v->latestState()) applyReplicatedAim(state->aim);
+}
+
+void PlayerAimWeapon::HandleAiming() {
+    if (!aimEnabled_) return;
+    const engine::Vec2 stick = client().input().stick(std::string(KillNames::rightStick));
+    const float dz = KillTunables::aimDeadZone;
+    if (!(stick.x > dz || stick.x < -dz || stick.y > dz || stick.y < -dz)) return;
+    const engine::Vec2 aimPoint = avatar()->position().xy() + stick * KillTunables::aimReach;
+    const engine::Vec2 d = aimPoint - gameObject().position().xy();
+    gameObject().setRotationZ(std::atan2(d.y, d.x) * KillTunables::degreesPerRadian);
+    correctAim();
+}
+
+void PlayerAimWeapon::correctAim() {
+    const float e = wrap360(gameObject().rotationZ());
+    const bool facingRight = !lookFacesLeft();
+    engine::Vec2 direction;
+    float b = 0;
+    if (e > 90 && e < 270) {
+        direction = {-1, 0};
+        b = facingRight ? 2 * (e - 180) : 0;
+    } else {
+        direction = {1, 0};
+        if (!facingRight) b = (e > 270 && e < 360) ? 2 * (e - 360) : 2 * e;
+    }
+    if (RpcAnimate) {
+        RpcAnimate(direction);
+    } else if (auto* l = look()) {
+        auto& scale = l->transform().localScale;
+        scale.x = direction.x < 0 ? -xSize_ : xSize_;
+        l->touchTransform();
+    }
+    const float c = lookFacesLeft() ? 180.0f : 0.0f;
+    gameObject().setRotationZ(e + b + c);
+}
+
+void PlayerAimWeapon::HandleShooting(BulletType _bulletType) {
+    if (auto* h = part(KillNames::handNormal)) h->setActive(false);
+    if (auto* h = part(KillNames::handAnimation)) h->setActive(true);
+    if (shootAnimation_) shootAnimation_->play(std::string(KillNames::shotClip));
+    setAim(false);
+    bulletType = _bulletType;
+}
+
+void PlayerAimWeapon::stopAnim() {
+    if (auto* h = part(KillNames::handAnimation)) h->setActive(false);
+    if (auto* h = part(KillNames::handNormal)) h->setActive(true);
+    setAim(true);
+}
+
+void PlayerAimWeapon::setAim(bool enabled) {
+    aimEnabled_ = enabled;
+    if (setAimEnabled) setAimEnabled(enabled);
+}
+
+void PlayerAimWeapon::showBullet() {
+    auto* shooter = avatar();
+    if (!shooter || KillNetwork::roleOf(client(), *shooter) != core::Roles::Deserter) return;
+    auto* canon = part(KillNames::canon);
+    if (!canon) return;
+    scene().instantiate(shootPrefab, canon->position(), gameObject().rotationZ(), &gameObject());
+    const float pivot = gameObject().rotationZ();
+    const float rotation = lookFacesLeft() ? pivot - 180.0f : pivot;
+    auto* shot = scene().instantiate(bullet, canon->position(), rotation);
+    if (!shot) return;
+    if (auto* b = shot->getComponent<kills::bullet>()) {
+        b->bulletType = bulletType;
+        b->ViewID = KillNetwork::viewIdOf(*shooter);
+    }
+}
+
+float PlayerAimWeapon::aimRotation() const { return gameObject().rotationZ(); }
+
+void PlayerAimWeapon::applyReplicatedAim(float rotation) {
+    // A shot in progress keeps the pivot where the shot left it, as on the owner.
+    if (aimEnabled_) gameObject().setRotationZ(rotation);
+}
+
+}  // namespace jelly::kills

@@ -1,0 +1,115 @@
+#include "lobby/entry/create_room_menu.h"
+
+#include "content/scene_names.h"
+#include "lobby/entry/game_settings.h"
+#include "lobby/entry/room_request.h"
+#include "lobby/entry/show_error.h"
+#include "lobby/entry/entry_texts.h"
+#include "lobby/entry/entry_tunables.h"
+#include "lobby/entry/lobby_network.h"
+#include "lobby/room_creation.h"
+#include "platform/engine/client.h"
+#include "platform/engine/scene.h"
+#include "platform/realtime/realtime_client.h"
+
+namespace jelly::lobby {
+
+namespace {
+std::string failure(const char* prefix, const std::string& serviceText) {
+    return prefix + serviceText + EntryTexts::failureEnd;
+}
+}  // namespace
+
+CreateRoomMenu* CreateRoomMenu::createRoomMenu(engine::Client& client) {
+    return client.state().get<Statics>().createRoomMenu;
+}
+
+std::string CreateRoomMenu::GetRoomName(engine::Random& random, int length) {
+    const std::string_view chars = EntryTunables::roomCodeLetters;
+    std::string code;
+    for (int i = 0; i < length; ++i)
+        code += chars[static_cast<size_t>(random.range(0, static_cast<int>(chars.size())))];
+    return code;
+}
+
+realtime::RealtimeClient* CreateRoomMenu::network() const {
+    return networkOf(client());
+}
+
+void CreateRoomMenu::onEnable() {
+    if (auto* n = network(); n && !listening_) {
+        n->addListener(*this);
+        listening_ = true;
+    }
+}
+
+void CreateRoomMenu::onDisable() {
+    if (auto* n = network(); n && listening_) n->removeListener(*this);
+    listening_ = false;
+}
+
+void CreateRoomMenu::start() {
+    client().state().get<Statics>().createRoomMenu = this;
+}
+
+void CreateRoomMenu::onDestroy() {
+    auto& statics = client().state().get<Statics>();
+    if (statics.createRoomMenu == this) statics.createRoomMenu = nullptr;
+}
+
+void CreateRoomMenu::OnClick_CreateRoom(const std::string& roomName) {
+    if (!roomName.empty()) {
+        // Only generated codes create rooms; covering the lobby for a request that is never sent would leave
+        // the black screen up for good.
+        client().log().warning("A room is created only under a generated code; \"" + roomName +
+                               "\" was ignored.");
+        return;
+    }
+    realtime::RealtimeClient* n = RoomRequest::begin(scene(), EntryTexts::createNotConnected);
+    if (!n) return;
+    const std::string name = GetRoomName(client().random(), EntryTunables::roomCodeLength);
+    const RoomCreation creation =
+        makeRoomCreation(client().settings(), client().state().get<GameSettings>().NickName, name);
+    realtime::RoomOptions options;
+    options.maxPlayers = creation.maxPlayers;
+    options.isOpen = creation.isOpen;
+    options.isVisible = creation.isVisible;
+    options.publishToAll = creation.publishToAll;
+    options.initialProperties = creation.propertyTable();
+    options.lobbyKeys = creation.lobbyKeys;
+    const std::string lobby = creation.lobbyName.empty() ? customLobby : creation.lobbyName;
+    RoomRequest::send(scene(), [n, name, options, lobby] { return n->createRoom(name, options, lobby); });
+}
+
+void CreateRoomMenu::JoinRoom(const std::string& joinName) {
+    realtime::RealtimeClient* n = RoomRequest::begin(scene(), EntryTexts::joinNotConnected);
+    if (!n) return;
+    // Only a public room with that code qualifies; "C3" is a 32-bit integer once the host's switch has run.
+    realtime::Properties expected{{std::string(protocol::RoomKeys::nameRoom), realtime::Value(joinName)},
+                                  {std::string(ROOM_PUBLIC), realtime::Value(std::int32_t{1})}};
+    const std::string lobby = customLobby;
+    RoomRequest::send(scene(), [n, expected, lobby] { return n->joinRandomRoom(expected, 0, lobby); });
+}
+
+void CreateRoomMenu::onCreatedRoom() {
+    realtime::RealtimeClient* n = network();
+    if (!n) return;
+    // Hidden until the match manager opens it again from the host's running match scene.
+    n->setRoomOpen(false);
+    n->setRoomVisible(false);
+    n->loadScene(content::SceneNames::gameBuildIndex, std::string(content::SceneNames::game));
+}
+
+void CreateRoomMenu::onCreateRoomFailed(std::int32_t, const std::string& message) {
+    ShowError::showError(scene(), failure(EntryTexts::createFailed, message));
+}
+
+void CreateRoomMenu::onJoinRoomFailed(std::int32_t, const std::string& message) {
+    ShowError::showError(scene(), failure(EntryTexts::joinFailed, message));
+}
+
+void CreateRoomMenu::onJoinRandomFailed(std::int32_t, const std::string& message) {
+    ShowError::showError(scene(), failure(EntryTexts::joinRandomFailed, message));
+}
+
+}  // namespace jelly::lobby

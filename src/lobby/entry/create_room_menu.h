@@ -1,0 +1,59 @@
+#pragma once
+
+#include <string>
+
+#include "protocol/room_keys.h"
+#include "platform/engine/component.h"
+#include "platform/realtime/realtime_listener.h"
+
+namespace jelly::engine {
+class Random;
+}
+namespace jelly::realtime {
+class RealtimeClient;
+}
+
+namespace jelly::lobby {
+
+// Creates rooms with a random code and joins public rooms picked from the list; shows the service's failures.
+class CreateRoomMenu : public engine::Component, private realtime::RealtimeListener {
+  public:
+    // The running instance, reachable by the room list through the client's state.
+    struct Statics {
+        CreateRoomMenu* createRoomMenu = nullptr;
+    };
+
+    static constexpr std::string_view ROOM_DESERTERS = protocol::RoomKeys::ROOM_DESERTERS;
+    static constexpr std::string_view ROOM_PENALIZACION = protocol::RoomKeys::ROOM_PENALIZACION;
+    static constexpr std::string_view ROOM_DETECTIVE = protocol::RoomKeys::ROOM_DETECTIVE;
+    static constexpr std::string_view ROOM_PUBLIC = protocol::RoomKeys::ROOM_PUBLIC;
+
+    std::string customLobby{protocol::RoomKeys::lobbyName};
+
+    // The running instance of this client's lobby, or nullptr.
+    static CreateRoomMenu* createRoomMenu(engine::Client& client);
+    // A random code of `length` capital letters.
+    static std::string GetRoomName(engine::Random& random, int length);
+
+    // Creates a room under a new random code; bound to the create button, which passes an empty text.
+    void OnClick_CreateRoom(const std::string& roomName = {});
+    // Joins the public room whose code is joinName; the room list calls it with the picked room's name.
+    void JoinRoom(const std::string& joinName);
+
+    void onEnable() override;
+    void onDisable() override;
+    void start() override;
+    void onDestroy() override;
+
+  private:
+    void onCreatedRoom() override;
+    void onCreateRoomFailed(std::int32_t code, const std::string& message) override;
+    void onJoinRoomFailed(std::int32_t code, const std::string& message) override;
+    void onJoinRandomFailed(std::int32_t code, const std::string& message) override;
+
+    realtime::RealtimeClient* network() const;
+
+    bool listening_ = false;
+};
+
+}  // namespace jelly::lobby

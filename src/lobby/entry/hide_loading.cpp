@@ -1,0 +1,18 @@
+#include "lobby/entry/hide_loading.h"
+
+#include <string>
+
+#include "lobby/entry/lobby_names.h"
+#include "platform/engine/scene.h"
+
+namespace jelly::lobby {
+
+void HideLoading::awake() {
+    onMessage(std::string(LobbyNames::hideLoadingClose), [this] { HideLoadingClose(); });
+}
+
+void HideLoading::HideLoadingClose() {
+    if (engine::GameObject* ground = scene().findById(loadingGround)) scene().destroy(*ground);
+}
+
+}  // namespace jelly::lobby

@@ -1,0 +1,40 @@
+#include "lobby/entry/room_request.h"
+
+#include <string>
+
+#include "lobby/entry/connection_test.h"
+#include "lobby/entry/destro_black_screen_join_create.h"
+#include "lobby/entry/show_error.h"
+#include "lobby/entry/lobby_names.h"
+#include "lobby/entry/lobby_network.h"
+#include "platform/engine/client.h"
+#include "platform/engine/scene.h"
+#include "platform/realtime/realtime_client.h"
+
+namespace jelly::lobby {
+
+realtime::RealtimeClient* RoomRequest::begin(engine::Scene& scene, const char* notConnectedText) {
+    // The black screen covers every lobby control: a person cannot press one while a request waits.
+    if (scene.anyWithTag(std::string(LobbyNames::blackScreenTag))) return nullptr;
+    realtime::RealtimeClient* network = networkOf(scene.client());
+    if (network && network->isConnected()) return network;
+    if (ConnectionTest* connection = ConnectionTest::connectionTest(scene.client()))
+        connection->ConnectionRetry(true);
+    ShowError::showError(scene, notConnectedText);
+    return nullptr;
+}
+
+void RoomRequest::send(engine::Scene& scene, const std::function<bool()>& request) {
+    ConnectionTest::showJoinBlack(scene);
+    if (request()) return;
+    // Nothing will answer a request that never left, so nothing would ever remove the screen.
+    scene.client().log().warning("A room request could not be sent; the lobby is uncovered again.");
+    if (engine::GameObject* black = scene.findWithTag(std::string(LobbyNames::blackScreenTag))) {
+        if (auto* closer = black->getComponent<DestroBlackScreenJoinCreate>())
+            closer->close();
+        else
+            scene.destroy(*black);
+    }
+}
+
+}  // namespace jelly::lobby

@@ -1,0 +1,22 @@
+#include "matchlog/match_log.h"
+
+#include <cmath>
+#include <string>
+
+namespace jelly::bots {
+
+void MatchLog::write(double t, std::int32_t client, std::string_view kind, const Line& fields) {
+    Line line;
+    line["t"] = std::round(t * 100.0) / 100.0;
+    line["client"] = client;
+    line["ev"] = std::string(kind);
+    for (const auto& [key, value] : fields.items()) line[key] = value;
+    const std::string text = line.dump();
+    for (unsigned char ch : text) hash_ = (hash_ ^ ch) * 1099511628211ull;
+    hash_ = (hash_ ^ '\n') * 1099511628211ull;
+    ++lines_;
+    if (out_) *out_ << text << '\n';
+    for (const auto& o : observers_) o(line);
+}
+
+}  // namespace jelly::bots

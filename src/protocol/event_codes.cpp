@@ -1,0 +1,70 @@
+#include "protocol/event_codes.h"
+
+#include "protocol/bytes.h"
+
+#include <initializer_list>
+
+namespace jelly::protocol {
+
+namespace {
+
+using realtime::ValueType;
+constexpr ValueType I = ValueType::Int;
+constexpr ValueType B = ValueType::Bool;
+
+constexpr EventCodeInfo row(std::uint8_t code, std::string_view name, bool sent, std::initializer_list<ValueType> kinds) {
+    EventCodeInfo e{code, name, sent, {}, kinds.size()};
+    std::size_t i = 0;
+    for (auto k : kinds) e.payload[i++] = k;
+    return e;
+}
+
+constexpr std::array kTable = {
+    row(BYTES::STARTING, "STARTING", true, {}),
+    row(BYTES::SHOOT, "SHOOT", true, {I, I}),
+    row(BYTES::COLOR, "COLOR", false, {}),
+    row(BYTES::SET_ROLE, "SET_ROLE", true, {I, I}),
+    row(BYTES::SOSPECHA, "SOSPECHA", true, {I, I, I}),
+    row(BYTES::SEND_VOTE, "SEND_VOTE", false, {}),
+    row(BYTES::END_VOTE, "END_VOTE", false, {}),
+    row(BYTES::ROUND_WIN, "ROUND_WIN", false, {I}),
+    row(BYTES::ROUND_LOSE, "ROUND_LOSE", true, {B}),
+    row(BYTES::GET_TASKS, "GET_TASKS", false, {}),
+    row(BYTES::GET_TASK_COMPLETE, "GET_TASK_COMPLETE", false, {}),
+    row(BYTES::RELOAD_SCENE, "RELOAD_SCENE", false, {}),
+    row(BYTES::REPORT_BODY, "REPORT_BODY", true, {I, I}),
+    row(BYTES::TP_ENEMY, "TP_ENEMY", true, {I, B, I, I}),
+    row(BYTES::TP_ENEMY_GET_BACK, "TP_ENEMY_GET_BACK", false, {}),
+    row(BYTES::OPEN_SECRET_DOOR, "OPEN_SECRET_DOOR", true, {I}),
+    row(BYTES::CLOSE_DOOR, "CLOSE_DOOR", true, {I}),
+    row(BYTES::HACK_ELECTRICITY, "HACK_ELECTRICITY", true, {}),
+    row(BYTES::HACK_TP, "HACK_TP", true, {}),
+    row(BYTES::FIX_ELECTRICITY, "FIX_ELECTRICITY", true, {}),
+    row(BYTES::FIX_TP, "FIX_TP", true, {}),
+    row(BYTES::TP_DEAD, "TP_DEAD", false, {}),
+    row(BYTES::IS_DES, "IS_DES", true, {I}),
+    row(BYTES::IS_INO, "IS_INO", true, {I}),
+    row(BYTES::RELOAD, "RELOAD", false, {}),
+    row(BYTES::RESETSTART, "RESETSTART", true, {}),
+    row(BYTES::KILL_ENEMY, "KILL_ENEMY", true, {I, I}),
+};
+
+}  // namespace
+
+std::span<const EventCodeInfo> eventCodes() { return kTable; }
+
+const EventCodeInfo* findEventCode(std::uint8_t code) {
+    for (const auto& e : kTable)
+        if (e.code == code) return &e;
+    return nullptr;
+}
+
+bool payloadMatches(std::uint8_t code, const realtime::ValueArray& payload) {
+    const auto* info = findEventCode(code);
+    if (!info || info->payloadSize != payload.size()) return false;
+    for (size_t i = 0; i < payload.size(); ++i)
+        if (payload[i].type() != info->payload[i]) return false;
+    return true;
+}
+
+}  // namespace jelly::protocol

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <array>
+#include <cstddef>
+
+#include "platform/realtime/value.h"
+
+namespace jelly::protocol {
+
+// What one broadcast event carries: its code, its log name, and the kinds of its payload values in order.
+struct EventCodeInfo {
+    std::uint8_t code;
+    std::string_view name;
+    // Whether this client ever sends it (the others are only understood on receipt, or not at all).
+    bool sent;
+    std::array<realtime::ValueType, 4> payload{};
+    std::size_t payloadSize = 0;
+};
+
+// The table of every broadcast event of the match, in code order; the one place codes and names meet.
+std::span<const EventCodeInfo> eventCodes();
+// The entry for a code as a receiver reads it (26 is RELOAD); nothing for codes the match does not know.
+const EventCodeInfo* findEventCode(std::uint8_t code);
+// True when the payload has exactly the kinds the table gives for that code; unknown codes never match.
+bool payloadMatches(std::uint8_t code, const realtime::ValueArray& payload);
+
+}  // namespace jelly::protocol

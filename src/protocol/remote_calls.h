@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "protocol/view_ids.h"
+
+namespace jelly::protocol {
+
+// Where a remote call goes: everyone, everyone and kept for late joiners, or the host only.
+enum class CallDelivery { All, AllBuffered, Host };
+
+// A remote call by method name on one networked object; `viewId` 0 means an object without a fixed id (an avatar, the player list).
+struct RemoteCallInfo {
+    std::string_view name;
+    int viewId;
+    CallDelivery delivery;
+};
+
+// Every remote call of the match and the lobby, named as they travel.
+constexpr std::array<RemoteCallInfo, 12> kRemoteCalls = {{
+    {"SendChat", ViewIds::Chat, CallDelivery::All},
+    {"receive_tasks", ViewIds::ProgressBar, CallDelivery::AllBuffered},
+    {"_CompleteTaskProgress", ViewIds::ProgressBar, CallDelivery::AllBuffered},
+    {"WinByProgressBar", ViewIds::ProgressBar, CallDelivery::All},
+    {"LoseByProgressBar", ViewIds::ProgressBar, CallDelivery::All},
+    {"WatchingCam", ViewIds::ProgressBar, CallDelivery::All},
+    {"publishMyVote", ViewIds::VotingScreen, CallDelivery::AllBuffered},
+    {"callVotationPublish", ViewIds::VotingScreen, CallDelivery::AllBuffered},
+    {"callNoVotes", ViewIds::VotingScreen, CallDelivery::AllBuffered},
+    {"callCamToPlayer", ViewIds::VotingScreen, CallDelivery::AllBuffered},
+    {"showTpStart", 0, CallDelivery::All},
+    {"RPC_ChangeReadyState", 0, CallDelivery::Host},
+}};
+
+// The table entry of a call name; nullptr for names the game does not know.
+constexpr const RemoteCallInfo* findRemoteCall(std::string_view name) {
+    for (const auto& c : kRemoteCalls)
+        if (c.name == name) return &c;
+    return nullptr;
+}
+
+}  // namespace jelly::protocol

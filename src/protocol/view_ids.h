@@ -1,0 +1,17 @@
+#pragma once
+
+namespace jelly::protocol {
+
+// The fixed network object ids of the match scene's own networked objects.
+struct ViewIds {
+    static constexpr int Chat = 1;
+    static constexpr int VotingScreen = 2;
+    static constexpr int ProgressBar = 3;
+    // Ids the service gives to avatars and other created objects start here.
+    static constexpr int FirstCreated = 10;
+};
+
+// True for the ids of the scene's own objects, which code walking the avatars skips.
+constexpr bool isSceneViewId(int id) { return id >= ViewIds::Chat && id <= ViewIds::ProgressBar; }
+
+}  // namespace jelly::protocol

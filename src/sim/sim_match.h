@@ -1,0 +1,75 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "bots/bot.h"
+#include "matchlog/match_log.h"
+#include "matchlog/match_log_watcher.h"
+#include "bots/nav_grid.h"
+#include "bots/room_code_board.h"
+#include "sim/sim_options.h"
+#include "platform/realtime/transport.h"
+#include "platform/session/local_network.h"
+
+namespace jelly::bots {
+
+// One round as the room's creator saw it.
+struct SimRound {
+    int number = 0;
+    std::string result;
+    std::string reason;
+    double seconds = 0;
+    int deaths = 0;
+    int meetings = 0;
+};
+
+// A room of bot players, on the service in this process or on a server, each player a whole program with
+// its bot and its log watcher; advanced together one frame at a time.
+class SimMatch {
+public:
+    // Sets up the players in the lobby; nothing and the reason in error when the options or the map are bad.
+    static std::unique_ptr<SimMatch> create(const SimOptions& options, std::ostream* logOut, std::string& error);
+    ~SimMatch();
+    SimMatch(const SimMatch&) = delete;
+    SimMatch& operator=(const SimMatch&) = delete;
+
+    // Every bot looks and acts, then every player runs one frame.
+    void step();
+    // Game seconds since the players started.
+    double time() const;
+    const std::vector<SimRound>& rounds() const { return rounds_; }
+    // When the running round started (the previous one's end, or the start, while none runs).
+    double roundClockStart() const { return roundClockStart_; }
+    bool roundRunning() const { return current_.has_value(); }
+    MatchLog& log() { return log_; }
+    std::vector<session::GameSession*> players() const { return sessions_; }
+    Bot& bot(size_t i) { return *bots_.at(i); }
+    const RoomCodeBoard& board() const { return board_; }
+
+private:
+    explicit SimMatch(std::ostream* logOut);
+    void observe(const MatchLog::Line& line);
+
+    std::filesystem::path root_;
+    MatchLog log_;
+    std::unique_ptr<session::LocalNetwork> local_;
+    std::unique_ptr<realtime::Connector> connector_;
+    std::vector<std::unique_ptr<session::GameSession>> remote_;
+    std::vector<session::GameSession*> sessions_;
+    std::optional<NavGrid> grid_;
+    std::vector<engine::Vec2> landmarks_;
+    RoomCodeBoard board_;
+    std::vector<std::unique_ptr<Bot>> bots_;
+    std::vector<std::unique_ptr<MatchLogWatcher>> watchers_;
+    std::vector<SimRound> rounds_;
+    std::optional<SimRound> current_;
+    double roundStartedAt_ = 0;
+    double roundClockStart_ = 0;
+};
+
+}  // namespace jelly::bots

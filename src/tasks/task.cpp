@@ -1,0 +1,147 @@
+#include "tasks/task.h"
+
+#include <string>
+
+#include "core/alive_status.h"
+#include "core/game_data.h"
+#include "core/screen_guards.h"
+#include "core/task_catalogue.h"
+#include "core/task_ids.h"
+#include "platform/engine/button.h"
+#include "platform/engine/client.h"
+#include "platform/engine/collider.h"
+#include "platform/engine/scene.h"
+#include "platform/session/network_view.h"
+#include "tasks/progress_bar.h"
+#include "tasks/task_names.h"
+
+namespace jelly::tasks {
+
+namespace {
+using core::SpecialTaskIds;
+engine::GameObject* byId(engine::Scene& s, engine::ObjectId id) { return id ? s.findById(id) : nullptr; }
+}  // namespace
+
+void Task::start() {
+    if (auto* events = scene().find("EventSystem"))
+        if (auto* data = events->getComponent<core::GameData>()) actionButton = data->Action;
+    setMarkers(false, true);
+}
+
+bool Task::isLocalAvatar(const engine::GameObject& o) const {
+    if (!o.compareTag(std::string(TaskNames::playerTag))) return false;
+    auto* view = o.getComponent<session::NetworkView>();
+    return !view || view->isMine();
+}
+
+void Task::setMarkers(bool in, bool out) {
+    if (auto* o = byId(scene(), IN)) o->setActive(in);
+    if (auto* o = byId(scene(), OUT)) o->setActive(out);
+}
+
+void Task::setButton(bool enabled) {
+    if (auto* o = byId(scene(), actionButton))
+        if (auto* b = o->getComponent<engine::Button>()) b->interactable = enabled;
+}
+
+bool Task::buttonEnabled() const {
+    auto* o = byId(scene(), actionButton);
+    auto* b = o ? o->getComponent<engine::Button>() : nullptr;
+    return !b || b->interactable;
+}
+
+bool Task::playerDead() const {
+    auto* o = byId(scene(), player);
+    auto* status = o ? o->getComponent<core::AliveStatus>() : nullptr;
+    return status && !status->isPlayerAliveNow();
+}
+
+// A repair point with nothing to repair.
+bool Task::repairIdle() const {
+    const auto& s = core::GameData::statics(client());
+    return (TaskID == SpecialTaskIds::ElectricityRepair && !s.ElectricityFailing) ||
+           (TaskID == SpecialTaskIds::TeleportRepair && !s.TPFailing);
+}
+
+void Task::onTriggerEnter(engine::Collider& other) {
+    auto& avatar = other.gameObject();
+    if (!isLocalAvatar(avatar)) return;
+    const int state = core::GameData::statics(client()).gameState;
+    if (TaskID == SpecialTaskIds::PreRound) {
+        if (state != 0) return;
+        setButton(true);
+        playerClose = true;
+        setMarkers(true, false);
+        return;
+    }
+    if (state != 1) return;
+    player = avatar.id();
+    setButton(true);
+    playerClose = true;
+    setMarkers(true, false);
+    const bool repair = TaskID == SpecialTaskIds::ElectricityRepair || TaskID == SpecialTaskIds::TeleportRepair;
+    if (repair && (repairIdle() || playerDead())) {
+        player = 0;
+        setButton(false);
+        playerClose = false;
+        setMarkers(false, false);
+    }
+}
+
+void Task::onTriggerExit(engine::Collider& other) {
+    if (!isLocalAvatar(other.gameObject())) return;
+    player = 0;
+    setButton(false);
+    playerClose = false;
+    setMarkers(false, true);
+    if (repairIdle()) setMarkers(false, false);
+}
+
+bool Task::isAnyUIDisabled() const {
+    using core::ScreenTags;
+    for (auto tag : {ScreenTags::UINOTDESTROYABLE, ScreenTags::Task, ScreenTags::Kill, ScreenTags::Vote_UI, ScreenTags::Chat})
+        if (core::ScreenGuards::isOpen(scene(), tag)) return true;
+    return false;
+}
+
+bool Task::triggered() const {
+    auto& input = client().input();
+    auto* button = byId(scene(), actionButton);
+    const std::string name = button ? button->name() : std::string(TaskNames::actionButton);
+    return input.button(name).down || input.keyUp(engine::Key::E);
+}
+
+void Task::update() {
+    const int state = core::GameData::statics(client()).gameState;
+    if (TaskID == SpecialTaskIds::PreRound && playerClose && buttonEnabled() && state != 0) {
+        auto* in = byId(scene(), IN);
+        if (!in || in->activeSelf()) {
+            setButton(false);
+            playerClose = false;
+            setMarkers(false, true);
+        }
+    }
+    if (!triggered() || !playerClose || isAnyUIDisabled()) return;
+    if (!(state == 1 || (state == 0 && TaskID == SpecialTaskIds::PreRound))) return;
+    const bool repair = TaskID == SpecialTaskIds::ElectricityRepair || TaskID == SpecialTaskIds::TeleportRepair;
+    if (repair && playerDead() && state == 1) return;
+    open();
+}
+
+void Task::open() {
+    if (auto* group = gameObject().parent()) core::GameData::SetTask(scene(), *group);
+    const std::string name = client().state().get<core::TaskIDs>().templateFor(TaskID);
+    auto* game = name.empty() ? nullptr : scene().instantiate(name);
+    if (!game) {
+        client().log().warning("No mini-game template for task id " + std::to_string(TaskID));
+        return;
+    }
+    game->setName(std::string(TaskNames::openTask));
+    // Task id 3 hands the station's counter to its mini-game; that mini-game does it when it lands.
+    if (TaskID == SpecialTaskIds::SecurityCameras) {
+        if (auto* data = core::GameData::statics(client()).gameData) data->isLocalWatching = true;
+        if (auto* bar = Progress_bar::of(scene())) bar->CallRPCWatchCam(true);
+    }
+}
+
+}  // namespace jelly::tasks

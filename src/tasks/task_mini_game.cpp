@@ -1,0 +1,27 @@
+#include "tasks/task_mini_game.h"
+
+#include "platform/engine/client.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/sound_source.h"
+#include "tasks/task_names.h"
+#include "tasks/tasks_tunables.h"
+
+namespace jelly::tasks {
+
+bool TaskMiniGame::isNotComplete(const engine::Scene& scene) {
+    return !scene.anyWithTag(std::string(TaskNames::tabletTag));
+}
+
+void TaskMiniGame::CompleteTask() {
+    if (!isNotComplete(scene())) return;
+    disableControls();
+    if (auto* sound = gameObject().getComponent<engine::SoundSource>()) sound->playOneShot(completed);
+    if (auto* c = close ? scene().findById(close) : nullptr) scene().destroy(*c);
+    const auto at = gameObject().position();
+    if (!scene().instantiate(tablet, {at.x, at.y, TasksTunables::tabletZ}))
+        client().log().warning("No tablet template \"" + tablet + "\"");
+}
+
+void TaskMiniGame::OnHitClose() { scene().destroy(gameObject()); }
+
+}  // namespace jelly::tasks

@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "sim/sim_runner.h"
+
+namespace jelly::bots {
+namespace {
+
+struct BadOptions {
+    std::string name;
+    SimOptions options;
+    std::string message;
+};
+
+SimOptions with(std::function<void(SimOptions&)> change) {
+    SimOptions o;
+    change(o);
+    return o;
+}
+
+class SimBadOptions : public ::testing::TestWithParam<BadOptions> {};
+
+TEST_P(SimBadOptions, EndWithAClearMessageAndExitCodeTwo) {
+    std::ostringstream out, err;
+    EXPECT_EQ(runSim(GetParam().options, out, err), 2);
+    EXPECT_NE(err.str().find(GetParam().message), std::string::npos) << err.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SimBadOptions,
+    ::testing::Values(
+        BadOptions{"TooFewPlayers", with([](SimOptions& o) { o.players = 2; }), "--players must be 3 to 10"},
+        BadOptions{"TooManyPlayers", with([](SimOptions& o) { o.players = 11; }), "--players must be 3 to 10"},
+        BadOptions{"NoRounds", with([](SimOptions& o) { o.rounds = 0; }), "--rounds"},
+        BadOptions{"NoTime", with([](SimOptions& o) { o.maxMinutes = 0; }), "--max-minutes"},
+        BadOptions{"UnknownSetting", with([](SimOptions& o) { o.settings = {"speed=3"}; }), "unknown room setting"},
+        BadOptions{"NotASetting", with([](SimOptions& o) { o.settings = {"deserters"}; }), "expected KEY=VALUE"},
+        BadOptions{"NotANumber", with([](SimOptions& o) { o.settings = {"deserters=two"}; }), "is not a number"},
+        BadOptions{"OutOfRange", with([](SimOptions& o) { o.settings = {"deserters=3"}; }), "must be 1 to 2"},
+        BadOptions{"MissingMap", with([](SimOptions& o) { o.mapFile = "/nonexistent/none.json"; }), "none.json"},
+        BadOptions{"BadAddress", with([](SimOptions& o) { o.connect = "127.0.0.1"; }), "HOST:PORT"},
+        BadOptions{"UnwritableLog", with([](SimOptions& o) { o.logFile = "/nonexistent/dir/log.jsonl"; }),
+                   "cannot write the log file"}),
+    [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace jelly::bots
