@@ -23,7 +23,8 @@ using namespace jelly;
 struct ConeOnMap {
     ConeOnMap() {
         std::string pattern = (std::filesystem::temp_directory_path() / "jelly-bench-avatar-XXXXXX").string();
-        root = ::mkdtemp(pattern.data()) ? std::filesystem::path(pattern) : std::filesystem::temp_directory_path();
+        root = ::mkdtemp(pattern.data()) ? std::filesystem::path(pattern)
+                                         : std::filesystem::temp_directory_path();
         client = std::make_unique<engine::Client>(
             engine::ClientConfig{"bench", engine::Folders::under(root), 1, engine::LogLevel::Error, nullptr});
         auto loaded = content::MapLoader::loadFile(JELLY_MAP_FILE);
@@ -32,7 +33,8 @@ struct ConeOnMap {
             return;
         }
         const content::MapData map = *loaded.map;
-        client->registerScene(2, "Game", [map](engine::Scene& s) { content::GameScene::build(s, map, nullptr); });
+        client->registerScene(2, "Game",
+                              [map](engine::Scene& s) { content::GameScene::build(s, map, nullptr); });
         client->loadScene(2);
         auto* holder = client->scene().find("FieldOfView");
         if (!holder) holder = &client->scene().createObject("FieldOfView");
@@ -43,7 +45,8 @@ struct ConeOnMap {
         points.push_back(map.emergency);
         points.push_back(map.fusibles);
         points.push_back(map.cameraStation);
-        for (size_t i = 0; points.size() < 10 && i < map.stations.size(); i += 3) points.push_back(map.stations[i].at);
+        for (size_t i = 0; points.size() < 10 && i < map.stations.size(); i += 3)
+            points.push_back(map.stations[i].at);
         for (size_t i = 0; points.size() < 10 && i < map.spawns.size(); ++i) points.push_back(map.spawns[i]);
         checkSame();
     }
@@ -95,8 +98,12 @@ void run(benchmark::State& state, bool wedges) {
     state.SetLabel("ten points of the shipped map, 360 steps");
 }
 
-void BM_GenerateMesh(benchmark::State& state) { run(state, true); }
-void BM_GenerateMeshOneRayAtATime(benchmark::State& state) { run(state, false); }
+void BM_GenerateMesh(benchmark::State& state) {
+    run(state, true);
+}
+void BM_GenerateMeshOneRayAtATime(benchmark::State& state) {
+    run(state, false);
+}
 
 BENCHMARK(BM_GenerateMesh)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GenerateMeshOneRayAtATime)->Unit(benchmark::kMicrosecond);

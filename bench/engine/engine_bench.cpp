@@ -41,7 +41,7 @@ void BM_FindWithTagAmong10000(benchmark::State& state) {
 BENCHMARK(BM_FindWithTagAmong10000);
 
 class Sleeper : public Component {
-public:
+  public:
     Routine sleepLong() {
         for (;;) co_await wait(1000);
     }
@@ -79,7 +79,8 @@ void BM_RayCast(benchmark::State& state) {
     float angle = 0;
     for (auto _ : state) {
         angle += 0.7f;
-        benchmark::DoNotOptimize(physics.raycast({1.5f, 1.5f}, {std::cos(angle), std::sin(angle)}, 15, 1u << 8));
+        benchmark::DoNotOptimize(
+            physics.raycast({1.5f, 1.5f}, {std::cos(angle), std::sin(angle)}, 15, 1u << 8));
     }
 }
 BENCHMARK(BM_RayCast);

@@ -47,7 +47,8 @@ void BM_BroadcastFanOutTenPlayers(benchmark::State& state) {
         for (auto& c : clients) c->raiseEvent(11, payload);
         frame();
     }
-    state.counters["delivered_per_s"] = benchmark::Counter(static_cast<double>(counter.events), benchmark::Counter::kIsRate);
+    state.counters["delivered_per_s"] =
+        benchmark::Counter(static_cast<double>(counter.events), benchmark::Counter::kIsRate);
     state.SetItemsProcessed(counter.events);
 }
 BENCHMARK(BM_BroadcastFanOutTenPlayers);

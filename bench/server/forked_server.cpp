@@ -1,7 +1,5 @@
 #include "bench/server/forked_server.h"
 
-#include "server/net/stats_reporter.h"
-
 #include <sched.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -14,6 +12,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+
+#include "server/net/stats_reporter.h"
 
 namespace jelly::bench {
 
@@ -39,7 +39,8 @@ namespace {
     server::net::StatsReporter reporter(1.0);
     while (port != 0) {
         if (server.wait(5, stopRead)) break;
-        const double now = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+        const double now =
+            std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
         server.step(now);
         if (stats) {
             if (const auto line = reporter.poll(now, server.counters(), server.service().counters(),
@@ -72,7 +73,8 @@ ForkedServer::ForkedServer(const server::net::NetServerOptions& options, int cpu
     ::close(port[1]);
     stopWrite_ = stop[1];
     std::uint16_t bound = 0;
-    if (pid_ > 0 && ::read(port[0], &bound, sizeof bound) == static_cast<ssize_t>(sizeof bound)) port_ = bound;
+    if (pid_ > 0 && ::read(port[0], &bound, sizeof bound) == static_cast<ssize_t>(sizeof bound))
+        port_ = bound;
     ::close(port[0]);
 }
 

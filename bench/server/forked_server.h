@@ -10,9 +10,9 @@ namespace jelly::bench {
 
 // A jelly server in a child process of its own, so that its CPU time and resident memory are its alone.
 class ForkedServer {
-public:
-    // Forks and starts the server on 127.0.0.1 with a free port, pinned to core `cpu` (-1: wherever the kernel
-    // likes); call while the process has one thread.
+  public:
+    // Forks and starts the server on 127.0.0.1 with a free port, pinned to core `cpu` (-1: wherever the
+    // kernel likes); call while the process has one thread.
     ForkedServer(const server::net::NetServerOptions& options, int cpu);
     // Stops the child and waits for it.
     ~ForkedServer();
@@ -27,7 +27,7 @@ public:
     // Resident memory of the child in MiB.
     double residentMiB() const;
 
-private:
+  private:
     pid_t pid_ = -1;
     int stopWrite_ = -1;
     std::uint16_t port_ = 0;

@@ -1,8 +1,9 @@
-// Load on loopback: K rooms of ten clients over UDP, each client sending its state at the fixed rate plus an event
-// a second and a call every two seconds, against one server process. Reports delivered messages per second, p50
-// and p99 delivery latency, and the server's CPU (fraction of one core) and resident memory.
+// Load on loopback: K rooms of ten clients over UDP, each client sending its state at the fixed rate plus an
+// event a second and a call every two seconds, against one server process. Reports delivered messages per
+// second, p50 and p99 delivery latency, and the server's CPU (fraction of one core) and resident memory.
 //
-// The server runs alone on the core that was the least busy before it started; the load threads run on the others.
+// The server runs alone on the core that was the least busy before it started; the load threads run on the
+// others.
 //
 // The default run is short; JELLY_BENCH_ROOMS="10,100,400" picks the room counts, JELLY_BENCH_SECONDS the
 // measured time per count and JELLY_BENCH_ROUND_MS the server's round interval.
@@ -46,7 +47,8 @@ double measureSeconds() {
 // The server's round interval in seconds: the server's default unless JELLY_BENCH_ROUND_MS says otherwise.
 double roundInterval() {
     const char* text = std::getenv("JELLY_BENCH_ROUND_MS");
-    return text ? std::max(0.0, std::atof(text) / 1000.0) : jelly::server::net::NetServerOptions{}.roundInterval;
+    return text ? std::max(0.0, std::atof(text) / 1000.0)
+                : jelly::server::net::NetServerOptions{}.roundInterval;
 }
 
 // Busy time (user, nice, system, interrupts) of every core so far, in clock ticks, by core number.
@@ -65,10 +67,10 @@ std::map<int, unsigned long long> coreBusyTicks() {
     return busy;
 }
 
-// Keeps the load threads off one core, for the server, while it lives: the allowed core that was the least busy
-// over a short look (other work on the machine would otherwise share the server's core).
+// Keeps the load threads off one core, for the server, while it lives: the allowed core that was the least
+// busy over a short look (other work on the machine would otherwise share the server's core).
 class CoreReservation {
-public:
+  public:
     CoreReservation() {
         CPU_ZERO(&before_);
         if (::sched_getaffinity(0, sizeof before_, &before_) != 0 || CPU_COUNT(&before_) < 2) return;
@@ -80,7 +82,8 @@ public:
             if (!CPU_ISSET(cpu, &before_)) continue;
             const auto a = first.find(cpu);
             const auto b = second.find(cpu);
-            const unsigned long long busy = a != first.end() && b != second.end() ? b->second - a->second : ~0ull - 1;
+            const unsigned long long busy =
+                a != first.end() && b != second.end() ? b->second - a->second : ~0ull - 1;
             if (core_ < 0 || busy <= least) {
                 least = busy;
                 core_ = cpu;
@@ -99,7 +102,7 @@ public:
     // The reserved core, or -1 when there is only one.
     int core() const { return core_; }
 
-private:
+  private:
     cpu_set_t before_;
     int core_ = -1;
 };
@@ -116,8 +119,9 @@ struct LoadThread {
     std::atomic<bool> failed{false};
 };
 
-void runThread(LoadThread& load, std::chrono::steady_clock::time_point start, const std::atomic<double>& measureFrom,
-               const std::atomic<double>& measureUntil, const std::atomic<bool>& stop) {
+void runThread(LoadThread& load, std::chrono::steady_clock::time_point start,
+               const std::atomic<double>& measureFrom, const std::atomic<double>& measureUntil,
+               const std::atomic<bool>& stop) {
     while (!stop.load()) {
         const double now = secondsSince(start);
         const bool measuring = now >= measureFrom.load() && now < measureUntil.load();
@@ -153,13 +157,14 @@ void BM_RoomsOfTenOverUdp(benchmark::State& state) {
         std::vector<std::unique_ptr<LoadThread>> loads;
         for (int t = 0; t < threads; ++t) {
             loads.push_back(std::make_unique<LoadThread>());
-            loads.back()->connector = std::make_unique<jelly::realtime::net::NetConnector>("127.0.0.1", server.port());
+            loads.back()->connector =
+                std::make_unique<jelly::realtime::net::NetConnector>("127.0.0.1", server.port());
         }
         for (int r = 0; r < rooms; ++r) {
             LoadThread& load = *loads[static_cast<std::size_t>(r % threads)];
             for (int seat = 0; seat < LoadBot::kSeats; ++seat) {
-                load.bots.push_back(std::make_unique<LoadBot>(*load.connector, r, seat,
-                                                              static_cast<std::uint32_t>(r * 100 + seat + 1)));
+                load.bots.push_back(std::make_unique<LoadBot>(
+                    *load.connector, r, seat, static_cast<std::uint32_t>(r * 100 + seat + 1)));
             }
         }
         const auto start = std::chrono::steady_clock::now();
@@ -168,8 +173,8 @@ void BM_RoomsOfTenOverUdp(benchmark::State& state) {
         std::atomic<bool> stop{false};
         std::vector<std::thread> workers;
         for (auto& load : loads) {
-            workers.emplace_back(runThread, std::ref(*load), start, std::cref(measureFrom), std::cref(measureUntil),
-                                 std::cref(stop));
+            workers.emplace_back(runThread, std::ref(*load), start, std::cref(measureFrom),
+                                 std::cref(measureUntil), std::cref(stop));
         }
         const auto allReady = [&] {
             return std::all_of(loads.begin(), loads.end(), [](const auto& l) { return l->ready.load(); });
@@ -200,13 +205,15 @@ void BM_RoomsOfTenOverUdp(benchmark::State& state) {
                 for (const auto& bot : load->bots) {
                     inRoom += bot->ready() ? 1 : 0;
                     lost += bot->failed() ? 1 : 0;
-                    if (bot->failed()) ++causes[std::string(jelly::realtime::disconnectCauseName(bot->cause()))];
+                    if (bot->failed())
+                        ++causes[std::string(jelly::realtime::disconnectCauseName(bot->cause()))];
                 }
             }
             std::string causeList;
             for (const auto& [name, count] : causes) causeList += " " + name + " " + std::to_string(count);
-            const std::string why = "only " + std::to_string(inRoom) + " clients got into their rooms in time (" +
-                                    std::to_string(lost) + " lost their connection:" + causeList + ")";
+            const std::string why = "only " + std::to_string(inRoom) +
+                                    " clients got into their rooms in time (" + std::to_string(lost) +
+                                    " lost their connection:" + causeList + ")";
             state.SkipWithError(why.c_str());
             return;
         }
@@ -223,7 +230,8 @@ void BM_RoomsOfTenOverUdp(benchmark::State& state) {
         std::sort(latencies.begin(), latencies.end());
         const auto percentile = [&](double p) {
             if (latencies.empty()) return 0.0;
-            return 1000.0 * latencies[static_cast<std::size_t>(p * static_cast<double>(latencies.size() - 1))];
+            return 1000.0 *
+                   latencies[static_cast<std::size_t>(p * static_cast<double>(latencies.size() - 1))];
         };
         state.counters["clients"] = rooms * LoadBot::kSeats;
         state.counters["delivered_per_s"] = static_cast<double>(delivered) / seconds;
@@ -246,7 +254,11 @@ void roomCounts(benchmark::internal::Benchmark* b) {
     }
 }
 
-BENCHMARK(BM_RoomsOfTenOverUdp)->Apply(roomCounts)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RoomsOfTenOverUdp)
+    ->Apply(roomCounts)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 

@@ -13,7 +13,9 @@ LoadBot::LoadBot(realtime::Connector& connector, int room, int seat, std::uint32
     nextCall_ = phase(random_);
 }
 
-LoadBot::~LoadBot() { client_.removeListener(*this); }
+LoadBot::~LoadBot() {
+    client_.removeListener(*this);
+}
 
 void LoadBot::onConnected() {
     if (client_.inRoom()) return;
@@ -27,7 +29,9 @@ void LoadBot::onConnected() {
     }
 }
 
-void LoadBot::onJoinedRoom() { avatar_ = client_.createObject("Avatar"); }
+void LoadBot::onJoinedRoom() {
+    avatar_ = client_.createObject("Avatar");
+}
 
 void LoadBot::frame(double now, bool measuring) {
     now_ = now;
@@ -71,7 +75,8 @@ void LoadBot::onEvent(std::uint8_t, const realtime::ValueArray& payload, std::in
     if (const float* sent = payload.empty() ? nullptr : payload[0].get<float>()) record(*sent);
 }
 
-bool LoadBot::deliverCall(std::int32_t, const std::string&, const realtime::ValueArray& args, std::int32_t sender) {
+bool LoadBot::deliverCall(std::int32_t, const std::string&, const realtime::ValueArray& args,
+                          std::int32_t sender) {
     // A call to all runs at once in the caller's own client; only other clients' calls measure the network.
     const float* sent = args.empty() ? nullptr : args[0].get<float>();
     if (sender != client_.localActor() && sent != nullptr) record(*sent);

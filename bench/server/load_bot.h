@@ -11,11 +11,11 @@
 
 namespace jelly::bench {
 
-// One client of the load: it keeps its avatar's state fresh (sent at the client's fixed state rate), raises an
-// event about once a second and makes a call about every two seconds, each stamped with its send time so that
-// every receiver can measure the delivery latency.
+// One client of the load: it keeps its avatar's state fresh (sent at the client's fixed state rate), raises
+// an event about once a second and makes a call about every two seconds, each stamped with its send time so
+// that every receiver can measure the delivery latency.
 class LoadBot : private realtime::RealtimeListener, private realtime::NetworkObjectHost {
-public:
+  public:
     LoadBot(realtime::Connector& connector, int room, int seat, std::uint32_t seed);
     ~LoadBot() override;
 
@@ -33,7 +33,7 @@ public:
 
     static constexpr int kSeats = 10;
 
-private:
+  private:
     void onConnected() override;
     void onJoinedRoom() override;
     void onJoinRoomFailed(std::int32_t, const std::string&) override { joinAfter_ = now_ + 0.2; }
@@ -44,7 +44,8 @@ private:
     void onEvent(std::uint8_t code, const realtime::ValueArray& payload, std::int32_t sender) override;
     void instantiateObject(const realtime::NetworkObject&) override {}
     void destroyObject(std::int32_t) override {}
-    bool deliverCall(std::int32_t, const std::string&, const realtime::ValueArray& args, std::int32_t) override;
+    bool deliverCall(std::int32_t, const std::string&, const realtime::ValueArray& args,
+                     std::int32_t) override;
     void record(float sentAt);
     void observeStates();
 

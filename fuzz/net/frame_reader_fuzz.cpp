@@ -1,10 +1,9 @@
 // Feeds arbitrary bytes to the TCP frame reader in arbitrary chunks: it must never crash, read out of bounds,
 // or hand out a frame larger than its limit.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-
-#include <algorithm>
 
 #include "platform/realtime/net/frame_reader.h"
 #include "platform/realtime/net/net_wire.h"

@@ -6,8 +6,8 @@
 
 namespace jelly::app {
 
-bool BotParty::add(session::LocalNetwork& net, int count, std::uint64_t seed, const std::filesystem::path& assets,
-                   std::string* error) {
+bool BotParty::add(session::LocalNetwork& net, int count, std::uint64_t seed,
+                   const std::filesystem::path& assets, std::string* error) {
     auto map = content::MapLoader::loadFile(assets / "maps" / "base.json");
     if (!map.map) {
         if (error) *error = map.error;
@@ -20,7 +20,8 @@ bool BotParty::add(session::LocalNetwork& net, int count, std::uint64_t seed, co
     const int players = static_cast<int>(bots_.size()) + count + 1;
     for (int i = 0; i < count; ++i) {
         const int n = static_cast<int>(bots_.size()) + 1;
-        auto& s = net.addSession("bot" + std::to_string(n), root, seed * 1000 + static_cast<std::uint64_t>(n));
+        auto& s =
+            net.addSession("bot" + std::to_string(n), root, seed * 1000 + static_cast<std::uint64_t>(n));
         std::string problem = game::installGame(s.client(), assets);
         if (!problem.empty()) {
             if (error) *error = problem;
@@ -28,7 +29,8 @@ bool BotParty::add(session::LocalNetwork& net, int count, std::uint64_t seed, co
         }
         s.client().settings().setString("Name", "Bot " + std::to_string(n));
         s.client().loadScene(0);
-        bots_.push_back(std::make_unique<bots::Bot>(s, *grid_, landmarks_, board_, bots::BotOptions{false, players}));
+        bots_.push_back(
+            std::make_unique<bots::Bot>(s, *grid_, landmarks_, board_, bots::BotOptions{false, players}));
     }
     return true;
 }

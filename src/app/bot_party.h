@@ -15,7 +15,7 @@ namespace jelly::app {
 // Bots that join a person's room on an in-process network: each comes in through the lobby and types the code
 // of the room the person made, as friends told the code would.
 class BotParty {
-public:
+  public:
     // Adds `count` bot sessions to the network; false with the reason when the map cannot be read.
     bool add(session::LocalNetwork& net, int count, std::uint64_t seed, const std::filesystem::path& assets,
              std::string* error);
@@ -23,7 +23,7 @@ public:
     void step(session::GameSession& host);
     size_t size() const { return bots_.size(); }
 
-private:
+  private:
     std::unique_ptr<bots::NavGrid> grid_;
     std::vector<engine::Vec2> landmarks_;
     bots::RoomCodeBoard board_;

@@ -1,6 +1,5 @@
 // The game's command line: `jelly play`, `jelly sim` and `jelly inventory`.
 #include <CLI/CLI.hpp>
-
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -8,8 +7,8 @@
 
 #include "app/play_command.h"
 #include "appearance/inventory_tool.h"
-#include "sim/sim_runner.h"
 #include "platform/engine/folders.h"
+#include "sim/sim_runner.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"Jelly: a top-down online social-deduction game for up to ten jelly players."};
@@ -24,7 +23,8 @@ int main(int argc, char** argv) {
     play->add_option("--lang", po.lang, "Language: en or es (kept for next time)");
     play->add_option("--log", po.log, "Write the match log to this file");
     play->add_option("--windowed", po.windowed, "Window size as WIDTHxHEIGHT");
-    play->add_option("--screenshot", po.screenshot, "Draw with no window and write a PNG after --frames frames");
+    play->add_option("--screenshot", po.screenshot,
+                     "Draw with no window and write a PNG after --frames frames");
     play->add_option("--frames", po.frames, "Frames to run before the screenshot")->capture_default_str();
     play->add_option("--seed", po.seed, "Seed of the random draws")->capture_default_str();
     auto* sim = app.add_subcommand("sim", "Play whole matches between bots with no window.");
@@ -40,7 +40,8 @@ int main(int argc, char** argv) {
     sim->add_option("--max-minutes", so.maxMinutes, "Game minutes a round may last before the run fails")
         ->capture_default_str();
 
-    auto* inventory = app.add_subcommand("inventory", "Print the inventory file as JSON, or read it and save it back.");
+    auto* inventory =
+        app.add_subcommand("inventory", "Print the inventory file as JSON, or read it and save it back.");
     std::string file;
     bool resave = false;
     inventory->add_option("--file", file, "Inventory file to read (default: the game's own inv.dat)");
@@ -53,8 +54,8 @@ int main(int argc, char** argv) {
     if (inventory->parsed()) {
         std::optional<std::filesystem::path> path;
         if (!file.empty()) path = file;
-        return jelly::appearance::runInventoryTool(path, resave, jelly::engine::Folders::fromEnvironment(), std::cout,
-                                                   std::cerr);
+        return jelly::appearance::runInventoryTool(path, resave, jelly::engine::Folders::fromEnvironment(),
+                                                   std::cout, std::cerr);
     }
     return 0;
 }

@@ -7,11 +7,11 @@
 #include <memory>
 #include <optional>
 
+#include "app/bot_party.h"
 #include "app/game/game_setup.h"
 #include "app/game/screen_vision.h"
 #include "app/window/headless_run.h"
 #include "app/window/window_client.h"
-#include "app/bot_party.h"
 #include "matchlog/match_log.h"
 #include "matchlog/match_log_watcher.h"
 #include "platform/realtime/net/net_connector.h"
@@ -42,7 +42,8 @@ bool applyChoices(engine::Client& client, const PlayOptions& o) {
     if (!o.name.empty()) client.settings().setString("Name", o.name);
     if (!o.lang.empty()) {
         if (o.lang != "en" && o.lang != "es") {
-            std::fprintf(stderr, "jelly play: --lang must be \"en\" or \"es\", not \"%s\".\n", o.lang.c_str());
+            std::fprintf(stderr, "jelly play: --lang must be \"en\" or \"es\", not \"%s\".\n",
+                         o.lang.c_str());
             return false;
         }
         // The stored language is 1 for English and 0 for Spanish.
@@ -102,7 +103,7 @@ int runFrames(session::GameSession& me, const window::FrameCallback& step, const
 
 // The match log of every player program of this run, written as they see things happen.
 class PlayLog {
-public:
+  public:
     bool open(const std::string& file) {
         if (file.empty()) return true;
         out_.open(file, std::ios::trunc);
@@ -122,7 +123,7 @@ public:
         ~Watching() { log.watchers_.clear(); }
     };
 
-private:
+  private:
     std::ofstream out_;
     std::unique_ptr<bots::MatchLog> log_;
     std::vector<std::unique_ptr<bots::MatchLogWatcher>> watchers_;
@@ -138,7 +139,8 @@ int runPlay(const PlayOptions& o) {
     if (!o.connect.empty()) {
         auto hp = parseHostPort(o.connect);
         if (!hp) {
-            std::fprintf(stderr, "jelly play: --connect takes HOST:PORT, such as 127.0.0.1:7777, not \"%s\".\n",
+            std::fprintf(stderr,
+                         "jelly play: --connect takes HOST:PORT, such as 127.0.0.1:7777, not \"%s\".\n",
                          o.connect.c_str());
             return 2;
         }
@@ -147,7 +149,13 @@ int runPlay(const PlayOptions& o) {
         PlayLog::Watching watching{log};
         if (!applyChoices(me.client(), o)) return 1;
         log.watch(me);
-        return runFrames(me, [&] { me.frame(); return true; }, o);
+        return runFrames(
+            me,
+            [&] {
+                me.frame();
+                return true;
+            },
+            o);
     }
     session::LocalNetwork net;
     PlayLog::Watching watching{log};
@@ -161,11 +169,14 @@ int runPlay(const PlayOptions& o) {
         return 1;
     }
     for (auto* s : net.sessions()) log.watch(*s);
-    return runFrames(me, [&] {
-        party.step(me);
-        net.frame();
-        return true;
-    }, o);
+    return runFrames(
+        me,
+        [&] {
+            party.step(me);
+            net.frame();
+            return true;
+        },
+        o);
 }
 
 }  // namespace jelly::app

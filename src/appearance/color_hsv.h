@@ -9,7 +9,7 @@ namespace jelly::appearance {
 
 // A screen image's colouring material: the shader, its texture and its hue/saturation/lightness vector.
 class ColorHSV : public engine::Component {
-public:
+  public:
     static constexpr const char* shaderName = "Custom/HSVRangeShader";
 
     // Takes the image's sprite as the material's texture.

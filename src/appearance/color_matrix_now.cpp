@@ -12,7 +12,9 @@ struct LastColorMatrix {
 
 }  // namespace
 
-void ColorMatrixNow::start() { client().state().get<LastColorMatrix>().colorMatrixNow = this; }
+void ColorMatrixNow::start() {
+    client().state().get<LastColorMatrix>().colorMatrixNow = this;
+}
 
 void ColorMatrixNow::onDestroy() {
     auto& last = client().state().get<LastColorMatrix>();

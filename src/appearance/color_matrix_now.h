@@ -18,7 +18,7 @@ struct ColorMatrixElement {
 
 // The tint of a group of sprites (an avatar's body or jelly form), set from a colour preset.
 class ColorMatrixNow : public engine::Component {
-public:
+  public:
     void start() override;
     // Tints the group with the preset; does nothing when the group has no "Matrix" element.
     void changeColor(const ColorPreset& preset);

@@ -29,9 +29,13 @@ constexpr std::array<ColorPreset, ColorPresets::count> kPresets = {{
 
 }  // namespace
 
-const std::array<ColorPreset, ColorPresets::count>& ColorPresets::defaults() { return kPresets; }
+const std::array<ColorPreset, ColorPresets::count>& ColorPresets::defaults() {
+    return kPresets;
+}
 
-void ColorPresets::awake() { client().state().get<PresetsRegistry>().instance = this; }
+void ColorPresets::awake() {
+    client().state().get<PresetsRegistry>().instance = this;
+}
 
 void ColorPresets::onDestroy() {
     auto& r = client().state().get<PresetsRegistry>();
@@ -43,7 +47,9 @@ const ColorPreset* ColorPresets::GetColor(int n) const {
     return &colors[static_cast<size_t>(n - 1)];
 }
 
-ColorPresets* ColorPresets::instance(engine::Client& client) { return client.state().get<PresetsRegistry>().instance; }
+ColorPresets* ColorPresets::instance(engine::Client& client) {
+    return client.state().get<PresetsRegistry>().instance;
+}
 
 const ColorPreset* ColorPresets::presetFor(engine::Client& client, int n) {
     if (auto* p = instance(client)) return p->GetColor(n);

@@ -13,7 +13,7 @@ namespace jelly::appearance {
 
 // The eleven jelly colours as tints of the blue base look, one per colour number, in colour-number order.
 class ColorPresets : public engine::Component {
-public:
+  public:
     static constexpr int count = 11;
     // The shipped presets; a scene may change its copy in `colors`.
     static const std::array<ColorPreset, count>& defaults();

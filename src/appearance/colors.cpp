@@ -8,7 +8,8 @@ namespace jelly::appearance {
 namespace {
 
 constexpr std::array<std::string_view, 11> kColorNames = {
-    "Amarillo", "Azul", "Azul claro", "Blanco", "Cafe", "Morado", "Naranja", "Negro", "Rojo", "Verde", "Verde Oscuro",
+    "Amarillo", "Azul",  "Azul claro", "Blanco", "Cafe",         "Morado",
+    "Naranja",  "Negro", "Rojo",       "Verde",  "Verde Oscuro",
 };
 
 constexpr std::array<std::string_view, 12> kHeadLabels = {
@@ -18,7 +19,18 @@ constexpr std::array<std::string_view, 12> kHeadLabels = {
 // Hats whose brim must sit differently on some heads have pictures of their own for those heads
 // (ears and horns push them up); every other combination uses the hat's picture for head 0.
 constexpr std::array<std::pair<int, int>, 12> kHeadSpecificHats = {{
-    {1, 1}, {1, 2}, {1, 5}, {2, 2}, {2, 6}, {3, 2}, {3, 5}, {3, 99}, {5, 9}, {7, 2}, {9, 12}, {12, 5},
+    {1, 1},
+    {1, 2},
+    {1, 5},
+    {2, 2},
+    {2, 6},
+    {3, 2},
+    {3, 5},
+    {3, 99},
+    {5, 9},
+    {7, 2},
+    {9, 12},
+    {12, 5},
 }};
 
 }  // namespace

@@ -8,7 +8,7 @@ namespace jelly::appearance {
 
 // The lookup tables that turn colour, head and hat numbers into picture names.
 class Colors {
-public:
+  public:
     static constexpr int firstColor = 1;
     static constexpr int lastColor = 11;
     static constexpr int plainHead = 99;

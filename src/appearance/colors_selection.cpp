@@ -2,10 +2,10 @@
 
 #include "appearance/my_color.h"
 #include "appearance/player_values.h"
-#include "protocol/player_keys.h"
 #include "platform/engine/client.h"
 #include "platform/session/game_session.h"
 #include "platform/session/network_view.h"
+#include "protocol/player_keys.h"
 
 namespace jelly::appearance {
 
@@ -13,7 +13,9 @@ namespace {
 
 using protocol::PlayerKeys;
 
-bool has(const realtime::Properties& changed, std::string_view key) { return changed.count(std::string(key)) != 0; }
+bool has(const realtime::Properties& changed, std::string_view key) {
+    return changed.count(std::string(key)) != 0;
+}
 
 }  // namespace
 
@@ -29,7 +31,8 @@ void ColorsSelection::onDisable() {
     listening_ = false;
 }
 
-void ColorsSelection::onPlayerPropertiesChanged(const realtime::Player& player, const realtime::Properties& changed) {
+void ColorsSelection::onPlayerPropertiesChanged(const realtime::Player& player,
+                                                const realtime::Properties& changed) {
     auto* s = session::GameSession::of(client());
     if (!s) return;
     auto& log = client().log();

@@ -10,7 +10,7 @@ namespace jelly::appearance {
 
 // Redraws an avatar whenever its player's appearance properties change, and passes role changes on.
 class ColorsSelection : public engine::Component, private realtime::RealtimeListener {
-public:
+  public:
     // Called with the new role and the avatar's network object id (the role reveal recolours the labels).
     using RoleHandler = std::function<void(std::int32_t role, std::int32_t viewId)>;
 
@@ -21,9 +21,10 @@ public:
     RoleHandler MyRoleSetColor;
 
     // Handles one player's changed keys (the network listener calls it).
-    void onPlayerPropertiesChanged(const realtime::Player& player, const realtime::Properties& changed) override;
+    void onPlayerPropertiesChanged(const realtime::Player& player,
+                                   const realtime::Properties& changed) override;
 
-private:
+  private:
     bool listening_ = false;
 };
 

@@ -9,8 +9,9 @@ namespace jelly::appearance {
 
 // Colours the small head pictures that screens show (chat, notices, votes) in a player's colour.
 class MatrixGlobalAdd {
-public:
-    // Gives the object's image the colouring material for the colour number; an unknown colour changes nothing.
+  public:
+    // Gives the object's image the colouring material for the colour number; an unknown colour changes
+    // nothing.
     static void AddMatrix(engine::Client& client, int colour, engine::GameObject& object);
 };
 

@@ -9,12 +9,12 @@
 #include "appearance/player_values.h"
 #include "core/roles.h"
 #include "core/spawn_points.h"
-#include "protocol/player_keys.h"
 #include "platform/engine/client.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/sprite_renderer.h"
 #include "platform/session/game_session.h"
 #include "platform/session/network_view.h"
+#include "protocol/player_keys.h"
 
 namespace jelly::appearance {
 
@@ -30,13 +30,19 @@ constexpr float kSpawnDepth = -10.0f;
 constexpr const char* kHeadCategory = "Blue Head";
 constexpr const char* kCustomizeTag = "customize";
 
-std::string key(std::string_view k) { return std::string(k); }
+std::string key(std::string_view k) {
+    return std::string(k);
+}
 
 }  // namespace
 
-session::GameSession* MyColor::session() const { return session::GameSession::of(client()); }
+session::GameSession* MyColor::session() const {
+    return session::GameSession::of(client());
+}
 
-session::NetworkView* MyColor::view() const { return gameObject().getComponent<session::NetworkView>(); }
+session::NetworkView* MyColor::view() const {
+    return gameObject().getComponent<session::NetworkView>();
+}
 
 bool MyColor::isLocal() const {
     auto* v = view();
@@ -76,7 +82,8 @@ int MyColor::preferredColor() {
     if (settings.hasKey("MyColor")) {
         int stored = settings.getInt("MyColor");
         if (Colors::color(stored)) return stored;
-        client().log().warning("Stored colour " + std::to_string(stored) + " is not a colour; drew a new one.");
+        client().log().warning("Stored colour " + std::to_string(stored) +
+                               " is not a colour; drew a new one.");
     }
     // Drawn once per avatar, so that the table published at once and the colour step agree.
     if (!drawnColor_) drawnColor_ = client().random().range(1, 11);
@@ -182,7 +189,8 @@ bool MyColor::clashesWithLocal(const realtime::Player& player, std::string_view 
     if (!player.isLocal)
         return local->actorNumber > player.actorNumber && PlayerValues::get(player, key, log) == mine;
     for (const auto* other : s->network().players())
-        if (!other->isLocal && other->actorNumber < local->actorNumber && PlayerValues::get(*other, key, log) == mine)
+        if (!other->isLocal && other->actorNumber < local->actorNumber &&
+            PlayerValues::get(*other, key, log) == mine)
             return true;
     return false;
 }
@@ -213,9 +221,11 @@ void MyColor::SetHat(const realtime::Player& player) {
         showRenderer(sombrero, false);
         return;
     }
-    const int head = PlayerValues::get(player, PlayerKeys::MyHead, client().log()).value_or(Colors::plainHead);
+    const int head =
+        PlayerValues::get(player, PlayerKeys::MyHead, client().log()).value_or(Colors::plainHead);
     auto* o = sombrero ? scene().findById(sombrero) : nullptr;
-    if (auto* r = o ? o->getComponent<engine::SpriteRenderer>() : nullptr) r->sprite = Colors::hatPicture(*hat, head);
+    if (auto* r = o ? o->getComponent<engine::SpriteRenderer>() : nullptr)
+        r->sprite = Colors::hatPicture(*hat, head);
     showRenderer(sombrero, true);
 }
 
@@ -241,6 +251,8 @@ void MyColor::ChangeFov() {
     dot = 0;
 }
 
-void MyColor::ChangeFovDefault() { ChangeFov(); }
+void MyColor::ChangeFovDefault() {
+    ChangeFov();
+}
 
 }  // namespace jelly::appearance

@@ -19,7 +19,7 @@ namespace jelly::appearance {
 // An avatar's colour, hat, head and spawn slot: the local player's avatar chooses and publishes them, every
 // avatar draws its player's from the player's properties.
 class MyColor : public engine::Component {
-public:
+  public:
     void start() override;
 
     // Records the player this avatar belongs to.
@@ -27,7 +27,8 @@ public:
     std::int32_t playerInfo() const { return player_; }
     // Chooses the lowest spawn slot no other player holds and publishes the table (local avatar only).
     void GetSpawnID();
-    // Chooses the stored colour, or the lowest free one on a clash, and publishes the table (local avatar only).
+    // Chooses the stored colour, or the lowest free one on a clash, and publishes the table (local avatar
+    // only).
     void GetNewColor();
     // Draws the player's colour (then the hat) on this avatar.
     void SetColor(const realtime::Player& player);
@@ -55,7 +56,7 @@ public:
     engine::ObjectId colorMatrix = 0;
     engine::ObjectId colorMatrixGela = 0;
 
-private:
+  private:
     session::GameSession* session() const;
     session::NetworkView* view() const;
     bool isLocal() const;

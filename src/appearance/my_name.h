@@ -7,7 +7,7 @@ namespace jelly::appearance {
 
 // The name labels above an avatar: its creator's nickname, in the living, ghost and capsule labels.
 class MyName : public engine::Component {
-public:
+  public:
     void start() override;
 
     engine::ObjectId nameUI = 0;

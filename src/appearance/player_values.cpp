@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "protocol/player_keys.h"
 #include "platform/engine/log.h"
+#include "protocol/player_keys.h"
 
 namespace jelly::appearance {
 

@@ -7,7 +7,7 @@ namespace jelly::avatar {
 // Takes the client back to the lobby when its own avatar goes away during a round. It lives on a scene object
 // of its own because the avatar's routines end with the avatar.
 class AvatarExit : public engine::Component {
-public:
+  public:
     void onEnable() override { live_ = true; }
     void onDisable() override { live_ = false; }
 
@@ -16,7 +16,7 @@ public:
     // Follows the host's scene loads, disconnects, waits until the disconnection is through, loads "Rooms".
     void ExitRoomMethod();
 
-private:
+  private:
     engine::Routine exitRoom();
     bool live_ = false;
 };

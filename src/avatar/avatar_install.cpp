@@ -29,9 +29,13 @@ namespace {
 
 using core::AvatarParts;
 
-engine::ObjectId idOf(engine::GameObject* o) { return o ? o->id() : 0; }
+engine::ObjectId idOf(engine::GameObject* o) {
+    return o ? o->id() : 0;
+}
 
-engine::GameObject* part(engine::GameObject& root, std::string_view name) { return root.findChild(std::string(name)); }
+engine::GameObject* part(engine::GameObject& root, std::string_view name) {
+    return root.findChild(std::string(name));
+}
 
 engine::GameObject& child(engine::GameObject& parent, const std::string& name, const std::string& sprite,
                           engine::Vec2 size) {
@@ -93,7 +97,8 @@ void installMatchObjects(engine::Scene& scene) {
         if (!cam->getComponent<CamAdjust>()) cam->addComponent<CamAdjust>();
     }
     engine::GameObject* cone = nullptr;
-    if (auto* data = core::GameData::statics(scene.client()).gameData; data && data->fov) cone = scene.findById(data->fov);
+    if (auto* data = core::GameData::statics(scene.client()).gameData; data && data->fov)
+        cone = scene.findById(data->fov);
     if (!cone) cone = scene.find("FieldOfView");
     if (cone && !cone->getComponent<FieldOfView>()) cone->addComponent<FieldOfView>();
     if (auto* events = scene.find("EventSystem"); events && !events->getComponent<ElectricityVision>())

@@ -15,7 +15,9 @@ namespace jelly::avatar {
 
 namespace {
 
-float lerp(float a, float b, float t) { return a + (b - a) * t; }
+float lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 
 // Turns by the shorter way round, so an aim crossing 180 degrees does not spin.
 float lerpAngle(float a, float b, float t) {
@@ -45,7 +47,9 @@ engine::Animator* AvatarReplication::animatorOf(engine::ObjectId id, AnimatorCac
     return cache.animator;
 }
 
-void AvatarReplication::start() { samples_.clear(); }
+void AvatarReplication::start() {
+    samples_.clear();
+}
 
 realtime::ObjectState AvatarReplication::capture() const {
     realtime::ObjectState s;
@@ -60,7 +64,8 @@ realtime::ObjectState AvatarReplication::capture() const {
             s.animationFlags |= AvatarTunables::ghostWalkFlag;
         if (auto* look = m->AnimatorObject ? sc.findById(m->AnimatorObject) : nullptr)
             s.facing = look->transform().localScale.x;
-        if (auto* weapon = m->playerAimWeapon ? sc.findById(m->playerAimWeapon) : nullptr) s.aim = weapon->rotationZ();
+        if (auto* weapon = m->playerAimWeapon ? sc.findById(m->playerAimWeapon) : nullptr)
+            s.aim = weapon->rotationZ();
     }
     return s;
 }
@@ -127,7 +132,8 @@ void AvatarReplication::lateUpdate() {
         if (finite(object->state))
             receive(object->state, now);
         else
-            client().log().warning("Dropped a non-finite state for avatar " + std::to_string(view->viewID()) + ".");
+            client().log().warning("Dropped a non-finite state for avatar " + std::to_string(view->viewID()) +
+                                   ".");
     }
     if (!samples_.empty()) apply(sampleAt(now - AvatarTunables::interpolationDelay));
 }

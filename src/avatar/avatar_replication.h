@@ -23,7 +23,7 @@ class CharacterMovement;
 // writes its state every frame (the network sends it 20 times a second); other clients draw the avatar a
 // little in the past, between the two received states around that moment, so that it moves smoothly.
 class AvatarReplication : public engine::Component {
-public:
+  public:
     void start() override;
     void lateUpdate() override;
 
@@ -36,7 +36,7 @@ public:
     // Records a received state at its arrival time (a far jump drops the older ones, so it shows at once).
     void receive(const realtime::ObjectState& state, double time);
 
-private:
+  private:
     struct Sample {
         double time;
         realtime::ObjectState state;

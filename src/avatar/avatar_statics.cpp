@@ -4,6 +4,8 @@
 
 namespace jelly::avatar {
 
-AvatarStatics& avatarStatics(engine::Client& client) { return client.state().get<AvatarStatics>(); }
+AvatarStatics& avatarStatics(engine::Client& client) {
+    return client.state().get<AvatarStatics>();
+}
 
 }  // namespace jelly::avatar

@@ -6,7 +6,9 @@
 
 namespace jelly::avatar {
 
-void CamAdjust::CamOrthoRestore() { startRoutine("CamOrthoRestore", restore()); }
+void CamAdjust::CamOrthoRestore() {
+    startRoutine("CamOrthoRestore", restore());
+}
 
 engine::Routine CamAdjust::restore() {
     constexpr float normal = AvatarTunables::cameraSize;

@@ -6,11 +6,11 @@ namespace jelly::avatar {
 
 // Eases the follow camera's orthographic size back to normal after a meeting zoomed it.
 class CamAdjust : public engine::Component {
-public:
+  public:
     // Starts the routine that steps the size towards 7.25 every 0.01 seconds.
     void CamOrthoRestore();
 
-private:
+  private:
     engine::Routine restore();
 };
 

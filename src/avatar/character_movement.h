@@ -20,7 +20,7 @@ namespace jelly::avatar {
 // footsteps and facing, and carries the vision cone's apex; on every client it keeps the avatar's depth in
 // step with its height. It decides once, at start, whether its avatar is the local one or a remote one.
 class CharacterMovement : public engine::Component {
-public:
+  public:
     void onEnable() override;
     void start() override;
     void update() override;
@@ -74,10 +74,11 @@ public:
     // The weapon, whose rotation is the aim.
     engine::ObjectId playerAimWeapon = 0;
 
-private:
+  private:
     // The teleport, task, kill, vote, chat and start screens: while one is open the avatar stands still.
-    core::OpenScreens blockingScreens_{core::ScreenTags::TP_UI, core::ScreenTags::Task,  core::ScreenTags::Kill,
-                                       core::ScreenTags::Vote_UI, core::ScreenTags::Chat, core::ScreenTags::Starting};
+    core::OpenScreens blockingScreens_{core::ScreenTags::TP_UI, core::ScreenTags::Task,
+                                       core::ScreenTags::Kill,  core::ScreenTags::Vote_UI,
+                                       core::ScreenTags::Chat,  core::ScreenTags::Starting};
     engine::GameObject* object(engine::ObjectId id) const;
     engine::Animator* activeLook() const;
     void setUpLocal();

@@ -16,8 +16,12 @@ constexpr float kWedgeMargin = 1e-4f;
 // Lets a ray through an edge's very end count, as the physics world's own test does at a corner.
 constexpr float kEdgeEndTolerance = 1e-6f;
 
-float cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
-float dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
+float cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+float dot(Vec2 a, Vec2 b) {
+    return a.x * b.x + a.y * b.y;
+}
 
 }  // namespace
 
@@ -32,7 +36,8 @@ void ConeCaster::setDirections(const std::vector<Vec2>& directions) {
     for (size_t i = 0; i < byAngle_.size(); ++i) angles_[i] = raw[static_cast<size_t>(byAngle_[i])];
 }
 
-const std::vector<float>& ConeCaster::cast(b2World& world, Vec2 origin, float distance, engine::LayerMask mask) {
+const std::vector<float>& ConeCaster::cast(b2World& world, Vec2 origin, float distance,
+                                           engine::LayerMask mask) {
     best_.assign(directions_.size(), -1.0f);
     if (distance <= 0 || directions_.empty()) return best_;
 
@@ -72,7 +77,8 @@ void ConeCaster::testEdge(Vec2 a, Vec2 e, size_t ray, float distance) {
     if (b < 0 || t < b) b = t;
 }
 
-void ConeCaster::castPolygon(const b2Fixture& fixture, const b2PolygonShape& shape, Vec2 origin, float distance) {
+void ConeCaster::castPolygon(const b2Fixture& fixture, const b2PolygonShape& shape, Vec2 origin,
+                             float distance) {
     const b2Transform& xf = fixture.GetBody()->GetTransform();
     const int n = shape.m_count;
     Vec2 v[b2_maxPolygonVertices];
@@ -84,8 +90,9 @@ void ConeCaster::castPolygon(const b2Fixture& fixture, const b2PolygonShape& sha
         const Vec2 a = v[i];
         const Vec2 b = v[(i + 1) % n];
         const Vec2 e = b - a;
-        // The polygon winds counter-clockwise: only an edge with the apex on its outer side can be where a ray
-        // enters. An apex inside the polygon sees none of its edges, as a ray cast from inside hits nothing.
+        // The polygon winds counter-clockwise: only an edge with the apex on its outer side can be where a
+        // ray enters. An apex inside the polygon sees none of its edges, as a ray cast from inside hits
+        // nothing.
         if (cross(e, Vec2{0, 0} - a) >= 0) continue;
         float from = std::atan2(a.y, a.x);
         float span = std::atan2(cross(a, b), dot(a, b));  // signed, |span| < pi for an edge facing the apex
@@ -99,7 +106,8 @@ void ConeCaster::castPolygon(const b2Fixture& fixture, const b2PolygonShape& sha
         auto visit = [&](float l, float h) {
             auto it = std::lower_bound(angles_.begin(), angles_.end(), l);
             for (; it != angles_.end() && *it <= h; ++it)
-                testEdge(a, e, static_cast<size_t>(byAngle_[static_cast<size_t>(it - angles_.begin())]), distance);
+                testEdge(a, e, static_cast<size_t>(byAngle_[static_cast<size_t>(it - angles_.begin())]),
+                         distance);
         };
         if (lo < -kPi) {
             visit(lo + 2 * kPi, kPi);

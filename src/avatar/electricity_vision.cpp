@@ -7,9 +7,9 @@
 #include "core/constants.h"
 #include "core/game_data.h"
 #include "core/roles.h"
-#include "protocol/player_keys.h"
 #include "platform/engine/client.h"
 #include "platform/session/game_session.h"
+#include "protocol/player_keys.h"
 
 namespace jelly::avatar {
 
@@ -21,7 +21,8 @@ bool ElectricityVision::localIsDeserter() {
     auto* s = session::GameSession::of(client());
     const auto* local = s ? s->network().localPlayer() : nullptr;
     if (!local) return false;
-    return appearance::PlayerValues::get(*local, protocol::PlayerKeys::MyRole, client().log()) == core::Roles::Deserter;
+    return appearance::PlayerValues::get(*local, protocol::PlayerKeys::MyRole, client().log()) ==
+           core::Roles::Deserter;
 }
 
 void ElectricityVision::update() {
@@ -36,17 +37,23 @@ void ElectricityVision::update() {
 
 void ElectricityVision::onDisable() {
     // A fade cut off with its object must not leave the flag set, or no later fade could start.
-    if (isRoutineRunning("AddElec") || isRoutineRunning("DisElec")) core::CONSTANTS::values(client()).changingElect = false;
+    if (isRoutineRunning("AddElec") || isRoutineRunning("DisElec"))
+        core::CONSTANTS::values(client()).changingElect = false;
 }
 
-void ElectricityVision::AddElec() { startRoutine("AddElec", dim()); }
+void ElectricityVision::AddElec() {
+    startRoutine("AddElec", dim());
+}
 
-void ElectricityVision::DisElec() { startRoutine("DisElec", restore()); }
+void ElectricityVision::DisElec() {
+    startRoutine("DisElec", restore());
+}
 
 engine::Routine ElectricityVision::dim() {
     auto& v = core::CONSTANTS::values(client());
     const auto& s = core::GameData::statics(client());
-    while (s.gameState == kPlaying && s.ElectricityFailing && v.distanceVisionActual > AvatarTunables::blackoutFloor) {
+    while (s.gameState == kPlaying && s.ElectricityFailing &&
+           v.distanceVisionActual > AvatarTunables::blackoutFloor) {
         v.changingElect = true;
         co_await engine::wait(AvatarTunables::electricityStepWait);
         v.distanceVisionActual -= AvatarTunables::electricityStep;
@@ -57,11 +64,13 @@ engine::Routine ElectricityVision::dim() {
 engine::Routine ElectricityVision::restore() {
     auto& v = core::CONSTANTS::values(client());
     const auto& s = core::GameData::statics(client());
-    while (s.gameState == kPlaying && !s.ElectricityFailing && v.distanceVisionActual < v.distanceVisionTotal) {
+    while (s.gameState == kPlaying && !s.ElectricityFailing &&
+           v.distanceVisionActual < v.distanceVisionTotal) {
         v.changingElect = true;
         co_await engine::wait(AvatarTunables::electricityStepWait);
         // A fade that began between two steps would overshoot; the normal distance is the ceiling.
-        v.distanceVisionActual = std::min(v.distanceVisionActual + AvatarTunables::electricityStep, v.distanceVisionTotal);
+        v.distanceVisionActual =
+            std::min(v.distanceVisionActual + AvatarTunables::electricityStep, v.distanceVisionTotal);
     }
     v.changingElect = false;
 }

@@ -8,7 +8,7 @@ namespace jelly::avatar {
 // fades down to the blackout floor, and after the repair it fades back to normal. Sits on the object of the
 // match's `CONSTANTS`.
 class ElectricityVision : public engine::Component {
-public:
+  public:
     void update() override;
     void onDisable() override;
 
@@ -17,7 +17,7 @@ public:
     // Starts the restoring routine.
     void DisElec();
 
-private:
+  private:
     engine::Routine dim();
     engine::Routine restore();
     bool localIsDeserter();

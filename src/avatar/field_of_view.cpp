@@ -14,7 +14,9 @@ namespace {
 constexpr float kDegreesToRadians = 0.017453292f;
 }  // namespace
 
-std::int32_t& FieldOfView::MyRole(engine::Client& client) { return avatarStatics(client).fovRole; }
+std::int32_t& FieldOfView::MyRole(engine::Client& client) {
+    return avatarStatics(client).fovRole;
+}
 
 void FieldOfView::start() {
     MyRole(client()) = core::Roles::Innocent;
@@ -34,7 +36,9 @@ engine::Vec3 FieldOfView::GetVectorFromAngle(float angle) {
     return {std::cos(a), std::sin(a), 0};
 }
 
-float FieldOfView::visionDistance() { return VisionRange::distance(client(), MyRole(client())); }
+float FieldOfView::visionDistance() {
+    return VisionRange::distance(client(), MyRole(client()));
+}
 
 const std::vector<engine::Vec2>& FieldOfView::directions(int numAris) {
     const float step = fov / static_cast<float>(numAristas);
@@ -74,7 +78,8 @@ void FieldOfView::setVertex(std::vector<engine::Vec3>& vertices, int j, engine::
     if (hitAt >= 0)
         vertices[static_cast<size_t>(j) + 1] = {origen.x + dir.x * hitAt, origen.y + dir.y * hitAt, 0};
     else
-        vertices[static_cast<size_t>(j) + 1] = {origen.x + dir.x * distance, origen.y + dir.y * distance, origen.z};
+        vertices[static_cast<size_t>(j) + 1] = {origen.x + dir.x * distance, origen.y + dir.y * distance,
+                                                origen.z};
 }
 
 void FieldOfView::GenerateMesh(int numAris) {
@@ -85,7 +90,8 @@ void FieldOfView::GenerateMesh(int numAris) {
     std::vector<int> triangles;
     beginMesh(numAris, vertices, triangles);
     const auto& hits = caster_.cast(scene().physics().world(), origen.xy(), d, layerMask);
-    for (int j = 0; j <= numAris; ++j) setVertex(vertices, j, dirs[static_cast<size_t>(j)], d, hits[static_cast<size_t>(j)]);
+    for (int j = 0; j <= numAris; ++j)
+        setVertex(vertices, j, dirs[static_cast<size_t>(j)], d, hits[static_cast<size_t>(j)]);
     mesh.vertices = std::move(vertices);
     mesh.triangles = std::move(triangles);
 }

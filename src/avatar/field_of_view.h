@@ -15,7 +15,7 @@ namespace jelly::avatar {
 // The vision cone: a fan of rays around `origen`, clipped by the walls, rebuilt at every physics step. Its
 // object stays at x = 0, y = 0 (the vertices are world coordinates); only its depth moves.
 class FieldOfView : public engine::Component {
-public:
+  public:
     void start() override;
     void fixedUpdate() override;
 
@@ -41,8 +41,9 @@ public:
     engine::Vec3 origen{};
     int frames = 0;
 
-private:
-    // The ray directions, computed the way the sweep steps through its angles, and kept while the settings stay.
+  private:
+    // The ray directions, computed the way the sweep steps through its angles, and kept while the settings
+    // stay.
     const std::vector<engine::Vec2>& directions(int numAris);
     void beginMesh(int numAris, std::vector<engine::Vec3>& vertices, std::vector<int>& triangles);
     void setVertex(std::vector<engine::Vec3>& vertices, int j, engine::Vec2 dir, float distance, float hitAt);

@@ -7,13 +7,13 @@ namespace jelly::avatar {
 
 // The camera rig of "cam": keeps the camera over its target after everything has moved in the frame.
 class FollowCamera : public engine::Component {
-public:
+  public:
     void lateUpdate() override;
     // Follows the object from now on (0: stays where it is).
     void follow(engine::ObjectId target) { target_ = target; }
     engine::ObjectId target() const { return target_; }
 
-private:
+  private:
     engine::ObjectId target_ = 0;
 };
 

@@ -7,7 +7,7 @@ namespace jelly::avatar {
 
 // A background layer that scrolls with the followed object by a factor.
 class parallax : public engine::Component {
-public:
+  public:
     void start() override;
     void update() override;
 

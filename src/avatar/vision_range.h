@@ -10,7 +10,7 @@ namespace jelly::avatar {
 
 // How far a player sees: the base distance times the room's factor for the role.
 class VisionRange {
-public:
+  public:
     // The room rule "desvision" for deserters, "inovision" for everybody else.
     static float roleFactor(engine::Client& client, std::int32_t role);
     // `distanceVisionActual` times the role factor.

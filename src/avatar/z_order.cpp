@@ -4,7 +4,9 @@
 
 namespace jelly::avatar {
 
-void zOrder::onEnable() { apply(); }
+void zOrder::onEnable() {
+    apply();
+}
 
 void zOrder::update() {
     if (updatable) apply();

@@ -7,14 +7,14 @@ namespace jelly::avatar {
 
 // Keeps a map object's depth in step with its height, as the avatars do.
 class zOrder : public engine::Component {
-public:
+  public:
     void onEnable() override;
     void update() override;
 
     engine::ObjectId spriteItem = 0;  // kept with the object's drawing; the rule does not read it
     bool updatable = false;           // keep applying the rule every frame
 
-private:
+  private:
     void apply();
 };
 

@@ -7,7 +7,7 @@ namespace jelly::avatar {
 
 // Draws a map object behind the registered avatar when it stands higher on the map, in front otherwise.
 class zOrderSelectable : public engine::Component {
-public:
+  public:
     void update() override;
 
     engine::ObjectId spriteItem = 0;  // the object whose sprite order changes

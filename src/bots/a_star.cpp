@@ -44,10 +44,12 @@ std::vector<GridCell> AStar::find(const NavGrid& grid, GridCell start, GridCell 
                 const GridCell n{c.x + dx, c.y + dy};
                 if (!grid.walkable(n)) continue;
                 // A diagonal step needs both squares beside it open, or the avatar would clip the corner.
-                if (dx != 0 && dy != 0 && (!grid.walkable({c.x + dx, c.y}) || !grid.walkable({c.x, c.y + dy})))
+                if (dx != 0 && dy != 0 &&
+                    (!grid.walkable({c.x + dx, c.y}) || !grid.walkable({c.x, c.y + dy})))
                     continue;
                 const size_t ni = static_cast<size_t>(grid.index(n));
-                const float g = cost[static_cast<size_t>(current)] + (dx != 0 && dy != 0 ? kDiagonal : kStraight);
+                const float g =
+                    cost[static_cast<size_t>(current)] + (dx != 0 && dy != 0 ? kDiagonal : kStraight);
                 if (g < cost[ni]) {
                     cost[ni] = g;
                     from[ni] = current;
@@ -57,11 +59,13 @@ std::vector<GridCell> AStar::find(const NavGrid& grid, GridCell start, GridCell 
     }
     if (!closed[static_cast<size_t>(goalIndex)]) return {};
     std::vector<GridCell> path;
-    for (int i = goalIndex; i != -1; i = from[static_cast<size_t>(i)]) path.push_back({i % grid.width(), i / grid.width()});
+    for (int i = goalIndex; i != -1; i = from[static_cast<size_t>(i)])
+        path.push_back({i % grid.width(), i / grid.width()});
     return {path.rbegin(), path.rend()};
 }
 
-std::vector<engine::Vec2> AStar::route(const NavGrid& grid, engine::Vec2 from, engine::Vec2 to, int snapRadius) {
+std::vector<engine::Vec2> AStar::route(const NavGrid& grid, engine::Vec2 from, engine::Vec2 to,
+                                       int snapRadius) {
     const auto start = grid.nearestWalkable(grid.cellAt(from), snapRadius);
     const auto goal = grid.nearestWalkable(grid.cellAt(to), snapRadius);
     if (!start || !goal) return {};

@@ -18,18 +18,21 @@ constexpr std::string_view kLeftStick = "left";
 
 Bot::Bot(session::GameSession& session, const NavGrid& grid, const std::vector<engine::Vec2>& landmarks,
          RoomCodeBoard& board, BotOptions options)
-    : session_(session),
-      controls_(session.client()),
-      walker_(grid),
-      context_{controls_, walker_, session.client().random(), board, landmarks, options.expectedPlayers,
-               options.creator} {
+    : session_(session), controls_(session.client()), walker_(grid), context_{controls_,
+                                                                              walker_,
+                                                                              session.client().random(),
+                                                                              board,
+                                                                              landmarks,
+                                                                              options.expectedPlayers,
+                                                                              options.creator} {
     // Nobody looks at a bot's screen: it reads what it needs itself.
     session.client().setScreenDrawn(false);
 }
 
 void Bot::step() {
     controls_.releaseTaps();
-    // A person looks and decides a few dozen times a second, not at every frame; the sticks stay held between.
+    // A person looks and decides a few dozen times a second, not at every frame; the sticks stay held
+    // between.
     const double now = session_.client().clock().time();
     if (now + 1e-9 < nextLookAt_) return;
     nextLookAt_ = now + BotTunables::lookSeconds;
@@ -53,7 +56,8 @@ void Bot::step() {
 }
 
 void Bot::play() {
-    // A fallen innocent's ghost still does its tasks, as the stations let it; a fallen deserter has no more to do.
+    // A fallen innocent's ghost still does its tasks, as the stations let it; a fallen deserter has no more
+    // to do.
     const bool deserter = view_.role && *view_.role == core::Roles::Deserter;
     if (view_.gameState != 1 || !view_.self || !view_.role || (deserter && !view_.alive)) {
         walker_.stop();

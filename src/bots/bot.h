@@ -31,7 +31,7 @@ struct BotOptions {
 // A player whose input comes from code: each step it looks at its own client's screen and feeds that
 // client's input and screen controls, never anything else. Run step() between two frames of its client.
 class Bot {
-public:
+  public:
     // The grid and landmarks come from the map file and the board is shared by the bots of one room;
     // all three must outlive the bot.
     Bot(session::GameSession& session, const NavGrid& grid, const std::vector<engine::Vec2>& landmarks,
@@ -43,7 +43,7 @@ public:
     const BotView& lastView() const { return view_; }
     session::GameSession& session() { return session_; }
 
-private:
+  private:
     void play();
 
     session::GameSession& session_;

@@ -23,9 +23,13 @@ void BotControls::tapKey(engine::Key key) {
     tappedKeys_.push_back(key);
 }
 
-void BotControls::stick(const std::string& name, engine::Vec2 axes) { client_.input().setStick(name, axes); }
+void BotControls::stick(const std::string& name, engine::Vec2 axes) {
+    client_.input().setStick(name, axes);
+}
 
-bool BotControls::press(const std::string& objectName) { return engine::controls::press(client_.scene(), objectName); }
+bool BotControls::press(const std::string& objectName) {
+    return engine::controls::press(client_.scene(), objectName);
+}
 
 bool BotControls::canPress(const std::string& objectName) const {
     return engine::controls::canPress(client_.scene(), objectName);

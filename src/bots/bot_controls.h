@@ -15,7 +15,7 @@ namespace jelly::bots {
 // A bot's hands: everything it does goes through its own client's input and screen controls, as a person's
 // touches would. A tap holds a button for one frame and lets go in the next.
 class BotControls {
-public:
+  public:
     explicit BotControls(engine::Client& client) : client_(client) {}
 
     // Lets go of what was tapped last time; call once per bot step, before acting.
@@ -30,7 +30,7 @@ public:
     // Types into the named input field.
     bool type(const std::string& objectName, const std::string& text);
 
-private:
+  private:
     engine::Client& client_;
     std::vector<std::string> tappedButtons_;
     std::vector<engine::Key> tappedKeys_;

@@ -17,7 +17,8 @@ struct BotTunables {
     static constexpr int snapRadius = 6;
     // A waypoint counts as reached within this distance (world units).
     static constexpr float waypointReach = 0.3f;
-    // A new goal closer than this to the current one keeps the current route (a chased avatar moves a little).
+    // A new goal closer than this to the current one keeps the current route (a chased avatar moves a
+    // little).
     static constexpr float replanDistance = 1.0f;
     // A station counts as reached within this distance; its trigger area is larger.
     static constexpr float stationReach = 0.6f;

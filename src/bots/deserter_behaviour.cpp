@@ -17,11 +17,12 @@ void DeserterBehaviour::wander(const BotView& view, BotContext& c) {
     aimedSince_ = -1;
     lastSeenTime_ = -1;
     c.controls.stick(std::string(K::rightStick), {});
-    if (!wanderGoal_ || c.walker.arrived(*view.self, BotTunables::waypointReach * 3) || c.walker.unreachable() ||
-        !c.walker.hasGoal()) {
+    if (!wanderGoal_ || c.walker.arrived(*view.self, BotTunables::waypointReach * 3) ||
+        c.walker.unreachable() || !c.walker.hasGoal()) {
         wanderGoal_.reset();
         if (!c.landmarks.empty())
-            wanderGoal_ = c.landmarks[static_cast<size_t>(c.random.range(0, static_cast<int>(c.landmarks.size())))];
+            wanderGoal_ =
+                c.landmarks[static_cast<size_t>(c.random.range(0, static_cast<int>(c.landmarks.size())))];
     }
     if (wanderGoal_) c.walker.goTo(*wanderGoal_);
 }
@@ -77,7 +78,8 @@ void DeserterBehaviour::step(const BotView& view, BotContext& c) {
     if (axes.length() < BotTunables::minAimAxes) axes = d * (BotTunables::minAimAxes / length);
     c.controls.stick(std::string(K::rightStick), axes);
     if (aimedSince_ < 0) aimedSince_ = view.time;
-    if (view.time - aimedSince_ >= BotTunables::aimSettleSeconds && c.controls.canPress(std::string(K::killButton))) {
+    if (view.time - aimedSince_ >= BotTunables::aimSettleSeconds &&
+        c.controls.canPress(std::string(K::killButton))) {
         c.controls.tapButton(std::string(K::killButton));
         pauseUntil_ = view.time + BotTunables::afterKillPause;
         aimedSince_ = -1;

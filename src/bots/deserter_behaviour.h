@@ -11,10 +11,10 @@ namespace jelly::bots {
 // close, aims with the right stick where they are heading and fires as soon as the kill control is usable;
 // with nobody in sight it wanders between the map's landmarks.
 class DeserterBehaviour {
-public:
+  public:
     void step(const BotView& view, BotContext& context);
 
-private:
+  private:
     void wander(const BotView& view, BotContext& context);
     // Where the target will stand when the bullet gets there, from how it moved since the last look.
     engine::Vec2 leadPoint(const SeenAvatar& target, engine::Vec2 self) const;

@@ -29,8 +29,9 @@ void InnocentBehaviour::step(const BotView& view, BotContext& c, engine::Scene& 
         return;
     }
     const engine::Vec2 self = *view.self;
-    const bool stationGone = goalIsStation_ && goal_ &&
-                             std::find(view.stations.begin(), view.stations.end(), *goal_) == view.stations.end();
+    const bool stationGone =
+        goalIsStation_ && goal_ &&
+        std::find(view.stations.begin(), view.stations.end(), *goal_) == view.stations.end();
     // A new station highlighted while wandering takes over at once.
     const bool better = !goalIsStation_ && !view.stations.empty();
     if (!goal_ || stationGone || better || c.walker.unreachable()) chooseGoal(view, c);

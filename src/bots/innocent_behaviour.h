@@ -11,10 +11,10 @@ namespace jelly::bots {
 // An innocent or the detective in play: walks to its nearest highlighted station, uses it and solves its
 // mini-game; with no station left it wanders between the map's landmarks.
 class InnocentBehaviour {
-public:
+  public:
     void step(const BotView& view, BotContext& context, engine::Scene& scene);
 
-private:
+  private:
     void chooseGoal(const BotView& view, BotContext& context);
 
     MiniGameSolver solver_;

@@ -9,7 +9,9 @@ namespace jelly::bots {
 
 namespace {
 using N = lobby::LobbyNames;
-std::string name(std::string_view n) { return std::string(n); }
+std::string name(std::string_view n) {
+    return std::string(n);
+}
 }  // namespace
 
 void LobbyBehaviour::step(const BotView& view, BotContext& c) {
@@ -21,7 +23,8 @@ void LobbyBehaviour::step(const BotView& view, BotContext& c) {
     }
     if (view.time < retryAt_) return;
     if (c.creator) {
-        if (c.controls.press(name(N::createRoomButton))) retryAt_ = view.time + 3 * BotTunables::joinRetrySeconds;
+        if (c.controls.press(name(N::createRoomButton)))
+            retryAt_ = view.time + 3 * BotTunables::joinRetrySeconds;
         return;
     }
     if (c.board.code.empty()) return;

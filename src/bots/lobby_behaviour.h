@@ -8,10 +8,10 @@ namespace jelly::bots {
 // The lobby as a person goes through it: the creator presses "Create room"; the others open the join window,
 // type the code they were told and press "Join", again after a while when the room is not open yet.
 class LobbyBehaviour {
-public:
+  public:
     void step(const BotView& view, BotContext& context);
 
-private:
+  private:
     double retryAt_ = 0;
     bool joinWindowOpen_ = false;
 };

@@ -52,7 +52,8 @@ std::optional<std::string> cableToTurn(const engine::GameObject& root) {
         const auto* cable = findUnder(root, name);
         if (!cable) continue;
         any = true;
-        const std::string goal = shownText(findUnder(root, std::string(kCableGoalPrefix) + std::to_string(i)));
+        const std::string goal =
+            shownText(findUnder(root, std::string(kCableGoalPrefix) + std::to_string(i)));
         if (!goal.empty() && shownText(cable) != goal) return name;
     }
     if (!any) return std::nullopt;
@@ -62,7 +63,8 @@ std::optional<std::string> cableToTurn(const engine::GameObject& root) {
 }  // namespace
 
 bool MiniGameSolver::step(const BotView& view, BotContext& c, engine::Scene& scene) {
-    // The tablet sends the result once confirmed and then hides itself; its close control would throw it away.
+    // The tablet sends the result once confirmed and then hides itself; its close control would throw it
+    // away.
     if (c.controls.press(std::string(T::tabletConfirm))) return true;
     if (scene.anyWithTag(std::string(T::tabletTag))) return true;
     if (!view.openTask) {

@@ -15,11 +15,11 @@ namespace jelly::bots {
 // each piece until it shows what the label under it asks for, else each usable
 // control of the screen in turn; the completion tablet is confirmed; a screen that does not finish is closed.
 class MiniGameSolver {
-public:
+  public:
     // True while a mini-game or its tablet is open and being worked.
     bool step(const BotView& view, BotContext& context, engine::Scene& scene);
 
-private:
+  private:
     engine::ObjectId task_ = 0;
     double openedAt_ = 0;
     double nextPressAt_ = 0;

@@ -7,7 +7,10 @@
 namespace jelly::bots {
 
 NavGrid::NavGrid(engine::Vec2 origin, int width, int height, float cell)
-    : origin_(origin), width_(std::max(width, 0)), height_(std::max(height, 0)), cell_(cell),
+    : origin_(origin),
+      width_(std::max(width, 0)),
+      height_(std::max(height, 0)),
+      cell_(cell),
       open_(static_cast<size_t>(width_) * static_cast<size_t>(height_), 0) {}
 
 NavGrid NavGrid::fromMap(const content::MapData& map, float cell, float clearance) {
@@ -42,11 +45,13 @@ void NavGrid::setWalkable(GridCell c, bool walkable) {
 }
 
 GridCell NavGrid::cellAt(engine::Vec2 p) const {
-    return {static_cast<int>(std::floor((p.x - origin_.x) / cell_)), static_cast<int>(std::floor((p.y - origin_.y) / cell_))};
+    return {static_cast<int>(std::floor((p.x - origin_.x) / cell_)),
+            static_cast<int>(std::floor((p.y - origin_.y) / cell_))};
 }
 
 engine::Vec2 NavGrid::centerOf(GridCell c) const {
-    return {origin_.x + (static_cast<float>(c.x) + 0.5f) * cell_, origin_.y + (static_cast<float>(c.y) + 0.5f) * cell_};
+    return {origin_.x + (static_cast<float>(c.x) + 0.5f) * cell_,
+            origin_.y + (static_cast<float>(c.y) + 0.5f) * cell_};
 }
 
 std::optional<GridCell> NavGrid::nearestWalkable(GridCell c, int radius) const {

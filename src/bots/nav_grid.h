@@ -18,7 +18,7 @@ struct GridCell {
 
 // The walkable squares of a map: inside a floor and clear of every wall.
 class NavGrid {
-public:
+  public:
     // An all-blocked grid of width x height squares of side `cell`, its corner at `origin`.
     NavGrid(engine::Vec2 origin, int width, int height, float cell);
 
@@ -43,7 +43,7 @@ public:
     bool clearLine(engine::Vec2 a, engine::Vec2 b) const;
     int index(GridCell c) const { return c.y * width_ + c.x; }
 
-private:
+  private:
     engine::Vec2 origin_;
     int width_;
     int height_;

@@ -4,18 +4,18 @@
 #include <string>
 
 #include "bots/bot_tunables.h"
-#include "core/constants.h"
 #include "core/alive_status.h"
+#include "core/constants.h"
 #include "core/game_data.h"
 #include "core/layers.h"
 #include "core/match_registry.h"
 #include "core/players_in_room.h"
 #include "core/screen_guards.h"
 #include "lobby/entry/lobby_names.h"
-#include "protocol/player_keys.h"
 #include "platform/engine/client.h"
 #include "platform/engine/scene.h"
 #include "platform/session/game_session.h"
+#include "protocol/player_keys.h"
 
 namespace jelly::bots {
 
@@ -112,6 +112,8 @@ std::vector<engine::Vec2> Perception::stationsUnder(const engine::GameObject* ro
     return out;
 }
 
-int Perception::highlightedStations(const engine::Scene& scene) { return static_cast<int>(stationsOf(scene).size()); }
+int Perception::highlightedStations(const engine::Scene& scene) {
+    return static_cast<int>(stationsOf(scene).size());
+}
 
 }  // namespace jelly::bots

@@ -21,7 +21,7 @@ namespace jelly::bots {
 
 // Reads what one player's screen shows from that player's own client, and nothing else.
 class Perception {
-public:
+  public:
     // The view of this frame. An avatar counts as seen when it lies within the client's vision distance
     // and no wall (layer "map") of the client's own physics world stands between.
     BotView look(session::GameSession& session);
@@ -29,7 +29,7 @@ public:
     static std::vector<engine::Vec2> stationsOf(const engine::Scene& scene);
     static int highlightedStations(const engine::Scene& scene);
 
-private:
+  private:
     // The scene's indexes of the tags and names a look asks about, taken once per loaded scene, since a bot
     // looks many times a second.
     struct Indexes {
@@ -45,8 +45,9 @@ private:
     Indexes indexes_;
     // The client's scene load the indexes belong to.
     std::optional<std::uint64_t> load_;
-    core::OpenScreens blockingScreens_{core::ScreenTags::Task,  core::ScreenTags::Kill, core::ScreenTags::Vote_UI,
-                                       core::ScreenTags::Vote_TPS, core::ScreenTags::Chat, core::ScreenTags::TP_UI,
+    core::OpenScreens blockingScreens_{core::ScreenTags::Task,    core::ScreenTags::Kill,
+                                       core::ScreenTags::Vote_UI, core::ScreenTags::Vote_TPS,
+                                       core::ScreenTags::Chat,    core::ScreenTags::TP_UI,
                                        core::ScreenTags::Starting};
 };
 

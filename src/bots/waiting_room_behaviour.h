@@ -8,10 +8,10 @@ namespace jelly::bots {
 // The match scene before a round: the host tells the others the room's code and presses the start control
 // once every expected player's avatar has stood in the room for a moment, in every round.
 class WaitingRoomBehaviour {
-public:
+  public:
     void step(const BotView& view, BotContext& context);
 
-private:
+  private:
     double nextPressAt_ = 0;
     // Since when every expected player's avatar has been shown; -1 while not.
     double allShownSince_ = -1;

@@ -37,7 +37,8 @@ engine::Vec2 Walker::step(engine::Vec2 self, double now) {
         progressAt_ = self;
         progressTime_ = now;
     }
-    while (next_ < route_.size() && engine::distance(self, route_[next_]) <= BotTunables::waypointReach) ++next_;
+    while (next_ < route_.size() && engine::distance(self, route_[next_]) <= BotTunables::waypointReach)
+        ++next_;
     if (next_ >= route_.size()) return {};
     // Pushed aside by another avatar or a door: plan again from where the avatar stands.
     if (engine::distance(self, progressAt_) >= BotTunables::stuckDistance) {

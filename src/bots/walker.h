@@ -10,7 +10,7 @@ namespace jelly::bots {
 
 // Walks one avatar to a goal along an A* route: gives the left stick's axes for each frame.
 class Walker {
-public:
+  public:
     explicit Walker(const NavGrid& grid) : grid_(grid) {}
 
     // Sets a new goal (plans at the next step); a goal near the current one keeps the current route.
@@ -24,7 +24,7 @@ public:
     // The stick's axes for this frame, from where the avatar stands at game time `now`.
     engine::Vec2 step(engine::Vec2 self, double now);
 
-private:
+  private:
     void plan(engine::Vec2 self);
 
     const NavGrid& grid_;

@@ -14,17 +14,17 @@
 #include "core/game_data.h"
 #include "core/layers.h"
 #include "core/network_manager_game.h"
-#include "lobby/data_room.h"
 #include "core/scene_view_id.h"
 #include "core/screen_guards.h"
 #include "core/task_catalogue.h"
-#include "protocol/view_ids.h"
+#include "lobby/data_room.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/client.h"
 #include "platform/engine/clip_player.h"
 #include "platform/engine/collider.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/sprite_renderer.h"
+#include "protocol/view_ids.h"
 
 namespace jelly::content {
 
@@ -39,7 +39,8 @@ GameObject& make(Scene& s, std::string_view name, GameObject* parent = nullptr) 
     return s.createObject(std::string(name), parent);
 }
 
-GameObject& placed(Scene& s, std::string_view name, Vec2 at, GameObject* parent = nullptr, float z = ContentTunables::objectZ) {
+GameObject& placed(Scene& s, std::string_view name, Vec2 at, GameObject* parent = nullptr,
+                   float z = ContentTunables::objectZ) {
     auto& o = make(s, name, parent);
     o.setPosition(Vec3{at.x, at.y, z});
     return o;
@@ -56,7 +57,8 @@ void buildLayout(Scene& s, const MapData& m) {
     auto& root = make(s, "Map");
     for (const auto& f : m.floors) {
         auto& o = placed(s, f.name, f.area.center, &root, ContentTunables::floorZ);
-        o.addComponent<engine::SpriteRenderer>("floor", engine::Color{0.55f, 0.6f, 0.65f, 1}, f.area.size).sortingOrder = -10;
+        o.addComponent<engine::SpriteRenderer>("floor", engine::Color{0.55f, 0.6f, 0.65f, 1}, f.area.size)
+            .sortingOrder = -10;
     }
     for (size_t i = 0; i < m.walls.size(); ++i) {
         const auto& w = m.walls[i];
@@ -64,13 +66,14 @@ void buildLayout(Scene& s, const MapData& m) {
         o.setTag("map");
         o.setLayer(core::Layers::Map);
         o.addComponent<engine::Collider>(w.size);
-        o.addComponent<engine::SpriteRenderer>("wall", engine::Color{0.2f, 0.22f, 0.3f, 1}, w.size).sortingOrder = -5;
+        o.addComponent<engine::SpriteRenderer>("wall", engine::Color{0.2f, 0.22f, 0.3f, 1}, w.size)
+            .sortingOrder = -5;
     }
 }
 
 // A station group: "Active" (the usable station with its trigger area and markers) and "Inactive" (its look).
-GameObject& buildStation(Scene& s, GameObject& parent, std::string_view name, std::string_view tag, int taskId,
-                         int sub, Vec2 at, bool activeAtStart) {
+GameObject& buildStation(Scene& s, GameObject& parent, std::string_view name, std::string_view tag,
+                         int taskId, int sub, Vec2 at, bool activeAtStart) {
     auto& group = placed(s, name, at, &parent);
     group.setTag(std::string(tag));
     auto& active = trigger(s, "Active", at, ContentTunables::stationArea, &group);
@@ -98,8 +101,10 @@ void buildStations(Scene& s, const MapData& m) {
         buildStation(s, root, st.tag + std::to_string(st.sub), st.tag, st.taskId, st.sub, st.at, false);
     buildRepair(s, root, "Fusibles", core::SpecialTaskIds::ElectricityRepair, m.fusibles);
     buildRepair(s, root, "tptask", core::SpecialTaskIds::TeleportRepair, m.tptask);
-    buildStation(s, root, "PreRoundStation", "Untagged", core::SpecialTaskIds::PreRound, 1, m.preRoundStation, true);
-    buildStation(s, root, "CameraStation", "Untagged", core::SpecialTaskIds::SecurityCameras, 1, m.cameraStation, true);
+    buildStation(s, root, "PreRoundStation", "Untagged", core::SpecialTaskIds::PreRound, 1, m.preRoundStation,
+                 true);
+    buildStation(s, root, "CameraStation", "Untagged", core::SpecialTaskIds::SecurityCameras, 1,
+                 m.cameraStation, true);
 }
 
 void buildDevices(Scene& s, const MapData& m) {
@@ -140,7 +145,8 @@ void buildDevices(Scene& s, const MapData& m) {
 
 void buildMeeting(Scene& s, const MapData& m) {
     auto& spawner = make(s, SceneNames::spawner);
-    for (size_t i = 0; i < m.spawns.size(); ++i) placed(s, "CSpawn" + std::to_string(i + 1), m.spawns[i], &spawner);
+    for (size_t i = 0; i < m.spawns.size(); ++i)
+        placed(s, "CSpawn" + std::to_string(i + 1), m.spawns[i], &spawner);
     placed(s, SceneNames::camReportPos, m.camReportPos);
     auto& cam = make(s, SceneNames::cam);
     cam.setPosition(Vec3{m.spawns[0].x, m.spawns[0].y, -10});
@@ -199,7 +205,8 @@ void GameScene::build(Scene& s, const MapData& m, core::MatchNetwork* network) {
     auto& events = make(s, SceneNames::eventSystem, &holder);
     // The manager wakes after the match state (it reads it), from a holder of its own.
     auto& managerHolder = hidden(s, "ManagerSetup");
-    auto& manager = make(s, SceneNames::networkManager, &managerHolder).addComponent<core::NetworkManagerGame>();
+    auto& manager =
+        make(s, SceneNames::networkManager, &managerHolder).addComponent<core::NetworkManagerGame>();
     auto& data = events.addComponent<core::GameData>(network ? network : &manager);
     events.addComponent<core::CONSTANTS>();
     for (auto name : kTaskTemplates) data.prefabsTask.emplace_back(name);

@@ -19,7 +19,7 @@ namespace jelly::content {
 // Builds the match scene "Game" from a map: the map's objects, the scene objects the match finds by name
 // or tag, and "EventSystem" with the match state, which awakes last so that it sees everything else.
 class GameScene {
-public:
+  public:
     // Fills the scene from the map; with a null network the scene's own match manager serves the match state.
     static void build(engine::Scene& scene, const MapData& map, core::MatchNetwork* network);
     // Registers the templates and the scene with build index 2 for this client.

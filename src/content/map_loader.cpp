@@ -12,7 +12,9 @@ namespace {
 
 using Json = MapReader::Json;
 
-std::string at(const std::string& list, size_t i) { return list + "[" + std::to_string(i) + "]"; }
+std::string at(const std::string& list, size_t i) {
+    return list + "[" + std::to_string(i) + "]";
+}
 
 void readPoints(MapReader& r, const Json& root, const std::string& key, std::vector<engine::Vec2>& out) {
     const Json* list = r.array(root, key, "");
@@ -28,7 +30,8 @@ void readFloors(MapReader& r, const Json& root, MapData& m) {
     for (size_t i = 0; list && i < list->size() && !r.failed(); ++i) {
         MapFloor f;
         const Json& e = (*list)[i];
-        if (r.textAt(e, "name", at("floors", i), f.name) && r.rect(e, at("floors", i), f.area)) m.floors.push_back(f);
+        if (r.textAt(e, "name", at("floors", i), f.name) && r.rect(e, at("floors", i), f.area))
+            m.floors.push_back(f);
     }
 }
 
@@ -73,7 +76,8 @@ void readDoors(MapReader& r, const Json& root, MapData& m) {
     for (size_t i = 0; list && i < list->size() && !r.failed(); ++i) {
         MapDoor d;
         const Json& e = (*list)[i];
-        if (r.integerAt(e, "id", at("doors", i), d.id) && r.rect(e, at("doors", i), d.area)) m.doors.push_back(d);
+        if (r.integerAt(e, "id", at("doors", i), d.id) && r.rect(e, at("doors", i), d.area))
+            m.doors.push_back(d);
     }
 }
 
@@ -121,7 +125,8 @@ MapLoadResult MapLoader::parse(const std::string& text, const std::string& fileN
     // No exceptions: a damaged file is an ordinary outcome here.
     Json root = Json::parse(text, nullptr, false);
     if (root.is_discarded()) {
-        result.error = fileName + ": (top level): not valid JSON; check the file for a missing comma or bracket";
+        result.error =
+            fileName + ": (top level): not valid JSON; check the file for a missing comma or bracket";
         return result;
     }
     if (!root.is_object()) {

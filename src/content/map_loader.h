@@ -17,7 +17,7 @@ struct MapLoadResult {
 
 // Reads and checks map files; a broken file gives an error, never a half-read map.
 class MapLoader {
-public:
+  public:
     // Reads the file at path; the error names the file by its file name.
     static MapLoadResult loadFile(const std::filesystem::path& path);
     // Reads map text; fileName is the name the error gives.

@@ -7,9 +7,13 @@ namespace jelly::content {
 
 namespace {
 
-std::string join(const std::string& path, const std::string& key) { return path.empty() ? key : path + "." + key; }
+std::string join(const std::string& path, const std::string& key) {
+    return path.empty() ? key : path + "." + key;
+}
 
-std::string kindOf(const MapReader::Json& v) { return v.type_name(); }
+std::string kindOf(const MapReader::Json& v) {
+    return v.type_name();
+}
 
 }  // namespace
 
@@ -19,7 +23,8 @@ void MapReader::fail(const std::string& path, const std::string& problem) {
     problem_ = problem;
 }
 
-const MapReader::Json* MapReader::member(const Json& object, const std::string& key, const std::string& path) {
+const MapReader::Json* MapReader::member(const Json& object, const std::string& key,
+                                         const std::string& path) {
     if (failed()) return nullptr;
     if (!object.is_object()) {
         fail(path, "expected an object, found " + kindOf(object));
@@ -108,7 +113,8 @@ const MapReader::Json* MapReader::array(const Json& object, const std::string& k
     return v;
 }
 
-bool MapReader::pointAt(const Json& object, const std::string& key, const std::string& path, engine::Vec2& out) {
+bool MapReader::pointAt(const Json& object, const std::string& key, const std::string& path,
+                        engine::Vec2& out) {
     const Json* v = member(object, key, path);
     return v && point(*v, join(path, key), out);
 }
@@ -123,7 +129,8 @@ bool MapReader::integerAt(const Json& object, const std::string& key, const std:
     return v && integer(*v, join(path, key), out);
 }
 
-bool MapReader::textAt(const Json& object, const std::string& key, const std::string& path, std::string& out) {
+bool MapReader::textAt(const Json& object, const std::string& key, const std::string& path,
+                       std::string& out) {
     const Json* v = member(object, key, path);
     return v && text(*v, join(path, key), out);
 }

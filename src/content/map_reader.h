@@ -1,7 +1,6 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
-
 #include <string>
 #include <vector>
 
@@ -11,7 +10,7 @@ namespace jelly::content {
 
 // Reads typed fields out of a map file's JSON, keeping the first problem with the entry it was found at.
 class MapReader {
-public:
+  public:
     using Json = nlohmann::json;
 
     // The member of an object; records "missing" and returns nullptr when absent.
@@ -39,7 +38,7 @@ public:
     const std::string& entry() const { return entry_; }
     const std::string& problem() const { return problem_; }
 
-private:
+  private:
     std::string entry_;
     std::string problem_;
 };

@@ -13,7 +13,9 @@ namespace jelly::content {
 
 namespace {
 
-std::string at(const std::string& list, size_t i) { return list + "[" + std::to_string(i) + "]"; }
+std::string at(const std::string& list, size_t i) {
+    return list + "[" + std::to_string(i) + "]";
+}
 
 std::string show(engine::Vec2 p) {
     char buf[64];
@@ -22,7 +24,8 @@ std::string show(engine::Vec2 p) {
 }
 
 // Checks that an avatar can stand at p: on some floor, and (unless it may overlap a wall) outside every wall.
-void reachable(const MapData& m, MapReader& r, const std::string& path, engine::Vec2 p, bool mayTouchWall = false) {
+void reachable(const MapData& m, MapReader& r, const std::string& path, engine::Vec2 p,
+               bool mayTouchWall = false) {
     if (r.failed()) return;
     bool onFloor = false;
     for (const auto& f : m.floors) onFloor = onFloor || f.area.contains(p);
@@ -33,7 +36,8 @@ void reachable(const MapData& m, MapReader& r, const std::string& path, engine::
     if (mayTouchWall) return;
     for (size_t i = 0; i < m.walls.size(); ++i)
         if (m.walls[i].contains(p)) {
-            r.fail(path, "the point " + show(p) + " lies inside " + at("walls", i) + "; move it clear of the wall");
+            r.fail(path,
+                   "the point " + show(p) + " lies inside " + at("walls", i) + "; move it clear of the wall");
             return;
         }
 }
@@ -70,7 +74,8 @@ void checkDevices(const MapData& m, MapReader& r) {
         const auto& g = m.teleports[i];
         if (!groups.insert(g.group).second) r.fail(at("teleports", i) + ".group", "group id used twice");
         if (g.pads.size() < 2) r.fail(at("teleports", i) + ".pads", "a group needs at least two pads");
-        for (size_t k = 0; k < g.pads.size(); ++k) reachable(m, r, at(at("teleports", i) + ".pads", k), g.pads[k]);
+        for (size_t k = 0; k < g.pads.size(); ++k)
+            reachable(m, r, at(at("teleports", i) + ".pads", k), g.pads[k]);
     }
     if (groups.size() < ContentTunables::minTeleportGroups)
         r.fail("teleports", "the map needs at least " + std::to_string(ContentTunables::minTeleportGroups) +

@@ -9,7 +9,7 @@ class MapReader;
 // The rules a whole map must keep: every object the match looks for is there once, numbered as the match
 // expects, and everything an avatar must reach stands on a floor and outside the walls.
 class MapValidator {
-public:
+  public:
     // Records the first broken rule on the reader.
     static void check(const MapData& map, MapReader& reader);
 };

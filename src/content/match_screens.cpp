@@ -43,8 +43,8 @@ GameObject& panel(Scene& s, std::string_view name, GameObject* parent, Vec2 anch
     return o;
 }
 
-GameObject& label(Scene& s, std::string_view name, GameObject* parent, Vec2 offset, Vec2 size, std::string text,
-                  float fontSize, Color color = {1, 1, 1, 1}) {
+GameObject& label(Scene& s, std::string_view name, GameObject* parent, Vec2 offset, Vec2 size,
+                  std::string text, float fontSize, Color color = {1, 1, 1, 1}) {
     auto& o = panel(s, name, parent, {0.5f, 0.5f}, offset, size);
     auto& t = o.addComponent<engine::Text>(std::move(text), fontSize, color);
     t.bold = true;
@@ -53,7 +53,7 @@ GameObject& label(Scene& s, std::string_view name, GameObject* parent, Vec2 offs
 
 // The panels' clips that take a panel away or bring it back; the clip itself shows or hides the panel.
 constexpr std::pair<std::string_view, bool> kPanelClips[] = {
-    {"Hide_Start", false}, {"Show_smarthb", true}, {"hide_public_data", false},
+    {"Hide_Start", false},      {"Show_smarthb", true},   {"hide_public_data", false},
     {"show_public_data", true}, {"show_user_data", true},
 };
 
@@ -80,7 +80,8 @@ GameObject& phone(Scene& s) {
     start.addComponent<core::StartGameButtonScript>();
     Scene* scene = &s;
     button.addListener([scene] {
-        if (auto* mgr = scene->client().state().get<core::MatchRegistry>().networkManagerGame) mgr->OwnerStart();
+        if (auto* mgr = scene->client().state().get<core::MatchRegistry>().networkManagerGame)
+            mgr->OwnerStart();
     });
     label(s, "StartGameButtonText", &start, {0, 0}, {200, 60}, "START", 34);
     return root;
@@ -145,8 +146,11 @@ void MatchScreens::build(Scene& s, core::GameData& data, core::NetworkManagerGam
     auto& vs = panel(s, "Versus", &startings, {0.5f, 0.5f}, {0, 0}, {1280, 720});
     vs.addComponent<engine::Image>("versus", Color{0.05f, 0.05f, 0.1f, 0.9f});
     auto& versusClip = vs.addComponent<engine::ClipPlayer>();
-    versusClip.addClip({"Versus", core::CoreTunables::versusLength, false,
-                        {{core::CoreTunables::versusSwipe1, "swipe_1_Sound"}, {core::CoreTunables::versusSwipe2, "swipe_2_Sound"}},
+    versusClip.addClip({"Versus",
+                        core::CoreTunables::versusLength,
+                        false,
+                        {{core::CoreTunables::versusSwipe1, "swipe_1_Sound"},
+                         {core::CoreTunables::versusSwipe2, "swipe_2_Sound"}},
                         "OnVersusComplete"});
     auto& desertors = label(s, "desertors", &vs, {-330, -230}, {320, 60}, "", 34, Color{0.9f, 0.3f, 0.3f, 1});
     auto& detective = label(s, "detective", &vs, {0, -230}, {320, 60}, "", 34, Color{0.3f, 0.6f, 1, 1});

@@ -14,7 +14,7 @@ namespace jelly::content {
 // the two information panels with the player counter, the start screen with its countdown, versus screen
 // and role cards, and the role controls that the reveal shows.
 class MatchScreens {
-public:
+  public:
     // Builds the screens and hands their objects to the match manager and the registry.
     static void build(engine::Scene& scene, core::GameData& data, core::NetworkManagerGame& manager);
 };

@@ -8,16 +8,16 @@
 #include "core/avatar_parts.h"
 #include "core/layers.h"
 #include "core/sounds_start.h"
-#include "platform/engine/image.h"
-#include "platform/engine/rect_transform.h"
-#include "platform/session/network_view.h"
 #include "platform/engine/animator.h"
 #include "platform/engine/clip_player.h"
 #include "platform/engine/collider.h"
+#include "platform/engine/image.h"
+#include "platform/engine/rect_transform.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/sprite_renderer.h"
 #include "platform/engine/templates.h"
 #include "platform/engine/text.h"
+#include "platform/session/network_view.h"
 
 namespace jelly::content {
 
@@ -36,7 +36,8 @@ engine::GameObject& buildPlayer(engine::Scene& scene, engine::GameObject* parent
     // The network identity first: the components below register their remote calls on it as they wake.
     root.addComponent<session::NetworkView>();
     root.addComponent<core::SoundsStart>();
-    root.addComponent<engine::SpriteRenderer>("jelly_shadow", engine::Color{0, 0, 0, 0.3f}, engine::Vec2{box, box / 2});
+    root.addComponent<engine::SpriteRenderer>("jelly_shadow", engine::Color{0, 0, 0, 0.3f},
+                                              engine::Vec2{box, box / 2});
     root.addComponent<engine::Rigidbody>(engine::Rigidbody::Type::Dynamic);
     root.addComponent<engine::Collider>(engine::Vec2{box, box});
 
@@ -53,7 +54,8 @@ engine::GameObject& buildPlayer(engine::Scene& scene, engine::GameObject* parent
     auto& ghost = make(scene, AvatarParts::AnimatorObject_Dead, &sprites);
     ghost.addComponent<engine::Animator>();
     make(scene, AvatarParts::SpriterObject_Dead, &ghost)
-        .addComponent<engine::SpriteRenderer>("jelly_ghost", engine::Color{1, 1, 1, 0.6f}, engine::Vec2{1, 1});
+        .addComponent<engine::SpriteRenderer>("jelly_ghost", engine::Color{1, 1, 1, 0.6f},
+                                              engine::Vec2{1, 1});
     ghost.setActive(false);
 
     auto& name = make(scene, AvatarParts::Name, &root);

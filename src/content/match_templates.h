@@ -8,7 +8,7 @@ namespace jelly::content {
 
 // The match scene's templates; the avatar "Player" gains its behaviours as the subsystems provide them.
 class MatchTemplates {
-public:
+  public:
     // Registers every match template (replacing any of the same name).
     static void registerAll(engine::TemplateRegistry& templates);
 };

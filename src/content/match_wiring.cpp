@@ -12,14 +12,14 @@
 #include "kills/kill_events.h"
 #include "kills/kill_hooks.h"
 #include "kills/kill_parts.h"
+#include "kills/kill_state.h"
 #include "kills/kill_templates.h"
 #include "kills/player_aim_weapon.h"
-#include "kills/kill_state.h"
 #include "platform/engine/client.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/sound_source.h"
-#include "tasks/task_templates.h"
 #include "tasks/install.h"
+#include "tasks/task_templates.h"
 
 namespace jelly::content {
 
@@ -27,7 +27,8 @@ void MatchWiring::installClient(engine::Client& client) {
     kills::installKillHooks(client);
     auto& hooks = client.state().get<core::MatchHooks>();
     // The kill checks the sender of its broadcasts itself, so both codes go to it with the stamped sender.
-    hooks.receivedKillEvent = [&client](std::uint8_t code, const realtime::ValueArray& payload, std::int32_t sender) {
+    hooks.receivedKillEvent = [&client](std::uint8_t code, const realtime::ValueArray& payload,
+                                        std::int32_t sender) {
         kills::KillEvents::dispatch(client, code, payload, sender);
     };
     kills::killState(client).finalResult = [](engine::Client& c) {

@@ -15,7 +15,7 @@ namespace jelly::content {
 // Puts the subsystems' pieces into the match: the client-wide hooks and templates, the scene's bar, stations
 // and vision objects, and the avatar's movement, looks and kill.
 class MatchWiring {
-public:
+  public:
     // Once per client: the kill's hooks (with the stamped sender), the round-end check after a death, and the
     // kill, task and result-screen templates.
     static void installClient(engine::Client& client);

@@ -16,8 +16,8 @@ namespace jelly::content {
 
 namespace {
 
-engine::GameObject& panel(engine::Scene& s, const std::string& name, engine::GameObject* parent, engine::Vec2 offset,
-                          engine::Vec2 size) {
+engine::GameObject& panel(engine::Scene& s, const std::string& name, engine::GameObject* parent,
+                          engine::Vec2 offset, engine::Vec2 size) {
     auto& o = s.createObject(name, parent);
     auto& rt = o.addComponent<engine::RectTransform>();
     rt.anchoredPosition = offset;

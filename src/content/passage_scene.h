@@ -10,7 +10,7 @@ namespace jelly::content {
 // The passage scene "LOAD" (build index 3) between two rounds: a waiting text, the exit control and the
 // component that takes the room on to the next match.
 class PassageScene {
-public:
+  public:
     // Fills the scene.
     static void build(engine::Scene& scene);
     // Registers the scene for this client.

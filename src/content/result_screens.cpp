@@ -25,7 +25,8 @@ using engine::GameObject;
 using engine::Scene;
 using engine::Vec2;
 
-GameObject& panel(Scene& s, const std::string& name, GameObject* parent, Vec2 anchor, Vec2 offset, Vec2 size) {
+GameObject& panel(Scene& s, const std::string& name, GameObject* parent, Vec2 anchor, Vec2 offset,
+                  Vec2 size) {
     auto& o = s.createObject(name, parent);
     auto& rt = o.addComponent<engine::RectTransform>();
     rt.anchorMin = rt.anchorMax = anchor;
@@ -63,7 +64,11 @@ GameObject& buildScreen(Scene& s, GameObject* parent, const std::string& name, c
     heading.setActive(false);
     bg.addComponent<core::WIN_LOSE_BG>().screenToShow = heading.id();
     auto& clips = bg.addComponent<engine::ClipPlayer>();
-    clips.addClip({"show", ContentTunables::resultRevealClip, false, {{ContentTunables::resultRevealAt, "onEventShow"}}, {}});
+    clips.addClip({"show",
+                   ContentTunables::resultRevealClip,
+                   false,
+                   {{ContentTunables::resultRevealAt, "onEventShow"}},
+                   {}});
     clips.setPlayOnStart("show");
 
     const float step = ContentTunables::resultSlotStep;

@@ -30,9 +30,9 @@ struct SceneNames {
 
 // The mini-game templates in task id order (task id k is entry k - 1); the task code registers them.
 constexpr std::array<std::string_view, 12> kTaskTemplates = {
-    "Task_Ajustar",       "Task_Cables",   "Task_Inicializador", "Task_password",
-    "Task_Coincidencias", "Task_Estabilizador", "Task_Lab",      "Task_Oxigeno",
-    "Task_Fusibles",      "Task_tptask",   "Task_PreRound",      "Task_Cameras",
+    "Task_Ajustar",       "Task_Cables",        "Task_Inicializador", "Task_password",
+    "Task_Coincidencias", "Task_Estabilizador", "Task_Lab",           "Task_Oxigeno",
+    "Task_Fusibles",      "Task_tptask",        "Task_PreRound",      "Task_Cameras",
 };
 
 }  // namespace jelly::content

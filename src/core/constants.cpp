@@ -5,9 +5,13 @@
 
 namespace jelly::core {
 
-CONSTANTS::Values& CONSTANTS::values(engine::Client& client) { return client.state().get<Values>(); }
+CONSTANTS::Values& CONSTANTS::values(engine::Client& client) {
+    return client.state().get<Values>();
+}
 
-int CONSTANTS::KillTime(engine::Client& client) { return client.state().get<customData>().whole("rechargetime"); }
+int CONSTANTS::KillTime(engine::Client& client) {
+    return client.state().get<customData>().whole("rechargetime");
+}
 
 int CONSTANTS::CallTime(engine::Client& client) {
     return client.state().get<customData>().whole("startnewdiscuss");

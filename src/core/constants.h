@@ -8,9 +8,10 @@ class Client;
 
 namespace jelly::core {
 
-// Vision and timing values shared by the match; the component sits on "EventSystem", its values live per client.
+// Vision and timing values shared by the match; the component sits on "EventSystem", its values live per
+// client.
 class CONSTANTS : public engine::Component {
-public:
+  public:
     // The client's vision values (the drawing of the cone reads and changes them).
     struct Values {
         float distanceVisionActual = 14;

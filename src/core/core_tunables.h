@@ -57,8 +57,8 @@ struct CoreTunables {
     // Result screen slots: deserters and the other players.
     static constexpr int deserterSlots = 3;
     static constexpr int characterSlots = 9;
-    // The passage scene: settling time before it shows its controls, the host's pause before loading the match,
-    // and how often a non-host checks whether it has become the host (seconds).
+    // The passage scene: settling time before it shows its controls, the host's pause before loading the
+    // match, and how often a non-host checks whether it has become the host (seconds).
     static constexpr double passageSettle = 1.5;
     static constexpr double passageHostDelay = 1.0;
     static constexpr double passageHostCheck = 0.75;

@@ -15,7 +15,8 @@ struct customData {
     // [min, max, step] of every rule, for the settings editor's stepping.
     std::map<std::string, std::array<float, 3>> dataActualranges;
 
-    // The rule's current value; 1 for a key that is not a rule (a reader of an unknown key sees the start value).
+    // The rule's current value; 1 for a key that is not a rule (a reader of an unknown key sees the start
+    // value).
     float value(const std::string& key) const;
     // The rule truncated toward zero, as readers of counts and seconds take it.
     int whole(const std::string& key) const;

@@ -8,17 +8,19 @@
 #include "core/screen_guards.h"
 #include "core/spawn_points.h"
 #include "core/task_ids.h"
-#include "protocol/view_ids.h"
 #include "platform/engine/client.h"
 #include "platform/engine/clip_player.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/sprite_renderer.h"
+#include "protocol/view_ids.h"
 
 namespace jelly::core {
 
 namespace {
 
-engine::GameObject* child(engine::GameObject& o, std::string_view name) { return o.findChild(std::string(name)); }
+engine::GameObject* child(engine::GameObject& o, std::string_view name) {
+    return o.findChild(std::string(name));
+}
 
 bool aliveOf(const engine::GameObject& avatar) {
     auto* status = avatar.getComponent<AliveStatus>();
@@ -35,7 +37,9 @@ void destroyAllTagged(engine::Scene& scene, std::string_view tag) {
 
 }  // namespace
 
-GameDataStatics& GameData::statics(engine::Client& client) { return client.state().get<GameDataStatics>(); }
+GameDataStatics& GameData::statics(engine::Client& client) {
+    return client.state().get<GameDataStatics>();
+}
 
 void GameData::awake() {
     auto& s = statics(client());
@@ -86,15 +90,23 @@ void GameData::fillSpawnPoints() {
         return;
     }
     for (int i = 0; i < CoreTunables::spawnPointCount; ++i)
-        if (auto* p = spawner->findChild("CSpawn" + std::to_string(i + 1))) points[static_cast<size_t>(i)] = p->position();
+        if (auto* p = spawner->findChild("CSpawn" + std::to_string(i + 1)))
+            points[static_cast<size_t>(i)] = p->position();
 }
 
-bool GameData::isMovementActive(const engine::Scene& scene) { return ScreenGuards::noneOpen(scene, ScreenTags::Task); }
-bool GameData::isKillActive(const engine::Scene& scene) { return ScreenGuards::noneOpen(scene, ScreenTags::Kill); }
-bool GameData::IsNotVoting(const engine::Scene& scene) { return ScreenGuards::noneOpen(scene, ScreenTags::Vote_UI); }
+bool GameData::isMovementActive(const engine::Scene& scene) {
+    return ScreenGuards::noneOpen(scene, ScreenTags::Task);
+}
+bool GameData::isKillActive(const engine::Scene& scene) {
+    return ScreenGuards::noneOpen(scene, ScreenTags::Kill);
+}
+bool GameData::IsNotVoting(const engine::Scene& scene) {
+    return ScreenGuards::noneOpen(scene, ScreenTags::Vote_UI);
+}
 
 void GameData::SetTask(engine::Scene& scene, const engine::GameObject& task) {
-    if (ScreenGuards::isOpen(scene, ScreenTags::Task) || ScreenGuards::isOpen(scene, ScreenTags::Kill)) return;
+    if (ScreenGuards::isOpen(scene, ScreenTags::Task) || ScreenGuards::isOpen(scene, ScreenTags::Kill))
+        return;
     statics(scene.client()).TareaObject = task.id();
 }
 
@@ -143,7 +155,8 @@ void GameData::SeeCorrectBodies() {
             if (renderer) renderer->setEnabled(false);
             if (nameTag) nameTag->setActive(false);
         }
-        if (auto* ghost = child(avatar, AvatarParts::AnimatorObject_Dead)) ghost->setActive(!alive && !livingView);
+        if (auto* ghost = child(avatar, AvatarParts::AnimatorObject_Dead))
+            ghost->setActive(!alive && !livingView);
     }
 }
 
@@ -156,7 +169,8 @@ engine::Routine GameData::vanishLook(engine::ObjectId anim, engine::ObjectId spr
     // The avatar may have gone during the wait; then there is nothing left to hide.
     if (auto* a = scene().findById(anim)) a->setActive(false);
     if (auto* sp = scene().findById(sprites))
-        if (auto* clips = sp->getComponent<engine::ClipPlayer>()) clips->play(std::string(AvatarParts::clipVanishBack));
+        if (auto* clips = sp->getComponent<engine::ClipPlayer>())
+            clips->play(std::string(AvatarParts::clipVanishBack));
 }
 
 engine::Routine GameData::callCooldownTimer() {
@@ -167,7 +181,9 @@ engine::Routine GameData::callCooldownTimer() {
     }
 }
 
-void GameData::callAddPoints() { startRoutine("AddPoints", income()); }
+void GameData::callAddPoints() {
+    startRoutine("AddPoints", income());
+}
 
 engine::Routine GameData::income() {
     int time = 0;

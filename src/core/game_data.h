@@ -19,7 +19,7 @@ class MatchNetwork;
 // The match scene's registry: resets the round state when the scene awakes, runs the per-second timers and
 // holds the operations that several screens share.
 class GameData : public engine::Component {
-public:
+  public:
     // network may be null while the scene runs without a room (tests, the scene preview).
     explicit GameData(MatchNetwork* network = nullptr) : network_(network) {}
 
@@ -62,10 +62,10 @@ public:
     engine::ObjectId fov = 0, Darkness = 0, FOVDEAD = 0, MINIMAP = 0, playerInMap = 0, map2dEnd = 0,
                      map3dParent = 0, map3dEnd = 0;
     engine::ObjectId Action = 0, Joystick = 0, Chat = 0, ConfigButton = 0, NewMsg = 0, Kill = 0, CCTV = 0,
-                     Search = 0, KillGameObject = 0, KillTimeText = 0, CCTVGameObject = 0, SearchGameObject = 0,
-                     RoomInfoSettingsButton = 0;
+                     Search = 0, KillGameObject = 0, KillTimeText = 0, CCTVGameObject = 0,
+                     SearchGameObject = 0, RoomInfoSettingsButton = 0;
 
-private:
+  private:
     engine::Routine callCooldownTimer();
     engine::Routine income();
     engine::Routine vanishLook(engine::ObjectId anim, engine::ObjectId sprites);

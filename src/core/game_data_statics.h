@@ -37,8 +37,8 @@ struct GameDataStatics {
     engine::ObjectId win_lose = 0;
 
     // Templates of the scene, by name.
-    std::string dieEffect, diePrefab, dieEffect2, dieEffect3, smokePrefab, UIKill, CCTVPrefab, BIOMETRICPREFAB,
-        AlertaPrefabCommon, UIHack, testPlayerPrefab;
+    std::string dieEffect, diePrefab, dieEffect2, dieEffect3, smokePrefab, UIKill, CCTVPrefab,
+        BIOMETRICPREFAB, AlertaPrefabCommon, UIHack, testPlayerPrefab;
     // Objects of the scene.
     engine::ObjectId CameraSet = 0, CamDetective = 0, FOV_CAMERAS = 0, SEC_CAMERAS = 0, UIHackBtn = 0,
                      ambientAudioSource = 0;

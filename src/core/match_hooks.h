@@ -18,12 +18,14 @@ namespace jelly::core {
 struct MatchHooks {
     // Kills: the local avatar fires the shooter's shot; runs the kill of the victim by the shooter.
     std::function<void(engine::GameObject& localAvatar, engine::GameObject& shooter, int bulletType)> Shoot;
-    std::function<void(engine::GameObject& localAvatar, engine::GameObject& victim, engine::GameObject& shooter)>
+    std::function<void(engine::GameObject& localAvatar, engine::GameObject& victim,
+                       engine::GameObject& shooter)>
         KillPlayer;
-    // Kills: a received SHOOT or KILL_ENEMY with the sender the service stamped, so the kill can check that the
-    // sender owns the avatar it names. When set it takes both codes; otherwise the core checks ownership itself
-    // and calls Shoot and KillPlayer above.
-    std::function<void(std::uint8_t code, const realtime::ValueArray& payload, std::int32_t sender)> receivedKillEvent;
+    // Kills: a received SHOOT or KILL_ENEMY with the sender the service stamped, so the kill can check that
+    // the sender owns the avatar it names. When set it takes both codes; otherwise the core checks ownership
+    // itself and calls Shoot and KillPlayer above.
+    std::function<void(std::uint8_t code, const realtime::ValueArray& payload, std::int32_t sender)>
+        receivedKillEvent;
     // Kills: the kill cooldown's current seconds (KillTime.actualTime) at the round start.
     std::function<void(int seconds)> setKillCooldown;
     // Kills: enables the avatar's kill trigger area (KillController.MyTrigger) when play starts.

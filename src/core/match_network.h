@@ -20,7 +20,7 @@ struct NetworkedObject {
 
 // What the match state needs from the network; the match manager implements it over the realtime client.
 class MatchNetwork {
-public:
+  public:
     virtual ~MatchNetwork() = default;
     // Sends a broadcast event to the other members, reliable, not kept for late joiners.
     virtual void raiseEvent(std::uint8_t code, realtime::ValueArray payload) = 0;

@@ -10,15 +10,15 @@
 #include "core/match_registry.h"
 #include "core/network_manager_game.h"
 #include "core/roles.h"
-#include "protocol/bytes.h"
-#include "protocol/player_keys.h"
-#include "protocol/view_ids.h"
 #include "platform/engine/client.h"
 #include "platform/engine/image.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/text.h"
 #include "platform/session/game_session.h"
 #include "platform/session/network_view.h"
+#include "protocol/bytes.h"
+#include "protocol/player_keys.h"
+#include "protocol/view_ids.h"
 
 namespace jelly::core {
 
@@ -52,16 +52,22 @@ void setActiveById(engine::Scene& scene, engine::ObjectId id) {
 
 }  // namespace
 
-void MyRole::awake() { client().state().get<MatchRegistry>().myRole = this; }
+void MyRole::awake() {
+    client().state().get<MatchRegistry>().myRole = this;
+}
 
 void MyRole::onDestroy() {
     auto& reg = client().state().get<MatchRegistry>();
     if (reg.myRole == this) reg.myRole = nullptr;
 }
 
-MyRole* MyRole::of(engine::Client& client) { return client.state().get<MatchRegistry>().myRole; }
+MyRole* MyRole::of(engine::Client& client) {
+    return client.state().get<MatchRegistry>().myRole;
+}
 
-NetworkManagerGame* MyRole::manager() const { return client().state().get<MatchRegistry>().networkManagerGame; }
+NetworkManagerGame* MyRole::manager() const {
+    return client().state().get<MatchRegistry>().networkManagerGame;
+}
 
 void MyRole::Get_All_Roles(int desertors, int detective, int travellers) {
     auto* session = session::GameSession::of(client());
@@ -106,7 +112,8 @@ void MyRole::Get_All_Roles(int desertors, int detective, int travellers) {
             if (avatar->isMine())
                 GetRole(r, avatar->viewID());
             else
-                mgr->raiseEvent(protocol::BYTES::SET_ROLE, {realtime::Value(avatar->viewID()), realtime::Value(r)});
+                mgr->raiseEvent(protocol::BYTES::SET_ROLE,
+                                {realtime::Value(avatar->viewID()), realtime::Value(r)});
             ++assigned;
             pool.erase(pool.begin() + static_cast<long>(chosen));
         }
@@ -115,7 +122,8 @@ void MyRole::Get_All_Roles(int desertors, int detective, int travellers) {
 
 void MyRole::GetRole(int role, int viewID) {
     if (auto* session = session::GameSession::of(client()))
-        session->network().setLocalPlayerProperties({{std::string(protocol::PlayerKeys::MyRole), realtime::Value(role)}});
+        session->network().setLocalPlayerProperties(
+            {{std::string(protocol::PlayerKeys::MyRole), realtime::Value(role)}});
     SetColor(client(), role, viewID);
     auto* data = GameData::statics(client()).gameData;
     if (!data) return;
@@ -160,7 +168,8 @@ void MyRole::SetColor(engine::Client& client, int role, int ViewID) {
             colourNames(*n.object, detectiveName, true);
         } else if (*d == Roles::Deserter) {
             if (!own && !mine) continue;
-            colourNames(*n.object, own || (mine && *mine == Roles::Deserter) ? deserterName : innocentName, true);
+            colourNames(*n.object, own || (mine && *mine == Roles::Deserter) ? deserterName : innocentName,
+                        true);
         }
     }
 }

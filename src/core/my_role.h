@@ -15,7 +15,7 @@ class NetworkManagerGame;
 // The role draw on the host and the local application of a role: the player property, the name colours
 // and the role's controls.
 class MyRole : public engine::Component {
-public:
+  public:
     static constexpr engine::Color innocentName{1, 1, 1, 1};
     static constexpr engine::Color detectiveName{0, 0.34f, 0.61f, 1};
     static constexpr engine::Color deserterName{0.5f, 0.15f, 0.15f, 1};
@@ -33,7 +33,7 @@ public:
     // Gives the avatar its role and colours every avatar's name as the local player may see it.
     static void SetColor(engine::Client& client, int role, int ViewID);
 
-private:
+  private:
     NetworkManagerGame* manager() const;
 };
 

@@ -7,20 +7,24 @@
 #include "core/my_role.h"
 #include "core/network_manager_game.h"
 #include "core/starting.h"
-#include "protocol/bytes.h"
-#include "protocol/event_codes.h"
-#include "protocol/player_keys.h"
 #include "platform/engine/client.h"
 #include "platform/engine/scene.h"
 #include "platform/session/game_session.h"
 #include "platform/session/network_view.h"
+#include "protocol/bytes.h"
+#include "protocol/event_codes.h"
+#include "protocol/player_keys.h"
 
 namespace jelly::core {
 
 namespace {
 
-int intAt(const realtime::ValueArray& p, size_t i) { return *p[i].get<std::int32_t>(); }
-bool boolAt(const realtime::ValueArray& p, size_t i) { return *p[i].get<bool>(); }
+int intAt(const realtime::ValueArray& p, size_t i) {
+    return *p[i].get<std::int32_t>();
+}
+bool boolAt(const realtime::ValueArray& p, size_t i) {
+    return *p[i].get<bool>();
+}
 
 void callFlag(const std::function<void(bool)>& fn) {
     if (fn) fn(true);
@@ -53,17 +57,20 @@ const std::vector<NetworkManagerGame::Route>& NetworkManagerGame::routes() {
     return kRoutes;
 }
 
-void NetworkManagerGame::onEvent(std::uint8_t code, const realtime::ValueArray& payload, std::int32_t senderActor) {
+void NetworkManagerGame::onEvent(std::uint8_t code, const realtime::ValueArray& payload,
+                                 std::int32_t senderActor) {
     handleEvent(code, payload, senderActor);
 }
 
-void NetworkManagerGame::handleEvent(std::uint8_t code, const realtime::ValueArray& payload, std::int32_t senderActor) {
+void NetworkManagerGame::handleEvent(std::uint8_t code, const realtime::ValueArray& payload,
+                                     std::int32_t senderActor) {
     for (const auto& r : routes()) {
         if (r.code != code) continue;
         if (!protocol::payloadMatches(code, payload)) {
             ++counters_.malformed;
             client().log().warning("Dropped event " + std::to_string(code) + " with the payload " +
-                                   realtime::Value(payload).toString() + " from player " + std::to_string(senderActor));
+                                   realtime::Value(payload).toString() + " from player " +
+                                   std::to_string(senderActor));
             return;
         }
         ++counters_.handled;
@@ -101,7 +108,8 @@ void NetworkManagerGame::onShoot(const realtime::ValueArray& p, std::int32_t sen
     auto* me = localAvatar();
     if (!shooter || !me || !hooks.Shoot) return;
     // Only the shooter's own client fires its shot.
-    if (!ownedBy(intAt(p, 0), sender)) return refuse(protocol::BYTES::SHOOT, "the shooter is not the sender's avatar");
+    if (!ownedBy(intAt(p, 0), sender))
+        return refuse(protocol::BYTES::SHOOT, "the shooter is not the sender's avatar");
     hooks.Shoot(*me, *shooter, intAt(p, 1));
 }
 
@@ -113,7 +121,8 @@ void NetworkManagerGame::onKillEnemy(const realtime::ValueArray& p, std::int32_t
     auto* me = localAvatar();
     if (!victim || !shooter || !me || !hooks.KillPlayer) return;
     // Only the victim's own client decides its death.
-    if (!ownedBy(intAt(p, 0), sender)) return refuse(protocol::BYTES::KILL_ENEMY, "the victim is not the sender's avatar");
+    if (!ownedBy(intAt(p, 0), sender))
+        return refuse(protocol::BYTES::KILL_ENEMY, "the victim is not the sender's avatar");
     hooks.KillPlayer(*me, *victim, *shooter);
 }
 
@@ -177,21 +186,30 @@ void NetworkManagerGame::scannerNotice(const realtime::ValueArray& p, const std:
     const int number = intAt(p, 0);
     const auto* player = session_ ? session_->network().player(number) : nullptr;
     if (!player) {
-        refuse(protocol::BYTES::IS_DES, "the scanned player " + std::to_string(number) + " is not in the room");
+        refuse(protocol::BYTES::IS_DES,
+               "the scanned player " + std::to_string(number) + " is not in the room");
         return;
     }
     // Shown in Spanish whatever the language: the scanner's verdict reads the same for everybody.
-    const std::string text = player->nickname + " ha sido declarado como <<color=" + verdict + "</color>> por el escaner";
+    const std::string text =
+        player->nickname + " ha sido declarado como <<color=" + verdict + "</color>> por el escaner";
     if (const auto& fn = client().state().get<MatchHooks>().CallNotification) fn(text, number);
 }
 
-void NetworkManagerGame::onIsDes(const realtime::ValueArray& p, std::int32_t) { scannerNotice(p, "red>desertor"); }
-void NetworkManagerGame::onIsIno(const realtime::ValueArray& p, std::int32_t) { scannerNotice(p, "green>inocente"); }
-
-void NetworkManagerGame::onSospecha(const realtime::ValueArray& p, std::int32_t) {
-    if (const auto& fn = client().state().get<MatchHooks>().SospechaDeclarada) fn(intAt(p, 0), intAt(p, 1), intAt(p, 2));
+void NetworkManagerGame::onIsDes(const realtime::ValueArray& p, std::int32_t) {
+    scannerNotice(p, "red>desertor");
+}
+void NetworkManagerGame::onIsIno(const realtime::ValueArray& p, std::int32_t) {
+    scannerNotice(p, "green>inocente");
 }
 
-void NetworkManagerGame::onReload(const realtime::ValueArray&, std::int32_t) { followHostSceneLoads(true); }
+void NetworkManagerGame::onSospecha(const realtime::ValueArray& p, std::int32_t) {
+    if (const auto& fn = client().state().get<MatchHooks>().SospechaDeclarada)
+        fn(intAt(p, 0), intAt(p, 1), intAt(p, 2));
+}
+
+void NetworkManagerGame::onReload(const realtime::ValueArray&, std::int32_t) {
+    followHostSceneLoads(true);
+}
 
 }  // namespace jelly::core

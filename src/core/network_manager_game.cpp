@@ -8,14 +8,14 @@
 #include "core/screen_guards.h"
 #include "core/spawn_points.h"
 #include "core/starting.h"
-#include "protocol/bytes.h"
-#include "protocol/player_keys.h"
-#include "protocol/view_ids.h"
 #include "platform/engine/client.h"
 #include "platform/engine/collider.h"
 #include "platform/engine/scene.h"
 #include "platform/session/game_session.h"
 #include "platform/session/network_view.h"
+#include "protocol/bytes.h"
+#include "protocol/player_keys.h"
+#include "protocol/view_ids.h"
 
 namespace jelly::core {
 
@@ -83,7 +83,8 @@ void NetworkManagerGame::fillSpawnPoints() {
     auto* spawner = scene().find("Spawner");
     if (!spawner) return;
     for (int i = 0; i < CoreTunables::spawnSlotCount; ++i)
-        if (auto* p = spawner->findChild("CSpawn" + std::to_string(i + 1))) points[static_cast<size_t>(i)] = p->position();
+        if (auto* p = spawner->findChild("CSpawn" + std::to_string(i + 1)))
+            points[static_cast<size_t>(i)] = p->position();
 }
 
 void NetworkManagerGame::setPhoneShown(bool shown) {

@@ -23,7 +23,7 @@ class Starting;
 // The match scene's manager: places the local avatar, gives the host the start control and starts the round,
 // dispatches the match's broadcast events, watches the connection while waiting and reacts to leavers.
 class NetworkManagerGame : public engine::Component, public MatchNetwork, private realtime::RealtimeListener {
-public:
+  public:
     void awake() override;
     void onEnable() override;
     void onDisable() override;
@@ -63,7 +63,7 @@ public:
     std::string playerTemplate = "Player";
     bool IsMyFault = true;
 
-private:
+  private:
     void onEvent(std::uint8_t code, const realtime::ValueArray& payload, std::int32_t senderActor) override;
     void onPlayerLeftRoom(const realtime::Player& player) override;
     void onHostSwitched(const realtime::Player& newHost) override;

@@ -13,17 +13,17 @@ class Scene;
 
 namespace jelly::core {
 
-// A fixed set of screen tags whose objects are looked up once per loaded scene, so asking whether one of those
-// screens is open costs no string look-up. It still asks the scene's index every time, so a screen opened
-// earlier in the frame counts at once. Scenes are told apart by the client's load count, so a keeper may outlive
-// the scene it first asked about.
+// A fixed set of screen tags whose objects are looked up once per loaded scene, so asking whether one of
+// those screens is open costs no string look-up. It still asks the scene's index every time, so a screen
+// opened earlier in the frame counts at once. Scenes are told apart by the client's load count, so a keeper
+// may outlive the scene it first asked about.
 class OpenScreens {
-public:
+  public:
     OpenScreens(std::initializer_list<std::string_view> tags) : tags_(tags) {}
     // True while an active object carries one of the tags.
     bool any(engine::Scene& scene) const;
 
-private:
+  private:
     std::vector<std::string_view> tags_;
     // The client's scene load the indexes belong to.
     mutable std::optional<std::uint64_t> load_;

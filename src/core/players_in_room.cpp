@@ -5,16 +5,18 @@
 #include "core/custom_data.h"
 #include "core/game_data.h"
 #include "core/match_registry.h"
-#include "protocol/view_ids.h"
 #include "platform/engine/client.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/text.h"
 #include "platform/session/game_session.h"
+#include "protocol/view_ids.h"
 
 namespace jelly::core {
 
 namespace {
-std::string red(const std::string& s) { return "<color=red>" + s + "</color>"; }
+std::string red(const std::string& s) {
+    return "<color=red>" + s + "</color>";
+}
 }  // namespace
 
 void PlayersInRoom::awake() {
@@ -57,7 +59,8 @@ void PlayersInRoom::Recount() {
     if (a < CoreTunables::detectiveFromPlayers || rules.whole("enabledet") == 0)
         Detective = "<color=red>No</color>";
     else
-        Detective = client().localization().selected() == 1 ? "<color=blue>Sí</color>" : "<color=blue>Yes</color>";
+        Detective =
+            client().localization().selected() == 1 ? "<color=blue>Sí</color>" : "<color=blue>Yes</color>";
     refreshLabel();
 }
 

@@ -10,7 +10,7 @@ namespace jelly::core {
 
 // The waiting room's counter: how many avatars are here and what the room's rules will give.
 class PlayersInRoom : public engine::Component {
-public:
+  public:
     void awake() override;
     void onDestroy() override;
 
@@ -25,7 +25,7 @@ public:
     // The localised label that shows the three strings.
     engine::ObjectId label = 0;
 
-private:
+  private:
     engine::Routine counting();
     void refreshLabel();
 };

@@ -12,6 +12,8 @@ struct Roles {
 };
 
 // Every role but the deserter's draws tasks and counts as innocent, also before the draw.
-constexpr bool isInnocentSide(std::int32_t role) { return role != Roles::Deserter; }
+constexpr bool isInnocentSide(std::int32_t role) {
+    return role != Roles::Deserter;
+}
 
 }  // namespace jelly::core

@@ -6,7 +6,7 @@ namespace jelly::core {
 
 // Marks a scene object of the match scene that is a networked object with a fixed id (chat, voting, bar).
 class SceneViewId : public engine::Component {
-public:
+  public:
     explicit SceneViewId(int viewId) : viewId(viewId) {}
     const int viewId;
 };

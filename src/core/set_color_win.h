@@ -10,10 +10,11 @@ namespace jelly::core {
 
 // One player's slot on the result screen: draws the player's character and shows the name when it starts.
 class SET_COLOR_WIN : public engine::Component {
-public:
+  public:
     void start() override;
 
-    // Draws the preview character (the customisation menu's SetupThisPlayer); unset, the slot shows the name only.
+    // Draws the preview character (the customisation menu's SetupThisPlayer); unset, the slot shows the name
+    // only.
     std::function<void(int color, int hat, int head)> SetupThisPlayer;
     engine::ObjectId myColorMenu = 0;
     engine::ObjectId nameText = 0;

@@ -12,7 +12,7 @@ namespace jelly::core {
 // The passage scene between two rounds: lets the scene loads settle, shows the exit control and the waiting
 // text, and has the host (or whoever becomes host) load the next match for everybody.
 class ShowInterstitial : public engine::Component {
-public:
+  public:
     void start() override;
 
     // Bound to the exit controls: leaves the service and returns to the lobby.
@@ -24,7 +24,7 @@ public:
     // The object carrying the exit button.
     engine::ObjectId btnExit = 0;
 
-private:
+  private:
     engine::Routine passage();
     engine::Routine exitRoom();
     void loadMatchForAll();

@@ -34,7 +34,8 @@ void SoundsStart::start() {
         if (mgr->gameObject().getComponent<engine::SoundSource>()) audioSource = mgr->gameObject().id();
     auto* view = gameObject().getComponent<session::NetworkView>();
     if (!view || !view->session()) return;
-    if (view->isMine() && !view->isSceneObject() && view->ownerActor() == view->session()->network().localActor())
+    if (view->isMine() && !view->isSceneObject() &&
+        view->ownerActor() == view->session()->network().localActor())
         showTp();
     else if (view->session()->network().isHost())
         view->rpc(kShowTpStart, realtime::CallTarget::All);

@@ -10,7 +10,7 @@ namespace jelly::core {
 // The appearance of a new avatar: a sound and a short effect, on its own client at once and, through the
 // host's "showTpStart" call, on everybody else's.
 class SoundsStart : public engine::Component {
-public:
+  public:
     void awake() override;
     void start() override;
 

@@ -12,7 +12,8 @@ namespace jelly::core {
 
 void StartGameButtonScript::update() {
     auto* button = gameObject().getComponent<engine::Button>();
-    if (auto* image = gameObject().getComponent<engine::Image>()) image->color.a = CoreTunables::startControlAlpha;
+    if (auto* image = gameObject().getComponent<engine::Image>())
+        image->color.a = CoreTunables::startControlAlpha;
     const auto* counter = client().state().get<MatchRegistry>().playersInRoom;
     if (button) button->interactable = counter && counter->playersCountNumber >= counter->minPlayers;
 }

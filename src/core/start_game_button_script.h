@@ -6,7 +6,7 @@ namespace jelly::core {
 
 // The waiting room's start control: usable once enough avatars are counted.
 class StartGameButtonScript : public engine::Component {
-public:
+  public:
     void update() override;
 };
 

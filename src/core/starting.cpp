@@ -12,8 +12,6 @@
 #include "core/network_manager_game.h"
 #include "core/role_counts.h"
 #include "core/roles.h"
-#include "protocol/bytes.h"
-#include "protocol/player_keys.h"
 #include "platform/engine/button.h"
 #include "platform/engine/client.h"
 #include "platform/engine/clip_player.h"
@@ -23,6 +21,8 @@
 #include "platform/engine/sound_source.h"
 #include "platform/engine/text.h"
 #include "platform/session/game_session.h"
+#include "protocol/bytes.h"
+#include "protocol/player_keys.h"
 
 namespace jelly::core {
 
@@ -35,7 +35,9 @@ const realtime::RealtimeClient* networkOf(engine::Client& client) {
 
 }  // namespace
 
-void Starting::awake() { client().state().get<MatchRegistry>().starting = this; }
+void Starting::awake() {
+    client().state().get<MatchRegistry>().starting = this;
+}
 
 void Starting::onDestroy() {
     auto& reg = client().state().get<MatchRegistry>();
@@ -48,7 +50,9 @@ void Starting::onEnable() {
     if (!isRoutineRunning("counter")) startRoutine("counter", counter());
 }
 
-std::string Starting::stringToPoints(int i) { return HackPoints::token(i); }
+std::string Starting::stringToPoints(int i) {
+    return HackPoints::token(i);
+}
 
 bool Starting::isHost() const {
     const auto* net = networkOf(client());
@@ -87,9 +91,11 @@ engine::Routine Starting::counter() {
         const engine::ObjectId numberId = number ? number->id() : 0;
         if (number) {
             if (auto* img = number->getComponent<engine::Image>())
-                if (i - 1 < static_cast<int>(numbersSprite.size())) img->sprite = numbersSprite[static_cast<size_t>(i - 1)];
+                if (i - 1 < static_cast<int>(numbersSprite.size()))
+                    img->sprite = numbersSprite[static_cast<size_t>(i - 1)];
             if (auto* place = at ? at->getComponent<engine::RectTransform>() : nullptr)
-                if (auto* rect = number->getComponent<engine::RectTransform>()) rect->anchoredPosition = place->anchoredPosition;
+                if (auto* rect = number->getComponent<engine::RectTransform>())
+                    rect->anchoredPosition = place->anchoredPosition;
         }
         co_await engine::wait(CoreTunables::counterShow);
         play(numberId, "Counter_Destroy");
@@ -115,7 +121,8 @@ engine::Routine Starting::counter() {
     play(VersusAnimation, versusClip);
     if (auto* o = audioSource ? scene().findById(audioSource) : nullptr)
         if (auto* sound = o->getComponent<engine::SoundSource>()) sound->playOneShot(suspense);
-    if (const auto& fn = client().state().get<MatchHooks>().setKillCooldown) fn(CONSTANTS::KillTime(client()));
+    if (const auto& fn = client().state().get<MatchHooks>().setKillCooldown)
+        fn(CONSTANTS::KillTime(client()));
     GameData::statics(client()).actualTimeBIO = CONSTANTS::CallTime(client());
 }
 

@@ -14,7 +14,7 @@ class MyRole;
 // The start sequence on the start screen: the countdown, the host's role draw, the reveal with the versus
 // animation and the switch to play; the host aborts it when the room's player count changes.
 class Starting : public engine::Component {
-public:
+  public:
     void awake() override;
     void onEnable() override;
     void onDestroy() override;
@@ -47,7 +47,7 @@ public:
     std::string versusClip = "Versus";
     std::string doorClip = "Open_Door";
 
-private:
+  private:
     engine::Routine counter();
     engine::Routine ShowRoles();
     void play(engine::ObjectId clips, const std::string& clip);

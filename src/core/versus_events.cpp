@@ -16,8 +16,12 @@ void VersusEvents::OnVersusComplete() {
     if (starting) starting->completedStart();
 }
 
-void VersusEvents::swipe_1_Sound() { playOnce(swipe_1); }
-void VersusEvents::swipe_2_Sound() { playOnce(swipe_2); }
+void VersusEvents::swipe_1_Sound() {
+    playOnce(swipe_1);
+}
+void VersusEvents::swipe_2_Sound() {
+    playOnce(swipe_2);
+}
 
 void VersusEvents::playOnce(const std::string& clip) {
     if (auto* o = audioSource ? scene().findById(audioSource) : nullptr)

@@ -11,7 +11,7 @@ class Starting;
 
 // The versus animation's clip events: the two swipe sounds and the end of the sequence.
 class VersusEvents : public engine::Component {
-public:
+  public:
     void awake() override;
 
     // The versus clip ended: play begins.
@@ -24,7 +24,7 @@ public:
     std::string swipe_1 = "swipe_1";
     std::string swipe_2 = "swipe_2";
 
-private:
+  private:
     void playOnce(const std::string& clip);
 };
 

@@ -12,7 +12,7 @@ namespace jelly::core {
 
 // A result screen's ambience: played once when the screen starts.
 class WIN_CANVAS_SCRIPT : public engine::Component {
-public:
+  public:
     void start() override;
 
     engine::SoundSource* audioSource = nullptr;

@@ -3,23 +3,23 @@
 #include <string>
 #include <vector>
 
-#include "core/constants.h"
 #include "core/alive_status.h"
+#include "core/constants.h"
 #include "core/core_tunables.h"
 #include "core/game_data.h"
 #include "core/match_hooks.h"
 #include "core/match_scenes.h"
 #include "core/roles.h"
 #include "core/set_color_win.h"
-#include "protocol/bytes.h"
-#include "protocol/event_codes.h"
-#include "protocol/player_keys.h"
-#include "protocol/view_ids.h"
 #include "platform/engine/client.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/sound_source.h"
 #include "platform/session/game_session.h"
 #include "platform/session/network_view.h"
+#include "protocol/bytes.h"
+#include "protocol/event_codes.h"
+#include "protocol/player_keys.h"
+#include "protocol/view_ids.h"
 
 namespace jelly::core {
 
@@ -74,14 +74,17 @@ void WIN_LOSE::onDestroy() {
     hooks.get_final_result = nullptr;
 }
 
-bool WIN_LOSE::isHost() const { return session_ && session_->network().isHost(); }
+bool WIN_LOSE::isHost() const {
+    return session_ && session_->network().isHost();
+}
 
 void WIN_LOSE::onEvent(std::uint8_t code, const realtime::ValueArray& payload, std::int32_t senderActor) {
     if (code != protocol::BYTES::ROUND_WIN && code != protocol::BYTES::ROUND_LOSE) return;
     // Only the host decides the end of a round; an ending from anybody else is somebody's forgery.
     if (!protocol::payloadMatches(code, payload) || senderActor != session_->network().hostActor()) {
         ++refused_;
-        client().log().warning("Refused ending " + std::to_string(code) + " from player " + std::to_string(senderActor));
+        client().log().warning("Refused ending " + std::to_string(code) + " from player " +
+                               std::to_string(senderActor));
         return;
     }
     if (code == protocol::BYTES::ROUND_WIN)
@@ -124,9 +127,13 @@ void WIN_LOSE::callOnBar(const std::string& method) {
         LOSE_ROUND();
 }
 
-void WIN_LOSE::WIN_ROUND() { endRound(WINPREFAB, WIN_SOUND, false); }
+void WIN_LOSE::WIN_ROUND() {
+    endRound(WINPREFAB, WIN_SOUND, false);
+}
 
-void WIN_LOSE::LOSE_ROUND() { endRound(LOSEPREFAB, LOSE_SOUND, true); }
+void WIN_LOSE::LOSE_ROUND() {
+    endRound(LOSEPREFAB, LOSE_SOUND, true);
+}
 
 void WIN_LOSE::endRound(const std::string& screenTemplate, const std::string& sound, bool closeScreens) {
     auto& s = GameData::statics(client());
@@ -148,7 +155,8 @@ void WIN_LOSE::fillSlots(engine::GameObject& screen) {
     if (session_)
         for (const auto* p : session_->network().players()) {
             const bool deserter = intProperty(*p, protocol::PlayerKeys::MyRole) == Roles::Deserter;
-            const std::string slotName = deserter ? "Desertor_" + std::to_string(k + 1) : "Character_" + std::to_string(m + 1);
+            const std::string slotName =
+                deserter ? "Desertor_" + std::to_string(k + 1) : "Character_" + std::to_string(m + 1);
             auto* slot = screen.findChild(slotName);
             auto* look = slot ? slot->getComponent<SET_COLOR_WIN>() : nullptr;
             if (!look) continue;  // no slot left for this player
@@ -203,7 +211,8 @@ engine::Routine WIN_LOSE::reloadGame() {
         net.clearKeptCalls(id);
         if (auto* view = session_->view(id)) scene().destroy(view->gameObject());
         if (id >= kFirstAvatarId)
-            net.setPlayerPropertiesLocally(creator, {{std::string(protocol::PlayerKeys::ViewID), realtime::Value(-1)}});
+            net.setPlayerPropertiesLocally(
+                creator, {{std::string(protocol::PlayerKeys::ViewID), realtime::Value(-1)}});
     }
     net.loadScene(MatchScenes::passageIndex, std::string(MatchScenes::passage));
     co_return;

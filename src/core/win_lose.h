@@ -16,7 +16,7 @@ namespace jelly::core {
 // The end of a round: the host's test whether it is over, the win and the loss shown on every client with the
 // players in their colours, and the host's reload of the match through the passage scene.
 class WIN_LOSE : public engine::Component, private realtime::RealtimeListener {
-public:
+  public:
     void awake() override;
     void onEnable() override;
     void onDisable() override;
@@ -42,7 +42,7 @@ public:
     std::string WIN_SOUND = "win";
     std::string LOSE_SOUND = "lose";
 
-private:
+  private:
     void onEvent(std::uint8_t code, const realtime::ValueArray& payload, std::int32_t senderActor) override;
     // Both endings: once per scene, follow the host, open the screen and publish the players.
     void endRound(const std::string& screenTemplate, const std::string& sound, bool closeScreens);

@@ -4,7 +4,9 @@
 
 namespace jelly::core {
 
-void WIN_LOSE_BG::awake() { onMessage("onEventShow", [this] { onEventShow(); }); }
+void WIN_LOSE_BG::awake() {
+    onMessage("onEventShow", [this] { onEventShow(); });
+}
 
 void WIN_LOSE_BG::onEventShow() {
     if (auto* o = screenToShow ? scene().findById(screenToShow) : nullptr) o->setActive(true);

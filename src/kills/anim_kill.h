@@ -9,7 +9,7 @@ namespace jelly::kills {
 
 // On the avatar's living look: the smoke puff of a death and the paw print its animation leaves.
 class AnimKill : public engine::Component {
-public:
+  public:
     void awake() override;
 
     // Creates the smoke puff in front of everything at the look's place.

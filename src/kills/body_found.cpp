@@ -4,7 +4,9 @@
 
 namespace jelly::kills {
 
-void BodyFound::start() { startRoutine("DeadTime", countDeadTime()); }
+void BodyFound::start() {
+    startRoutine("DeadTime", countDeadTime());
+}
 
 engine::Routine BodyFound::countDeadTime() {
     for (;;) {

@@ -8,7 +8,7 @@ namespace jelly::kills {
 
 // On every body: whose body it is and whether it was reported; the report screens read and mark it.
 class BodyFound : public engine::Component {
-public:
+  public:
     void start() override;
 
     // The dead player's actor number (0 while unknown).
@@ -19,7 +19,7 @@ public:
     // Whole seconds since the body appeared.
     int DeadTime = 0;
 
-private:
+  private:
     engine::Routine countDeadTime();
 };
 

@@ -15,10 +15,10 @@ class Rigidbody;
 
 namespace jelly::kills {
 
-// One client's copy of a shot: flies straight at constant speed and bursts on walls and avatars; the copy that
-// touches the client's own avatar runs the hit decision.
+// One client's copy of a shot: flies straight at constant speed and bursts on walls and avatars; the copy
+// that touches the client's own avatar runs the hit decision.
 class bullet : public engine::Component {
-public:
+  public:
     void start() override;
     void onTriggerEnter(engine::Collider& other) override;
 
@@ -32,7 +32,7 @@ public:
     // The shooter's network object id.
     std::int32_t ViewID = 0;
 
-private:
+  private:
     bool isShooter(const engine::GameObject& o) const;
     engine::Rigidbody* rb_ = nullptr;
     engine::Collider* bc_ = nullptr;

@@ -8,6 +8,8 @@ namespace jelly::kills {
 enum class BulletType { impostor = 0, fake = 1 };
 
 // The type's name as the log writes it.
-constexpr std::string_view bulletTypeName(BulletType t) { return t == BulletType::impostor ? "impostor" : "fake"; }
+constexpr std::string_view bulletTypeName(BulletType t) {
+    return t == BulletType::impostor ? "impostor" : "fake";
+}
 
 }  // namespace jelly::kills

@@ -10,7 +10,7 @@ namespace jelly::kills {
 
 // On an object that stops bullets: a bullet touching it bursts.
 class CollisionDetection : public engine::Component {
-public:
+  public:
     void onTriggerEnter(engine::Collider& other) override;
 };
 

@@ -2,19 +2,18 @@
 
 #include <string>
 
+#include "core/avatar_parts.h"
 #include "core/constants.h"
 #include "core/game_data.h"
 #include "core/roles.h"
 #include "core/screen_guards.h"
 #include "kills/anim_kill.h"
 #include "kills/body_found.h"
-#include "kills/player_aim_weapon.h"
 #include "kills/kill_looks.h"
 #include "kills/kill_names.h"
 #include "kills/kill_network.h"
 #include "kills/kill_state.h"
-#include "protocol/bytes.h"
-#include "core/avatar_parts.h"
+#include "kills/player_aim_weapon.h"
 #include "platform/engine/animator.h"
 #include "platform/engine/button.h"
 #include "platform/engine/client.h"
@@ -22,6 +21,7 @@
 #include "platform/engine/collider.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/sprite_renderer.h"
+#include "protocol/bytes.h"
 
 namespace jelly::kills {
 
@@ -30,7 +30,9 @@ namespace {
 using core::ScreenGuards;
 using core::ScreenTags;
 
-engine::GameObject* byId(engine::Scene& scene, engine::ObjectId id) { return id ? scene.findById(id) : nullptr; }
+engine::GameObject* byId(engine::Scene& scene, engine::ObjectId id) {
+    return id ? scene.findById(id) : nullptr;
+}
 
 engine::Button* killButton(engine::Client& client) {
     auto* data = core::GameData::statics(client).gameData;
@@ -72,7 +74,8 @@ bool KillController::killTriggerHolds() const {
     if (!isMine) return false;
     if (scene_ == KillNames::propHuntScene) return false;
     auto& input = client().input();
-    if (!input.button(std::string(KillNames::killButton)).pressed && !input.keyUp(engine::Key::Space)) return false;
+    if (!input.button(std::string(KillNames::killButton)).pressed && !input.keyUp(engine::Key::Space))
+        return false;
     if (!isPlayerAlive) return false;
     if (!isCapableOfMove()) return false;
     if (!killButtonShown(client())) return false;
@@ -92,13 +95,14 @@ void KillController::Shoot(engine::GameObject* killer, BulletType bulletType) {
     client().log().info("shooting 1");
     if (!killer) return;
     client().log().info("shooting 2");
-    if (auto* weapon = killer->getComponentInChildren<PlayerAimWeapon>(true)) weapon->HandleShooting(bulletType);
+    if (auto* weapon = killer->getComponentInChildren<PlayerAimWeapon>(true))
+        weapon->HandleShooting(bulletType);
 }
 
 bool KillController::isCapableOfMove() const {
     const auto& s = scene();
-    for (auto tag : {ScreenTags::Task, ScreenTags::Kill, ScreenTags::Vote_UI, ScreenTags::Vote_TPS, ScreenTags::Chat,
-                     ScreenTags::TP_UI})
+    for (auto tag : {ScreenTags::Task, ScreenTags::Kill, ScreenTags::Vote_UI, ScreenTags::Vote_TPS,
+                     ScreenTags::Chat, ScreenTags::TP_UI})
         if (ScreenGuards::isOpen(s, tag)) return false;
     if (core::GameData::statics(client()).gameState == 2) return false;
     return ScreenGuards::noneOpen(s, ScreenTags::Starting);
@@ -116,7 +120,8 @@ engine::Routine KillController::state() {
     }
 }
 
-void KillController::hitDecision(engine::GameObject& touched, BulletType bulletType, std::int32_t shooterViewId) {
+void KillController::hitDecision(engine::GameObject& touched, BulletType bulletType,
+                                 std::int32_t shooterViewId) {
     auto& client = touched.scene().client();
     auto* victim = touched.getComponentInParent<KillController>();
     const std::int32_t role = KillNetwork::roleOf(client, victim ? victim->gameObject() : touched);
@@ -134,7 +139,8 @@ void KillController::hitDecision(engine::GameObject& touched, BulletType bulletT
     client.log().info("KILLING: " + std::to_string(victimId));
     client.log().info("FROM: " + std::to_string(shooterViewId));
     victim->KillPlayer(&victim->gameObject(), KillNetwork::avatarById(client, shooterViewId));
-    KillNetwork::raise(client, protocol::BYTES::KILL_ENEMY, {realtime::Value(victimId), realtime::Value(shooterViewId)});
+    KillNetwork::raise(client, protocol::BYTES::KILL_ENEMY,
+                       {realtime::Value(victimId), realtime::Value(shooterViewId)});
 }
 
 KillController* KillController::local(engine::Scene& scene) {
@@ -154,7 +160,8 @@ void KillController::KillPlayer(engine::GameObject* enemy, engine::GameObject* /
     const bool enemyIsLocal = KillNetwork::isMine(*enemy);
     if (!enemyIsLocal) enemy->setTag(std::string(KillNames::tagDead));
     if (auto* look = livingLook(*enemy)) {
-        if (auto* anim = look->getComponent<engine::Animator>()) anim->setBool(std::string(KillNames::deadFlag), true);
+        if (auto* anim = look->getComponent<engine::Animator>())
+            anim->setBool(std::string(KillNames::deadFlag), true);
         if (auto* poof = look->getComponent<AnimKill>()) poof->poofSpawns();
     }
     startRoutine(DisplayGelatina(enemy->id()));
@@ -193,7 +200,8 @@ engine::Routine KillController::DisplayGelatina(engine::ObjectId enemyId) {
     const std::string bodyTemplate = chosen.empty() ? std::string(KillNames::bodyTemplate) : chosen;
     if (auto* body = scene().instantiate(bodyTemplate, spot, rotation)) {
         if (auto* plate = body->findChild(std::string(KillNames::plato))) {
-            if (auto* clips = plate->getComponent<engine::ClipPlayer>()) clips->play(std::string(KillNames::showClip));
+            if (auto* clips = plate->getComponent<engine::ClipPlayer>())
+                clips->play(std::string(KillNames::showClip));
             if (auto* outer = plate->findChild(std::string(KillNames::gelatina)))
                 if (auto* jelly = outer->findChild(std::string(KillNames::gelatina)); jelly && colour)
                     KillLooks::tintBody(*jelly, *colour);

@@ -17,7 +17,7 @@ namespace jelly::kills {
 // One per avatar: the kill trigger of the local avatar, the hit decision on the victim's own client and the
 // death that every client plays.
 class KillController : public engine::Component, public core::AliveStatus {
-public:
+  public:
     void start() override;
     void update() override;
 
@@ -43,7 +43,7 @@ public:
     // The avatar's own trigger area, on while the deserter could kill.
     engine::ObjectId MyTrigger = 0;
 
-private:
+  private:
     bool killTriggerHolds() const;
     void fire();
     void becomeGhostHere();

@@ -6,10 +6,10 @@
 #include "kills/kill_controller.h"
 #include "kills/kill_network.h"
 #include "kills/kill_state.h"
-#include "protocol/bytes.h"
-#include "protocol/event_codes.h"
 #include "platform/engine/client.h"
 #include "platform/session/network_view.h"
+#include "protocol/bytes.h"
+#include "protocol/event_codes.h"
 
 namespace jelly::kills {
 
@@ -32,7 +32,9 @@ bool ownedBy(const engine::GameObject& avatar, std::int32_t sender) {
     return v && v->ownerActor() == sender;
 }
 
-KillController* receiver(engine::Client& client) { return KillController::local(client.scene()); }
+KillController* receiver(engine::Client& client) {
+    return KillController::local(client.scene());
+}
 
 }  // namespace
 
@@ -40,15 +42,16 @@ void KillEvents::onShoot(engine::Client& client, const realtime::ValueArray& pay
     if (!wellFormed(client, protocol::BYTES::SHOOT, payload)) return;
     const std::int32_t shooterId = *payload[0].get<std::int32_t>();
     const std::int32_t type = *payload[1].get<std::int32_t>();
-    if (type != static_cast<std::int32_t>(BulletType::impostor) && type != static_cast<std::int32_t>(BulletType::fake)) {
+    if (type != static_cast<std::int32_t>(BulletType::impostor) &&
+        type != static_cast<std::int32_t>(BulletType::fake)) {
         ++killState(client).malformedEvents;
         return;
     }
     auto* shooter = KillNetwork::avatarById(client, shooterId);
     if (!shooter) return;  // an avatar this client does not know
     if (!ownedBy(*shooter, sender) || KillNetwork::roleOf(client, *shooter) != core::Roles::Deserter) {
-        refuse(client, "SHOOT from actor " + std::to_string(sender) + " for avatar " + std::to_string(shooterId) +
-                           " ignored: not its deserter owner");
+        refuse(client, "SHOOT from actor " + std::to_string(sender) + " for avatar " +
+                           std::to_string(shooterId) + " ignored: not its deserter owner");
         return;
     }
     auto* controller = receiver(client);
@@ -56,7 +59,8 @@ void KillEvents::onShoot(engine::Client& client, const realtime::ValueArray& pay
     if (controller) controller->Shoot(shooter, static_cast<BulletType>(type));
 }
 
-void KillEvents::onKillEnemy(engine::Client& client, const realtime::ValueArray& payload, std::int32_t sender) {
+void KillEvents::onKillEnemy(engine::Client& client, const realtime::ValueArray& payload,
+                             std::int32_t sender) {
     if (!wellFormed(client, protocol::BYTES::KILL_ENEMY, payload)) return;
     const std::int32_t victimId = *payload[0].get<std::int32_t>();
     const std::int32_t shooterId = *payload[1].get<std::int32_t>();
@@ -64,7 +68,8 @@ void KillEvents::onKillEnemy(engine::Client& client, const realtime::ValueArray&
     if (!victim) return;
     if (!ownedBy(*victim, sender)) {
         refuse(client, "KILL_ENEMY from actor " + std::to_string(sender) + " for avatar " +
-                           std::to_string(victimId) + " ignored: only the victim's own client decides its death");
+                           std::to_string(victimId) +
+                           " ignored: only the victim's own client decides its death");
         return;
     }
     auto* controller = receiver(client);

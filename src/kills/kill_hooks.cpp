@@ -16,22 +16,26 @@ void installKillHooks(engine::Client& client) {
     // These entries carry no sender, so only the checks that need none apply here; KillEvents::dispatch with
     // the stamped sender also checks who owns the avatar named.
     hooks.Shoot = [&client](engine::GameObject& localAvatar, engine::GameObject& shooter, int bulletType) {
-        if (bulletType != static_cast<int>(BulletType::impostor) && bulletType != static_cast<int>(BulletType::fake))
+        if (bulletType != static_cast<int>(BulletType::impostor) &&
+            bulletType != static_cast<int>(BulletType::fake))
             return;
         if (KillNetwork::roleOf(client, shooter) != core::Roles::Deserter) {
             ++killState(client).refusedEvents;
             return;
         }
-        if (auto* c = localAvatar.getComponent<KillController>()) c->Shoot(&shooter, static_cast<BulletType>(bulletType));
+        if (auto* c = localAvatar.getComponent<KillController>())
+            c->Shoot(&shooter, static_cast<BulletType>(bulletType));
     };
-    hooks.KillPlayer = [](engine::GameObject& localAvatar, engine::GameObject& victim, engine::GameObject& shooter) {
+    hooks.KillPlayer = [](engine::GameObject& localAvatar, engine::GameObject& victim,
+                          engine::GameObject& shooter) {
         if (auto* c = localAvatar.getComponent<KillController>()) c->KillPlayer(&victim, &shooter);
     };
     hooks.setKillCooldown = [&client](int seconds) { killState(client).actualTime = seconds; };
     hooks.enableKillTrigger = [](engine::GameObject& avatar) {
         auto* c = avatar.getComponent<KillController>();
         auto* trigger = c && c->MyTrigger ? avatar.scene().findById(c->MyTrigger) : nullptr;
-        if (auto* area = trigger ? trigger->getComponent<engine::Collider>() : nullptr) area->setEnabled(true);
+        if (auto* area = trigger ? trigger->getComponent<engine::Collider>() : nullptr)
+            area->setEnabled(true);
     };
 }
 

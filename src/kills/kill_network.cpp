@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "protocol/player_keys.h"
 #include "platform/engine/client.h"
 #include "platform/engine/game_object.h"
 #include "platform/session/game_session.h"
 #include "platform/session/network_view.h"
+#include "protocol/player_keys.h"
 
 namespace jelly::kills {
 

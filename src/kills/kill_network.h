@@ -19,7 +19,7 @@ namespace jelly::kills {
 // What the kill reads from and sends to the room, in one place; every call works without a room (tests of one
 // client, the scene preview) and then answers as a lone player would.
 class KillNetwork {
-public:
+  public:
     // The avatar's network identity, or nullptr.
     static session::NetworkView* viewOf(const engine::GameObject& avatar);
     // The avatar's network object id; 0 when it has none.
@@ -30,7 +30,8 @@ public:
     static engine::GameObject* avatarById(engine::Client& client, std::int32_t viewId);
     // The actor who created the avatar; 0 without a room.
     static std::int32_t playerOf(const engine::GameObject& avatar);
-    // The role number of the avatar's player ("MyRole"); the avatar's default 1 while the property is missing.
+    // The role number of the avatar's player ("MyRole"); the avatar's default 1 while the property is
+    // missing.
     static std::int32_t roleOf(engine::Client& client, const engine::GameObject& avatar);
     // The colour number of the avatar's player ("MyColor"); nothing while unknown.
     static std::optional<std::int32_t> colourOf(engine::Client& client, const engine::GameObject& avatar);

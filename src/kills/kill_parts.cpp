@@ -6,10 +6,10 @@
 #include "core/game_data.h"
 #include "kills/anim_kill.h"
 #include "kills/kill_controller.h"
-#include "kills/kill_time.h"
-#include "kills/player_aim_weapon.h"
 #include "kills/kill_names.h"
+#include "kills/kill_time.h"
 #include "kills/kill_tunables.h"
+#include "kills/player_aim_weapon.h"
 #include "platform/engine/button.h"
 #include "platform/engine/client.h"
 #include "platform/engine/clip_player.h"
@@ -33,8 +33,11 @@ GameObject& make(engine::Scene& scene, std::string_view name, GameObject* parent
 void buildWeapon(engine::Scene& scene, GameObject& look) {
     auto& pivot = make(scene, KillNames::weapon, &look);
     auto& clips = pivot.addComponent<engine::ClipPlayer>();
-    clips.addClip({std::string(KillNames::shotClip), KillTunables::shotClipLength, false,
-                   {{KillTunables::shotRelease, "ShootingParticle"}}, "stopAnim"});
+    clips.addClip({std::string(KillNames::shotClip),
+                   KillTunables::shotClipLength,
+                   false,
+                   {{KillTunables::shotRelease, "ShootingParticle"}},
+                   "stopAnim"});
     pivot.addComponent<PlayerAimWeapon>();
     make(scene, KillNames::handNormal, &pivot)
         .addComponent<engine::SpriteRenderer>("hand_gun", engine::Color{}, engine::Vec2{0.5f, 0.3f});
@@ -58,7 +61,8 @@ void KillParts::install(GameObject& player) {
         look->addComponent<AnimKill>();
         buildWeapon(scene, *look);
     } else {
-        scene.client().log().error("The avatar has no \"AnimatorObject\"; it gets no weapon and no death smoke");
+        scene.client().log().error(
+            "The avatar has no \"AnimatorObject\"; it gets no weapon and no death smoke");
     }
 }
 
@@ -87,7 +91,9 @@ void KillParts::buildControls(engine::Scene& scene, core::GameData& data, GameOb
     data.KillTimeText = label.id();
 }
 
-void installKillParts(GameObject& player) { KillParts::install(player); }
+void installKillParts(GameObject& player) {
+    KillParts::install(player);
+}
 
 void buildKillControls(engine::Scene& scene, core::GameData& data, GameObject* parent) {
     KillParts::buildControls(scene, data, parent);

@@ -13,9 +13,10 @@ namespace jelly::kills {
 
 // Where the kill attaches to the avatar and to the match screen.
 class KillParts {
-public:
+  public:
     // Adds the kill to an avatar built from the "Player" template: the controller and its trigger area on the
-    // root, the death smoke on the living look, and the weapon pivot with hands, muzzle and firing clip under it.
+    // root, the death smoke on the living look, and the weapon pivot with hands, muzzle and firing clip under
+    // it.
     static void install(engine::GameObject& player);
     // Creates the kill button "KillButton" and the cooldown label "KillTimeText" (both hidden until the start
     // sequence shows them to deserters) under `parent`, and records them in `data`.

@@ -4,6 +4,8 @@
 
 namespace jelly::kills {
 
-KillState& killState(engine::Client& client) { return client.state().get<KillState>(); }
+KillState& killState(engine::Client& client) {
+    return client.state().get<KillState>();
+}
 
 }  // namespace jelly::kills

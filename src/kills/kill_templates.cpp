@@ -64,8 +64,8 @@ GameObject& buildBullet(Scene& scene, GameObject* parent) {
     o.addComponent<engine::SpriteRenderer>("bullet", engine::Color{1, 0.9f, 0.3f, 1},
                                            engine::Vec2{KillTunables::bulletBox, KillTunables::bulletBox});
     o.addComponent<engine::Rigidbody>(engine::Rigidbody::Type::Dynamic);
-    o.addComponent<engine::Collider>(engine::Vec2{KillTunables::bulletBox, KillTunables::bulletBox}, engine::Vec2{},
-                                     true);
+    o.addComponent<engine::Collider>(engine::Vec2{KillTunables::bulletBox, KillTunables::bulletBox},
+                                     engine::Vec2{}, true);
     o.addComponent<bullet>();
     scene.destroy(o, KillTunables::bulletLifetime);
     return o;
@@ -90,6 +90,8 @@ void KillTemplates::registerAll(engine::TemplateRegistry& templates) {
     });
 }
 
-void registerKillTemplates(engine::TemplateRegistry& templates) { KillTemplates::registerAll(templates); }
+void registerKillTemplates(engine::TemplateRegistry& templates) {
+    KillTemplates::registerAll(templates);
+}
 
 }  // namespace jelly::kills

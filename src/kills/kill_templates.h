@@ -9,7 +9,7 @@ namespace jelly::kills {
 // The kill's templates: the body "Gelatina", the "Bullet", its impact "BulletPoof", the death smoke "Poof",
 // the "Paw" print and the muzzle flash "ShootFlash".
 class KillTemplates {
-public:
+  public:
     // Registers every kill template (replacing any of the same name).
     static void registerAll(engine::TemplateRegistry& templates);
 };

@@ -7,7 +7,7 @@ namespace jelly::kills {
 // The kill cooldown label: counts the client's cooldown down once a second while the label is shown, and
 // makes the kill button usable again once the count is spent.
 class KillTime : public engine::Component {
-public:
+  public:
     void start() override;
     void onEnable() override;
     void onDisable() override;
@@ -16,7 +16,7 @@ public:
     // A countdown loop is active; clearing it ends the loop at its next tick.
     bool running = false;
 
-private:
+  private:
     engine::Routine ReduceTime();
     void setKillButtonUsable(bool usable);
 };

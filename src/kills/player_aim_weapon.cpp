@@ -36,8 +36,8 @@ void PlayerAimWeapon::start() {
 }
 
 engine::GameObject* PlayerAimWeapon::avatar() const {
-    // An avatar keeps its network view while it lives, so the one found before holds while it is alive and the
-    // pivot still hangs under it.
+    // An avatar keeps its network view while it lives, so the one found before holds while it is alive and
+    // the pivot still hangs under it.
     if (avatar_ && scene().findById(avatarId_) == avatar_)
         for (const engine::GameObject* o = &gameObject(); o; o = o->parent())
             if (o == avatar_) return avatar_;
@@ -148,7 +148,9 @@ void PlayerAimWeapon::showBullet() {
     }
 }
 
-float PlayerAimWeapon::aimRotation() const { return gameObject().rotationZ(); }
+float PlayerAimWeapon::aimRotation() const {
+    return gameObject().rotationZ();
+}
 
 void PlayerAimWeapon::applyReplicatedAim(float rotation) {
     // A shot in progress keeps the pivot where the shot left it, as on the owner.

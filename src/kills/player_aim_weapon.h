@@ -15,10 +15,10 @@ class ClipPlayer;
 
 namespace jelly::kills {
 
-// On the avatar's weapon pivot, mirrored with the living look: the owner aims with the right stick; a shot plays
-// the firing clip, whose events release the bullet and end the shot.
+// On the avatar's weapon pivot, mirrored with the living look: the owner aims with the right stick; a shot
+// plays the firing clip, whose events release the bullet and end the shot.
 class PlayerAimWeapon : public engine::Component {
-public:
+  public:
     void awake() override;
     void start() override;
     void update() override;
@@ -43,8 +43,8 @@ public:
     // True while the firing clip does not hold facing and aim.
     bool aimEnabled() const { return aimEnabled_; }
 
-    // The avatar's movement mirrors these: its `aimEnabled` flag and its `RpcAnimate` turn towards a direction.
-    // Unset, the weapon keeps the flag itself and turns the living look directly.
+    // The avatar's movement mirrors these: its `aimEnabled` flag and its `RpcAnimate` turn towards a
+    // direction. Unset, the weapon keeps the flag itself and turns the living look directly.
     std::function<void(bool)> setAimEnabled;
     std::function<void(engine::Vec2 direction)> RpcAnimate;
 
@@ -55,7 +55,7 @@ public:
     std::string bullet{KillNames::bulletTemplate};
     BulletType bulletType = BulletType::impostor;
 
-private:
+  private:
     void setAim(bool enabled);
     engine::GameObject* avatar() const;
     engine::GameObject* look() const;

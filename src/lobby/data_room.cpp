@@ -3,10 +3,10 @@
 #include <string>
 
 #include "core/custom_data.h"
-#include "protocol/room_keys.h"
 #include "platform/engine/client.h"
 #include "platform/engine/scene.h"
 #include "platform/session/game_session.h"
+#include "protocol/room_keys.h"
 
 namespace jelly::lobby {
 
@@ -44,9 +44,15 @@ void DataRoom::start() {
     if (const auto* room = session ? session->network().room() : nullptr) loadFrom(room->properties);
 }
 
-void DataRoom::onEnable() { listen(true); }
-void DataRoom::onDisable() { listen(false); }
-void DataRoom::onDestroy() { listen(false); }
+void DataRoom::onEnable() {
+    listen(true);
+}
+void DataRoom::onDisable() {
+    listen(false);
+}
+void DataRoom::onDestroy() {
+    listen(false);
+}
 
 void DataRoom::listen(bool on) {
     // The session is kept from the moment of listening: while the client tears down, it is no longer found.
@@ -62,7 +68,8 @@ void DataRoom::listen(bool on) {
 void DataRoom::loadFrom(const realtime::Properties& room) {
     const int copied = Load(client().state().get<core::customData>(), room);
     if (copied < static_cast<int>(protocol::kRoomSettings.size()))
-        client().log().warning("Room rule \"" + std::string(protocol::kRoomSettings[static_cast<size_t>(copied)].key) +
+        client().log().warning("Room rule \"" +
+                               std::string(protocol::kRoomSettings[static_cast<size_t>(copied)].key) +
                                "\" is missing or not a number; it and the rules after it keep their values");
 }
 

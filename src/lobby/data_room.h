@@ -16,7 +16,7 @@ namespace jelly::lobby {
 // Keeps the client's copy of the room rules current: a full load when the match scene starts, then the
 // editor's changes as they arrive.
 class DataRoom : public engine::Component, private realtime::RealtimeListener {
-public:
+  public:
     // Loads from the room the client is in and starts listening to the room's changes.
     void start() override;
     void onEnable() override;
@@ -35,8 +35,10 @@ public:
     // Loads the copy from the room's current properties.
     void loadFrom(const realtime::Properties& room);
 
-private:
-    void onRoomPropertiesChanged(const realtime::Properties& changed) override { onRoomPropertiesUpdate(changed); }
+  private:
+    void onRoomPropertiesChanged(const realtime::Properties& changed) override {
+        onRoomPropertiesUpdate(changed);
+    }
     void listen(bool on);
     bool listening_ = false;
     session::GameSession* session_ = nullptr;

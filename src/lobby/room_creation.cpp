@@ -1,7 +1,7 @@
 #include "lobby/room_creation.h"
 
-#include "protocol/room_keys.h"
 #include "platform/engine/local_settings.h"
+#include "protocol/room_keys.h"
 
 namespace jelly::lobby {
 
@@ -24,7 +24,9 @@ CreationTable buildCreationTable(const engine::LocalSettings& settings, const st
                                  const std::string& roomCode) {
     using K = protocol::RoomKeys;
     CreationTable t;
-    auto add = [&t](std::string_view key, realtime::Value v) { t.emplace_back(std::string(key), std::move(v)); };
+    auto add = [&t](std::string_view key, realtime::Value v) {
+        t.emplace_back(std::string(key), std::move(v));
+    };
     auto addRule = [&](std::string_view key) { add(key, rule(settings, key)); };
     add(K::Mision_Normal, std::int32_t{1});
     add(K::Mision_Quick, std::int32_t{3});

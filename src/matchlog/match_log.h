@@ -2,18 +2,17 @@
 
 #include <cstdint>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <ostream>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace jelly::bots {
 
 // The match log: one JSON object per line, {"t": game seconds, "client": actor, "ev": kind, ...fields}.
 // Every line also feeds a running hash, so two runs can be compared by one number.
 class MatchLog {
-public:
+  public:
     using Line = nlohmann::ordered_json;
     using Observer = std::function<void(const Line&)>;
 
@@ -28,7 +27,7 @@ public:
     std::uint64_t hash() const { return hash_; }
     std::uint64_t lines() const { return lines_; }
 
-private:
+  private:
     std::ostream* out_;
     std::vector<Observer> observers_;
     std::uint64_t hash_ = 1469598103934665603ull;

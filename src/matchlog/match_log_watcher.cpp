@@ -3,22 +3,22 @@
 #include <algorithm>
 #include <vector>
 
+#include "bots/perception.h"
 #include "core/alive_status.h"
 #include "core/custom_data.h"
 #include "core/game_data.h"
 #include "core/match_hooks.h"
 #include "core/roles.h"
-#include "bots/perception.h"
-#include "tasks/tasks_tunables.h"
 #include "kills/kill_names.h"
-#include "protocol/bytes.h"
-#include "protocol/player_keys.h"
-#include "protocol/room_keys.h"
 #include "platform/engine/client.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/screen_controls.h"
 #include "platform/session/game_session.h"
 #include "platform/session/network_view.h"
+#include "protocol/bytes.h"
+#include "protocol/player_keys.h"
+#include "protocol/room_keys.h"
+#include "tasks/tasks_tunables.h"
 
 namespace jelly::bots {
 
@@ -75,10 +75,12 @@ void MatchLogWatcher::onPlayerLeftRoom(const realtime::Player& player) {
     write("player_left", {{"actor", player.actorNumber}});
 }
 
-void MatchLogWatcher::onEvent(std::uint8_t code, const realtime::ValueArray& payload, std::int32_t senderActor) {
+void MatchLogWatcher::onEvent(std::uint8_t code, const realtime::ValueArray& payload,
+                              std::int32_t senderActor) {
     if (code == protocol::BYTES::SHOOT) write("shot", {{"shooter", senderActor}});
     if (code == protocol::BYTES::KILL_ENEMY && payload.size() >= 2)
-        write("kill", {{"victim", actorOfView(intOf(payload[0]))}, {"shooter", actorOfView(intOf(payload[1]))}});
+        write("kill",
+              {{"victim", actorOfView(intOf(payload[0]))}, {"shooter", actorOfView(intOf(payload[1]))}});
 }
 
 std::int32_t MatchLogWatcher::actorOfView(std::int32_t viewId) const {
@@ -116,7 +118,8 @@ void MatchLogWatcher::roundStarted() {
     for (const auto* p : session_.network().players()) players.push_back(p->actorNumber);
     MatchLog::Line settings = MatchLog::Line::object();
     const auto& rules = session_.client().state().get<core::customData>();
-    for (const auto& s : protocol::kRoomSettings) settings[std::string(s.key)] = rules.value(std::string(s.key));
+    for (const auto& s : protocol::kRoomSettings)
+        settings[std::string(s.key)] = rules.value(std::string(s.key));
     write("round_start", {{"players", players}, {"settings", settings}});
     // The role the reveal showed this player; everybody else's stays unknown to it.
     if (const auto* me = session_.network().localPlayer(); me && roleOf(*me) >= 0)
@@ -141,9 +144,10 @@ void MatchLogWatcher::watchRoundEnd() {
     if (session_.network().isHost()) {
         const auto& statics = core::GameData::statics(client);
         const auto* data = statics.gameData;
-        const bool barFull = data && data->totalTasks > 0 &&
-                             static_cast<float>(data->TotalTaskCompleted) / static_cast<float>(data->totalTasks) >=
-                                 tasks::TasksTunables::winFill;
+        const bool barFull =
+            data && data->totalTasks > 0 &&
+            static_cast<float>(data->TotalTaskCompleted) / static_cast<float>(data->totalTasks) >=
+                tasks::TasksTunables::winFill;
         if (result == "lose")
             fields["reason"] = statics.TPFailing ? "teleport_alarm" : "deserters_majority";
         else
@@ -169,7 +173,8 @@ void MatchLogWatcher::watchOwnShot() {
     const bool usable = engine::controls::canPress(client.scene(), std::string(K::killButton));
     if (killUsable_ && killHeld_ && !usable) write("shot", {{"shooter", session_.network().localActor()}});
     killUsable_ = usable;
-    killHeld_ = client.input().button(std::string(K::killButton)).pressed || client.input().keyUp(engine::Key::Space);
+    killHeld_ =
+        client.input().button(std::string(K::killButton)).pressed || client.input().keyUp(engine::Key::Space);
 }
 
 // The own tasks once drawn, and each own step as it completes: one highlighted station goes dark and the bar

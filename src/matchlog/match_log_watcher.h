@@ -16,13 +16,13 @@ namespace jelly::bots {
 // Writes to the match log what one client sees happen: its realtime client's callbacks, and, once per frame,
 // the changes its own scene shows (the round starting and ending, avatars falling, its own shots).
 class MatchLogWatcher : private realtime::RealtimeListener {
-public:
+  public:
     MatchLogWatcher(session::GameSession& session, MatchLog& log);
     ~MatchLogWatcher() override;
     MatchLogWatcher(const MatchLogWatcher&) = delete;
     MatchLogWatcher& operator=(const MatchLogWatcher&) = delete;
 
-private:
+  private:
     void onCreatedRoom() override;
     void onJoinedRoom() override;
     void onPlayerLeftRoom(const realtime::Player& player) override;

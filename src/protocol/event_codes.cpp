@@ -1,8 +1,8 @@
 #include "protocol/event_codes.h"
 
-#include "protocol/bytes.h"
-
 #include <initializer_list>
+
+#include "protocol/bytes.h"
 
 namespace jelly::protocol {
 
@@ -12,7 +12,8 @@ using realtime::ValueType;
 constexpr ValueType I = ValueType::Int;
 constexpr ValueType B = ValueType::Bool;
 
-constexpr EventCodeInfo row(std::uint8_t code, std::string_view name, bool sent, std::initializer_list<ValueType> kinds) {
+constexpr EventCodeInfo row(std::uint8_t code, std::string_view name, bool sent,
+                            std::initializer_list<ValueType> kinds) {
     EventCodeInfo e{code, name, sent, {}, kinds.size()};
     std::size_t i = 0;
     for (auto k : kinds) e.payload[i++] = k;
@@ -51,7 +52,9 @@ constexpr std::array kTable = {
 
 }  // namespace
 
-std::span<const EventCodeInfo> eventCodes() { return kTable; }
+std::span<const EventCodeInfo> eventCodes() {
+    return kTable;
+}
 
 const EventCodeInfo* findEventCode(std::uint8_t code) {
     for (const auto& e : kTable)

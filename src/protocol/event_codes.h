@@ -1,11 +1,11 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string_view>
-#include <array>
-#include <cstddef>
 
 #include "platform/realtime/value.h"
 

@@ -10,7 +10,8 @@ namespace jelly::protocol {
 // Where a remote call goes: everyone, everyone and kept for late joiners, or the host only.
 enum class CallDelivery { All, AllBuffered, Host };
 
-// A remote call by method name on one networked object; `viewId` 0 means an object without a fixed id (an avatar, the player list).
+// A remote call by method name on one networked object; `viewId` 0 means an object without a fixed id (an
+// avatar, the player list).
 struct RemoteCallInfo {
     std::string_view name;
     int viewId;

@@ -12,6 +12,8 @@ struct ViewIds {
 };
 
 // True for the ids of the scene's own objects, which code walking the avatars skips.
-constexpr bool isSceneViewId(int id) { return id >= ViewIds::Chat && id <= ViewIds::ProgressBar; }
+constexpr bool isSceneViewId(int id) {
+    return id >= ViewIds::Chat && id <= ViewIds::ProgressBar;
+}
 
 }  // namespace jelly::protocol

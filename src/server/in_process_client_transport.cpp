@@ -8,7 +8,9 @@ using realtime::DisconnectCause;
 InProcessClientTransport::InProcessClientTransport(std::shared_ptr<InProcessLinks> links, ConnectionId id)
     : links_(std::move(links)), id_(id) {}
 
-InProcessClientTransport::~InProcessClientTransport() { close(); }
+InProcessClientTransport::~InProcessClientTransport() {
+    close();
+}
 
 void InProcessClientTransport::send(const realtime::SharedBytes& bytes, Channel channel) {
     if (!isOpen()) return;
@@ -44,7 +46,8 @@ void InProcessClientTransport::close() {
     const double now = it->second.clientNow;
     links_->links.erase(it);
     if (wasOpen) {
-        ServerIncoming item{ServerIncoming::Type::Disconnected, id_, nullptr, DisconnectCause::DisconnectByClientLogic};
+        ServerIncoming item{ServerIncoming::Type::Disconnected, id_, nullptr,
+                            DisconnectCause::DisconnectByClientLogic};
         links_->toService.push(now + links_->conditions.delay, true, std::move(item));
     }
 }

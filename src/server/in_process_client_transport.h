@@ -9,7 +9,7 @@ namespace jelly::server {
 
 // A client's end of an in-process connection.
 class InProcessClientTransport : public realtime::Transport {
-public:
+  public:
     InProcessClientTransport(std::shared_ptr<InProcessLinks> links, ConnectionId id);
     ~InProcessClientTransport() override;
 
@@ -18,7 +18,7 @@ public:
     void close() override;
     bool isOpen() const override;
 
-private:
+  private:
     std::shared_ptr<InProcessLinks> links_;
     ConnectionId id_;
     bool closed_ = false;

@@ -27,8 +27,9 @@ void InProcessHub::send(ConnectionId connection, const realtime::SharedBytes& by
     if (it == links_->links.end() || !it->second.open) return;
     const double due = links_->dueTime(it->second.clientNow, channel);
     if (due < 0.0) return;
-    it->second.toClient.push(due, channel == Channel::Reliable,
-                             {ServerIncoming::Type::Message, connection, bytes, realtime::DisconnectCause::None});
+    it->second.toClient.push(
+        due, channel == Channel::Reliable,
+        {ServerIncoming::Type::Message, connection, bytes, realtime::DisconnectCause::None});
 }
 
 void InProcessHub::disconnect(ConnectionId connection, realtime::DisconnectCause cause) {

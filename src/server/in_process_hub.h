@@ -9,23 +9,25 @@
 
 namespace jelly::server {
 
-// The in-process transport: the service's end, and a connector that gives each client its own queue. A client's
-// queue is drained only when that client asks (in its own frame), so no callback runs in another client's frame.
+// The in-process transport: the service's end, and a connector that gives each client its own queue. A
+// client's queue is drained only when that client asks (in its own frame), so no callback runs in another
+// client's frame.
 class InProcessHub : public ServerTransport, public realtime::Connector {
-public:
+  public:
     explicit InProcessHub(LinkConditions conditions = {}, std::uint64_t seed = 1);
 
     // Opens a connection for a client (the protocol is ignored in one process).
     std::unique_ptr<realtime::Transport> open(realtime::Protocol protocol) override;
 
     bool receive(double now, ServerIncoming& out) override;
-    void send(ConnectionId connection, const realtime::SharedBytes& bytes, realtime::Channel channel) override;
+    void send(ConnectionId connection, const realtime::SharedBytes& bytes,
+              realtime::Channel channel) override;
     void disconnect(ConnectionId connection, realtime::DisconnectCause cause) override;
 
     // Changes delay, jitter and loss from now on.
     void setConditions(LinkConditions conditions) { links_->conditions = conditions; }
 
-private:
+  private:
     std::shared_ptr<InProcessLinks> links_;
 };
 

@@ -9,8 +9,8 @@
 
 namespace jelly::server {
 
-// Delay, jitter and loss of the in-process transport. Loss touches only unreliable (state) messages; jitter never
-// reorders reliable ones.
+// Delay, jitter and loss of the in-process transport. Loss touches only unreliable (state) messages; jitter
+// never reorders reliable ones.
 struct LinkConditions {
     double delay = 0.0;
     double jitter = 0.0;
@@ -25,14 +25,14 @@ struct QueuedItem {
 
 // A time-ordered queue: reliable items keep their order, unreliable ones may overtake under jitter.
 class DelayQueue {
-public:
+  public:
     // Adds an item that becomes available at `due`.
     void push(double due, bool reliable, ServerIncoming item);
     // Takes the first item due by `now`.
     bool pop(double now, ServerIncoming& out);
     bool empty() const { return items_.empty(); }
 
-private:
+  private:
     std::deque<QueuedItem> items_;
     double lastReliableDue_ = 0.0;
 };

@@ -16,8 +16,8 @@ using realtime::Properties;
 using realtime::SharedBytes;
 using realtime::ValueArray;
 
-Room::Room(std::string name, std::string lobby, std::string appVersion, std::uint64_t order, RoomSettings settings,
-           RoomOutbox& outbox, ServiceCounters& counters, double now)
+Room::Room(std::string name, std::string lobby, std::string appVersion, std::uint64_t order,
+           RoomSettings settings, RoomOutbox& outbox, ServiceCounters& counters, double now)
     : name_(std::move(name)),
       lobby_(std::move(lobby)),
       appVersion_(std::move(appVersion)),
@@ -36,8 +36,9 @@ Room::Room(std::string name, std::string lobby, std::string appVersion, std::uin
 void Room::noticeBeatIfDue(double now) {
     if (now < nextBeatNotice_) return;
     nextBeatNotice_ = now + kBeatNoticeSeconds;
-    sendToOthers(0, realtime::encodeShared({MessageKind::StateBeat, {realtime::microsToNextBeat(now, beatOrigin_)}}),
-                 Channel::UnreliableSequenced);
+    sendToOthers(
+        0, realtime::encodeShared({MessageKind::StateBeat, {realtime::microsToNextBeat(now, beatOrigin_)}}),
+        Channel::UnreliableSequenced);
 }
 
 std::int32_t Room::activeCount() const {
@@ -45,7 +46,9 @@ std::int32_t Room::activeCount() const {
         std::count_if(members_.begin(), members_.end(), [](const auto& m) { return !m.second.inactive; }));
 }
 
-realtime::RoomInfo Room::info() const { return {name_, activeCount(), settings_.maxPlayers, false, lobbyProperties_}; }
+realtime::RoomInfo Room::info() const {
+    return {name_, activeCount(), settings_.maxPlayers, false, lobbyProperties_};
+}
 
 void Room::refreshLobbyProperties() {
     lobbyProperties_.clear();
@@ -99,10 +102,11 @@ std::int32_t Room::addMember(ConnectionId peer, const std::string& nickname, boo
 
     std::vector<realtime::PlayerInfo> players;
     for (const auto& [a, m] : members_) players.push_back({a, m.nickname, m.inactive, m.properties});
-    const Message joined{MessageKind::JoinedRoom,
-                         {name_, created, actor, host_, settings_.maxPlayers, settings_.open, settings_.visible,
-                          settings_.publishToAll, settings_.lobbyKeys, settings_.properties, std::move(players),
-                          sceneIndex_, sceneName_, realtime::microsToNextBeat(now, beatOrigin_)}};
+    const Message joined{
+        MessageKind::JoinedRoom,
+        {name_, created, actor, host_, settings_.maxPlayers, settings_.open, settings_.visible,
+         settings_.publishToAll, settings_.lobbyKeys, settings_.properties, std::move(players), sceneIndex_,
+         sceneName_, realtime::microsToNextBeat(now, beatOrigin_)}};
     sendTo(actor, realtime::encodeShared(joined));
     // Objects and kept calls, in the order they were made, so a late joiner ends where the others are.
     for (const auto& entry : kept_) sendTo(actor, entry.bytes);
@@ -202,7 +206,8 @@ void Room::setPlayerProperties(std::int32_t actor, Message& request) {
     }
     Properties changes = request.takeProps(1);
     applyChanges(members_[actor].properties, changes);
-    const auto out = realtime::encodeShared({MessageKind::PlayerPropertiesChanged, {actor, actor, std::move(changes)}});
+    const auto out =
+        realtime::encodeShared({MessageKind::PlayerPropertiesChanged, {actor, actor, std::move(changes)}});
     if (settings_.publishToAll) sendTo(actor, out);
     sendToOthers(actor, out);
 }
@@ -215,7 +220,8 @@ void Room::setRoomProperties(std::int32_t actor, Message& request) {
     Properties changes = request.takeProps(0);
     applyChanges(settings_.properties, changes);
     refreshLobbyProperties();
-    const auto out = realtime::encodeShared({MessageKind::RoomPropertiesChanged, {actor, std::move(changes)}});
+    const auto out =
+        realtime::encodeShared({MessageKind::RoomPropertiesChanged, {actor, std::move(changes)}});
     if (settings_.publishToAll) sendTo(actor, out);
     sendToOthers(actor, out);
 }
@@ -226,7 +232,8 @@ void Room::setFlag(std::int32_t actor, Message& request) {
         return;
     }
     (request.kind == MessageKind::SetRoomOpen ? settings_.open : settings_.visible) = request.b(0);
-    sendToOthers(0, realtime::encodeShared({MessageKind::RoomStateChanged, {settings_.open, settings_.visible}}));
+    sendToOthers(
+        0, realtime::encodeShared({MessageKind::RoomStateChanged, {settings_.open, settings_.visible}}));
     outbox_.listingChanged(*this);
 }
 
@@ -273,7 +280,8 @@ void Room::createObject(std::int32_t actor, Message& request) {
         return;
     }
     objects_[id] = ObjectRecord{actor, actor};
-    const Message created{MessageKind::ObjectCreated, {id, actor, actor, request.s(1), request.takeValues(2)}};
+    const Message created{MessageKind::ObjectCreated,
+                          {id, actor, actor, request.s(1), request.takeValues(2)}};
     const SharedBytes out = realtime::encodeShared(created);
     kept_.push_back({id, actor, true, out});
     sendToOthers(actor, out);
@@ -317,7 +325,8 @@ void Room::removePlayer(std::int32_t actor, const Message& request) {
     }
     const ConnectionId peer = it->second.peer;
     const bool wasActive = !it->second.inactive;
-    if (wasActive) sendTo(target, realtime::encodeShared({MessageKind::LeftRoom, {std::string("RemovedByHost")}}));
+    if (wasActive)
+        sendTo(target, realtime::encodeShared({MessageKind::LeftRoom, {std::string("RemovedByHost")}}));
     removeMember(target, false);
     if (wasActive) outbox_.memberRemoved(peer);
 }

@@ -25,10 +25,10 @@ struct RoomSettings {
 // One room of the service: members with actor numbers, the host, properties, networked objects and the kept
 // calls that late joiners replay. It relays opaque values and knows nothing of the game.
 class Room {
-public:
+  public:
     // `now` is the service's time at creation: the room's state beat starts there.
-    Room(std::string name, std::string lobby, std::string appVersion, std::uint64_t order, RoomSettings settings,
-         RoomOutbox& outbox, ServiceCounters& counters, double now);
+    Room(std::string name, std::string lobby, std::string appVersion, std::uint64_t order,
+         RoomSettings settings, RoomOutbox& outbox, ServiceCounters& counters, double now);
 
     const std::string& name() const { return name_; }
     const std::string& lobby() const { return lobby_; }
@@ -55,13 +55,14 @@ public:
     std::int32_t actorOf(ConnectionId peer) const;
     // Handles an in-room request from a member. `bytes` are the request as received (state is relayed as is).
     void handle(std::int32_t actor, realtime::Message& request, const realtime::SharedBytes& bytes);
-    // Tells every member the state beat again when the last time is long enough ago, at the service's time `now`.
+    // Tells every member the state beat again when the last time is long enough ago, at the service's time
+    // `now`.
     void noticeBeatIfDue(double now);
 
     // Seconds between two beat notices to a room's members.
     static constexpr double kBeatNoticeSeconds = 2.0;
 
-private:
+  private:
     struct Member {
         ConnectionId peer = 0;
         std::string nickname;

@@ -19,9 +19,9 @@ constexpr std::size_t kMaxFilterLength = 4096;
 constexpr int kMaxProgressCalls = 1000;
 
 // Functions a filter may call; all are pure and cheap.
-constexpr const char* kAllowedFunctions[] = {"abs",    "coalesce", "ifnull", "iif",  "instr", "length", "like",
-                                             "glob",   "lower",    "upper",  "max",  "min",   "nullif", "round",
-                                             "substr", "substring", "trim",  "ltrim", "rtrim", "typeof"};
+constexpr const char* kAllowedFunctions[] = {
+    "abs", "coalesce", "ifnull", "iif",   "instr",  "length",    "like", "glob",  "lower", "upper",
+    "max", "min",      "nullif", "round", "substr", "substring", "trim", "ltrim", "rtrim", "typeof"};
 
 int authorize(void*, int action, const char* a, const char* b, const char*, const char*) {
     switch (action) {
@@ -40,9 +40,13 @@ int authorize(void*, int action, const char* a, const char* b, const char*, cons
     }
 }
 
-int stopLongRuns(void* counter) { return ++*static_cast<int*>(counter) > kMaxProgressCalls ? 1 : 0; }
+int stopLongRuns(void* counter) {
+    return ++*static_cast<int*>(counter) > kMaxProgressCalls ? 1 : 0;
+}
 
-std::string quoted(const std::string& column) { return "\"" + column + "\""; }
+std::string quoted(const std::string& column) {
+    return "\"" + column + "\"";
+}
 
 void bindValue(sqlite3_stmt* statement, int index, const Value& value) {
     switch (value.type()) {
@@ -72,8 +76,8 @@ void bindValue(sqlite3_stmt* statement, int index, const Value& value) {
 }  // namespace
 
 RoomFilter::RoomFilter() {
-    if (sqlite3_open_v2(":memory:", &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_MEMORY, nullptr) !=
-        SQLITE_OK) {
+    if (sqlite3_open_v2(":memory:", &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_MEMORY,
+                        nullptr) != SQLITE_OK) {
         sqlite3_close(db_);
         db_ = nullptr;
         return;
@@ -88,7 +92,9 @@ RoomFilter::RoomFilter() {
     sqlite3_limit(db_, SQLITE_LIMIT_ATTACHED, 0);
 }
 
-RoomFilter::~RoomFilter() { sqlite3_close(db_); }
+RoomFilter::~RoomFilter() {
+    sqlite3_close(db_);
+}
 
 bool RoomFilter::isColumnName(const std::string& key) {
     if (key.empty() || key.size() > 64) return false;
@@ -161,11 +167,13 @@ bool RoomFilter::select(const std::vector<const realtime::Properties*>& rows, co
     }
     if (!rebuild(rows, error)) return false;
     const bool everything = filter.find_first_not_of(" \t\r\n") == std::string::npos;
-    const std::string sql = "SELECT \"0row\" FROM rooms WHERE (" + (everything ? std::string("1") : filter) + ")";
+    const std::string sql =
+        "SELECT \"0row\" FROM rooms WHERE (" + (everything ? std::string("1") : filter) + ")";
     sqlite3_stmt* statement = nullptr;
     const char* tail = nullptr;
     sqlite3_set_authorizer(db_, authorize, nullptr);
-    const int prepared = sqlite3_prepare_v3(db_, sql.c_str(), static_cast<int>(sql.size()), 0, &statement, &tail);
+    const int prepared =
+        sqlite3_prepare_v3(db_, sql.c_str(), static_cast<int>(sql.size()), 0, &statement, &tail);
     sqlite3_set_authorizer(db_, nullptr, nullptr);
     if (prepared != SQLITE_OK || statement == nullptr) {
         error = sqlite3_errmsg(db_);
@@ -187,7 +195,8 @@ bool RoomFilter::select(const std::vector<const realtime::Properties*>& rows, co
     int step = SQLITE_ROW;
     while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
         const auto row = sqlite3_column_int64(statement, 0);
-        if (row >= 0 && static_cast<std::size_t>(row) < rows.size()) matches.push_back(static_cast<std::size_t>(row));
+        if (row >= 0 && static_cast<std::size_t>(row) < rows.size())
+            matches.push_back(static_cast<std::size_t>(row));
     }
     sqlite3_progress_handler(db_, 0, nullptr, nullptr);
     if (step != SQLITE_DONE) {

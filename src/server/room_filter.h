@@ -11,9 +11,10 @@ struct sqlite3;
 namespace jelly::server {
 
 // Evaluates a lobby's SQL filter: the filter is the WHERE clause of one prepared statement over an in-memory
-// table "rooms" of the rooms' lobby-visible properties, under an authorizer that allows reading that table only.
+// table "rooms" of the rooms' lobby-visible properties, under an authorizer that allows reading that table
+// only.
 class RoomFilter {
-public:
+  public:
     RoomFilter();
     ~RoomFilter();
     RoomFilter(const RoomFilter&) = delete;
@@ -27,7 +28,7 @@ public:
     // True when a key may be a column of the table: a letter or '_' followed by letters, digits or '_'.
     static bool isColumnName(const std::string& key);
 
-private:
+  private:
     bool rebuild(const std::vector<const realtime::Properties*>& rows, std::string& error);
     sqlite3* db_ = nullptr;
 };

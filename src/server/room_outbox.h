@@ -13,7 +13,7 @@ class Room;
 // What a room needs from the service around it: sending, refusing, and telling it about changes that concern
 // the lobby or a peer.
 class RoomOutbox {
-public:
+  public:
     virtual ~RoomOutbox() = default;
     // Sends encoded bytes to a peer.
     virtual void send(ConnectionId peer, const realtime::SharedBytes& bytes, realtime::Channel channel) = 0;

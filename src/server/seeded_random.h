@@ -6,7 +6,7 @@ namespace jelly::server {
 
 // A small seeded generator (SplitMix64) whose sequence is the same on every platform.
 class SeededRandom {
-public:
+  public:
     explicit SeededRandom(std::uint64_t seed) : state_(seed) {}
     // The next 64 random bits.
     std::uint64_t next() {
@@ -18,7 +18,7 @@ public:
     // A double in [0, 1).
     double uniform() { return static_cast<double>(next() >> 11) * (1.0 / 9007199254740992.0); }
 
-private:
+  private:
     std::uint64_t state_;
 };
 

@@ -21,12 +21,13 @@ struct ServerIncoming {
 // The service's side of a transport (in-process, ENet over UDP, TCP): the only thing the service knows of the
 // network.
 class ServerTransport {
-public:
+  public:
     virtual ~ServerTransport() = default;
     // Takes the next thing that has arrived by the service's time `now`; false when there is none.
     virtual bool receive(double now, ServerIncoming& out) = 0;
     // Queues one encoded message towards a connection; unknown or closed connections are ignored.
-    virtual void send(ConnectionId connection, const realtime::SharedBytes& bytes, realtime::Channel channel) = 0;
+    virtual void send(ConnectionId connection, const realtime::SharedBytes& bytes,
+                      realtime::Channel channel) = 0;
     // Ends a connection from the service's side; the client is told the cause.
     virtual void disconnect(ConnectionId connection, realtime::DisconnectCause cause) = 0;
 };

@@ -14,7 +14,9 @@ using realtime::SharedBytes;
 Service::Service() = default;
 Service::~Service() = default;
 
-void Service::addTransport(ServerTransport& transport) { transports_.push_back(&transport); }
+void Service::addTransport(ServerTransport& transport) {
+    transports_.push_back(&transport);
+}
 
 void Service::service(double now) {
     now_ = now;
@@ -44,7 +46,8 @@ void Service::service(double now) {
 void Service::onMessage(ConnectionId id, Peer& peer, const SharedBytes& bytes) {
     Message request;
     std::string error;
-    if (!realtime::decodeMessage(bytes->data(), bytes->size(), realtime::Direction::ToService, request, error)) {
+    if (!realtime::decodeMessage(bytes->data(), bytes->size(), realtime::Direction::ToService, request,
+                                 error)) {
         ++counters_.malformed;
         return;
     }
@@ -173,8 +176,8 @@ void Service::createRoom(Peer& peer, ConnectionId id, Message& request) {
     }
     settings.properties = request.takeProps(7);
     RoomOutbox& outbox = *this;
-    auto room = std::make_unique<Room>(name, request.s(8), peer.appVersion, nextRoomOrder_++, std::move(settings),
-                                       outbox, counters_, now_);
+    auto room = std::make_unique<Room>(name, request.s(8), peer.appVersion, nextRoomOrder_++,
+                                       std::move(settings), outbox, counters_, now_);
     Room& created = *room;
     rooms_.emplace(name, std::move(room));
     enterRoom(peer, id, created, true);
@@ -304,7 +307,8 @@ void Service::refuse(ConnectionId id, MessageKind request, const std::string& te
     // State arrives twenty times a second; answering each refusal would flood the sender.
     if (request == MessageKind::State) return;
     sendMessage(id, {MessageKind::RequestRefused,
-                     {static_cast<std::int32_t>(request), std::string(realtime::messageKindName(request)) + ": " + text}});
+                     {static_cast<std::int32_t>(request),
+                      std::string(realtime::messageKindName(request)) + ": " + text}});
 }
 
 void Service::listingChanged(const Room& room) {

@@ -18,10 +18,10 @@
 
 namespace jelly::server {
 
-// The realtime service: lobby, rooms, relay, kept calls and host designation, driven by messages from any number
-// of transports. It knows nothing of the game.
+// The realtime service: lobby, rooms, relay, kept calls and host designation, driven by messages from any
+// number of transports. It knows nothing of the game.
 class Service : private RoomOutbox {
-public:
+  public:
     Service();
     ~Service() override;
     Service(const Service&) = delete;
@@ -37,7 +37,7 @@ public:
     // Number of rooms that exist.
     std::size_t roomCount() const { return rooms_.size(); }
 
-private:
+  private:
     struct Peer {
         std::size_t transport = 0;
         ConnectionId connection = 0;
@@ -63,7 +63,8 @@ private:
     void leaveRoom(Peer& peer, ConnectionId id, const realtime::Message& request);
     void enterRoom(Peer& peer, ConnectionId id, Room& room, bool created);
     void leaveCurrentRoom(Peer& peer, ConnectionId id, bool becomeInactive);
-    void fail(ConnectionId id, realtime::MessageKind answer, realtime::ErrorCode code, const std::string& detail = {});
+    void fail(ConnectionId id, realtime::MessageKind answer, realtime::ErrorCode code,
+              const std::string& detail = {});
     void sendMessage(ConnectionId id, const realtime::Message& message);
     bool listable(const Room& room) const { return room.open() && room.visible(); }
     void noticeRemoved(const std::string& roomName, const std::string& lobby);

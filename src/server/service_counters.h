@@ -17,7 +17,9 @@ struct ServiceCounters {
     // Messages relayed to clients (each receiver counts once).
     std::uint64_t delivered = 0;
 
-    std::uint64_t refusedOf(realtime::MessageKind kind) const { return refusedByKind[static_cast<std::size_t>(kind)]; }
+    std::uint64_t refusedOf(realtime::MessageKind kind) const {
+        return refusedByKind[static_cast<std::size_t>(kind)];
+    }
 };
 
 }  // namespace jelly::server

@@ -1,14 +1,15 @@
 #include "sim/sim_match.h"
 
-#include <charconv>
 #include <unistd.h>
+
+#include <charconv>
 
 #include "app/game/game_setup.h"
 #include "bots/bot_tunables.h"
-#include "sim/sim_settings.h"
 #include "content/game_scene.h"
 #include "content/map_loader.h"
 #include "platform/realtime/net/net_connector.h"
+#include "sim/sim_settings.h"
 
 namespace jelly::bots {
 
@@ -28,11 +29,13 @@ std::unique_ptr<realtime::Connector> connectorFor(const std::string& address, st
     const char* begin = address.data() + (colon == std::string::npos ? 0 : colon + 1);
     const char* end = address.data() + address.size();
     const auto [last, ec] = std::from_chars(begin, end, port);
-    if (colon == std::string::npos || colon == 0 || ec != std::errc() || last != end || port < 1 || port > 65535) {
+    if (colon == std::string::npos || colon == 0 || ec != std::errc() || last != end || port < 1 ||
+        port > 65535) {
         error = "--connect \"" + address + "\": expected HOST:PORT";
         return nullptr;
     }
-    return std::make_unique<realtime::net::NetConnector>(address.substr(0, colon), static_cast<std::uint16_t>(port));
+    return std::make_unique<realtime::net::NetConnector>(address.substr(0, colon),
+                                                         static_cast<std::uint16_t>(port));
 }
 
 }  // namespace
@@ -48,13 +51,14 @@ SimMatch::~SimMatch() {
     std::filesystem::remove_all(root_, ignored);
 }
 
-std::unique_ptr<SimMatch> SimMatch::create(const SimOptions& options, std::ostream* logOut, std::string& error) {
+std::unique_ptr<SimMatch> SimMatch::create(const SimOptions& options, std::ostream* logOut,
+                                           std::string& error) {
     error = checkOptions(options);
     if (!error.empty()) return nullptr;
     const auto settings = SimSettings::parse(options.settings, error);
     if (!error.empty()) return nullptr;
-    const std::filesystem::path mapFile =
-        options.mapFile.empty() ? game::assetsDir() / "maps" / "base.json" : std::filesystem::path(options.mapFile);
+    const std::filesystem::path mapFile = options.mapFile.empty() ? game::assetsDir() / "maps" / "base.json"
+                                                                  : std::filesystem::path(options.mapFile);
     const auto map = content::MapLoader::loadFile(mapFile);
     if (!map.ok()) {
         error = map.error;
@@ -65,8 +69,9 @@ std::unique_ptr<SimMatch> SimMatch::create(const SimOptions& options, std::ostre
     m->log_.observe([raw = m.get()](const MatchLog::Line& line) { raw->observe(line); });
     m->grid_ = NavGrid::fromMap(*map.map, BotTunables::gridCell, BotTunables::wallClearance);
     for (const auto& s : map.map->stations) m->landmarks_.push_back(s.at);
-    m->root_ = std::filesystem::temp_directory_path() /
-               ("jelly-sim-" + std::to_string(::getpid()) + "-" + std::to_string(reinterpret_cast<std::uintptr_t>(m.get())));
+    m->root_ =
+        std::filesystem::temp_directory_path() / ("jelly-sim-" + std::to_string(::getpid()) + "-" +
+                                                  std::to_string(reinterpret_cast<std::uintptr_t>(m.get())));
     if (options.connect.empty()) {
         m->local_ = std::make_unique<session::LocalNetwork>(server::LinkConditions{}, options.seed);
     } else {
@@ -114,7 +119,9 @@ void SimMatch::step() {
     }
 }
 
-double SimMatch::time() const { return sessions_.empty() ? 0 : sessions_.front()->client().clock().time(); }
+double SimMatch::time() const {
+    return sessions_.empty() ? 0 : sessions_.front()->client().clock().time();
+}
 
 void SimMatch::observe(const MatchLog::Line& line) {
     if (sessions_.empty() || line.value("client", -1) != sessions_.front()->network().localActor()) return;

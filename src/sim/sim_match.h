@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "bots/bot.h"
-#include "matchlog/match_log.h"
-#include "matchlog/match_log_watcher.h"
 #include "bots/nav_grid.h"
 #include "bots/room_code_board.h"
-#include "sim/sim_options.h"
+#include "matchlog/match_log.h"
+#include "matchlog/match_log_watcher.h"
 #include "platform/realtime/transport.h"
 #include "platform/session/local_network.h"
+#include "sim/sim_options.h"
 
 namespace jelly::bots {
 
@@ -31,9 +31,10 @@ struct SimRound {
 // A room of bot players, on the service in this process or on a server, each player a whole program with
 // its bot and its log watcher; advanced together one frame at a time.
 class SimMatch {
-public:
+  public:
     // Sets up the players in the lobby; nothing and the reason in error when the options or the map are bad.
-    static std::unique_ptr<SimMatch> create(const SimOptions& options, std::ostream* logOut, std::string& error);
+    static std::unique_ptr<SimMatch> create(const SimOptions& options, std::ostream* logOut,
+                                            std::string& error);
     ~SimMatch();
     SimMatch(const SimMatch&) = delete;
     SimMatch& operator=(const SimMatch&) = delete;
@@ -51,7 +52,7 @@ public:
     Bot& bot(size_t i) { return *bots_.at(i); }
     const RoomCodeBoard& board() const { return board_; }
 
-private:
+  private:
     explicit SimMatch(std::ostream* logOut);
     void observe(const MatchLog::Line& line);
 

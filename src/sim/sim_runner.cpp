@@ -45,15 +45,16 @@ int runSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
         for (; printed < match->rounds().size(); ++printed) printRound(out, match->rounds()[printed]);
         if (match->time() - match->roundClockStart() > limit) {
             const int number = static_cast<int>(match->rounds().size()) + 1;
-            err << "jelly sim: round " << number << (match->roundRunning() ? " did not end" : " did not start")
-                << " within " << options.maxMinutes << " game minutes (at " << std::fixed << std::setprecision(1)
+            err << "jelly sim: round " << number
+                << (match->roundRunning() ? " did not end" : " did not start") << " within "
+                << options.maxMinutes << " game minutes (at " << std::fixed << std::setprecision(1)
                 << match->time() << " s of game time)\n";
             return 1;
         }
         if (paced)
-            std::this_thread::sleep_until(wallStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                                          std::chrono::duration<double>(
-                                                              match->time() / BotTunables::serverGameSpeed)));
+            std::this_thread::sleep_until(
+                wallStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                std::chrono::duration<double>(match->time() / BotTunables::serverGameSpeed)));
     }
     int deaths = 0, meetings = 0, wins = 0;
     for (const auto& r : match->rounds()) {
@@ -63,7 +64,8 @@ int runSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
     }
     out << "summary: " << match->rounds().size() << " rounds, " << wins << " won by the innocents, "
         << (static_cast<int>(match->rounds().size()) - wins) << " by the deserters, " << deaths << " deaths, "
-        << meetings << " meetings, " << std::fixed << std::setprecision(1) << match->time() << " s of game time\n";
+        << meetings << " meetings, " << std::fixed << std::setprecision(1) << match->time()
+        << " s of game time\n";
     return 0;
 }
 

@@ -21,12 +21,14 @@ std::map<std::string, float> SimSettings::parse(const std::vector<std::string>& 
         if (!rule) {
             std::ostringstream keys;
             for (const auto& s : protocol::kRoomSettings) keys << ' ' << s.key;
-            error = "--set \"" + text + "\": unknown room setting \"" + key + "\" (one of:" + keys.str() + ")";
+            error =
+                "--set \"" + text + "\": unknown room setting \"" + key + "\" (one of:" + keys.str() + ")";
             return {};
         }
         float value = 0;
         const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
-        if (number.empty() || ec != std::errc() || end != number.data() + number.size() || !std::isfinite(value)) {
+        if (number.empty() || ec != std::errc() || end != number.data() + number.size() ||
+            !std::isfinite(value)) {
             error = "--set \"" + text + "\": \"" + number + "\" is not a number";
             return {};
         }

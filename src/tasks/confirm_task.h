@@ -7,10 +7,10 @@ namespace jelly::tasks {
 
 // The plain mini-game of a task whose own game is not built yet: one confirm control that ends in the tablet.
 class ConfirmTask : public TaskMiniGame {
-public:
+  public:
     engine::ObjectId confirm = 0;
 
-protected:
+  protected:
     void disableControls() override;
 };
 

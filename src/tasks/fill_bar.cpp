@@ -17,11 +17,17 @@ T* part(engine::Scene& s, engine::ObjectId id) {
 }
 }  // namespace
 
-void FillBar::start() { setCurrentValue(0); }
+void FillBar::start() {
+    setCurrentValue(0);
+}
 
-void FillBar::update() { setCurrentValue(currentValue + perFrame()); }
+void FillBar::update() {
+    setCurrentValue(currentValue + perFrame());
+}
 
-float FillBar::perFrame() const { return TasksTunables::fillBarPerFrame; }
+float FillBar::perFrame() const {
+    return TasksTunables::fillBarPerFrame;
+}
 
 float FillBar::maxValue() const {
     auto* s = part<engine::Slider>(scene(), slider);

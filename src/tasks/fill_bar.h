@@ -7,7 +7,7 @@ namespace jelly::tasks {
 
 // A decorative bar inside a mini-game screen: a slider that grows every frame and a percentage text.
 class FillBar : public engine::Component {
-public:
+  public:
     void start() override;
     void update() override;
 
@@ -18,7 +18,7 @@ public:
     engine::ObjectId slider = 0, displayText = 0;
     float currentValue = 0;
 
-protected:
+  protected:
     // Growth per frame.
     virtual float perFrame() const;
     // The slider's maximum; 1 when it has no slider.

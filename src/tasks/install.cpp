@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "protocol/view_ids.h"
 #include "platform/engine/client.h"
 #include "platform/engine/clip_player.h"
 #include "platform/engine/image.h"
@@ -10,10 +9,11 @@
 #include "platform/engine/scene.h"
 #include "platform/engine/sound_source.h"
 #include "platform/session/network_view.h"
+#include "protocol/view_ids.h"
 #include "tasks/progress_bar.h"
 #include "tasks/task.h"
-#include "tasks/task_screens.h"
 #include "tasks/task_names.h"
+#include "tasks/task_screens.h"
 #include "tasks/tasks_tunables.h"
 
 namespace jelly::tasks {
@@ -24,7 +24,8 @@ namespace {
 constexpr double kShowClip = 0.5;
 constexpr double kNewTaskClip = 0.4;
 
-engine::GameObject& part(engine::GameObject& parent, std::string_view name, engine::Color color, bool stretch) {
+engine::GameObject& part(engine::GameObject& parent, std::string_view name, engine::Color color,
+                         bool stretch) {
     auto& o = parent.scene().createObject(std::string(name), &parent);
     auto& rt = o.addComponent<engine::RectTransform>();
     if (stretch) rt.fill();
@@ -35,7 +36,8 @@ engine::GameObject& part(engine::GameObject& parent, std::string_view name, engi
 }  // namespace
 
 void installProgressBar(engine::GameObject& bar) {
-    if (!bar.getComponent<session::NetworkView>()) bar.addComponent<session::NetworkView>(protocol::ViewIds::ProgressBar);
+    if (!bar.getComponent<session::NetworkView>())
+        bar.addComponent<session::NetworkView>(protocol::ViewIds::ProgressBar);
     auto* rt = bar.getComponent<engine::RectTransform>();
     if (!rt) rt = &bar.addComponent<engine::RectTransform>();
     rt->anchorMin = rt->anchorMax = {0.5f, 1};
@@ -51,7 +53,11 @@ void installProgressBar(engine::GameObject& bar) {
     auto& top = part(bar, "Top", engine::Color{1, 1, 1, 0.08f}, true);
 
     auto& clips = bar.addComponent<engine::ClipPlayer>();
-    clips.addClip({std::string(TaskNames::showProgressBar), kShowClip, false, {}, std::string(TaskNames::onShowMessage)});
+    clips.addClip({std::string(TaskNames::showProgressBar),
+                   kShowClip,
+                   false,
+                   {},
+                   std::string(TaskNames::onShowMessage)});
     clips.addClip({std::string(TaskNames::newTaskComplete), kNewTaskClip, false, {}, {}});
     bar.addComponent<engine::SoundSource>();
 

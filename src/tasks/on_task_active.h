@@ -7,7 +7,7 @@ namespace jelly::tasks {
 
 // Puts a mini-game's canvas on the game camera when the mini-game opens.
 class OnTaskActive : public engine::Component {
-public:
+  public:
     void start() override;
 
     engine::ObjectId canvas = 0;

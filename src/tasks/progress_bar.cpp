@@ -7,8 +7,6 @@
 #include "core/match_hooks.h"
 #include "core/roles.h"
 #include "core/task_catalogue.h"
-#include "protocol/player_keys.h"
-#include "protocol/view_ids.h"
 #include "platform/engine/client.h"
 #include "platform/engine/clip_player.h"
 #include "platform/engine/image.h"
@@ -17,6 +15,8 @@
 #include "platform/engine/sound_source.h"
 #include "platform/session/game_session.h"
 #include "platform/session/network_view.h"
+#include "protocol/player_keys.h"
+#include "protocol/view_ids.h"
 #include "tasks/task_names.h"
 #include "tasks/tasks_tunables.h"
 
@@ -44,7 +44,9 @@ void setActive(engine::GameObject* o, bool active) {
     if (o) o->setActive(active);
 }
 
-const std::int32_t* intArg(const ValueArray& args, size_t i) { return i < args.size() ? args[i].get<std::int32_t>() : nullptr; }
+const std::int32_t* intArg(const ValueArray& args, size_t i) {
+    return i < args.size() ? args[i].get<std::int32_t>() : nullptr;
+}
 
 }  // namespace
 
@@ -125,9 +127,13 @@ Progress_bar* Progress_bar::of(engine::Scene& scene) {
     return scene.findComponent<Progress_bar>();
 }
 
-session::NetworkView* Progress_bar::view() const { return gameObject().getComponent<session::NetworkView>(); }
+session::NetworkView* Progress_bar::view() const {
+    return gameObject().getComponent<session::NetworkView>();
+}
 
-core::GameData* Progress_bar::gameData() const { return core::GameData::statics(client()).gameData; }
+core::GameData* Progress_bar::gameData() const {
+    return core::GameData::statics(client()).gameData;
+}
 
 bool Progress_bar::isHost() const {
     auto* v = view();
@@ -218,7 +224,8 @@ void Progress_bar::ShowTaskInMini() {
         if (bg)
             if (auto* group = directChild(*bg, std::to_string(id))) {
                 group->setActive(true);
-                for (int sub = 1; sub <= steps; ++sub) setActive(directChild(*group, std::to_string(sub)), true);
+                for (int sub = 1; sub <= steps; ++sub)
+                    setActive(directChild(*group, std::to_string(sub)), true);
             }
         auto entry = AllJobsQUICKListado.find(id);
         if (entry == AllJobsQUICKListado.end()) continue;
@@ -245,7 +252,8 @@ void Progress_bar::storeOnAvatar(int total, int playerNumber) {
     for (const auto& [id, object] : session.network().objects()) {
         if (protocol::isSceneViewId(id) || object.creator != playerNumber) continue;
         if (auto* other = session.view(id))
-            if (auto* movement = other->gameObject().getComponent<avatar::CharacterMovement>()) movement->tasks = total;
+            if (auto* movement = other->gameObject().getComponent<avatar::CharacterMovement>())
+                movement->tasks = total;
     }
 #else
     (void)total;
@@ -281,13 +289,16 @@ void Progress_bar::_CompleteTaskProgress() {
 void Progress_bar::AddFill(bool add) {
     if (!initialized) return;
     if (add) {
-        if (auto* sound = gameObject().getComponent<engine::SoundSource>()) sound->playOneShot(energyAddSound);
+        if (auto* sound = gameObject().getComponent<engine::SoundSource>())
+            sound->playOneShot(energyAddSound);
         if (auto* gd = gameData()) ++gd->TotalTaskCompleted;
     }
     startCalculate();
 }
 
-void Progress_bar::startCalculate() { startRoutine(CalculateProgress()); }
+void Progress_bar::startCalculate() {
+    startRoutine(CalculateProgress());
+}
 
 void Progress_bar::showFill() {
     if (auto* f = Fill ? scene().findById(Fill) : nullptr)

@@ -22,7 +22,7 @@ namespace jelly::tasks {
 // The innocents' shared task bar on the networked object with id 3: draws this client's tasks, counts every
 // completed station in the room, declares the win at 95 % on the host and carries the round-ending calls.
 class Progress_bar : public engine::Component {
-public:
+  public:
     // A task as the lists hold it: id, step count and name (the tag of its station groups).
     struct Entry {
         int id;
@@ -85,7 +85,7 @@ public:
     std::string separatorPrefab{"ProgressSeparator"};
     std::string energyAddSound{"energy_add"};
 
-private:
+  private:
     engine::Routine CalculateProgress();
     void startCalculate();
     void showFill();

@@ -12,7 +12,9 @@ void ProgressBar::start() {
     onProgressComplete.push_back([this] { client().log().info("Progress Complete"); });
 }
 
-float ProgressBar::perFrame() const { return TasksTunables::progressBarPerFrame; }
+float ProgressBar::perFrame() const {
+    return TasksTunables::progressBarPerFrame;
+}
 
 void ProgressBar::update() {
     float next = currentValue + perFrame();

@@ -9,14 +9,14 @@ namespace jelly::tasks {
 
 // A looping decorative bar: past its maximum it raises its event and starts over from the remainder.
 class ProgressBar : public FillBar {
-public:
+  public:
     void start() override;
     void update() override;
 
     // Listeners of the bar passing its maximum.
     std::vector<std::function<void()>> onProgressComplete;
 
-protected:
+  protected:
     float perFrame() const override;
 };
 

@@ -13,7 +13,9 @@
 namespace jelly::tasks {
 
 namespace {
-engine::GameObject* byId(engine::Scene& s, engine::ObjectId id) { return id ? s.findById(id) : nullptr; }
+engine::GameObject* byId(engine::Scene& s, engine::ObjectId id) {
+    return id ? s.findById(id) : nullptr;
+}
 }  // namespace
 
 void Tableta::start() {
@@ -26,7 +28,8 @@ void Tableta::CompleteTask() {
     if (auto* o = byId(scene(), completedField)) o->setActive(true);
     startRoutine("onCompleteHide", onCompleteHide());
     auto* source = byId(scene(), audioSource);
-    if (auto* sound = source ? source->getComponent<engine::SoundSource>() : gameObject().getComponent<engine::SoundSource>())
+    if (auto* sound = source ? source->getComponent<engine::SoundSource>()
+                             : gameObject().getComponent<engine::SoundSource>())
         sound->playOneShot(completed);
 }
 
@@ -42,7 +45,8 @@ void Tableta::OnHitClose() {
 engine::Routine Tableta::onCompleteHide() {
     co_await engine::wait(TasksTunables::tabletShowWait);
     if (auto* anim = byId(scene(), animationTableta))
-        if (auto* clips = anim->getComponent<engine::ClipPlayer>()) clips->play(std::string(TaskNames::tabletaHide));
+        if (auto* clips = anim->getComponent<engine::ClipPlayer>())
+            clips->play(std::string(TaskNames::tabletaHide));
     if (auto* c = byId(scene(), close)) scene().destroy(*c);
     co_await engine::wait(TasksTunables::tabletHideWait);
     removeOpenTask();
@@ -51,9 +55,11 @@ engine::Routine Tableta::onCompleteHide() {
         auto* active = group->findChild(std::string(TaskNames::active));
         auto* station = active ? active->getComponent<Task>() : nullptr;
         if (station) {
-            if (auto* bar = Progress_bar::of(scene())) bar->CompleteTaskProgress(station->TaskID, station->SUB_ID);
+            if (auto* bar = Progress_bar::of(scene()))
+                bar->CompleteTaskProgress(station->TaskID, station->SUB_ID);
             active->setActive(false);
-            if (auto* inactive = group->findChild(std::string(TaskNames::inactive))) inactive->setActive(true);
+            if (auto* inactive = group->findChild(std::string(TaskNames::inactive)))
+                inactive->setActive(true);
         }
     }
     scene().destroy(gameObject());

@@ -9,7 +9,7 @@ namespace jelly::tasks {
 
 // The completion tablet: confirming shows it done, then it hides, closes the mini-game and counts the step.
 class Tableta : public engine::Component {
-public:
+  public:
     void start() override;
 
     // Bound to the tablet's confirm button.
@@ -22,7 +22,7 @@ public:
     // The scene's sound source on "EventSystem", when it has one.
     engine::ObjectId audioSource = 0;
 
-private:
+  private:
     engine::Routine onCompleteHide();
     void removeOpenTask();
 };

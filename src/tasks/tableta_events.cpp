@@ -4,7 +4,9 @@
 
 namespace jelly::tasks {
 
-void TabletaEvents::awake() { onMessage("Hide_Complete", [this] { Hide_Complete(); }); }
+void TabletaEvents::awake() {
+    onMessage("Hide_Complete", [this] { Hide_Complete(); });
+}
 
 void TabletaEvents::Hide_Complete() {
     if (auto* o = hideDestroy ? scene().findById(hideDestroy) : nullptr) scene().destroy(*o);

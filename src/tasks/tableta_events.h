@@ -7,7 +7,7 @@ namespace jelly::tasks {
 
 // Receives the end event of a hide clip and removes the object it was told to.
 class TabletaEvents : public engine::Component {
-public:
+  public:
     void awake() override;
     // Called by the hide clip's end event.
     void Hide_Complete();

@@ -19,7 +19,9 @@ namespace jelly::tasks {
 
 namespace {
 using core::SpecialTaskIds;
-engine::GameObject* byId(engine::Scene& s, engine::ObjectId id) { return id ? s.findById(id) : nullptr; }
+engine::GameObject* byId(engine::Scene& s, engine::ObjectId id) {
+    return id ? s.findById(id) : nullptr;
+}
 }  // namespace
 
 void Task::start() {
@@ -79,7 +81,8 @@ void Task::onTriggerEnter(engine::Collider& other) {
     setButton(true);
     playerClose = true;
     setMarkers(true, false);
-    const bool repair = TaskID == SpecialTaskIds::ElectricityRepair || TaskID == SpecialTaskIds::TeleportRepair;
+    const bool repair =
+        TaskID == SpecialTaskIds::ElectricityRepair || TaskID == SpecialTaskIds::TeleportRepair;
     if (repair && (repairIdle() || playerDead())) {
         player = 0;
         setButton(false);
@@ -99,7 +102,8 @@ void Task::onTriggerExit(engine::Collider& other) {
 
 bool Task::isAnyUIDisabled() const {
     using core::ScreenTags;
-    for (auto tag : {ScreenTags::UINOTDESTROYABLE, ScreenTags::Task, ScreenTags::Kill, ScreenTags::Vote_UI, ScreenTags::Chat})
+    for (auto tag : {ScreenTags::UINOTDESTROYABLE, ScreenTags::Task, ScreenTags::Kill, ScreenTags::Vote_UI,
+                     ScreenTags::Chat})
         if (core::ScreenGuards::isOpen(scene(), tag)) return true;
     return false;
 }
@@ -123,7 +127,8 @@ void Task::update() {
     }
     if (!triggered() || !playerClose || isAnyUIDisabled()) return;
     if (!(state == 1 || (state == 0 && TaskID == SpecialTaskIds::PreRound))) return;
-    const bool repair = TaskID == SpecialTaskIds::ElectricityRepair || TaskID == SpecialTaskIds::TeleportRepair;
+    const bool repair =
+        TaskID == SpecialTaskIds::ElectricityRepair || TaskID == SpecialTaskIds::TeleportRepair;
     if (repair && playerDead() && state == 1) return;
     open();
 }

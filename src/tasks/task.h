@@ -8,7 +8,7 @@ namespace jelly::tasks {
 // A station on the local client: the local avatar standing in its area opens the mini-game of its task id
 // with the action button or on releasing E, when no other screen is open and the round allows it.
 class Task : public engine::Component {
-public:
+  public:
     Task(int taskId, int subId) : TaskID(taskId), SUB_ID(subId) {}
 
     void start() override;
@@ -24,7 +24,7 @@ public:
     engine::ObjectId player = 0;
     bool playerClose = false;
 
-private:
+  private:
     bool isLocalAvatar(const engine::GameObject& o) const;
     bool isAnyUIDisabled() const;
     bool playerDead() const;

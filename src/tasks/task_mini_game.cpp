@@ -22,6 +22,8 @@ void TaskMiniGame::CompleteTask() {
         client().log().warning("No tablet template \"" + tablet + "\"");
 }
 
-void TaskMiniGame::OnHitClose() { scene().destroy(gameObject()); }
+void TaskMiniGame::OnHitClose() {
+    scene().destroy(gameObject());
+}
 
 }  // namespace jelly::tasks

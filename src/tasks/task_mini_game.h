@@ -9,7 +9,7 @@ namespace jelly::tasks {
 
 // The protocol every mini-game follows from opening to the completion tablet; the root of a mini-game screen.
 class TaskMiniGame : public engine::Component {
-public:
+  public:
     // True while no completion tablet exists.
     static bool isNotComplete(const engine::Scene& scene);
 
@@ -23,7 +23,7 @@ public:
     engine::ObjectId close = 0;
     std::string completed;
 
-protected:
+  protected:
     // The mini-game's own finishing step (disable its controls); the default has none.
     virtual void disableControls() {}
 };

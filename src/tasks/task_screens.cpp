@@ -15,7 +15,8 @@ constexpr std::string_view kWindow = "Window";
 }  // namespace
 
 engine::GameObject& TaskScreens::miniGameRoot(engine::Scene& scene, engine::GameObject* parent,
-                                              std::string_view name, const std::string& title, int drawOrder) {
+                                              std::string_view name, const std::string& title,
+                                              int drawOrder) {
     auto& root = scene.createObject(std::string(name), parent);
     root.setTag(std::string(core::ScreenTags::Task));
     auto& rt = root.addComponent<engine::RectTransform>();
@@ -32,13 +33,15 @@ engine::GameObject& TaskScreens::window(engine::GameObject& root) {
     return w ? *w : root;
 }
 
-engine::GameObject& TaskScreens::panel(engine::Scene& scene, engine::GameObject& parent, std::string_view name,
-                                       engine::Vec2 size, engine::Vec2 position, engine::Color color) {
+engine::GameObject& TaskScreens::panel(engine::Scene& scene, engine::GameObject& parent,
+                                       std::string_view name, engine::Vec2 size, engine::Vec2 position,
+                                       engine::Color color) {
     return engine::ScreenBuilder::panel(scene, parent, name, size, position, color);
 }
 
 engine::Text& TaskScreens::label(engine::Scene& scene, engine::GameObject& parent, std::string_view name,
-                                 const std::string& text, float fontSize, engine::Vec2 size, engine::Vec2 position) {
+                                 const std::string& text, float fontSize, engine::Vec2 size,
+                                 engine::Vec2 position) {
     return engine::ScreenBuilder::label(scene, parent, name, text, fontSize, size, position, ink);
 }
 

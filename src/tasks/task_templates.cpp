@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/task_catalogue.h"
-#include "platform/engine/client.h"
 #include "platform/engine/button.h"
+#include "platform/engine/client.h"
 #include "platform/engine/clip_player.h"
 #include "platform/engine/image.h"
 #include "platform/engine/rect_transform.h"
@@ -13,12 +13,12 @@
 #include "platform/engine/templates.h"
 #include "platform/engine/text.h"
 #include "tasks/confirm_task.h"
+#include "tasks/minigames/cable_template.h"
 #include "tasks/tableta.h"
 #include "tasks/tableta_events.h"
-#include "tasks/task_screens.h"
 #include "tasks/task_names.h"
+#include "tasks/task_screens.h"
 #include "tasks/tasks_tunables.h"
-#include "tasks/minigames/cable_template.h"
 
 namespace jelly::tasks {
 
@@ -38,13 +38,15 @@ std::string titleFor(int taskId) {
 
 // The close control every mini-game has, at the window's top right.
 void addClose(Scene& s, GameObject& win, TaskMiniGame& game) {
-    auto& close = TaskScreens::button(s, win, TaskNames::closeControl, "X", {56, 56}, {338, 218}, TaskScreens::closeRed);
+    auto& close = TaskScreens::button(s, win, TaskNames::closeControl, "X", {56, 56}, {338, 218},
+                                      TaskScreens::closeRed);
     close.addListener([&game] { game.OnHitClose(); });
     game.close = close.gameObject().id();
 }
 
 GameObject& buildConfirm(Scene& s, GameObject* parent, int taskId, bool withConfirm) {
-    auto& root = TaskScreens::miniGameRoot(s, parent, "Task_" + titleFor(taskId), titleFor(taskId), kMiniGameOrder);
+    auto& root =
+        TaskScreens::miniGameRoot(s, parent, "Task_" + titleFor(taskId), titleFor(taskId), kMiniGameOrder);
     auto& win = TaskScreens::window(root);
     auto& game = root.addComponent<ConfirmTask>();
     game.tablet = std::string(TaskNames::tabletTemplate);
@@ -73,7 +75,8 @@ GameObject& buildTablet(Scene& s, GameObject* parent) {
     tablet.completed = std::string(TaskNames::completedSound);
     root.addComponent<engine::SoundSource>();
     auto& clips = root.addComponent<engine::ClipPlayer>();
-    clips.addClip({std::string(TaskNames::tabletaHide), TasksTunables::tabletHideWait, false, {}, "Hide_Complete"});
+    clips.addClip(
+        {std::string(TaskNames::tabletaHide), TasksTunables::tabletHideWait, false, {}, "Hide_Complete"});
     root.addComponent<TabletaEvents>();
     tablet.animationTableta = root.id();
 
@@ -84,10 +87,12 @@ GameObject& buildTablet(Scene& s, GameObject* parent) {
     auto& confirm = TaskScreens::button(s, buttonField, TaskNames::tabletConfirm, "SEND", {240, 80}, {0, -40},
                                         TaskScreens::accent);
     confirm.addListener([&tablet] { tablet.CompleteTask(); });
-    auto& completedField = TaskScreens::panel(s, body, "CompletedField", {480, 230}, {0, 20}, TaskScreens::inset);
+    auto& completedField =
+        TaskScreens::panel(s, body, "CompletedField", {480, 230}, {0, 20}, TaskScreens::inset);
     TaskScreens::label(s, completedField, "Done", "TASK COMPLETED", 40, {440, 60}, {0, 0}).bold = true;
     completedField.setActive(false);
-    auto& close = TaskScreens::button(s, body, TaskNames::tabletClose, "X", {56, 56}, {226, 136}, TaskScreens::closeRed);
+    auto& close = TaskScreens::button(s, body, TaskNames::tabletClose, "X", {56, 56}, {226, 136},
+                                      TaskScreens::closeRed);
     close.addListener([&tablet] { tablet.OnHitClose(); });
     tablet.buttonField = buttonField.id();
     tablet.completedField = completedField.id();
@@ -105,24 +110,32 @@ GameObject& buildSeparator(Scene& s, GameObject* parent) {
 
 }  // namespace
 
-void TaskTemplates::registerAll(engine::TemplateRegistry& templates, std::span<const std::string_view> names) {
-    templates.add(std::string(TaskNames::tabletTemplate), [](Scene& s, GameObject* p) -> GameObject& { return buildTablet(s, p); });
+void TaskTemplates::registerAll(engine::TemplateRegistry& templates,
+                                std::span<const std::string_view> names) {
+    templates.add(std::string(TaskNames::tabletTemplate),
+                  [](Scene& s, GameObject* p) -> GameObject& { return buildTablet(s, p); });
     templates.add(std::string(TaskNames::separatorTemplate),
                   [](Scene& s, GameObject* p) -> GameObject& { return buildSeparator(s, p); });
     for (size_t k = 0; k < names.size(); ++k) {
         const int taskId = static_cast<int>(k) + 1;
         const std::string name(names[k]);
         if (taskId == 2) {
-            templates.add(name, [](Scene& s, GameObject* p) -> GameObject& { return CableTemplate::build(s, p); });
+            templates.add(name,
+                          [](Scene& s, GameObject* p) -> GameObject& { return CableTemplate::build(s, p); });
         } else if (taskId <= static_cast<int>(core::kTaskCatalogue.size())) {
-            templates.add(name, [taskId](Scene& s, GameObject* p) -> GameObject& { return buildConfirm(s, p, taskId, true); });
+            templates.add(name, [taskId](Scene& s, GameObject* p) -> GameObject& {
+                return buildConfirm(s, p, taskId, true);
+            });
         } else if (!templates.has(name)) {
-            templates.add(name, [taskId](Scene& s, GameObject* p) -> GameObject& { return buildConfirm(s, p, taskId, false); });
+            templates.add(name, [taskId](Scene& s, GameObject* p) -> GameObject& {
+                return buildConfirm(s, p, taskId, false);
+            });
         }
     }
 }
 
-void registerTaskTemplates(engine::TemplateRegistry& templates, std::span<const std::string_view> namesByTaskId) {
+void registerTaskTemplates(engine::TemplateRegistry& templates,
+                           std::span<const std::string_view> namesByTaskId) {
     TaskTemplates::registerAll(templates, namesByTaskId);
 }
 

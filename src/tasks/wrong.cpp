@@ -5,6 +5,8 @@
 
 namespace jelly::tasks {
 
-void wrong::start() { scene().destroy(gameObject(), TasksTunables::wrongLife); }
+void wrong::start() {
+    scene().destroy(gameObject(), TasksTunables::wrongLife);
+}
 
 }  // namespace jelly::tasks

@@ -6,7 +6,7 @@ namespace jelly::tasks {
 
 // The marker a mini-game shows after a wrong answer; it removes itself after a moment.
 class wrong : public engine::Component {
-public:
+  public:
     void start() override;
 };
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <set>
-#include <algorithm>
 
 #include "app/bot_party.h"
 #include "app/game/game_setup.h"
@@ -15,10 +15,10 @@
 namespace jelly::app {
 namespace {
 
-// What a person sees at the three moments that matter most: the lobby, the waiting room with the bots in, and a
-// running round. The pictures are checked for their main parts, not pixel for pixel.
+// What a person sees at the three moments that matter most: the lobby, the waiting room with the bots in, and
+// a running round. The pictures are checked for their main parts, not pixel for pixel.
 class PlayerScreens : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         root_ = std::filesystem::temp_directory_path() / ("jelly-screens-" + std::to_string(::getpid()));
         std::filesystem::remove_all(root_);
@@ -78,21 +78,26 @@ protected:
 };
 
 TEST_F(PlayerScreens, LobbyWaitingRoomAndARoundDraw) {
-    ASSERT_TRUE(runUntil([&] {
-        return me_->network().inLobby() && engine::controls::canPress(me_->client().scene(), "CreateRoomButton");
-    }, 10));
+    ASSERT_TRUE(runUntil(
+        [&] {
+            return me_->network().inLobby() &&
+                   engine::controls::canPress(me_->client().scene(), "CreateRoomButton");
+        },
+        10));
     auto lobby = shoot("lobby");
     EXPECT_GE(colours(*lobby), 3) << "the lobby is not blank";
     SDL_Color create = lobby->pixel(320, 180);
     EXPECT_GT(create.g, create.r) << "the green create button sits in the middle";
 
     ASSERT_TRUE(engine::controls::press(me_->client().scene(), "CreateRoomButton"));
-    ASSERT_TRUE(runUntil([&] { return me_->network().inRoom() && me_->network().room()->playerCount() == 4; }, 30))
+    ASSERT_TRUE(
+        runUntil([&] { return me_->network().inRoom() && me_->network().room()->playerCount() == 4; }, 30))
         << "the bots type the code and come in; in room " << me_->network().inRoom() << " players "
         << (me_->network().inRoom() ? me_->network().room()->playerCount() : 0) << " scene "
-        << me_->client().scene().name() << " bot scene " << net_.session(1).client().scene().name() << " bot in room "
-        << net_.session(1).network().inRoom();
-    ASSERT_TRUE(runUntil([&] { return engine::controls::canPress(me_->client().scene(), "StartGameButton"); }, 10));
+        << me_->client().scene().name() << " bot scene " << net_.session(1).client().scene().name()
+        << " bot in room " << net_.session(1).network().inRoom();
+    ASSERT_TRUE(
+        runUntil([&] { return engine::controls::canPress(me_->client().scene(), "StartGameButton"); }, 10));
     auto waiting = shoot("waiting-room");
     EXPECT_GE(colours(*waiting), 4) << "the waiting room shows the map, the avatars and the start panel";
 
@@ -109,7 +114,8 @@ TEST_F(PlayerScreens, LobbyWaitingRoomAndARoundDraw) {
         << "the countdown runs, the roles are drawn and the round starts";
     net_.frames(120);
     auto round = shoot("round");
-    EXPECT_GE(game::screenVision(me_->client().scene()).cone.size(), 4u) << "the player sees through the cone";
+    EXPECT_GE(game::screenVision(me_->client().scene()).cone.size(), 4u)
+        << "the player sees through the cone";
 
     // The player walks right with the left stick.
     engine::GameObject* avatar = me_->client().scene().findWithTag("Player");

@@ -27,8 +27,10 @@ std::filesystem::path tempFolder() {
 
 // An avatar's look parts on one client without a network: body tint, both heads and the hat.
 class LooksTest : public ::testing::Test {
-protected:
-    LooksTest() : root_(tempFolder()), client_({"looks", engine::Folders::under(root_), 3, engine::LogLevel::Error, nullptr}) {
+  protected:
+    LooksTest()
+        : root_(tempFolder()),
+          client_({"looks", engine::Folders::under(root_), 3, engine::LogLevel::Error, nullptr}) {
         client_.registerScene(2, "Game", [](engine::Scene&) {});
         client_.loadScene(2);
         auto& s = client_.scene();
@@ -85,13 +87,14 @@ TEST_P(HeadAndHatTest, HeadAndHatAreDrawnFromTheProperties) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Heads, HeadAndHatTest,
-                         ::testing::Values(HeadCase{99, 1, true, "Blue Head/normal", true, "Colores/Sombreros/1/0"},
-                                           HeadCase{2, 1, false, "Blue Head/conejo", true, "Colores/Sombreros/1/2"},
-                                           HeadCase{12, 9, false, "Blue Head/perro", true, "Colores/Sombreros/9/12"},
-                                           // No picture of hat 4 for the bear: the hat's own picture.
-                                           HeadCase{1, 4, false, "Blue Head/oso", true, "Colores/Sombreros/4/0"},
-                                           HeadCase{5, 0, false, "Blue Head/reno", false, ""}));
+INSTANTIATE_TEST_SUITE_P(
+    Heads, HeadAndHatTest,
+    ::testing::Values(HeadCase{99, 1, true, "Blue Head/normal", true, "Colores/Sombreros/1/0"},
+                      HeadCase{2, 1, false, "Blue Head/conejo", true, "Colores/Sombreros/1/2"},
+                      HeadCase{12, 9, false, "Blue Head/perro", true, "Colores/Sombreros/9/12"},
+                      // No picture of hat 4 for the bear: the hat's own picture.
+                      HeadCase{1, 4, false, "Blue Head/oso", true, "Colores/Sombreros/4/0"},
+                      HeadCase{5, 0, false, "Blue Head/reno", false, ""}));
 
 TEST_F(LooksTest, TheColourTintsTheBodyWithItsPreset) {
     looks_->SetColor(player({{"MyColor", Value(9)}}));
@@ -113,7 +116,8 @@ TEST_F(LooksTest, AHeadPictureIsColouredWithTheDarkPresetsStrongerScale) {
     EXPECT_FLOAT_EQ(v[1], p.saturation - 1);
     EXPECT_FLOAT_EQ(v[2], p.lightness * 3.5f);
     MatrixGlobalAdd::AddMatrix(client_, 2, pic);
-    EXPECT_FLOAT_EQ(pic.getComponent<ColorHSV>()->hsvaAdjust[2], ColorPresets::defaults()[1].lightness * 1.75f);
+    EXPECT_FLOAT_EQ(pic.getComponent<ColorHSV>()->hsvaAdjust[2],
+                    ColorPresets::defaults()[1].lightness * 1.75f);
     client_.frame();
     EXPECT_EQ(pic.getComponent<ColorHSV>()->mainTex, "Blue Head/gato");
 }

@@ -1,10 +1,11 @@
 #pragma once
 
+#include <unistd.h>
+
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <cstdlib>
-#include <unistd.h>
 
 #include "avatar/avatar_install.h"
 #include "avatar/character_movement.h"
@@ -68,15 +69,17 @@ inline engine::GameObject& addWall(engine::Scene& scene, engine::Vec2 centre, en
 inline std::filesystem::path makeTempFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "jelly-avatar-XXXXXX").string();
     char* made = ::mkdtemp(pattern.data());
-    return made ? std::filesystem::path(made) : std::filesystem::temp_directory_path() / "jelly-avatar-fallback";
+    return made ? std::filesystem::path(made)
+                : std::filesystem::temp_directory_path() / "jelly-avatar-fallback";
 }
 
 // One client with the test match scene loaded, without any network.
 class OfflineMatch {
-public:
+  public:
     OfflineMatch()
         : root_(makeTempFolder()),
-          client_(engine::ClientConfig{"solo", engine::Folders::under(root_), 7, engine::LogLevel::Error, nullptr}) {
+          client_(engine::ClientConfig{"solo", engine::Folders::under(root_), 7, engine::LogLevel::Error,
+                                       nullptr}) {
         client_.registerScene(2, "Game", [](engine::Scene& s) { buildTestMatchScene(s); });
         client_.loadScene(2);
     }
@@ -84,7 +87,7 @@ public:
     engine::Client& client() { return client_; }
     engine::Scene& scene() { return client_.scene(); }
 
-private:
+  private:
     std::filesystem::path root_;
     engine::Client client_;
 };

@@ -19,7 +19,7 @@ using engine::Vec2;
 using testing::OfflineMatch;
 
 class MovementTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         avatar_ = &testing::buildTestAvatar(match_.scene(), nullptr);
         move_ = avatar_->getComponent<CharacterMovement>();
@@ -75,9 +75,10 @@ TEST_P(StickTest, StickGivesVelocityLookAndSound) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sticks, StickTest,
-    ::testing::Values(StickCase{"HalfRight", {-1, 0}, {0.5f, 0}, {0.5f * testing::kSpeed, 0}, 0.775f, true, 1, true},
-                      StickCase{"Released", {-1, 0}, {0, 0}, {0, 0}, 0, false, -1, false},
-                      StickCase{"StraightUp", {-1, 0}, {0, 1}, {0, testing::kSpeed}, 1.55f, false, -1, true}),
+    ::testing::Values(
+        StickCase{"HalfRight", {-1, 0}, {0.5f, 0}, {0.5f * testing::kSpeed, 0}, 0.775f, true, 1, true},
+        StickCase{"Released", {-1, 0}, {0, 0}, {0, 0}, 0, false, -1, false},
+        StickCase{"StraightUp", {-1, 0}, {0, 1}, {0, testing::kSpeed}, 1.55f, false, -1, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MovementTest, ATaskScreenStopsAWalkingAvatarAtOnceAndKeepsItsWalkFlag) {

@@ -19,7 +19,7 @@ using realtime::Value;
 
 // Several player programs in one room, each with the test match scene and avatar template.
 class NetworkMatch : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override { std::filesystem::remove_all(root_); }
 
     void join(int players) {

@@ -19,7 +19,7 @@ using engine::Vec3;
 using testing::OfflineMatch;
 
 class ConeTest : public ::testing::Test {
-protected:
+  protected:
     FieldOfView& cone() { return *match_.scene().find("FieldOfView")->getComponent<FieldOfView>(); }
     void step() { match_.client().frame(); }
     static float radiusOf(const Vec3& v, Vec3 o) { return std::hypot(v.x - o.x, v.y - o.y); }
@@ -123,7 +123,7 @@ TEST_F(ConeTest, TheLocalAvatarCarriesTheApexWhileAlive) {
 }
 
 class BlackoutTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         core::GameData::statics(match_.client()).gameState = 1;
         match_.client().frame();

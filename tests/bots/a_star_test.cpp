@@ -1,17 +1,19 @@
+#include "bots/a_star.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "app/game/game_setup.h"
-#include "bots/a_star.h"
 #include "bots/bot_tunables.h"
 #include "content/map_loader.h"
 
 namespace jelly::bots {
 namespace {
 
-// A grid drawn as text: '.' open, '#' blocked, 'S' start, 'G' goal (the start when none); row 0 is the top line.
+// A grid drawn as text: '.' open, '#' blocked, 'S' start, 'G' goal (the start when none); row 0 is the top
+// line.
 struct Drawn {
     NavGrid grid{{0, 0}, 0, 0, 1};
     GridCell start, goal;
@@ -93,7 +95,8 @@ TEST(AStarTest, TheShippedMapLinksEveryStationWithTheMeetingTable) {
         // Every leg of the route is a clear straight walk.
         engine::Vec2 from = map.spawns.front();
         for (const auto& p : route) {
-            EXPECT_TRUE(grid.clearLine(grid.centerOf(grid.cellAt(from)), p) || engine::distance(from, p) < 1) << s.tag;
+            EXPECT_TRUE(grid.clearLine(grid.centerOf(grid.cellAt(from)), p) || engine::distance(from, p) < 1)
+                << s.tag;
             from = p;
         }
     }

@@ -3,15 +3,16 @@
 #include <set>
 #include <sstream>
 
-#include "sim/sim_match.h"
 #include "content/scene_names.h"
+#include "sim/sim_match.h"
 
 namespace jelly::bots {
 namespace {
 
 bool allInTheRoom(SimMatch& m) {
     const auto players = m.players();
-    const std::string code = players.front()->network().inRoom() ? players.front()->network().room()->name : "";
+    const std::string code =
+        players.front()->network().inRoom() ? players.front()->network().room()->name : "";
     if (code.empty()) return false;
     for (auto* s : players)
         if (!s->network().inRoom() || s->network().room()->name != code ||

@@ -1,9 +1,10 @@
+#include "bots/perception.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
-#include "bots/perception.h"
 #include "core/screen_guards.h"
 #include "platform/engine/scene.h"
 #include "platform/session/game_session.h"
@@ -12,10 +13,10 @@
 namespace jelly::bots {
 namespace {
 
-// A bot's eyes keep the scene's indexes between looks; what they see must still follow the scene as it changes
-// and as another scene (of the same name, too) replaces it.
+// A bot's eyes keep the scene's indexes between looks; what they see must still follow the scene as it
+// changes and as another scene (of the same name, too) replaces it.
 class PerceptionTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         auto& s = net_.addSession("p", root_, 3);
         session_ = &s;

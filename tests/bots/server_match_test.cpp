@@ -7,8 +7,8 @@
 #include <thread>
 
 #include "bots/bot_tunables.h"
-#include "sim/sim_match.h"
 #include "server/net/net_server.h"
+#include "sim/sim_match.h"
 
 namespace jelly::bots {
 namespace {
@@ -34,7 +34,9 @@ TEST(ServerMatchTest, BotsJoinByCodeStartARoundAndCompleteStepsOverLoopback) {
     std::map<std::string, int> kinds;
     m->log().observe([&](const MatchLog::Line& l) { ++kinds[l.value("ev", std::string())]; });
     const auto start = std::chrono::steady_clock::now();
-    const auto wall = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
+    const auto wall = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
     constexpr double kWallLimit = 40;
     while (kinds["step"] < 2 && wall() < kWallLimit) {
         server.step(wall());
@@ -46,8 +48,10 @@ TEST(ServerMatchTest, BotsJoinByCodeStartARoundAndCompleteStepsOverLoopback) {
     EXPECT_EQ(kinds["room_created"], 1);
     EXPECT_EQ(kinds["room_joined"], options.players);
     EXPECT_EQ(kinds["round_start"], options.players);
-    EXPECT_GE(kinds["step"], 2) << "after " << wall() << " s of wall time, " << m->time() << " s of game time";
-    EXPECT_EQ(server.counters().droppedOf(server::net::DropReason::RateLimited), 0u) << "the bots stay within the rate";
+    EXPECT_GE(kinds["step"], 2) << "after " << wall() << " s of wall time, " << m->time()
+                                << " s of game time";
+    EXPECT_EQ(server.counters().droppedOf(server::net::DropReason::RateLimited), 0u)
+        << "the bots stay within the rate";
 }
 
 }  // namespace

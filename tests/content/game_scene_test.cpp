@@ -1,3 +1,5 @@
+#include "content/game_scene.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -7,7 +9,6 @@
 #include <set>
 #include <string>
 
-#include "content/game_scene.h"
 #include "content/map_object_info.h"
 #include "core/game_data.h"
 #include "core/scene_view_id.h"
@@ -24,11 +25,12 @@ namespace {
 const char* kBaseMap = JELLY_ASSETS_DIR "/maps/base.json";
 
 class GameSceneTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         root_ = std::filesystem::temp_directory_path() /
-                ("jelly-content-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                 "-" + std::to_string(::getpid()));
+                ("jelly-content-test-" +
+                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                 std::to_string(::getpid()));
         std::filesystem::remove_all(root_);
         engine::ClientConfig cfg;
         cfg.folders = engine::Folders::under(root_);

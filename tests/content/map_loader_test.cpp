@@ -1,3 +1,5 @@
+#include "content/map_loader.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -5,8 +7,6 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
-
-#include "content/map_loader.h"
 
 namespace jelly::content {
 namespace {
@@ -40,22 +40,44 @@ TEST(MapLoader, BrokenFilesNameFileEntryAndProblem) {
     const Case cases[] = {
         {"missing list", [](Json& m) { m.erase("walls"); }, "walls", "missing"},
         {"list of the wrong kind", [](Json& m) { m["doors"] = 3; }, "doors", "expected a list"},
-        {"eleven spawns", [](Json& m) { m["spawns"].erase(0); }, "spawns", "expected 12 spawn points, found 11"},
+        {"eleven spawns", [](Json& m) { m["spawns"].erase(0); }, "spawns",
+         "expected 12 spawn points, found 11"},
         {"point with one number", [](Json& m) { m["spawns"][3] = Json::array({1}); }, "spawns[3]", "[x, y]"},
-        {"text for a number", [](Json& m) { m["stations"][0]["at"][1] = "up"; }, "stations[0].at[1]", "expected a number"},
+        {"text for a number", [](Json& m) { m["stations"][0]["at"][1] = "up"; }, "stations[0].at[1]",
+         "expected a number"},
         {"zero-width wall", [](Json& m) { m["walls"][2]["w"] = 0; }, "walls[2]", "above zero"},
         {"unknown task", [](Json& m) { m["stations"][1]["tag"] = "Dance"; }, "stations[1].tag", "not a task"},
         {"wrong task id", [](Json& m) { m["stations"][0]["taskId"] = 2; }, "stations[0].taskId", "has id 1"},
-        {"station number too high", [](Json& m) { m["stations"][6]["sub"] = 2; }, "stations[6].sub", "stations 1 to 1"},
+        {"station number too high", [](Json& m) { m["stations"][6]["sub"] = 2; }, "stations[6].sub",
+         "stations 1 to 1"},
         {"duplicate station", [](Json& m) { m["stations"][1]["sub"] = 1; }, "stations[1]", "appears twice"},
-        {"missing station", [](Json& m) { m["stations"].erase(22); }, "stations", "station 3 of \"Oxigeno\" is missing"},
-        {"spawn inside the table", [](Json& m) { m["spawns"][0] = Json::array({0.0, 14.0}); }, "spawns[0]", "inside walls"},
-        {"station off the floors", [](Json& m) { m["stations"][2]["at"] = Json::array({0.0, 40.0}); }, "stations[2].at", "no floor"},
+        {"missing station", [](Json& m) { m["stations"].erase(22); }, "stations",
+         "station 3 of \"Oxigeno\" is missing"},
+        {"spawn inside the table",
+         [](Json& m) {
+             m["spawns"][0] = Json::array({0.0, 14.0});
+         },
+         "spawns[0]", "inside walls"},
+        {"station off the floors",
+         [](Json& m) {
+             m["stations"][2]["at"] = Json::array({0.0, 40.0});
+         },
+         "stations[2].at", "no floor"},
         {"one teleport group", [](Json& m) { m["teleports"].erase(1); }, "teleports", "at least 2"},
-        {"lonely pad", [](Json& m) { m["teleports"][0]["pads"] = Json::array({Json::array({-34.5, 15.5})}); }, "teleports[0].pads", "at least two pads"},
-        {"two door ids", [](Json& m) { for (auto& d : m["doors"]) d["id"] = d["id"].get<int>() % 2; }, "doors", "at least 3"},
-        {"no cameras", [](Json& m) { m["securityCameras"] = Json::array(); }, "securityCameras", "at least one"},
-        {"flat minimap", [](Json& m) { m["minimap"]["farCorner"][1] = m["minimap"]["origin"][1]; }, "minimap", "differ"},
+        {"lonely pad",
+         [](Json& m) {
+             m["teleports"][0]["pads"] = Json::array({Json::array({-34.5, 15.5})});
+         },
+         "teleports[0].pads", "at least two pads"},
+        {"two door ids",
+         [](Json& m) {
+             for (auto& d : m["doors"]) d["id"] = d["id"].get<int>() % 2;
+         },
+         "doors", "at least 3"},
+        {"no cameras", [](Json& m) { m["securityCameras"] = Json::array(); }, "securityCameras",
+         "at least one"},
+        {"flat minimap", [](Json& m) { m["minimap"]["farCorner"][1] = m["minimap"]["origin"][1]; }, "minimap",
+         "differ"},
         {"huge number", [](Json& m) { m["camReportPos"][0] = 1e300; }, "camReportPos[0]", "out of range"},
         {"fractional door id", [](Json& m) { m["doors"][0]["id"] = 1.5; }, "doors[0].id", "whole number"},
     };
@@ -73,7 +95,8 @@ TEST(MapLoader, BrokenFilesNameFileEntryAndProblem) {
 TEST(MapLoader, UnreadableFilesGiveAnError) {
     EXPECT_NE(MapLoader::parse("{\"name\": ", "cut.json").error.find("cut.json: (top level): not valid JSON"),
               std::string::npos);
-    EXPECT_NE(MapLoader::parse("[1, 2]", "list.json").error.find("list.json: (top level)"), std::string::npos);
+    EXPECT_NE(MapLoader::parse("[1, 2]", "list.json").error.find("list.json: (top level)"),
+              std::string::npos);
     EXPECT_NE(MapLoader::parse("", "empty.json").error.find("empty.json"), std::string::npos);
     auto missing = MapLoader::loadFile("/nonexistent/nowhere.json");
     EXPECT_FALSE(missing.ok());

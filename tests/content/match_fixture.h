@@ -13,34 +13,38 @@
 #include "core/match_hooks.h"
 #include "core/match_registry.h"
 #include "core/network_manager_game.h"
-#include "protocol/room_keys.h"
 #include "platform/engine/client.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/screen_controls.h"
 #include "platform/session/local_network.h"
 #include "platform/session/network_view.h"
+#include "protocol/room_keys.h"
 
 namespace jelly::content::test {
 
 // Several players in one process on the shipped map: the host makes the room and loads "Game", the others
-// join and follow. Each avatar publishes its own id under "ViewID"; the fixture waits until every client sees them.
+// join and follow. Each avatar publishes its own id under "ViewID"; the fixture waits until every client sees
+// them.
 class MatchFixture : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override {
         std::error_code ec;
         if (!root_.empty()) std::filesystem::remove_all(root_, ec);
     }
 
-    // Starts n players; `rules` overrides the room's creation values; `before` runs on each session once all are in the room, before the match scene loads.
+    // Starts n players; `rules` overrides the room's creation values; `before` runs on each session once all
+    // are in the room, before the match scene loads.
     void startMatch(int n, std::map<std::string, float> rules = {},
                     const std::function<void(session::GameSession&)>& before = {}) {
-        root_ = std::filesystem::temp_directory_path() /
-                ("jelly-match-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-                 std::to_string(::getpid()));
+        root_ =
+            std::filesystem::temp_directory_path() /
+            ("jelly-match-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+             "-" + std::to_string(::getpid()));
         for (int i = 0; i < n; ++i) {
             auto& s = net_.addSession("p" + std::to_string(i), root_, 100 + static_cast<std::uint64_t>(i));
             s.client().registerScene(1, "Rooms", [](engine::Scene&) {});
-            ASSERT_EQ(GameScene::registerFromFile(s.client(), JELLY_ASSETS_DIR "/maps/base.json", nullptr), "");
+            ASSERT_EQ(GameScene::registerFromFile(s.client(), JELLY_ASSETS_DIR "/maps/base.json", nullptr),
+                      "");
             s.client().loadScene(1);
             ASSERT_TRUE(s.network().connect("1.0", "P" + std::to_string(i)));
             s.network().setFollowHostScene(true);
@@ -48,7 +52,8 @@ protected:
         ASSERT_TRUE(net_.runUntil([&] { return all([](auto& s) { return s.network().isConnected(); }); }, 2));
         realtime::RoomOptions options;
         options.maxPlayers = 10;
-        for (const auto& r : protocol::kRoomSettings) options.initialProperties[std::string(r.key)] = realtime::Value(r.defaultValue);
+        for (const auto& r : protocol::kRoomSettings)
+            options.initialProperties[std::string(r.key)] = realtime::Value(r.defaultValue);
         for (const auto& [k, v] : rules) options.initialProperties[k] = realtime::Value(v);
         ASSERT_TRUE(host().network().createRoom("ROOM01", options));
         ASSERT_TRUE(net_.runUntil([&] { return host().network().inRoom(); }, 2));
@@ -92,7 +97,9 @@ protected:
     static core::NetworkManagerGame& manager(session::GameSession& s) {
         return *s.client().state().get<core::MatchRegistry>().networkManagerGame;
     }
-    static core::GameDataStatics& statics(session::GameSession& s) { return core::GameData::statics(s.client()); }
+    static core::GameDataStatics& statics(session::GameSession& s) {
+        return core::GameData::statics(s.client());
+    }
     static engine::GameObject* findAny(session::GameSession& s, const std::string& name) {
         for (auto* o : s.client().scene().objects())
             if (o->name() == name && !o->isBeingDestroyed()) return o;
@@ -111,7 +118,8 @@ protected:
     }
     // Waits until the host counts enough avatars, then presses the start control.
     void pressStart() {
-        ASSERT_TRUE(net_.runUntil([&] { return engine::controls::canPress(host().client().scene(), "StartGameButton"); }, 4));
+        ASSERT_TRUE(net_.runUntil(
+            [&] { return engine::controls::canPress(host().client().scene(), "StartGameButton"); }, 4));
         ASSERT_TRUE(engine::controls::press(host().client().scene(), "StartGameButton"));
     }
 

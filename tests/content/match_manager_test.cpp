@@ -2,9 +2,9 @@
 
 #include "core/spawn_points.h"
 #include "match_fixture.h"
-#include "protocol/bytes.h"
 #include "platform/engine/clip_player.h"
 #include "platform/engine/collider.h"
+#include "protocol/bytes.h"
 
 namespace jelly::content::test {
 namespace {
@@ -19,7 +19,9 @@ TEST_F(MatchManagerTest, RoundTwoAvatarsAppearAtTheFirstSlotNobodyHolds) {
     // Slots 0, 1 and 3 are held as if from the previous round; the local player is among the holders.
     const int held[] = {0, 1, 3};
     for (int i = 0; i < 3; ++i)
-        net_.session(static_cast<size_t>(i)).network().setLocalPlayerProperties({{"SpawnID", Value(held[i])}});
+        net_.session(static_cast<size_t>(i))
+            .network()
+            .setLocalPlayerProperties({{"SpawnID", Value(held[i])}});
     net_.frames(5);
     auto& s = net_.session(1);
     std::set<std::int32_t> before;
@@ -46,7 +48,8 @@ TEST_F(MatchManagerTest, StartRemovesAPlayerWithoutAnAvatarAndStartsTheOthers) {
     pressStart();
     ASSERT_TRUE(net_.runUntil([&] { return !lost.network().inRoom(); }, 2));
     EXPECT_EQ(host().network().player(lostActor), nullptr);
-    ASSERT_TRUE(net_.runUntil([&] { return startingsActive(net_.session(1)) && startingsActive(net_.session(2)); }, 1));
+    ASSERT_TRUE(net_.runUntil(
+        [&] { return startingsActive(net_.session(1)) && startingsActive(net_.session(2)); }, 1));
     EXPECT_TRUE(startingsActive(host()));
     EXPECT_FALSE(host().network().room()->open);
     EXPECT_FALSE(host().network().room()->visible);
@@ -66,9 +69,16 @@ TEST_F(MatchManagerTest, ReceiversIgnoreDropAndRefuseWithoutEverSending) {
     std::vector<int> doors;
     rx.client().state().get<core::MatchHooks>().CloseDoor = [&](int id) { doors.push_back(id); };
     const std::vector<QuietCase> cases = {
-        {1, {}, "ignored"},   {4, {}, "ignored"},   {7, {}, "ignored"},  {8, {}, "ignored"},
-        {11, {}, "ignored"},  {13, {}, "ignored"},  {16, {}, "ignored"}, {9, {Value(0)}, "ignored"},
-        {200, {}, "ignored"}, {protocol::BYTES::CLOSE_DOOR, {Value(77)}, "handled"},
+        {1, {}, "ignored"},
+        {4, {}, "ignored"},
+        {7, {}, "ignored"},
+        {8, {}, "ignored"},
+        {11, {}, "ignored"},
+        {13, {}, "ignored"},
+        {16, {}, "ignored"},
+        {9, {Value(0)}, "ignored"},
+        {200, {}, "ignored"},
+        {protocol::BYTES::CLOSE_DOOR, {Value(77)}, "handled"},
         {protocol::BYTES::SET_ROLE, {Value("x"), Value(0)}, "malformed"},
         {protocol::BYTES::SHOOT, {Value(10)}, "malformed"},
         {protocol::BYTES::STARTING, {}, "refused"},
@@ -142,7 +152,8 @@ TEST_F(MatchManagerTest, TheNewHostGetsThePhonePanelWhenTheHostLeavesWhileWaitin
     EXPECT_TRUE(findAny(host(), "Phone")->activeSelf());
     EXPECT_FALSE(findAny(next, "Phone")->activeSelf());
     host().network().leaveRoom();
-    ASSERT_TRUE(net_.runUntil([&] { return next.network().isHost() && findAny(next, "Phone")->activeSelf(); }, 3));
+    ASSERT_TRUE(
+        net_.runUntil([&] { return next.network().isHost() && findAny(next, "Phone")->activeSelf(); }, 3));
     EXPECT_FALSE(findAny(net_.session(2), "Phone")->activeSelf());
 }
 

@@ -13,7 +13,7 @@ namespace {
 using realtime::Value;
 
 class RoundEndTest : public MatchFixture {
-protected:
+  protected:
     static core::WIN_LOSE& winLose(session::GameSession& s) {
         return *s.client().scene().findById(statics(s).win_lose)->getComponent<core::WIN_LOSE>();
     }
@@ -26,7 +26,11 @@ protected:
     }
     // Marks player i dead on the host, whose count decides.
     void dead(size_t i) {
-        auto id = *host().network().player(net_.session(i).network().localActor())->properties.at("ViewID").get<std::int32_t>();
+        auto id = *host()
+                       .network()
+                       .player(net_.session(i).network().localActor())
+                       ->properties.at("ViewID")
+                       .get<std::int32_t>();
         host().view(id)->gameObject().getComponent<kills::KillController>()->isPlayerAlive = false;
     }
     static engine::GameObject* screen(session::GameSession& s) {
@@ -109,8 +113,11 @@ TEST_F(RoundEndTest, TenPlayersWithTwoDesertersFillTwoDeserterAndEightCharacterS
     EXPECT_EQ(shown->findChild("Character_9"), nullptr);
     auto* first = shown->findChild("Desertor_1")->getComponent<core::SET_COLOR_WIN>();
     EXPECT_EQ(first->name, net_.session(1).network().nickname());
-    EXPECT_EQ(first->ColorSelected,
-              *host().network().player(net_.session(1).network().localActor())->properties.at("MyColor").get<std::int32_t>());
+    EXPECT_EQ(first->ColorSelected, *host()
+                                         .network()
+                                         .player(net_.session(1).network().localActor())
+                                         ->properties.at("MyColor")
+                                         .get<std::int32_t>());
 }
 
 TEST_F(RoundEndTest, TheWinLeavesOpenScreensTheLossClosesThem) {
@@ -142,7 +149,11 @@ TEST_F(RoundEndTest, EndingsAndKillsFromTheWrongSenderAreDropped) {
     forger.network().raiseEvent(protocol::BYTES::TP_DEAD, {});
     // The forger names another player's avatar as the victim, and the host's as the shooter.
     auto idOf = [&](size_t i) {
-        return *host().network().player(net_.session(i).network().localActor())->properties.at("ViewID").get<std::int32_t>();
+        return *host()
+                    .network()
+                    .player(net_.session(i).network().localActor())
+                    ->properties.at("ViewID")
+                    .get<std::int32_t>();
     };
     forger.network().raiseEvent(protocol::BYTES::KILL_ENEMY, {Value(idOf(2)), Value(idOf(1))});
     forger.network().raiseEvent(protocol::BYTES::SHOOT, {Value(idOf(0)), Value(0)});
@@ -211,12 +222,16 @@ TEST_F(RoundEndTest, LeavingFromThePassageLandsInTheLobbyWhileTheOthersPlayOn) {
     winLose(host()).get_final_result();
     ASSERT_TRUE(net_.runUntil([&] { return everybodyIn("LOAD"); }, 8));
     auto& leaver = net_.session(2);
-    ASSERT_TRUE(net_.runUntil([&] { return engine::controls::canPress(leaver.client().scene(), "ExitNowButton"); }, 2));
+    ASSERT_TRUE(net_.runUntil(
+        [&] { return engine::controls::canPress(leaver.client().scene(), "ExitNowButton"); }, 2));
     ASSERT_TRUE(engine::controls::press(leaver.client().scene(), "ExitNowButton"));
     ASSERT_TRUE(net_.runUntil([&] { return leaver.client().scene().name() == "Rooms"; }, 3));
-    ASSERT_TRUE(net_.runUntil([&] {
-        return host().client().scene().name() == "Game" && net_.session(1).client().scene().name() == "Game";
-    }, 4));
+    ASSERT_TRUE(net_.runUntil(
+        [&] {
+            return host().client().scene().name() == "Game" &&
+                   net_.session(1).client().scene().name() == "Game";
+        },
+        4));
     EXPECT_EQ(leaver.client().scene().name(), "Rooms");
 }
 

@@ -12,11 +12,12 @@ namespace {
 using realtime::Value;
 
 class StartSequenceTest : public MatchFixture {
-protected:
+  protected:
     // Presses start and runs until every client plays.
     void playRound() {
         pressStart();
-        ASSERT_TRUE(net_.runUntil([&] { return all([](auto& s) { return statics(s).gameState == 1; }); }, 10));
+        ASSERT_TRUE(
+            net_.runUntil([&] { return all([](auto& s) { return statics(s).gameState == 1; }); }, 10));
         net_.frames(10);
     }
     std::map<int, int> roleTally(session::GameSession& observer) {
@@ -114,9 +115,12 @@ TEST_F(StartSequenceTest, TheHostsOwnRoleArrivesThroughTheDirectCall) {
 
 TEST_F(StartSequenceTest, NameColoursDependOnWhoLooks) {
     startMatch(4);
-    const int roles[] = {core::Roles::Deserter, core::Roles::Deserter, core::Roles::Detective, core::Roles::Innocent};
+    const int roles[] = {core::Roles::Deserter, core::Roles::Deserter, core::Roles::Detective,
+                         core::Roles::Innocent};
     for (int i = 0; i < 4; ++i)
-        net_.session(static_cast<size_t>(i)).network().setLocalPlayerProperties({{"MyRole", Value(roles[i])}});
+        net_.session(static_cast<size_t>(i))
+            .network()
+            .setLocalPlayerProperties({{"MyRole", Value(roles[i])}});
     net_.frames(5);
     // Stand-ins for the name labels, coloured as the appearance code would after each role change.
     for (auto* s : net_.sessions()) {
@@ -124,7 +128,10 @@ TEST_F(StartSequenceTest, NameColoursDependOnWhoLooks) {
             if (id < 10) continue;
             auto& avatar = s->view(id)->gameObject();
             for (auto* n : {"nameUI", "nameUIDead", "nameUICapsule"})
-                s->client().scene().createObject(n, &avatar).addComponent<engine::Text>("", 12, engine::Color{0, 0, 0, 1});
+                s->client()
+                    .scene()
+                    .createObject(n, &avatar)
+                    .addComponent<engine::Text>("", 12, engine::Color{0, 0, 0, 1});
         }
         for (const auto& [id, obj] : s->network().objects())
             if (id >= 10) core::MyRole::SetColor(s->client(), *role(*s, obj.creator), id);
@@ -132,7 +139,11 @@ TEST_F(StartSequenceTest, NameColoursDependOnWhoLooks) {
     auto nameColour = [&](session::GameSession& observer, int owner) {
         for (const auto& [id, obj] : observer.network().objects())
             if (id >= 10 && obj.creator == net_.session(static_cast<size_t>(owner)).network().localActor())
-                return observer.view(id)->gameObject().findChild("nameUI")->getComponent<engine::Text>()->color;
+                return observer.view(id)
+                    ->gameObject()
+                    .findChild("nameUI")
+                    ->getComponent<engine::Text>()
+                    ->color;
         return engine::Color{};
     };
     // Observer (by seat) sees owner's name in colour.
@@ -141,8 +152,9 @@ TEST_F(StartSequenceTest, NameColoursDependOnWhoLooks) {
         engine::Color colour;
     };
     const Seen seen[] = {
-        {0, 1, core::MyRole::deserterName}, {0, 0, core::MyRole::deserterName}, {3, 0, core::MyRole::innocentName},
-        {3, 1, core::MyRole::innocentName}, {2, 0, core::MyRole::innocentName}, {0, 2, core::MyRole::detectiveName},
+        {0, 1, core::MyRole::deserterName},  {0, 0, core::MyRole::deserterName},
+        {3, 0, core::MyRole::innocentName},  {3, 1, core::MyRole::innocentName},
+        {2, 0, core::MyRole::innocentName},  {0, 2, core::MyRole::detectiveName},
         {3, 2, core::MyRole::detectiveName}, {2, 3, core::MyRole::innocentName},
     };
     for (const auto& s : seen)
@@ -150,7 +162,8 @@ TEST_F(StartSequenceTest, NameColoursDependOnWhoLooks) {
             << "observer " << s.observer << " owner " << s.owner;
 }
 
-class CounterTest : public StartSequenceTest, public ::testing::WithParamInterface<std::pair<int, const char*>> {};
+class CounterTest : public StartSequenceTest,
+                    public ::testing::WithParamInterface<std::pair<int, const char*>> {};
 
 TEST_P(CounterTest, TheCounterNamesOneOrTwoDesertersForFourAndFiveAvatars) {
     {

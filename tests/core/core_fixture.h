@@ -16,7 +16,7 @@ namespace jelly::core::test {
 
 // A network that records what the match state sends and lists the objects a test puts in it.
 class FakeNetwork : public MatchNetwork {
-public:
+  public:
     void raiseEvent(std::uint8_t code, realtime::ValueArray) override { sent.push_back(code); }
     void followHostSceneLoads(bool follow) override { following = follow; }
     std::optional<int> localViewId() const override { return localId; }
@@ -30,11 +30,12 @@ public:
 
 // A client whose scene holds a "Spawner" and an "EventSystem" with GameData.
 class MatchStateTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         root_ = std::filesystem::temp_directory_path() /
-                ("jelly-core-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                 "-" + std::to_string(::getpid()));
+                ("jelly-core-test-" +
+                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                 std::to_string(::getpid()));
         std::filesystem::remove_all(root_);
         engine::ClientConfig cfg;
         cfg.folders = engine::Folders::under(root_);
@@ -43,7 +44,8 @@ protected:
         client_->registerScene(2, "Game", [this](engine::Scene& s) {
             auto& spawner = s.createObject("Spawner");
             for (int i = 1; i <= 12; ++i)
-                s.createObject("CSpawn" + std::to_string(i), &spawner).setPosition(engine::Vec3{float(i), 0, 0});
+                s.createObject("CSpawn" + std::to_string(i), &spawner)
+                    .setPosition(engine::Vec3{float(i), 0, 0});
             // Awake runs when the object leaves its inactive holder, after the fields are set.
             auto& holder = s.createObject("holder");
             holder.setActive(false);

@@ -116,7 +116,9 @@ TEST_F(MatchStateTest, DestroyAllScreensHidesTheChatPanelButKeepsTheChat) {
     chat.setTag("ChatFull");
     struct Panel : engine::Component {
         bool hidden = false;
-        void awake() override { onMessage("HideChat", [this] { hidden = true; }); }
+        void awake() override {
+            onMessage("HideChat", [this] { hidden = true; });
+        }
     };
     auto& panel = chat.addComponent<Panel>();
     GameData::DestroyAllScreens(scene(), false);

@@ -1,10 +1,11 @@
+#include "core/open_screens.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "core/open_screens.h"
 #include "core/screen_guards.h"
 #include "core_fixture.h"
 
@@ -13,7 +14,8 @@ namespace {
 
 using OpenScreensTest = MatchStateTest;
 
-// The screens were asked about once, so their look-up is kept; each change to the screen object must still show.
+// The screens were asked about once, so their look-up is kept; each change to the screen object must still
+// show.
 TEST_F(OpenScreensTest, AKeptLookUpFollowsEveryChangeOfTheScreenObjects) {
     struct Case {
         const char* what;
@@ -23,9 +25,10 @@ TEST_F(OpenScreensTest, AKeptLookUpFollowsEveryChangeOfTheScreenObjects) {
     const std::vector<Case> cases = {
         {"nothing changed", [](engine::Scene&, engine::GameObject&) {}, true},
         {"the screen was hidden", [](engine::Scene&, engine::GameObject& c) { c.setActive(false); }, false},
-        {"the screen's parent was hidden", [](engine::Scene&, engine::GameObject& c) { c.parent()->setActive(false); },
+        {"the screen's parent was hidden",
+         [](engine::Scene&, engine::GameObject& c) { c.parent()->setActive(false); }, false},
+        {"the screen lost its tag", [](engine::Scene&, engine::GameObject& c) { c.setTag("Untagged"); },
          false},
-        {"the screen lost its tag", [](engine::Scene&, engine::GameObject& c) { c.setTag("Untagged"); }, false},
         {"the screen was removed", [](engine::Scene& s, engine::GameObject& c) { s.destroy(c); }, false},
         {"another screen opened after the first was hidden",
          [](engine::Scene& s, engine::GameObject& c) {
@@ -33,9 +36,11 @@ TEST_F(OpenScreensTest, AKeptLookUpFollowsEveryChangeOfTheScreenObjects) {
              s.createObject("start").setTag(std::string(ScreenTags::Starting));
          },
          true},
-        {"many other tags came into use", [](engine::Scene& s, engine::GameObject&) {
+        {"many other tags came into use",
+         [](engine::Scene& s, engine::GameObject&) {
              for (int i = 0; i < 500; ++i) s.createObject("filler").setTag("tag" + std::to_string(i));
-         }, true},
+         },
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,8 +1,9 @@
+#include "core/role_counts.h"
+
 #include <gtest/gtest.h>
 
 #include "core/custom_data.h"
 #include "core/hack_points.h"
-#include "core/role_counts.h"
 #include "core/starting.h"
 
 namespace jelly::core {
@@ -16,7 +17,7 @@ struct Case {
 
 TEST(RoleCounts, ByRoomSizeAndRules) {
     const Case cases[] = {
-        {5, 2, 1, 1, 0, 9},  {6, 2, 1, 2, 1, 7}, {6, 1, 1, 1, 1, 8},
+        {5, 2, 1, 1, 0, 9},  {6, 2, 1, 2, 1, 7},       {6, 1, 1, 1, 1, 8},
         {10, 2, 0, 2, 0, 8}, {6, 1.9f, 0.5f, 1, 0, 9},
     };
     for (const auto& c : cases) {

@@ -25,11 +25,13 @@ struct Avatar {
 };
 
 class SeeCorrectBodiesTest : public MatchStateTest {
-protected:
+  protected:
     Avatar makeAvatar(int viewId, bool alive) {
         auto& s = scene();
         auto& root = s.createObject("_player");
-        Avatar a{&root, &root.addComponent<Life>(), nullptr, nullptr, nullptr, &root.addComponent<engine::SpriteRenderer>()};
+        Avatar a{&root,   &root.addComponent<Life>(),
+                 nullptr, nullptr,
+                 nullptr, &root.addComponent<engine::SpriteRenderer>()};
         a.life->alive = alive;
         auto& sprites = s.createObject("Sprites", &root);
         auto& clips = sprites.addComponent<engine::ClipPlayer>();
@@ -49,7 +51,8 @@ TEST_F(SeeCorrectBodiesTest, GhostsShowToTheDeadAndDuringMeetings) {
         int gameState;
         bool ghostShown;
     };
-    const Case cases[] = {{true, 1, false}, {true, 2, true}, {false, 1, true}, {false, 0, true}, {true, 0, false}};
+    const Case cases[] = {
+        {true, 1, false}, {true, 2, true}, {false, 1, true}, {false, 0, true}, {true, 0, false}};
     for (const auto& c : cases) {
         net_.objects.clear();
         net_.objects.push_back({1, &scene().createObject("chat")});  // the scene's own ids are skipped

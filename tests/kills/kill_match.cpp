@@ -9,14 +9,14 @@
 #include "kills/collision_detection.h"
 #include "kills/kill_events.h"
 #include "kills/kill_parts.h"
+#include "kills/kill_state.h"
 #include "kills/kill_templates.h"
 #include "kills/player_aim_weapon.h"
-#include "kills/kill_state.h"
-#include "protocol/player_keys.h"
 #include "platform/engine/animator.h"
 #include "platform/engine/clip_player.h"
 #include "platform/engine/collider.h"
 #include "platform/session/network_view.h"
+#include "protocol/player_keys.h"
 
 namespace jelly::kills::testing {
 
@@ -30,7 +30,7 @@ constexpr int kGameScene = 2;
 
 // Stands in for the avatar's movement code: the tags it gives, and the replicated position, facing and aim.
 class AvatarStub : public engine::Component {
-public:
+  public:
     void start() override {
         view_ = gameObject().getComponent<session::NetworkView>();
         auto* box = gameObject().getComponent<engine::Collider>();
@@ -57,7 +57,7 @@ public:
         }
     }
 
-private:
+  private:
     session::NetworkView* view_ = nullptr;
 };
 
@@ -66,8 +66,8 @@ GameObject& buildAvatar(Scene& scene, GameObject* parent) {
     root.setLayer(core::Layers::Player);
     root.addComponent<session::NetworkView>();
     root.addComponent<engine::Rigidbody>(engine::Rigidbody::Type::Dynamic);
-    // A pass-through box until the avatar knows whether it is the local one, so that a remote avatar created at
-    // the origin pushes nobody aside.
+    // A pass-through box until the avatar knows whether it is the local one, so that a remote avatar created
+    // at the origin pushes nobody aside.
     root.addComponent<engine::Collider>(engine::Vec2{0.8f, 0.8f}, engine::Vec2{}, true);
     auto& sprites = scene.createObject(std::string(AvatarParts::Sprites), &root);
     auto& clips = sprites.addComponent<engine::ClipPlayer>();
@@ -108,7 +108,9 @@ void buildGame(Scene& s, TestPlayer& player) {
 
 }  // namespace
 
-void TestPlayer::raiseEvent(std::uint8_t code, realtime::ValueArray payload) { session.network().raiseEvent(code, payload); }
+void TestPlayer::raiseEvent(std::uint8_t code, realtime::ValueArray payload) {
+    session.network().raiseEvent(code, payload);
+}
 
 std::optional<int> TestPlayer::localViewId() const {
     const auto* me = session.network().localPlayer();
@@ -130,7 +132,8 @@ void TestPlayer::onEvent(std::uint8_t code, const realtime::ValueArray& payload,
     KillEvents::dispatch(session.client(), code, payload, sender);
 }
 
-KillMatch::KillMatch() : root(std::filesystem::temp_directory_path() / ("jelly-kills-" + std::to_string(::getpid()))) {
+KillMatch::KillMatch()
+    : root(std::filesystem::temp_directory_path() / ("jelly-kills-" + std::to_string(::getpid()))) {
     for (int i = 0; i < 3; ++i) {
         auto& s = net.addSession("p" + std::to_string(i), root, 40 + static_cast<std::uint64_t>(i));
         players.push_back(std::make_unique<TestPlayer>(s));
@@ -166,8 +169,9 @@ KillMatch::KillMatch() : root(std::filesystem::temp_directory_path() / ("jelly-k
     EXPECT_TRUE(net.runUntil(allIn, 3));
     for (int i = 0; i < 3; ++i) {
         auto& s = net.session(static_cast<size_t>(i));
-        s.network().setLocalPlayerProperties({{std::string(protocol::PlayerKeys::MyRole), realtime::Value(i == 0 ? 0 : 2)},
-                                              {std::string(protocol::PlayerKeys::MyColor), realtime::Value(3 + i)}});
+        s.network().setLocalPlayerProperties(
+            {{std::string(protocol::PlayerKeys::MyRole), realtime::Value(i == 0 ? 0 : 2)},
+             {std::string(protocol::PlayerKeys::MyColor), realtime::Value(3 + i)}});
         auto* v = s.instantiate("Player");
         EXPECT_NE(v, nullptr);
         viewIds.push_back(v ? v->viewID() : 0);
@@ -215,7 +219,9 @@ void KillMatch::showKillControls(int i) {
             if (o->name() == name) o->setActive(true);
 }
 
-void KillMatch::moveOwnAvatar(int i, engine::Vec2 to) { avatar(i, i)->setPosition(to); }
+void KillMatch::moveOwnAvatar(int i, engine::Vec2 to) {
+    avatar(i, i)->setPosition(to);
+}
 
 int KillMatch::receivedCount(int i, std::uint8_t code) const {
     int n = 0;

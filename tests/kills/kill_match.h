@@ -23,7 +23,7 @@ struct ReceivedEvent {
 // One player program of the test match: its match network for the scene registry, and the kill broadcasts
 // it routes to the kill code the way the match manager does.
 class TestPlayer : public core::MatchNetwork, public realtime::RealtimeListener {
-public:
+  public:
     explicit TestPlayer(session::GameSession& s) : session(s) {}
 
     void raiseEvent(std::uint8_t code, realtime::ValueArray payload) override;
@@ -40,7 +40,7 @@ public:
 // Three players in one room on a small map: player 0 the deserter at the origin, player 1 an innocent three
 // units to its right, player 2 an innocent above; a wall tagged "map" at x = 8.
 class KillMatch {
-public:
+  public:
     static constexpr float kWallX = 8.0f;
     static constexpr engine::Vec2 kStarts[3] = {{0, 0}, {3, 0}, {0, 5}};
 

@@ -1,3 +1,5 @@
+#include "kill_match.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,15 +9,14 @@
 #include "appearance/color_presets.h"
 #include "core/custom_data.h"
 #include "core/game_data.h"
-#include "kill_match.h"
 #include "kills/body_found.h"
 #include "kills/bullet.h"
 #include "kills/kill_state.h"
-#include "protocol/bytes.h"
 #include "platform/engine/animator.h"
 #include "platform/engine/button.h"
 #include "platform/engine/collider.h"
 #include "platform/engine/scene.h"
+#include "protocol/bytes.h"
 
 namespace jelly::kills::testing {
 namespace {
@@ -23,7 +24,7 @@ namespace {
 using protocol::BYTES;
 
 class KillMatchTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         for (int i = 0; i < 3; ++i) {
             killState(m.client(i)).actualTime = 0;
@@ -57,13 +58,21 @@ TEST_F(KillMatchTest, NothingIsFiredWhileAGuardHolds) {
     };
     auto screen = [](const char* tag) {
         return Case{tag,
-                    [tag](KillMatch& k) { k.client(0).scene().createObject(std::string("screen_") + tag).setTag(tag); },
                     [tag](KillMatch& k) {
-                        for (auto* o : k.client(0).scene().findAllWithTag(tag)) k.client(0).scene().destroy(*o);
+                        k.client(0).scene().createObject(std::string("screen_") + tag).setTag(tag);
+                    },
+                    [tag](KillMatch& k) {
+                        for (auto* o : k.client(0).scene().findAllWithTag(tag))
+                            k.client(0).scene().destroy(*o);
                     }};
     };
     std::vector<Case> cases = {
-        screen("Task"), screen("Kill"), screen("Vote_UI"), screen("Vote_TPS"), screen("Chat"), screen("TP_UI"),
+        screen("Task"),
+        screen("Kill"),
+        screen("Vote_UI"),
+        screen("Vote_TPS"),
+        screen("Chat"),
+        screen("TP_UI"),
         screen("Starting"),
         {"meeting alert", [](KillMatch& k) { core::GameData::statics(k.client(0)).gameState = 2; },
          [](KillMatch& k) { core::GameData::statics(k.client(0)).gameState = 1; }},
@@ -123,7 +132,8 @@ TEST_F(KillMatchTest, AnInnocentHitDiesOnEveryClientAndLeavesItsBodyAtTheSpot) {
         const auto* kill = &m.player(i).received.back();
         for (const auto& e : m.player(i).received)
             if (e.code == BYTES::KILL_ENEMY) kill = &e;
-        EXPECT_EQ(kill->payload, (realtime::ValueArray{realtime::Value(m.viewId(1)), realtime::Value(m.viewId(0))}));
+        EXPECT_EQ(kill->payload,
+                  (realtime::ValueArray{realtime::Value(m.viewId(1)), realtime::Value(m.viewId(0))}));
         EXPECT_EQ(kill->sender, m.actor(1));
     }
     for (int v = 0; v < 3; ++v) {
@@ -256,23 +266,39 @@ TEST_F(KillMatchTest, KillBroadcastsFromTheWrongSenderOrMalformedAreDropped) {
     };
     std::vector<Case> cases = {
         {"kill of another's avatar", 2, BYTES::KILL_ENEMY,
-         [](KillMatch& k) { return realtime::ValueArray{Value(k.viewId(1)), Value(k.viewId(0))}; }, false},
+         [](KillMatch& k) {
+             return realtime::ValueArray{Value(k.viewId(1)), Value(k.viewId(0))};
+         },
+         false},
         {"shot for another's avatar", 2, BYTES::SHOOT,
-         [](KillMatch& k) { return realtime::ValueArray{Value(k.viewId(0)), Value(0)}; }, false},
+         [](KillMatch& k) {
+             return realtime::ValueArray{Value(k.viewId(0)), Value(0)};
+         },
+         false},
         {"shot by an innocent", 2, BYTES::SHOOT,
-         [](KillMatch& k) { return realtime::ValueArray{Value(k.viewId(2)), Value(0)}; }, false},
+         [](KillMatch& k) {
+             return realtime::ValueArray{Value(k.viewId(2)), Value(0)};
+         },
+         false},
         {"kill with a float id", 1, BYTES::KILL_ENEMY,
-         [](KillMatch& k) { return realtime::ValueArray{Value(static_cast<float>(k.viewId(1))), Value(k.viewId(0))}; },
+         [](KillMatch& k) {
+             return realtime::ValueArray{Value(static_cast<float>(k.viewId(1))), Value(k.viewId(0))};
+         },
          true},
-        {"short shot", 0, BYTES::SHOOT, [](KillMatch& k) { return realtime::ValueArray{Value(k.viewId(0))}; }, true},
+        {"short shot", 0, BYTES::SHOOT, [](KillMatch& k) { return realtime::ValueArray{Value(k.viewId(0))}; },
+         true},
         {"shot of an unknown type", 0, BYTES::SHOOT,
-         [](KillMatch& k) { return realtime::ValueArray{Value(k.viewId(0)), Value(7)}; }, true},
+         [](KillMatch& k) {
+             return realtime::ValueArray{Value(k.viewId(0)), Value(7)};
+         },
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         std::uint64_t dropped[3], malformed[3];
         for (int i = 0; i < 3; ++i)
-            dropped[i] = killState(m.client(i)).refusedEvents, malformed[i] = killState(m.client(i)).malformedEvents;
+            dropped[i] = killState(m.client(i)).refusedEvents,
+            malformed[i] = killState(m.client(i)).malformedEvents;
         m.net.session(static_cast<size_t>(c.sender)).network().raiseEvent(c.code, c.payload(m));
         m.frames(40);
         for (int i = 0; i < 3; ++i) {

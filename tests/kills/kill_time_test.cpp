@@ -14,8 +14,10 @@ namespace {
 
 // One client with the kill controls only: the cooldown needs no room.
 class KillTimeTest : public ::testing::Test {
-protected:
-    KillTimeTest() : client_(engine::ClientConfig{"solo", engine::Folders::fromEnvironment(), 3, engine::LogLevel::Error}) {
+  protected:
+    KillTimeTest()
+        : client_(
+              engine::ClientConfig{"solo", engine::Folders::fromEnvironment(), 3, engine::LogLevel::Error}) {
         client_.registerScene(2, "Game", [](engine::Scene& s) {
             auto& holder = s.createObject("SceneSetup");
             holder.setActive(false);

@@ -5,9 +5,9 @@
 
 #include "core/custom_data.h"
 #include "lobby/data_room.h"
-#include "protocol/room_keys.h"
 #include "platform/engine/client.h"
 #include "platform/session/local_network.h"
+#include "protocol/room_keys.h"
 
 namespace jelly::lobby {
 namespace {
@@ -16,7 +16,7 @@ using realtime::Value;
 
 // Two members of a room whose match scene holds the DataRoom component.
 class DataRoomLiveTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         root_ = std::filesystem::temp_directory_path() / ("jelly-dataroom-" + std::to_string(::getpid()));
         for (int i = 0; i < 2; ++i) {
@@ -27,9 +27,14 @@ protected:
             ASSERT_TRUE(s.network().connect("1.0", "P"));
             s.network().setFollowHostScene(true);
         }
-        ASSERT_TRUE(net_.runUntil([&] { return net_.session(1).network().isConnected() && net_.session(0).network().isConnected(); }, 2));
+        ASSERT_TRUE(net_.runUntil(
+            [&] {
+                return net_.session(1).network().isConnected() && net_.session(0).network().isConnected();
+            },
+            2));
         realtime::RoomOptions options;
-        for (const auto& r : protocol::kRoomSettings) options.initialProperties[std::string(r.key)] = Value(r.defaultValue);
+        for (const auto& r : protocol::kRoomSettings)
+            options.initialProperties[std::string(r.key)] = Value(r.defaultValue);
         options.initialProperties["votetime"] = Value(70.0f);
         // A rule held with another kind stops the load there.
         options.initialProperties["complex"] = Value(std::int32_t{3});
@@ -44,7 +49,9 @@ protected:
         std::error_code ec;
         std::filesystem::remove_all(root_, ec);
     }
-    core::customData& rules(int i) { return net_.session(static_cast<size_t>(i)).client().state().get<core::customData>(); }
+    core::customData& rules(int i) {
+        return net_.session(static_cast<size_t>(i)).client().state().get<core::customData>();
+    }
 
     std::filesystem::path root_;
     session::LocalNetwork net_;
@@ -61,7 +68,8 @@ TEST_F(DataRoomLiveTest, LoadsAtTheMatchStartAndTakesOnlyTheEditorsChanges) {
     host.setRoomProperties({{"C3", Value(std::int32_t{0})}, {"rechargetime", Value(35.0f)}});
     net_.frames(5);
     EXPECT_EQ(rules(1).value("rechargetime"), 20.0f) << "a change without the editor's marker";
-    host.setRoomProperties({{"customroom", Value(std::int32_t{1})}, {"rechargetime", Value(40.0f)}, {"other", Value(3.0f)}});
+    host.setRoomProperties(
+        {{"customroom", Value(std::int32_t{1})}, {"rechargetime", Value(40.0f)}, {"other", Value(3.0f)}});
     net_.frames(5);
     for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(rules(i).value("rechargetime"), 40.0f) << "the host takes its own change too";

@@ -17,7 +17,7 @@ using realtime::Properties;
 using realtime::Value;
 
 class RoomSettingsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         file_ = std::filesystem::temp_directory_path() /
                 ("jelly-lobby-test-" + std::to_string(::getpid()) + "-" +
@@ -32,10 +32,27 @@ protected:
 TEST_F(RoomSettingsTest, EmptyLocalSettingsGiveTheDefaultsInTableOrder) {
     engine::LocalSettings settings(file_, log_);
     auto t = buildCreationTable(settings, "Ana", "ABCDEF");
-    const char* order[] = {"Mision_Normal", "Mision_Quick", "inovision", "desvision", "detectivepoints",
-                           "deserterpoints", "rechargetime", "complex", "normal", "discusstime", "votetime",
-                           "startnewdiscuss", "deserters", "Nickname", "penalizacion", "enabledet", "C0", "C1",
-                           "C2", "C3", "nameRoom"};
+    const char* order[] = {"Mision_Normal",
+                           "Mision_Quick",
+                           "inovision",
+                           "desvision",
+                           "detectivepoints",
+                           "deserterpoints",
+                           "rechargetime",
+                           "complex",
+                           "normal",
+                           "discusstime",
+                           "votetime",
+                           "startnewdiscuss",
+                           "deserters",
+                           "Nickname",
+                           "penalizacion",
+                           "enabledet",
+                           "C0",
+                           "C1",
+                           "C2",
+                           "C3",
+                           "nameRoom"};
     ASSERT_EQ(t.size(), std::size(order));
     for (size_t i = 0; i < t.size(); ++i) EXPECT_EQ(t[i].first, order[i]);
     RoomCreation r;
@@ -86,8 +103,11 @@ TEST(DataRoomCopy, StartsAtOneWithTheRanges) {
 
 TEST(DataRoomCopy, LoadStopsAtTheFirstRuleThatIsNotAFloat) {
     core::customData d;
-    Properties room = {{"deserters", 2.0f}, {"inovision", 0.5f}, {"desvision", std::int32_t{1}},
-                       {"detectivepoints", 2.0f}, {"votetime", 90.0f}};
+    Properties room = {{"deserters", 2.0f},
+                       {"inovision", 0.5f},
+                       {"desvision", std::int32_t{1}},
+                       {"detectivepoints", 2.0f},
+                       {"votetime", 90.0f}};
     EXPECT_EQ(DataRoom::Load(d, room), 2);
     EXPECT_EQ(d.dataActual["deserters"], 2.0f);
     EXPECT_EQ(d.dataActual["inovision"], 0.5f);
@@ -108,7 +128,10 @@ TEST(DataRoomCopy, OnlyEditorChangesReachTheCopy) {
         {"mirror alone", {{"C0", 2.0f}}, 1, 1},
         {"rule without marker", {{"votetime", 60.0f}}, 1, 1},
         {"rule with marker", {{"votetime", 60.0f}, {"customroom", std::int32_t{1}}}, 60, 1},
-        {"marker with unknown key", {{"bogus", 5.0f}, {"deserters", 2.0f}, {"customroom", std::int32_t{1}}}, 1, 2},
+        {"marker with unknown key",
+         {{"bogus", 5.0f}, {"deserters", 2.0f}, {"customroom", std::int32_t{1}}},
+         1,
+         2},
         {"marker with a rule of the wrong kind", {{"votetime", "60"}, {"customroom", std::int32_t{1}}}, 1, 1},
     };
     for (const auto& c : cases) {

@@ -1,8 +1,8 @@
+#include "matchlog/match_log.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
-
-#include "matchlog/match_log.h"
 
 namespace jelly::bots {
 namespace {
@@ -16,7 +16,8 @@ TEST(MatchLogTest, EachLineIsOneObjectWithTimeClientKindAndFields) {
     log.write(0, 2, "round_start", {{"players", {1, 2}}, {"settings", {{"deserters", 1.0}}}});
     EXPECT_EQ(out.str(),
               "{\"t\":12.35,\"client\":1,\"ev\":\"kill\",\"victim\":3,\"shooter\":2}\n"
-              "{\"t\":0.0,\"client\":2,\"ev\":\"round_start\",\"players\":[1,2],\"settings\":{\"deserters\":1.0}}\n");
+              "{\"t\":0.0,\"client\":2,\"ev\":\"round_start\",\"players\":[1,2],\"settings\":{\"deserters\":"
+              "1.0}}\n");
     EXPECT_EQ(observed, 1);
     EXPECT_EQ(log.lines(), 2u);
 }

@@ -16,17 +16,23 @@ TEST(Authority, RefusedRequestsAreDroppedCountedAndAnswered) {
     };
     const std::vector<Case> cases = {
         {"another player's properties", MessageKind::SetPlayerProperties,
-         [](Harness& h, std::int32_t) { h.client(1).setPlayerProperties(1, {{"MyRole", Value(0)}}); },
+         [](Harness& h, std::int32_t) {
+             h.client(1).setPlayerProperties(1, {{"MyRole", Value(0)}});
+         },
          [](Harness& h, std::int32_t) { return h.client(0).localPlayer()->properties.count("MyRole") == 0; }},
         {"room properties", MessageKind::SetRoomProperties,
-         [](Harness& h, std::int32_t) { h.client(1).setRoomProperties({{"deserters", Value(2.0f)}}); },
+         [](Harness& h, std::int32_t) {
+             h.client(1).setRoomProperties({{"deserters", Value(2.0f)}});
+         },
          [](Harness& h, std::int32_t) { return h.client(0).room()->properties.count("deserters") == 0; }},
-        {"closing the room", MessageKind::SetRoomOpen, [](Harness& h, std::int32_t) { h.client(1).setRoomOpen(false); },
+        {"closing the room", MessageKind::SetRoomOpen,
+         [](Harness& h, std::int32_t) { h.client(1).setRoomOpen(false); },
          [](Harness& h, std::int32_t) { return h.client(0).room()->open; }},
         {"hiding the room", MessageKind::SetRoomVisible,
          [](Harness& h, std::int32_t) { h.client(1).setRoomVisible(false); },
          [](Harness& h, std::int32_t) { return h.client(0).room()->visible; }},
-        {"removing a player", MessageKind::RemovePlayer, [](Harness& h, std::int32_t) { h.client(1).removePlayer(1); },
+        {"removing a player", MessageKind::RemovePlayer,
+         [](Harness& h, std::int32_t) { h.client(1).removePlayer(1); },
          [](Harness& h, std::int32_t) { return h.client(0).inRoom(); }},
         {"loading a scene for all", MessageKind::LoadScene,
          [](Harness& h, std::int32_t) { h.client(1).loadScene(3, "LOAD"); },
@@ -52,7 +58,8 @@ TEST(Authority, RefusedRequestsAreDroppedCountedAndAnswered) {
         EXPECT_TRUE(c.unchanged(h, hostObject)) << c.what;
         EXPECT_EQ(h.service().counters().refusedOf(c.kind), 1u) << c.what;
         ASSERT_EQ(h.rec(1).refusals.size(), 1u) << c.what;
-        EXPECT_EQ(h.rec(1).refusals[0].rfind(std::string(messageKindName(c.kind)), 0), 0u) << h.rec(1).refusals[0];
+        EXPECT_EQ(h.rec(1).refusals[0].rfind(std::string(messageKindName(c.kind)), 0), 0u)
+            << h.rec(1).refusals[0];
     }
 }
 
@@ -63,7 +70,8 @@ TEST(Authority, ForgedAndMalformedMessagesAreDropped) {
     const std::int32_t hostObject = h.client(0).createObject("Player");
     h.frames();
     auto raw = h.hub().open(Protocol::Udp);
-    raw->send(encodeShared({MessageKind::Connect, {std::string("1.1"), std::string("x")}}), Channel::Reliable);
+    raw->send(encodeShared({MessageKind::Connect, {std::string("1.1"), std::string("x")}}),
+              Channel::Reliable);
     raw->send(encodeShared({MessageKind::JoinRoom, {std::string("ABCDEF")}}), Channel::Reliable);
     h.frames();
     const auto before = h.service().counters();
@@ -82,8 +90,8 @@ TEST(Authority, ForgedAndMalformedMessagesAreDropped) {
     EXPECT_EQ(h.client(1).object(1002), nullptr);
 }
 
-// A peer that was removed, left, or whose room closed relays nothing into a room, not even one made again under
-// the same name; a peer in a room relays into that room only.
+// A peer that was removed, left, or whose room closed relays nothing into a room, not even one made again
+// under the same name; a peer in a room relays into that room only.
 TEST(Authority, OnlyTheRoomAPeerIsInHearsItsEvents) {
     Harness h(3);
     h.roomOfAll();
@@ -97,7 +105,8 @@ TEST(Authority, OnlyTheRoomAPeerIsInHearsItsEvents) {
         for (const auto& e : h.rec(n).events) codes.push_back(e.first);
         return codes;
     };
-    raw->send(encodeShared({MessageKind::Connect, {std::string("1.1"), std::string("x")}}), Channel::Reliable);
+    raw->send(encodeShared({MessageKind::Connect, {std::string("1.1"), std::string("x")}}),
+              Channel::Reliable);
     raw->send(encodeShared({MessageKind::JoinRoom, {std::string("ABCDEF")}}), Channel::Reliable);
     h.frames();
     event(1);

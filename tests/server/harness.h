@@ -28,15 +28,25 @@ struct Recorder : RealtimeListener, NetworkObjectHost {
         for (const auto& r : list) rooms.push_back(r);
     }
     void onCreatedRoom() override { log.push_back("created"); }
-    void onCreateRoomFailed(std::int32_t, const std::string& m) override { log.push_back("createFailed:" + m); }
+    void onCreateRoomFailed(std::int32_t, const std::string& m) override {
+        log.push_back("createFailed:" + m);
+    }
     void onJoinedRoom() override { log.push_back("joined"); }
     void onJoinRoomFailed(std::int32_t, const std::string& m) override { log.push_back("joinFailed:" + m); }
-    void onJoinRandomFailed(std::int32_t, const std::string& m) override { log.push_back("randomFailed:" + m); }
+    void onJoinRandomFailed(std::int32_t, const std::string& m) override {
+        log.push_back("randomFailed:" + m);
+    }
     void onLeftRoom() override { log.push_back("left"); }
-    void onPlayerEnteredRoom(const Player& p) override { log.push_back("entered:" + std::to_string(p.actorNumber)); }
-    void onPlayerLeftRoom(const Player& p) override { log.push_back("playerLeft:" + std::to_string(p.actorNumber)); }
+    void onPlayerEnteredRoom(const Player& p) override {
+        log.push_back("entered:" + std::to_string(p.actorNumber));
+    }
+    void onPlayerLeftRoom(const Player& p) override {
+        log.push_back("playerLeft:" + std::to_string(p.actorNumber));
+    }
     void onHostSwitched(const Player& p) override { log.push_back("host:" + std::to_string(p.actorNumber)); }
-    void onRoomPropertiesChanged(const Properties& c) override { log.push_back("roomProps:" + propertiesToString(c)); }
+    void onRoomPropertiesChanged(const Properties& c) override {
+        log.push_back("roomProps:" + propertiesToString(c));
+    }
     void onPlayerPropertiesChanged(const Player& p, const Properties& c) override {
         log.push_back("playerProps:" + std::to_string(p.actorNumber) + propertiesToString(c));
     }
@@ -57,8 +67,10 @@ struct Recorder : RealtimeListener, NetworkObjectHost {
         log.push_back("instantiate:" + std::to_string(o.id) + " " + o.templateName);
     }
     void destroyObject(std::int32_t id) override { log.push_back("destroy:" + std::to_string(id)); }
-    bool deliverCall(std::int32_t id, const std::string& method, const ValueArray& args, std::int32_t sender) override {
-        calls.push_back(std::to_string(id) + "." + method + Value(args).toString() + " from " + std::to_string(sender));
+    bool deliverCall(std::int32_t id, const std::string& method, const ValueArray& args,
+                     std::int32_t sender) override {
+        calls.push_back(std::to_string(id) + "." + method + Value(args).toString() + " from " +
+                        std::to_string(sender));
         return true;
     }
     bool has(const std::string& entry) const {
@@ -71,8 +83,9 @@ struct Recorder : RealtimeListener, NetworkObjectHost {
 
 // The service and several clients in one process, advanced frame by frame.
 class Harness {
-public:
-    explicit Harness(int clients, LinkConditions conditions = {}, std::uint64_t seed = 1) : hub_(conditions, seed) {
+  public:
+    explicit Harness(int clients, LinkConditions conditions = {}, std::uint64_t seed = 1)
+        : hub_(conditions, seed) {
         service_.addTransport(hub_);
         for (int n = 0; n < clients; ++n) {
             auto c = std::make_unique<RealtimeClient>(hub_);
@@ -107,7 +120,7 @@ public:
     static RoomOptions gameOptions() {
         RoomOptions o;
         o.maxPlayers = 10;
-        o.initialProperties = {{"C0", Value(1.0f)}, {"C1", Value(1.0f)}, {"C2", Value(1.0f)},
+        o.initialProperties = {{"C0", Value(1.0f)}, {"C1", Value(1.0f)},       {"C2", Value(1.0f)},
                                {"C3", Value(1.0f)}, {"Nickname", Value("p0")}, {"nameRoom", Value("ABCDEF")}};
         o.lobbyKeys = {"C0", "C1", "C2", "C3", "Nickname", "nameRoom"};
         return o;
@@ -123,7 +136,7 @@ public:
         }
     }
 
-private:
+  private:
     InProcessHub hub_;
     Service service_;
     std::vector<std::unique_ptr<RealtimeClient>> clients_;

@@ -7,7 +7,7 @@ namespace {
 
 // Three rooms with different rules, made by clients 0..2; client 3 looks at the lobby.
 class Lobby : public ::testing::Test {
-protected:
+  protected:
     Lobby() : h(5) {
         h.connectAll();
         make(0, "ONE", 1.0f, 1.0f);

@@ -129,8 +129,8 @@ TEST(Rooms, LateJoinerReplaysObjectsAndKeptCallsInOrderUntilRemoved) {
     h.client(2).joinRoom("ABCDEF");
     h.frames();
     EXPECT_EQ(h.rec(2).calls, (std::vector<std::string>{"3.receive_tasks[4, 2] from 2",
-                                                       std::to_string(avatar) + ".showTpStart[] from 2",
-                                                       "2.publishMyVote[1001, -1] from 1"}));
+                                                        std::to_string(avatar) + ".showTpStart[] from 2",
+                                                        "2.publishMyVote[1001, -1] from 1"}));
     EXPECT_EQ(h.rec(2).created, std::vector<std::int32_t>{avatar});
     ASSERT_NE(h.client(2).object(avatar), nullptr);
     EXPECT_EQ(h.client(2).object(avatar)->owner, 2);

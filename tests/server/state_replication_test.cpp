@@ -55,8 +55,8 @@ TEST(StateReplication, DelayJitterAndLossKeepTheLatestAndAreDeterministic) {
     EXPECT_EQ(a.seen.back().x, 119 * 0.1f);
 }
 
-// Frames in which client 0 saw a new state of the objects of clients 1 and 2, every member setting its object's
-// state each frame.
+// Frames in which client 0 saw a new state of the objects of clients 1 and 2, every member setting its
+// object's state each frame.
 struct Arrivals {
     std::vector<int> ofClient1;
     std::vector<int> ofClient2;
@@ -65,7 +65,8 @@ Arrivals statesSeen(Harness& h, const std::int32_t (&ids)[3], int frames) {
     Arrivals out;
     std::int32_t seen[3] = {-1, -1, -1};
     for (int f = 0; f < frames; ++f) {
-        for (int n = 0; n < 3; ++n) h.client(n).setObjectState(ids[n], {static_cast<float>(f), 0.0f, 0, 1.0f, 0.0f});
+        for (int n = 0; n < 3; ++n)
+            h.client(n).setObjectState(ids[n], {static_cast<float>(f), 0.0f, 0, 1.0f, 0.0f});
         h.frames(1);
         for (int n = 1; n < 3; ++n) {
             const NetworkObject* o = h.client(0).object(ids[n]);
@@ -77,8 +78,8 @@ Arrivals statesSeen(Harness& h, const std::int32_t (&ids)[3], int frames) {
     return out;
 }
 
-// Clients 1 and 2 join client 0's room a frame apart (or with answers that took different times); each makes an
-// object.
+// Clients 1 and 2 join client 0's room a frame apart (or with answers that took different times); each makes
+// an object.
 void joinApart(Harness& h, std::int32_t (&ids)[3]) {
     h.connectAll();
     h.client(0).createRoom("ABCDEF", Harness::gameOptions());
@@ -91,7 +92,8 @@ void joinApart(Harness& h, std::int32_t (&ids)[3]) {
     h.frames(3);
 }
 
-// Members that joined at different moments send on the room's beat, so their states arrive in the same frames.
+// Members that joined at different moments send on the room's beat, so their states arrive in the same
+// frames.
 TEST(StateReplication, MembersSendOnTheRoomsBeat) {
     Harness h(3);
     std::int32_t ids[3];
@@ -101,8 +103,8 @@ TEST(StateReplication, MembersSendOnTheRoomsBeat) {
     EXPECT_EQ(seen.ofClient1, seen.ofClient2);
 }
 
-// Join answers that took different times put members off the beat; the service's later beat notices bring them
-// back onto it.
+// Join answers that took different times put members off the beat; the service's later beat notices bring
+// them back onto it.
 TEST(StateReplication, BeatNoticesBringLateAnsweredMembersBackOnTheBeat) {
     Harness h(3, {0.0, 0.05, 0.0}, 3);
     std::int32_t ids[3];

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "core/roles.h"
 #include "sim/sim_match.h"
 #include "sim/sim_runner.h"
-#include "core/roles.h"
 
 namespace jelly::bots {
 namespace {
@@ -94,8 +94,8 @@ TEST(WholeMatchTest, BotsPlayRoundsWithStepsAndKillsAndTheSameSeedGivesTheRecord
             << r.reason;
         EXPECT_GT(r.seconds, 0);
     }
-    EXPECT_EQ(m->log().hash(), kRecordedHash) << "the match changed; if on purpose, record 0x" << std::hex
-                                              << m->log().hash();
+    EXPECT_EQ(m->log().hash(), kRecordedHash)
+        << "the match changed; if on purpose, record 0x" << std::hex << m->log().hash();
 }
 
 TEST(WholeMatchTest, ARoundThatDoesNotComeInTimeFailsWithExitCodeOne) {
@@ -104,7 +104,8 @@ TEST(WholeMatchTest, ARoundThatDoesNotComeInTimeFailsWithExitCodeOne) {
     options.maxMinutes = 0.1;
     std::ostringstream out, err;
     EXPECT_EQ(runSim(options, out, err), 1);
-    EXPECT_NE(err.str().find("round 1 did not start within 0.1 game minutes"), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("round 1 did not start within 0.1 game minutes"), std::string::npos)
+        << err.str();
 }
 
 }  // namespace

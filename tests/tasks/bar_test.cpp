@@ -23,11 +23,12 @@ using realtime::Value;
 
 // A room of several players in the match scene; roles[i] is player i's "MyRole" (player 0 is the host).
 class RoomTest : public ::testing::Test {
-protected:
+  protected:
     void join(const std::vector<int>& roles) {
         root_ = std::filesystem::temp_directory_path() /
-                ("jelly-tasks-room-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                 "-" + std::to_string(::getpid()));
+                ("jelly-tasks-room-" +
+                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                 std::to_string(::getpid()));
         for (size_t i = 0; i < roles.size(); ++i) {
             auto& s = net_.addSession("p" + std::to_string(i), root_, 100 + i);
             s.client().registerScene(1, "Rooms", [](engine::Scene&) {});
@@ -44,7 +45,11 @@ protected:
         net_.session(0).network().loadScene(2, "Game");
         for (size_t i = 1; i < roles.size(); ++i) net_.session(i).network().joinRoom("TASKS");
         ASSERT_TRUE(net_.runUntil(
-            [&] { return all([](auto& s) { return s.network().inRoom() && s.client().scene().name() == "Game"; }); }, 3));
+            [&] {
+                return all(
+                    [](auto& s) { return s.network().inRoom() && s.client().scene().name() == "Game"; });
+            },
+            3));
         for (size_t i = 0; i < roles.size(); ++i)
             net_.session(i).network().setLocalPlayerProperties({{"MyRole", Value(std::int32_t{roles[i]})}});
         net_.frames(10);
@@ -60,12 +65,16 @@ protected:
     session::GameSession& s(size_t i) { return net_.session(i); }
     Progress_bar& bar(size_t i) { return *Progress_bar::of(s(i).client().scene()); }
     core::GameData& data(size_t i) { return *core::GameData::statics(s(i).client()).gameData; }
-    RoundEndProbe& roundEnd(size_t i) { return *s(i).client().scene().find("WIN_LOSE")->getComponent<RoundEndProbe>(); }
+    RoundEndProbe& roundEnd(size_t i) {
+        return *s(i).client().scene().find("WIN_LOSE")->getComponent<RoundEndProbe>();
+    }
     std::int32_t actor(size_t i) { return s(i).network().localActor(); }
     void showBars() {
         for (size_t i = 0; i < net_.size(); ++i)
             bar(i).gameObject().getComponent<engine::ClipPlayer>()->play("Show_progress_bar");
-        net_.runUntil([&] { return all([](auto& x) { return Progress_bar::of(x.client().scene())->initialized; }); }, 2);
+        net_.runUntil(
+            [&] { return all([](auto& x) { return Progress_bar::of(x.client().scene())->initialized; }); },
+            2);
         net_.frames(10);
     }
     bool marker(size_t i, int taskId, int sub) {
@@ -128,7 +137,8 @@ TEST_P(DrawTest, InnocentsDrawTheRulesCountsAndTheRoomAddsTheirSteps) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, DrawTest,
-                         ::testing::Values(DrawRules{1, 1}, DrawRules{3, 2}, DrawRules{2, 5}, DrawRules{3, 5}));
+                         ::testing::Values(DrawRules{1, 1}, DrawRules{3, 2}, DrawRules{2, 5},
+                                           DrawRules{3, 5}));
 
 TEST_F(RoomTest, NineAndElevenStepsWinOnTheNineteenthOnlyThroughTheHost) {
     join({2, 2, 0});

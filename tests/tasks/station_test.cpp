@@ -11,20 +11,21 @@
 #include "platform/engine/scene.h"
 #include "platform/engine/screen_controls.h"
 #include "task_scene.h"
-#include "tasks/progress_bar.h"
 #include "tasks/minigames/cable_task.h"
 #include "tasks/minigames/cable_task_master.h"
+#include "tasks/progress_bar.h"
 
 namespace jelly::tasks::test {
 namespace {
 
 // One client without a room: its calls stay on it and it acts as the host.
 class StationTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        root_ = std::filesystem::temp_directory_path() /
-                ("jelly-tasks-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-                 std::to_string(::getpid()));
+        root_ =
+            std::filesystem::temp_directory_path() /
+            ("jelly-tasks-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+             "-" + std::to_string(::getpid()));
         engine::ClientConfig cfg;
         cfg.folders = engine::Folders::under(root_);
         cfg.echo = nullptr;
@@ -71,7 +72,9 @@ protected:
         bar().tasks[taskId] = 3;
         bar().ShowTaskInMini();
     }
-    void press(const std::string& control) { ASSERT_TRUE(engine::controls::press(scene(), control)) << control; }
+    void press(const std::string& control) {
+        ASSERT_TRUE(engine::controls::press(scene(), control)) << control;
+    }
 
     std::filesystem::path root_;
     std::unique_ptr<engine::Client> client_;
@@ -108,16 +111,14 @@ TEST_P(StationRefusalTest, OpensNothing) {
     EXPECT_FALSE(opened());
 }
 
-INSTANTIATE_TEST_SUITE_P(Guards, StationRefusalTest,
-                         ::testing::Values(Refusal{"NotInside", nullptr, 1, false},
-                                           Refusal{"ChatOpen", "Chat", 1, true},
-                                           Refusal{"KillScreen", "Kill", 1, true},
-                                           Refusal{"VoteConfirmation", "Vote_UI", 1, true},
-                                           Refusal{"OtherMiniGame", "Task", 1, true},
-                                           Refusal{"NotDestroyable", "UINOTDESTROYABLE", 1, true},
-                                           Refusal{"Meeting", nullptr, 2, true},
-                                           Refusal{"BeforeRound", nullptr, 0, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Guards, StationRefusalTest,
+    ::testing::Values(Refusal{"NotInside", nullptr, 1, false}, Refusal{"ChatOpen", "Chat", 1, true},
+                      Refusal{"KillScreen", "Kill", 1, true}, Refusal{"VoteConfirmation", "Vote_UI", 1, true},
+                      Refusal{"OtherMiniGame", "Task", 1, true},
+                      Refusal{"NotDestroyable", "UINOTDESTROYABLE", 1, true},
+                      Refusal{"Meeting", nullptr, 2, true}, Refusal{"BeforeRound", nullptr, 0, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StationTest, AGhostOpensATaskStationButNotARepairPoint) {
     alive_->alive = false;
@@ -208,7 +209,7 @@ TEST_F(StationTest, ASecondCompletionWhileTheTabletIsUpDoesNothing) {
 }
 
 class CableTest : public StationTest {
-protected:
+  protected:
     void openCables() {
         activate(2);
         walkTo(2, 3);
@@ -218,7 +219,8 @@ protected:
     }
     std::vector<CableTask*> cables() {
         std::vector<CableTask*> out;
-        for (int i = 1; i <= 4; ++i) out.push_back(scene().find("Cable" + std::to_string(i))->getComponent<CableTask>());
+        for (int i = 1; i <= 4; ++i)
+            out.push_back(scene().find("Cable" + std::to_string(i))->getComponent<CableTask>());
         return out;
     }
     bool tablet() { return scene().findWithTag("Tablet") != nullptr; }

@@ -7,8 +7,8 @@
 #include "platform/engine/client.h"
 #include "platform/engine/collider.h"
 #include "platform/engine/scene.h"
-#include "tasks/task_templates.h"
 #include "tasks/install.h"
+#include "tasks/task_templates.h"
 
 namespace jelly::tasks::test {
 
@@ -18,13 +18,18 @@ void RoundEndProbe::awake() {
     onMessage("ReloadGame", [this] { ++reloads; });
 }
 
-engine::Vec2 stationAt(int taskId, int sub) { return {10.0f * static_cast<float>(taskId), 10.0f * static_cast<float>(sub)}; }
+engine::Vec2 stationAt(int taskId, int sub) {
+    return {10.0f * static_cast<float>(taskId), 10.0f * static_cast<float>(sub)};
+}
 
 namespace {
 
-std::string groupName(int taskId, int sub) { return "Station_" + std::to_string(taskId) + "_" + std::to_string(sub); }
+std::string groupName(int taskId, int sub) {
+    return "Station_" + std::to_string(taskId) + "_" + std::to_string(sub);
+}
 
-void station(engine::Scene& s, engine::GameObject& root, std::string_view tag, int taskId, int sub, bool active) {
+void station(engine::Scene& s, engine::GameObject& root, std::string_view tag, int taskId, int sub,
+             bool active) {
     auto& group = s.createObject(groupName(taskId, sub), &root);
     group.setTag(std::string(tag));
     auto at = stationAt(taskId, sub);
@@ -42,7 +47,9 @@ void station(engine::Scene& s, engine::GameObject& root, std::string_view tag, i
 
 }  // namespace
 
-engine::GameObject* stationGroup(engine::Scene& scene, int taskId, int sub) { return scene.find(groupName(taskId, sub)); }
+engine::GameObject* stationGroup(engine::Scene& scene, int taskId, int sub) {
+    return scene.find(groupName(taskId, sub));
+}
 
 void buildTaskScene(engine::Scene& s) {
     auto& bar = s.createObject("Progress_bar");

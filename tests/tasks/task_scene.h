@@ -15,19 +15,20 @@ class Scene;
 namespace jelly::tasks::test {
 
 // Template names by task id, as the scene's list gives them.
-constexpr std::array<std::string_view, 12> kNames = {"Task_1", "Task_2", "Task_3", "Task_4",  "Task_5",  "Task_6",
-                                                     "Task_7", "Task_8", "Task_9", "Task_10", "Task_11", "Task_12"};
+constexpr std::array<std::string_view, 12> kNames = {"Task_1", "Task_2",  "Task_3",  "Task_4",
+                                                     "Task_5", "Task_6",  "Task_7",  "Task_8",
+                                                     "Task_9", "Task_10", "Task_11", "Task_12"};
 
 // Stands in for the round end: counts the endings and reloads it is asked for.
 class RoundEndProbe : public engine::Component {
-public:
+  public:
     void awake() override;
     int wins = 0, loses = 0, reloads = 0;
 };
 
 // The local avatar's alive flag, as the kill logic would give it.
 class AliveFlag : public engine::Component, public core::AliveStatus {
-public:
+  public:
     bool alive = true;
     bool isPlayerAliveNow() const override { return alive; }
 };

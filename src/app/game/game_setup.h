@@ -9,7 +9,8 @@ class Client;
 
 namespace jelly::game {
 
-// Where the game's files are: $JELLY_ASSETS_DIR when set, else the assets folder of the source tree it was built from.
+// Where the game's files are: $JELLY_ASSETS_DIR when set, else the assets folder of the source tree it was
+// built from.
 std::filesystem::path assetsDir();
 
 // Gives a player program the whole game: the logo, lobby, match and passage scenes with their templates.

@@ -27,7 +27,8 @@ render::Vision screenVision(const engine::Scene& scene) {
     const engine::GameObject* cam = scene.find("cam");
     const engine::GameObject* dark = cam ? cam->findChild("Darkness") : nullptr;
     const engine::GameObject* dot = movement->DotOut ? scene.findById(movement->DotOut) : nullptr;
-    if (dark && dark->activeInHierarchy() && dark->transform().localScale.x > 0 && dot && dot->activeInHierarchy()) {
+    if (dark && dark->activeInHierarchy() && dark->transform().localScale.x > 0 && dot &&
+        dot->activeInHierarchy()) {
         v.darkness = true;
         v.centre = me->position().xy();
         v.radius = dot->transform().localScale.x / kCircleScalePerUnit;

@@ -25,7 +25,9 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 10> kPlainNa
     {"jelly_dead", "body"},
 }};
 
-bool startsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
+bool startsWith(std::string_view s, std::string_view prefix) {
+    return s.substr(0, prefix.size()) == prefix;
+}
 }  // namespace
 
 std::string gameLookName(std::string_view sprite) {

@@ -11,7 +11,7 @@ namespace jelly::render {
 // The colour a sprite is drawn in: its own colour, or, inside a group tinted by a colour matrix (an avatar's
 // body), the base look's blue turned by the matrix's hue rotation, saturation and lightness.
 class GroupTint {
-public:
+  public:
     // The tinted colour for a sprite of this colour on this object.
     static engine::Color colourFor(const engine::GameObject& object, engine::Color own);
     // Hue rotation in degrees, saturation factor and lightness shift applied to the base blue.

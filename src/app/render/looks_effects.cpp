@@ -30,7 +30,8 @@ void drawPaw(Painter& p, const LookArgs& a) {
     float m = std::min(h.x, h.y);
     Color c{0.35f, 0.2f, 0.3f, 0.9f * a.color.a};
     p.ellipse({0, -m * 0.25f}, m * 0.45f, m * 0.38f, c);
-    for (float x : {-0.5f, -0.17f, 0.17f, 0.5f}) p.circle({m * x, m * (0.35f + (x * x < 0.1f ? 0.12f : 0.0f))}, m * 0.17f, c);
+    for (float x : {-0.5f, -0.17f, 0.17f, 0.5f})
+        p.circle({m * x, m * (0.35f + (x * x < 0.1f ? 0.12f : 0.0f))}, m * 0.17f, c);
 }
 
 void drawFlash(Painter& p, const LookArgs& a) {
@@ -44,7 +45,9 @@ void drawGun(Painter& p, const LookArgs& a, bool firing) {
     Color metal = withAlpha(Color{0.25f, 0.27f, 0.33f, 1}, a.color.a);
     p.roundedRect({-h.x * 0.6f, -h.y * 0.15f}, {h.x, h.y * 0.45f}, h.y * 0.2f, metal);
     p.roundedRect({-h.x * 0.6f, -h.y}, {-h.x * 0.2f, h.y * 0.1f}, h.y * 0.2f, metal);
-    if (firing) p.ellipse({h.x * 1.25f, h.y * 0.15f}, h.x * 0.35f, h.y * 0.45f, Color{1, 0.8f, 0.3f, 0.9f * a.color.a});
+    if (firing)
+        p.ellipse({h.x * 1.25f, h.y * 0.15f}, h.x * 0.35f, h.y * 0.45f,
+                  Color{1, 0.8f, 0.3f, 0.9f * a.color.a});
 }
 }  // namespace
 

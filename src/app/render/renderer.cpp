@@ -1,12 +1,11 @@
 #include "app/render/renderer.h"
 
-#include "app/render/world_labels.h"
-
 #include <algorithm>
 #include <cmath>
 
 #include "app/render/canvas_fit.h"
 #include "app/render/screen_layout.h"
+#include "app/render/world_labels.h"
 
 namespace jelly::render {
 

@@ -28,24 +28,29 @@ bool followsTheCone(const engine::GameObject& o) {
     return hasHiddenLook(*root);
 }
 
-float cross(engine::Vec2 a, engine::Vec2 b, engine::Vec2 p) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); }
+float cross(engine::Vec2 a, engine::Vec2 b, engine::Vec2 p) {
+    return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+}
 }  // namespace
 
 bool WorldLabels::insideCone(const std::vector<engine::Vec2>& cone, engine::Vec2 p) {
     if (cone.size() < 3) return true;
     // The fan is a set of triangles around the apex; the point is inside when one of them holds it.
     for (size_t i = 1; i + 1 < cone.size(); ++i) {
-        float d1 = cross(cone[0], cone[i], p), d2 = cross(cone[i], cone[i + 1], p), d3 = cross(cone[i + 1], cone[0], p);
-        bool neg = d1 < 0 || d2 < 0 || d3 < 0, pos = d1 > 0 || d2 > 0 || d3 > 0;
+        float d1 = cross(cone[0], cone[i], p), d2 = cross(cone[i], cone[i + 1], p),
+              d3 = cross(cone[i + 1], cone[0], p);
+        bool neg = d1 < 0 || d2 < 0 || d3<0, pos = d1> 0 || d2 > 0 || d3 > 0;
         if (!(neg && pos)) return true;
     }
     return false;
 }
 
-void WorldLabels::draw(const engine::Scene& scene, const WorldFrame& frame, const Vision& vision, TextPainter& text) {
+void WorldLabels::draw(const engine::Scene& scene, const WorldFrame& frame, const Vision& vision,
+                       TextPainter& text) {
     float canvasScale = static_cast<float>(frame.height) / engine::RectTransform::kCanvasHeight;
     for (const auto* o : scene.objects()) {
-        if (!o->activeInHierarchy() || o->isBeingDestroyed() || o->getComponent<engine::RectTransform>()) continue;
+        if (!o->activeInHierarchy() || o->isBeingDestroyed() || o->getComponent<engine::RectTransform>())
+            continue;
         auto* t = o->getComponent<engine::Text>();
         if (!t || !t->enabled() || t->text.empty() || t->color.a <= 0) continue;
         engine::Vec2 p = o->position().xy();

@@ -1,10 +1,9 @@
 #include "app/render/world_view.h"
 
-#include "app/render/group_tint.h"
-
 #include <algorithm>
 #include <cmath>
 
+#include "app/render/group_tint.h"
 #include "platform/engine/game_object.h"
 
 namespace jelly::render {

@@ -36,7 +36,8 @@ engine::Vec2 InputRouter::canvasPointer() const {
 
 InputRouter::Action InputRouter::handle(const SDL_Event& event, engine::Scene& scene, engine::Input& input) {
     switch (event.type) {
-        case SDL_QUIT: return Action::Quit;
+        case SDL_QUIT:
+            return Action::Quit;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                 setWindowSize(event.window.data1, event.window.data2);
@@ -48,8 +49,11 @@ InputRouter::Action InputRouter::handle(const SDL_Event& event, engine::Scene& s
                 return Action::Quit;
             return Action::None;
         case SDL_KEYDOWN:
-        case SDL_KEYUP: return key(event.key, scene, input);
-        case SDL_TEXTINPUT: TextEntry::type(scene, event.text.text); return Action::None;
+        case SDL_KEYUP:
+            return key(event.key, scene, input);
+        case SDL_TEXTINPUT:
+            TextEntry::type(scene, event.text.text);
+            return Action::None;
         case SDL_MOUSEMOTION:
             mouse_ = {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)};
             mouseInside_ = true;
@@ -65,7 +69,8 @@ InputRouter::Action InputRouter::handle(const SDL_Event& event, engine::Scene& s
             else
                 mouseUp(input);
             return Action::None;
-        default: return Action::None;
+        default:
+            return Action::None;
     }
 }
 
@@ -155,8 +160,10 @@ void InputRouter::afterFrame(engine::Input& input) {
 void InputRouter::feedSticks(const engine::Scene& scene, engine::Input& input) const {
     bool typing = TextEntry::focused(scene) != nullptr;
     input.setStick("left", typing ? engine::Vec2{} : StickMapping::leftStick(held_));
-    engine::Vec2 offset{mouse_.x - static_cast<float>(windowW_) / 2, mouse_.y - static_cast<float>(windowH_) / 2};
-    input.setStick("right", mouseInside_ ? StickMapping::rightStick(offset, windowW_, windowH_) : engine::Vec2{});
+    engine::Vec2 offset{mouse_.x - static_cast<float>(windowW_) / 2,
+                        mouse_.y - static_cast<float>(windowH_) / 2};
+    input.setStick("right",
+                   mouseInside_ ? StickMapping::rightStick(offset, windowW_, windowH_) : engine::Vec2{});
 }
 
 }  // namespace jelly::window

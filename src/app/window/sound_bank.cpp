@@ -1,8 +1,8 @@
 #include "app/window/sound_bank.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cctype>
+#include <cmath>
 #include <cstring>
 #include <initializer_list>
 
@@ -37,13 +37,16 @@ struct Noise {
 
 SoundBank::Recipe SoundBank::recipe(const std::string& clip) {
     std::string n = clip;
-    std::transform(n.begin(), n.end(), n.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(n.begin(), n.end(), n.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     using W = Recipe::Wave;
     if (hasWord(n, {"step", "walk", "foot"})) return {W::SoftNoise, 0, 0, 0.5f, 0.35f, true};
     if (hasWord(n, {"kill", "stab", "knife", "slash"})) return {W::Noise, 0, 0, 0.28f, 0.7f, false};
-    if (hasWord(n, {"alarm", "emergency", "siren", "sabotage"})) return {W::Square, 880, 440, 0.6f, 0.35f, false};
+    if (hasWord(n, {"alarm", "emergency", "siren", "sabotage"}))
+        return {W::Square, 880, 440, 0.6f, 0.35f, false};
     if (hasWord(n, {"report", "body", "dead"})) return {W::Square, 660, 220, 0.4f, 0.35f, false};
-    if (hasWord(n, {"task", "complete", "done", "win", "success"})) return {W::Sine, 523, 1046, 0.3f, 0.5f, false};
+    if (hasWord(n, {"task", "complete", "done", "win", "success"}))
+        return {W::Sine, 523, 1046, 0.3f, 0.5f, false};
     if (hasWord(n, {"vent", "door"})) return {W::Noise, 0, 0, 0.35f, 0.4f, false};
     if (hasWord(n, {"error", "fail", "wrong", "lose"})) return {W::Square, 180, 160, 0.3f, 0.35f, false};
     if (hasWord(n, {"click", "button", "tap", "ui"})) return {W::Square, 1200, 1200, 0.04f, 0.3f, false};
@@ -67,9 +70,15 @@ std::vector<std::int16_t> SoundBank::samples(const std::string& clip, float pitc
         if (phase > kTwoPi) phase -= kTwoPi;
         float v = 0;
         switch (r.wave) {
-            case Recipe::Wave::Sine: v = std::sin(phase); break;
-            case Recipe::Wave::Square: v = std::sin(phase) >= 0 ? 1.0f : -1.0f; break;
-            case Recipe::Wave::Noise: v = noise.next(); break;
+            case Recipe::Wave::Sine:
+                v = std::sin(phase);
+                break;
+            case Recipe::Wave::Square:
+                v = std::sin(phase) >= 0 ? 1.0f : -1.0f;
+                break;
+            case Recipe::Wave::Noise:
+                v = noise.next();
+                break;
             case Recipe::Wave::SoftNoise:
                 // A one-pole low pass turns hiss into a soft scuff.
                 smooth += (noise.next() - smooth) * 0.08f;
@@ -89,14 +98,17 @@ std::vector<std::int16_t> SoundBank::samples(const std::string& clip, float pitc
     return out;
 }
 
-Mix_Chunk* SoundBank::chunk(const std::string& clip, float pitch, SDL_AudioFormat format, int channels, int rate) {
-    int step = static_cast<int>(std::lround(std::clamp(std::isfinite(pitch) ? pitch : 1.0f, 0.25f, 4.0f) / kPitchStep));
+Mix_Chunk* SoundBank::chunk(const std::string& clip, float pitch, SDL_AudioFormat format, int channels,
+                            int rate) {
+    int step = static_cast<int>(
+        std::lround(std::clamp(std::isfinite(pitch) ? pitch : 1.0f, 0.25f, 4.0f) / kPitchStep));
     auto key = std::make_pair(clip, step);
     if (auto it = made_.find(key); it != made_.end()) return &it->second->chunk;
 
     std::vector<std::int16_t> mono = samples(clip, static_cast<float>(step) * kPitchStep, rate);
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, rate, format, static_cast<Uint8>(channels), rate) < 0) return nullptr;
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, rate, format, static_cast<Uint8>(channels), rate) < 0)
+        return nullptr;
     auto made = std::make_unique<Made>();
     cvt.len = static_cast<int>(mono.size() * sizeof(std::int16_t));
     made->bytes.resize(static_cast<size_t>(cvt.len) * static_cast<size_t>(std::max(1, cvt.len_mult)));

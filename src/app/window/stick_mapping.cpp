@@ -24,29 +24,46 @@ engine::Vec2 StickMapping::rightStick(engine::Vec2 offsetPixels, int windowWidth
 
 std::optional<engine::Key> StickMapping::gameKey(SDL_Keycode key) {
     switch (key) {
-        case SDLK_e: return engine::Key::E;
-        case SDLK_f: return engine::Key::F;
-        case SDLK_c: return engine::Key::C;
-        case SDLK_r: return engine::Key::R;
-        case SDLK_SPACE: return engine::Key::Space;
+        case SDLK_e:
+            return engine::Key::E;
+        case SDLK_f:
+            return engine::Key::F;
+        case SDLK_c:
+            return engine::Key::C;
+        case SDLK_r:
+            return engine::Key::R;
+        case SDLK_SPACE:
+            return engine::Key::Space;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return engine::Key::Return;
-        case SDLK_ESCAPE: return engine::Key::Escape;
-        default: return std::nullopt;
+        case SDLK_KP_ENTER:
+            return engine::Key::Return;
+        case SDLK_ESCAPE:
+            return engine::Key::Escape;
+        default:
+            return std::nullopt;
     }
 }
 
 bool StickMapping::setDirection(HeldDirections& held, SDL_Keycode key, bool down) {
     switch (key) {
         case SDLK_w:
-        case SDLK_UP: held.up = down; return true;
+        case SDLK_UP:
+            held.up = down;
+            return true;
         case SDLK_s:
-        case SDLK_DOWN: held.down = down; return true;
+        case SDLK_DOWN:
+            held.down = down;
+            return true;
         case SDLK_a:
-        case SDLK_LEFT: held.left = down; return true;
+        case SDLK_LEFT:
+            held.left = down;
+            return true;
         case SDLK_d:
-        case SDLK_RIGHT: held.right = down; return true;
-        default: return false;
+        case SDLK_RIGHT:
+            held.right = down;
+            return true;
+        default:
+            return false;
     }
 }
 

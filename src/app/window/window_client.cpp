@@ -41,14 +41,16 @@ bool WindowClient::open(std::string* error) {
         return false;
     };
     if (isOpen()) return true;
-    if (options_.width <= 0 || options_.height <= 0 || options_.width > kMaxSide || options_.height > kMaxSide)
+    if (options_.width <= 0 || options_.height <= 0 || options_.width > kMaxSide ||
+        options_.height > kMaxSide)
         return fail("the window size must be between 1x1 and 16384x16384");
     if (!videoReady_) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail(std::string("no display: ") + SDL_GetError());
         videoReady_ = true;
     }
-    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               options_.width, options_.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    window_ =
+        SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         options_.width, options_.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) return fail(std::string("cannot open the window: ") + SDL_GetError());
     sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
     if (!sdl_) {
@@ -76,9 +78,14 @@ std::int64_t WindowClient::run(const FrameCallback& frameCallback, engine::Clien
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
             switch (router_.handle(event, client.scene(), client.input())) {
-                case InputRouter::Action::Quit: quit_ = true; break;
-                case InputRouter::Action::ToggleOverlay: overlay_.toggle(); break;
-                case InputRouter::Action::None: break;
+                case InputRouter::Action::Quit:
+                    quit_ = true;
+                    break;
+                case InputRouter::Action::ToggleOverlay:
+                    overlay_.toggle();
+                    break;
+                case InputRouter::Action::None:
+                    break;
             }
         }
         if (quit_) break;

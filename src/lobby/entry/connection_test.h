@@ -3,10 +3,10 @@
 #include <string>
 
 #include "lobby/entry/lobby_names.h"
-#include "protocol/room_keys.h"
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
 #include "platform/realtime/realtime_listener.h"
+#include "protocol/room_keys.h"
 
 namespace jelly::realtime {
 class RealtimeClient;

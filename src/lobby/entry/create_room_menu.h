@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "protocol/room_keys.h"
 #include "platform/engine/component.h"
 #include "platform/realtime/realtime_listener.h"
+#include "protocol/room_keys.h"
 
 namespace jelly::engine {
 class Random;

@@ -1,9 +1,9 @@
 #include "lobby/entry/join_room_by_id.h"
 
-#include "lobby/entry/room_request.h"
 #include "lobby/entry/entry_texts.h"
 #include "lobby/entry/entry_tunables.h"
 #include "lobby/entry/lobby_network.h"
+#include "lobby/entry/room_request.h"
 #include "platform/engine/button.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/image.h"
@@ -49,7 +49,8 @@ void JoinRoomByID::Join() {
     realtime::RealtimeClient* n = RoomRequest::begin(scene(), EntryTexts::joinNotConnected);
     if (!n) return;
     // No "C3" in the request: a private room is joined by whoever knows its code.
-    realtime::Properties expected{{std::string(protocol::RoomKeys::nameRoom), realtime::Value(toCapitals(typed))}};
+    realtime::Properties expected{
+        {std::string(protocol::RoomKeys::nameRoom), realtime::Value(toCapitals(typed))}};
     const std::string lobby = customLobby;
     RoomRequest::send(scene(), [n, expected, lobby] { return n->joinRandomRoom(expected, 0, lobby); });
 }

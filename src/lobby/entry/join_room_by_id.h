@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "protocol/room_keys.h"
 #include "platform/engine/component.h"
+#include "protocol/room_keys.h"
 
 namespace jelly::engine {
 class Button;

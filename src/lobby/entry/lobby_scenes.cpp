@@ -3,12 +3,12 @@
 #include <string>
 
 #include "lobby/entry/connection_test.h"
+#include "lobby/entry/entry_tunables.h"
+#include "lobby/entry/lobby_names.h"
 #include "lobby/entry/lobby_templates.h"
 #include "lobby/entry/logo_show.h"
 #include "lobby/entry/screen_widgets.h"
 #include "lobby/entry/show_error.h"
-#include "lobby/entry/entry_tunables.h"
-#include "lobby/entry/lobby_names.h"
 #include "platform/engine/client.h"
 #include "platform/engine/clip_player.h"
 #include "platform/engine/scene.h"

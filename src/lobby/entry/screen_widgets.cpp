@@ -1,12 +1,11 @@
 #include "lobby/entry/screen_widgets.h"
 
-#include "platform/engine/screen_builder.h"
-
 #include "platform/engine/button.h"
 #include "platform/engine/image.h"
 #include "platform/engine/input_field.h"
 #include "platform/engine/rect_transform.h"
 #include "platform/engine/scene.h"
+#include "platform/engine/screen_builder.h"
 #include "platform/engine/text.h"
 
 namespace jelly::lobby {

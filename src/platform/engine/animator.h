@@ -12,7 +12,7 @@ namespace jelly::engine {
 
 // An animation state machine reduced to what the game drives: boolean parameters and the state they select.
 class Animator : public Component {
-public:
+  public:
     void setBool(std::string_view name, bool value) {
         if (auto* b = findBool(name))
             b->second = value;
@@ -37,7 +37,7 @@ public:
     // Playback speed, as the renderer reads it.
     float speed = 1;
 
-private:
+  private:
     std::pair<std::string, bool>* findBool(std::string_view name) {
         for (auto& b : bools_)
             if (b.first == name) return &b;

@@ -9,7 +9,7 @@ namespace jelly::engine {
 
 // A clickable control; clicks call the listeners in the order they were added.
 class Button : public Component {
-public:
+  public:
     bool interactable = true;
     void addListener(std::function<void()> fn) { listeners_.push_back(std::move(fn)); }
     void removeAllListeners() { listeners_.clear(); }
@@ -21,7 +21,7 @@ public:
         return true;
     }
 
-private:
+  private:
     std::vector<std::function<void()>> listeners_;
 };
 

@@ -5,9 +5,10 @@
 
 namespace jelly::engine {
 
-// The world camera: it looks at its object's position; the orthographic size is half the view height in world units.
+// The world camera: it looks at its object's position; the orthographic size is half the view height in world
+// units.
 class Camera : public Component {
-public:
+  public:
     explicit Camera(float orthographicSize = 7.25f) : orthographicSize(orthographicSize) {}
     float orthographicSize;
     Color background{0.05f, 0.06f, 0.1f, 1};

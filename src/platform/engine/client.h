@@ -32,7 +32,7 @@ struct ClientConfig {
 
 // One program state: clock, scene, input, settings, localisation, log, random and the game's own values.
 class Client {
-public:
+  public:
     using SceneBuilder = std::function<void(Scene&)>;
 
     explicit Client(ClientConfig config);
@@ -60,7 +60,8 @@ public:
     bool loadScene(const std::string& name);
     // The loaded scene; an empty scene before any load.
     Scene& scene() { return *scene_; }
-    // How many scenes were loaded so far: a keeper of a scene's indexes can tell a new one, even of the same name.
+    // How many scenes were loaded so far: a keeper of a scene's indexes can tell a new one, even of the same
+    // name.
     std::uint64_t sceneLoads() const { return sceneLoads_; }
     // Name of a registered scene by build index; empty when unknown.
     std::string sceneName(int buildIndex) const;
@@ -83,7 +84,7 @@ public:
     // Runs frames until the given game seconds have passed.
     void runFor(double seconds);
 
-private:
+  private:
     void doLoad(int buildIndex);
 
     ClientConfig config_;

@@ -33,7 +33,7 @@ struct ClipVisibility {
 
 // Plays one clip at a time and calls its events on the object's components.
 class ClipPlayer : public Component {
-public:
+  public:
     void addClip(Clip clip) { clips_.push_back(std::move(clip)); }
     // Lets a clip show or hide an object, so the screens it moves appear and go.
     void addVisibility(ClipVisibility v) { visibility_.push_back(std::move(v)); }
@@ -54,7 +54,7 @@ public:
     void start() override;
     void update() override;
 
-private:
+  private:
     const Clip* find(const std::string& name) const;
     GameObject* targetOf(const ClipVisibility& v) const;
     std::vector<Clip> clips_;

@@ -6,7 +6,7 @@ namespace jelly::engine {
 
 // A client's own game clock: a fixed 60 frames and 50 physics steps per second of game time.
 class Clock {
-public:
+  public:
     static constexpr int kFramesPerSecond = 60;
     static constexpr int kPhysicsStepsPerSecond = 50;
     static constexpr double kFrameSeconds = 1.0 / kFramesPerSecond;
@@ -27,7 +27,7 @@ public:
     // Starts the next frame.
     void advance() { ++frame_; }
 
-private:
+  private:
     int64_t frame_ = 0;
 };
 

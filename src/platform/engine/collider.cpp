@@ -11,9 +11,12 @@ namespace jelly::engine {
 namespace {
 b2BodyType toBox2d(Rigidbody::Type t) {
     switch (t) {
-        case Rigidbody::Type::Dynamic: return b2_dynamicBody;
-        case Rigidbody::Type::Kinematic: return b2_kinematicBody;
-        case Rigidbody::Type::Static: return b2_staticBody;
+        case Rigidbody::Type::Dynamic:
+            return b2_dynamicBody;
+        case Rigidbody::Type::Kinematic:
+            return b2_kinematicBody;
+        case Rigidbody::Type::Static:
+            return b2_staticBody;
     }
     return b2_staticBody;
 }
@@ -21,15 +24,23 @@ b2BodyType toBox2d(Rigidbody::Type t) {
 
 // ---- Collider ----
 
-Collider::~Collider() { release(); }
+Collider::~Collider() {
+    release();
+}
 
 void Collider::awake() {}
 
-void Collider::onEnable() { create(); }
+void Collider::onEnable() {
+    create();
+}
 
-void Collider::onDisable() { release(); }
+void Collider::onDisable() {
+    release();
+}
 
-void Collider::onDestroy() { release(); }
+void Collider::onDestroy() {
+    release();
+}
 
 void Collider::setTrigger(bool t) {
     isTrigger_ = t;
@@ -116,7 +127,8 @@ void Collider::noteMoved() {
 
 void Collider::syncFromTransform() {
     if (!body_ || !ownBody_) return;
-    // A root object that nobody moved is where its body is; so is a child when neither it nor its parents moved.
+    // A root object that nobody moved is where its body is; so is a child when neither it nor its parents
+    // moved.
     if (!gameObject().parent() ? syncedVersion_ == gameObject().transformVersion()
                                : gameObject().poseStampInHierarchy() <= syncedStamp_)
         return;
@@ -125,12 +137,15 @@ void Collider::syncFromTransform() {
     Vec3 p = gameObject().position();
     float angle = gameObject().rotationZ() * kDegToRad;
     const b2Vec2& cur = body_->GetPosition();
-    if (cur.x != p.x || cur.y != p.y || body_->GetAngle() != angle) body_->SetTransform(b2Vec2(p.x, p.y), angle);
+    if (cur.x != p.x || cur.y != p.y || body_->GetAngle() != angle)
+        body_->SetTransform(b2Vec2(p.x, p.y), angle);
 }
 
 // ---- Rigidbody ----
 
-Rigidbody::~Rigidbody() { onDestroy(); }
+Rigidbody::~Rigidbody() {
+    onDestroy();
+}
 
 void Rigidbody::ensureBody() {
     if (body_) return;
@@ -147,7 +162,9 @@ void Rigidbody::ensureBody() {
     syncedVersion_ = gameObject().transformVersion();
 }
 
-void Rigidbody::awake() { ensureBody(); }
+void Rigidbody::awake() {
+    ensureBody();
+}
 
 void Rigidbody::onEnable() {
     ensureBody();
@@ -184,7 +201,9 @@ void Rigidbody::setGravityScale(float g) {
     if (body_) body_->SetGravityScale(g);
 }
 
-bool Rigidbody::isSleeping() const { return body_ && !body_->IsAwake(); }
+bool Rigidbody::isSleeping() const {
+    return body_ && !body_->IsAwake();
+}
 
 void Rigidbody::sleep() {
     if (body_) body_->SetAwake(false);
@@ -201,7 +220,8 @@ void Rigidbody::syncFromTransform() {
     // Replication writes every frame, mostly where the body already is; moving a body onto its own place only
     // costs a broad-phase update, so it is skipped as it is for bodies of their own.
     const b2Vec2& cur = body_->GetPosition();
-    if (cur.x != p.x || cur.y != p.y || body_->GetAngle() != angle) body_->SetTransform(b2Vec2(p.x, p.y), angle);
+    if (cur.x != p.x || cur.y != p.y || body_->GetAngle() != angle)
+        body_->SetTransform(b2Vec2(p.x, p.y), angle);
     syncedVersion_ = gameObject().transformVersion();
 }
 

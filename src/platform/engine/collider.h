@@ -13,7 +13,7 @@ class Rigidbody;
 
 // A box collider; a trigger box reports enter and leave instead of blocking.
 class Collider : public Component {
-public:
+  public:
     Collider(Vec2 size, Vec2 offset = {}, bool isTrigger = false)
         : size_(size), offset_(offset), isTrigger_(isTrigger) {}
     ~Collider() override;
@@ -39,7 +39,7 @@ public:
     bool ownsBody() const { return ownBody_; }
     uint64_t syncedVersion() const { return syncedVersion_; }
 
-private:
+  private:
     friend class Rigidbody;
     friend class GameObject;
     friend class PhysicsWorld;
@@ -63,7 +63,7 @@ private:
 
 // A simulated body: dynamic (velocity set by its owner) or kinematic.
 class Rigidbody : public Component {
-public:
+  public:
     enum class Type { Dynamic, Kinematic, Static };
     explicit Rigidbody(Type type = Type::Dynamic) : type_(type) {}
     ~Rigidbody() override;
@@ -87,7 +87,7 @@ public:
     // Writes the simulated position back into the object's transform.
     void syncToTransform();
 
-private:
+  private:
     friend class Collider;
     void ensureBody();
     Type type_;

@@ -6,14 +6,18 @@
 
 namespace jelly::engine {
 
-Scene& Component::scene() const { return object_->scene(); }
+Scene& Component::scene() const {
+    return object_->scene();
+}
 
 void Component::markUnused(unsigned bit) {
     unused_ |= bit;
     if (object_) object_->scene().componentUnused();
 }
 
-Client& Component::client() const { return object_->scene().client(); }
+Client& Component::client() const {
+    return object_->scene().client();
+}
 
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -41,11 +45,17 @@ RoutineId Component::startRoutine(std::string name, Routine routine) {
     return scene().routines().start(this, std::move(name), std::move(routine), clock.frame(), clock.time());
 }
 
-void Component::stopRoutine(RoutineId id) { scene().routines().stop(id); }
+void Component::stopRoutine(RoutineId id) {
+    scene().routines().stop(id);
+}
 
-void Component::stopRoutine(const std::string& name) { scene().routines().stopNamed(this, name); }
+void Component::stopRoutine(const std::string& name) {
+    scene().routines().stopNamed(this, name);
+}
 
-void Component::stopAllRoutines() { scene().routines().stopAll(this); }
+void Component::stopAllRoutines() {
+    scene().routines().stopAll(this);
+}
 
 bool Component::isRoutineRunning(const std::string& name) const {
     return scene().routines().isRunning(this, name);
@@ -77,7 +87,9 @@ void Component::invokeRepeating(const std::string& name, double delay, double pe
     startRoutine(kInvokePrefix + name, repeating(delay, period, std::move(fn)));
 }
 
-void Component::cancelInvoke(const std::string& name) { stopRoutine(kInvokePrefix + name); }
+void Component::cancelInvoke(const std::string& name) {
+    stopRoutine(kInvokePrefix + name);
+}
 
 void Component::cancelInvoke() {
     // Only this component's delayed calls: they are the routines whose name has the prefix.
@@ -86,7 +98,9 @@ void Component::cancelInvoke() {
         if (n.rfind(kInvokePrefix, 0) == 0) r.stopNamed(this, n);
 }
 
-bool Component::isInvoking(const std::string& name) const { return isRoutineRunning(kInvokePrefix + name); }
+bool Component::isInvoking(const std::string& name) const {
+    return isRoutineRunning(kInvokePrefix + name);
+}
 
 bool Component::receiveMessage(const std::string& name) {
     bool any = false;

@@ -18,7 +18,7 @@ class Collider;
 
 // A behaviour attached to a scene object, driven by the engine's life cycle.
 class Component {
-public:
+  public:
     virtual ~Component() = default;
     Component() = default;
     Component(const Component&) = delete;
@@ -78,7 +78,7 @@ public:
     // Calls the operation registered under that name; false when there is none.
     bool receiveMessage(const std::string& name);
 
-private:
+  private:
     friend class GameObject;
     friend class Scene;
     // A component that does not override a per-frame call says so the first time the empty one runs, and the

@@ -10,7 +10,7 @@ namespace jelly::engine {
 
 // A choice among options by index.
 class Dropdown : public Component {
-public:
+  public:
     std::vector<std::string> options;
     bool interactable = true;
     int value() const { return value_; }
@@ -24,7 +24,7 @@ public:
     void setValueWithoutNotify(int v) { value_ = v; }
     void addListener(std::function<void(int)> fn) { listeners_.push_back(std::move(fn)); }
 
-private:
+  private:
     int value_ = 0;
     std::vector<std::function<void(int)>> listeners_;
 };

@@ -28,6 +28,8 @@ Folders Folders::fromEnvironment() {
     return f;
 }
 
-Folders Folders::under(const std::filesystem::path& root) { return Folders{root / "config", root / "data"}; }
+Folders Folders::under(const std::filesystem::path& root) {
+    return Folders{root / "config", root / "data"};
+}
 
 }  // namespace jelly::engine

@@ -154,7 +154,8 @@ GameObject* GameObject::findChild(const std::string& name) const {
 
 Vec3 GameObject::position() const {
     if (!parent_) return transform_.localPosition;
-    // Folded from the root down in one pass; most objects are not rotated, so the trigonometry is usually skipped.
+    // Folded from the root down in one pass; most objects are not rotated, so the trigonometry is usually
+    // skipped.
     const GameObject* chain[64];
     int n = 0;
     for (const GameObject* o = this; o && n < 64; o = o->parent_) chain[n++] = o;

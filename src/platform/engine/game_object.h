@@ -20,7 +20,7 @@ using ObjectId = uint64_t;
 
 // A scene object: name, tag, layer, active flag, parent and children, transform and components.
 class GameObject {
-public:
+  public:
     GameObject(Scene& scene, ObjectId id, std::string name);
     ~GameObject();
     GameObject(const GameObject&) = delete;
@@ -66,8 +66,8 @@ public:
     // Counts transform writes, so physics can tell that code moved the object.
     uint64_t transformVersion() const { return transformVersion_; }
     void touchTransform();
-    // The scene's pose stamp of the latest change to this object's or an ancestor's transform or parent: a world
-    // position computed at stamp s still holds while this is not above s.
+    // The scene's pose stamp of the latest change to this object's or an ancestor's transform or parent: a
+    // world position computed at stamp s still holds while this is not above s.
     uint64_t poseStampInHierarchy() const;
 
     // Adds a component; awake and enable run at once when the object is active.
@@ -120,15 +120,17 @@ public:
     // Calls the named operation on every component that registered it; false when none did.
     bool sendMessage(const std::string& name);
 
-private:
+  private:
     friend class Scene;
     void attach(std::unique_ptr<Component> c);
     void updateActiveInHierarchy();
     void callAwakeIfNeeded();
     friend class Collider;
-    // Counts this object's and its descendants' colliders with a body of their own on the chain up to the root.
+    // Counts this object's and its descendants' colliders with a body of their own on the chain up to the
+    // root.
     void countOwnBodies(int delta);
-    // Tells those colliders that their object or a parent changed, so the next physics step moves their bodies.
+    // Tells those colliders that their object or a parent changed, so the next physics step moves their
+    // bodies.
     void noteBodiesMoved();
 
     Scene* scene_;

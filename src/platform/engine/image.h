@@ -9,8 +9,9 @@ namespace jelly::engine {
 
 // A picture on a screen object: a sprite name drawn by code, tinted by a colour with alpha.
 class Image : public Component {
-public:
-    explicit Image(std::string sprite = {}, Color color = {1, 1, 1, 1}) : sprite(std::move(sprite)), color(color) {}
+  public:
+    explicit Image(std::string sprite = {}, Color color = {1, 1, 1, 1})
+        : sprite(std::move(sprite)), color(color) {}
     std::string sprite;
     Color color;
     // Horizontal fill 0..1, for bars.

@@ -21,7 +21,7 @@ struct ButtonState {
 
 // A client's input for one frame, fed by the window client, tests and bots through the same calls.
 class Input {
-public:
+  public:
     // Turns the presses and releases fed since the last frame into this frame's states.
     void latch();
 
@@ -48,7 +48,7 @@ public:
     bool pointerUp() const { return pointerState_.up; }
     const std::vector<Vec2>& touches() const { return touches_; }
 
-private:
+  private:
     enum class Target { Button, Key };
     struct Event {
         Target target;

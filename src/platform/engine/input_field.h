@@ -10,7 +10,7 @@ namespace jelly::engine {
 
 // A text entry field; typing notifies on every change, and ending the edit notifies once.
 class InputField : public Component {
-public:
+  public:
     explicit InputField(std::string placeholder = {}, int characterLimit = 0)
         : placeholder(std::move(placeholder)), characterLimit(characterLimit) {}
     std::string placeholder;
@@ -40,7 +40,7 @@ public:
     void onValueChanged(std::function<void(const std::string&)> fn) { changed_.push_back(std::move(fn)); }
     void onEndEdit(std::function<void(const std::string&)> fn) { ended_.push_back(std::move(fn)); }
 
-private:
+  private:
     std::string text_;
     std::vector<std::function<void(const std::string&)>> changed_;
     std::vector<std::function<void(const std::string&)>> ended_;

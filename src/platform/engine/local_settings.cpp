@@ -8,7 +8,9 @@
 
 namespace jelly::engine {
 
-LocalSettings::LocalSettings(std::filesystem::path file, Log& log) : file_(std::move(file)), log_(&log) { load(); }
+LocalSettings::LocalSettings(std::filesystem::path file, Log& log) : file_(std::move(file)), log_(&log) {
+    load();
+}
 
 void LocalSettings::load() {
     std::error_code ec;
@@ -95,7 +97,8 @@ bool LocalSettings::save() {
         out << j.dump(2);
         out.flush();
         if (!out) {
-            log_->error("Local settings could not be written to " + tmp.string() + "; the change is kept in memory only.");
+            log_->error("Local settings could not be written to " + tmp.string() +
+                        "; the change is kept in memory only.");
             return false;
         }
     }

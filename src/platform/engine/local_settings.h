@@ -10,8 +10,9 @@ class Log;
 
 // Per-device key/value settings (int, float, string), kept in a JSON file written atomically.
 class LocalSettings {
-public:
-    // Reads the file if there is one; a damaged file gives defaults and one log line, and stays until a write.
+  public:
+    // Reads the file if there is one; a damaged file gives defaults and one log line, and stays until a
+    // write.
     LocalSettings(std::filesystem::path file, Log& log);
 
     int getInt(const std::string& key, int fallback = 0) const;
@@ -26,7 +27,7 @@ public:
     bool save();
     const std::filesystem::path& file() const { return file_; }
 
-private:
+  private:
     void load();
     std::filesystem::path file_;
     Log* log_;

@@ -7,7 +7,7 @@ namespace jelly::engine {
 
 // The two locales of the game and the one selected: index 0 English ("en-GB"), index 1 Spanish.
 class Localization {
-public:
+  public:
     static constexpr std::array<const char*, 2> kLocales = {"en-GB", "es"};
 
     int selected() const { return selected_; }
@@ -21,7 +21,7 @@ public:
         return selected_ == 1 ? spanish : english;
     }
 
-private:
+  private:
     int selected_ = 0;
 };
 

@@ -17,7 +17,7 @@ struct LogLine {
 
 // A client's own log: keeps its lines for tests and optionally echoes them to a stream.
 class Log {
-public:
+  public:
     explicit Log(std::string name = {}, LogLevel echoLevel = LogLevel::Warning, std::FILE* echo = stderr);
 
     // Writes a line at the given level.
@@ -35,7 +35,7 @@ public:
     void setEcho(LogLevel level, std::FILE* stream);
     void clear() { lines_.clear(); }
 
-private:
+  private:
     std::string name_;
     LogLevel echoLevel_;
     std::FILE* echo_;

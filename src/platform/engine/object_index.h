@@ -8,10 +8,10 @@
 namespace jelly::engine {
 
 // The active objects under one tag or name, ordered by id so that "the first" is always the same object. The
-// scene keeps it up to date and it lives as long as the scene, so a component may keep it and skip the look-up
-// by string next time.
+// scene keeps it up to date and it lives as long as the scene, so a component may keep it and skip the
+// look-up by string next time.
 class ObjectIndex {
-public:
+  public:
     bool empty() const { return objects_.empty(); }
     GameObject* first() const { return objects_.empty() ? nullptr : objects_.begin()->second; }
     std::vector<GameObject*> all() const {
@@ -21,7 +21,7 @@ public:
         return out;
     }
 
-private:
+  private:
     friend class Scene;
     std::map<ObjectId, GameObject*> objects_;
 };

@@ -8,17 +8,19 @@
 namespace jelly::engine {
 
 namespace {
-Collider* colliderOf(b2Fixture* f) { return reinterpret_cast<Collider*>(f->GetUserData().pointer); }
+Collider* colliderOf(b2Fixture* f) {
+    return reinterpret_cast<Collider*>(f->GetUserData().pointer);
+}
 }  // namespace
 
 // Box2D reports contacts in the middle of a step; they are queued and handed out after it.
 class PhysicsWorld::ContactQueue : public b2ContactListener {
-public:
+  public:
     explicit ContactQueue(std::vector<Contact>& out) : out_(out) {}
     void BeginContact(b2Contact* c) override { push(c, true); }
     void EndContact(b2Contact* c) override { push(c, false); }
 
-private:
+  private:
     void push(b2Contact* c, bool begin) {
         b2Fixture* fa = c->GetFixtureA();
         b2Fixture* fb = c->GetFixtureB();
@@ -34,9 +36,13 @@ PhysicsWorld::PhysicsWorld() : world_(b2Vec2(0, 0)), listener_(std::make_unique<
     world_.SetContactListener(listener_.get());
 }
 
-PhysicsWorld::~PhysicsWorld() { world_.SetContactListener(nullptr); }
+PhysicsWorld::~PhysicsWorld() {
+    world_.SetContactListener(nullptr);
+}
 
-void PhysicsWorld::removeBody(Rigidbody* r) { bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), r), bodies_.end()); }
+void PhysicsWorld::removeBody(Rigidbody* r) {
+    bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), r), bodies_.end());
+}
 
 uint64_t PhysicsWorld::add(Collider* c) {
     colliders_.push_back(c);
@@ -60,10 +66,13 @@ void PhysicsWorld::remove(Collider* c) {
             for (auto& comp : l.a->gameObject().components()) comp->onTriggerExit(*c);
 }
 
-void PhysicsWorld::forgetMoved(Collider* c) { moved_.erase(std::remove(moved_.begin(), moved_.end(), c), moved_.end()); }
+void PhysicsWorld::forgetMoved(Collider* c) {
+    moved_.erase(std::remove(moved_.begin(), moved_.end(), c), moved_.end());
+}
 
 void PhysicsWorld::syncMovedColliders() {
-    std::sort(moved_.begin(), moved_.end(), [](Collider* a, Collider* b) { return a->serial() < b->serial(); });
+    std::sort(moved_.begin(), moved_.end(),
+              [](Collider* a, Collider* b) { return a->serial() < b->serial(); });
     // Moving a body calls no handler, so the list stays as it is while it is walked.
     for (auto* c : moved_) {
         c->moved_ = false;
@@ -133,7 +142,8 @@ std::optional<RaycastHit> PhysicsWorld::raycast(Vec2 origin, Vec2 direction, flo
     struct Closest : b2RayCastCallback {
         LayerMask mask;
         std::optional<RaycastHit> hit;
-        float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+        float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal,
+                            float fraction) override {
             if (!stopsCast(f, mask)) return -1;
             hit = RaycastHit{{point.x, point.y}, {normal.x, normal.y}, 0, fraction, colliderOf(f)};
             return fraction;

@@ -30,7 +30,7 @@ constexpr LayerMask kAllLayers = 0xFFFFFFFFu;
 
 // One Box2D world for a scene: gravity zero, layers as collision categories, triggers as sensors.
 class PhysicsWorld {
-public:
+  public:
     PhysicsWorld();
     ~PhysicsWorld();
     PhysicsWorld(const PhysicsWorld&) = delete;
@@ -40,8 +40,8 @@ public:
     // Casts a ray from origin along direction (any length) up to distance; the closest non-trigger hit
     // on a layer in the mask.
     std::optional<RaycastHit> raycast(Vec2 origin, Vec2 direction, float distance, LayerMask mask) const;
-    // True when raycast() would hit anything; the cast stops at the first hit, for callers that need no closest
-    // point.
+    // True when raycast() would hit anything; the cast stops at the first hit, for callers that need no
+    // closest point.
     bool blocked(Vec2 origin, Vec2 direction, float distance, LayerMask mask) const;
     // Every collider whose box overlaps the point, in creation order.
     std::vector<Collider*> overlapPoint(Vec2 point, LayerMask mask) const;
@@ -65,7 +65,7 @@ public:
     // Brings the bodies of the moved colliders to their objects, in the order the colliders were registered.
     void syncMovedColliders();
 
-private:
+  private:
     class ContactQueue;
     struct Contact {
         Collider* a;

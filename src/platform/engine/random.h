@@ -7,7 +7,7 @@ namespace jelly::engine {
 
 // A client's own seeded generator; every random draw of a client comes from here.
 class Random {
-public:
+  public:
     explicit Random(uint64_t seed = 1) : engine_(seed) {}
 
     void reseed(uint64_t seed) { engine_.seed(seed); }
@@ -26,7 +26,7 @@ public:
     float value() { return range(0.0f, 1.0f); }
     uint64_t next() { return engine_(); }
 
-private:
+  private:
     std::mt19937_64 engine_;
 };
 

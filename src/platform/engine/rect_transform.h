@@ -14,7 +14,7 @@ struct Rect {
 
 // Places a screen object on the 1280x720 reference canvas, relative to its parent's rectangle.
 class RectTransform : public Component {
-public:
+  public:
     static constexpr float kCanvasWidth = 1280;
     static constexpr float kCanvasHeight = 720;
 

@@ -15,10 +15,12 @@ struct RoutineWake {
 
 // A timed routine: a C++20 coroutine that a component starts and the scene's scheduler resumes.
 class Routine {
-public:
+  public:
     struct promise_type {
         RoutineWake wake;
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -49,7 +51,7 @@ public:
         return handle_.done() ? RoutineWake{} : handle_.promise().wake;
     }
 
-private:
+  private:
     void reset() {
         if (handle_) handle_.destroy();
         handle_ = {};
@@ -70,13 +72,19 @@ struct WaitSeconds {
 // Awaiter for `co_await nextFrame()`.
 struct WaitNextFrame {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const noexcept { h.promise().wake = {RoutineWake::Kind::NextFrame, 0}; }
+    void await_suspend(Routine::Handle h) const noexcept {
+        h.promise().wake = {RoutineWake::Kind::NextFrame, 0};
+    }
     void await_resume() const noexcept {}
 };
 
 // Suspends the routine until the first frame at which the given game time has passed (at least one frame).
-inline WaitSeconds wait(double seconds) { return WaitSeconds{seconds}; }
+inline WaitSeconds wait(double seconds) {
+    return WaitSeconds{seconds};
+}
 // Suspends the routine until the next frame.
-inline WaitNextFrame nextFrame() { return WaitNextFrame{}; }
+inline WaitNextFrame nextFrame() {
+    return WaitNextFrame{};
+}
 
 }  // namespace jelly::engine

@@ -89,7 +89,9 @@ void RoutineScheduler::finish(RoutineId id) {
     running_.erase(it);
 }
 
-void RoutineScheduler::stop(RoutineId id) { finish(id); }
+void RoutineScheduler::stop(RoutineId id) {
+    finish(id);
+}
 
 void RoutineScheduler::stopNamed(const Component* owner, const std::string& name) {
     std::vector<RoutineId> ids;

@@ -17,7 +17,7 @@ using RoutineId = uint64_t;
 
 // Owns a scene's timed routines and resumes each on the first frame its wait has passed.
 class RoutineScheduler {
-public:
+  public:
     // Starts a routine for a component: it runs at once up to its first wait, as the engine's routines do.
     RoutineId start(Component* owner, std::string name, Routine routine, int64_t frame, double now);
     // Resumes every routine due at this frame, in the order their waits began.
@@ -35,7 +35,7 @@ public:
     bool isRunning(RoutineId id) const { return running_.count(id) != 0; }
     size_t count() const { return running_.size(); }
 
-private:
+  private:
     struct Running {
         Component* owner;
         std::string name;

@@ -8,7 +8,9 @@
 namespace jelly::engine {
 
 Scene::Scene(Client& client, int buildIndex, std::string name)
-    : client_(&client), buildIndex_(buildIndex), name_(std::move(name)),
+    : client_(&client),
+      buildIndex_(buildIndex),
+      name_(std::move(name)),
       physics_(std::make_unique<PhysicsWorld>()) {}
 
 Scene::~Scene() {
@@ -86,7 +88,9 @@ GameObject* Scene::find(const std::string& name) const {
     return it == byName_.end() ? nullptr : it->second.first();
 }
 
-GameObject* Scene::findById(ObjectId id) const { return id < byId_.size() ? byId_[id] : nullptr; }
+GameObject* Scene::findById(ObjectId id) const {
+    return id < byId_.size() ? byId_[id] : nullptr;
+}
 
 void Scene::indexObject(GameObject& o) {
     byTag_[o.tag_].objects_.emplace(o.id_, &o);
@@ -111,12 +115,13 @@ void Scene::updatePasses() {
     if (pruneUnused_) {
         pruneUnused_ = false;
         for (int p = 0; p < kPassCount; ++p)
-            std::erase_if(passes_[p], [bit = bits[p]](const Component* c) { return (c->unused_ & bit) != 0; });
+            std::erase_if(passes_[p],
+                          [bit = bits[p]](const Component* c) { return (c->unused_ & bit) != 0; });
     }
     if (!joining_.empty()) {
-        // A pass goes as a walk over the scene would: objects in creation order (ids are handed out in order),
-        // then each object's components in the order they were added. Newcomers may sit on objects made long
-        // ago, so they are merged in rather than appended.
+        // A pass goes as a walk over the scene would: objects in creation order (ids are handed out in
+        // order), then each object's components in the order they were added. Newcomers may sit on objects
+        // made long ago, so they are merged in rather than appended.
         const auto before = [](const Component* a, const Component* b) {
             if (a->object_->id() != b->object_->id()) return a->object_->id() < b->object_->id();
             return a->attachSerial_ < b->attachSerial_;
@@ -167,7 +172,8 @@ void Scene::runPass(Pass p, Call call) {
             call(c);
         if (liveDirty_) {
             rebuildLive();
-            k = static_cast<size_t>(std::upper_bound(live_[p].begin(), live_[p].end(), at) - live_[p].begin());
+            k = static_cast<size_t>(std::upper_bound(live_[p].begin(), live_[p].end(), at) -
+                                    live_[p].begin());
         } else {
             ++k;
         }
@@ -209,9 +215,9 @@ void Scene::runFrame() {
 
     for (int step = 0; step < clock.physicsStepsThisFrame(); ++step) {
         runPass(kFixedPass, [](Component* c) { c->fixedUpdate(); });
-        // Bodies follow what code did to their objects since the last step (colliders with a body of their own
-        // were told when their object or a parent changed). Moving a body calls no handler, so the lists stay as
-        // they are while the syncs walk them.
+        // Bodies follow what code did to their objects since the last step (colliders with a body of their
+        // own were told when their object or a parent changed). Moving a body calls no handler, so the lists
+        // stay as they are while the syncs walk them.
         for (auto* rb : physics_->bodies())
             if (rb->isActiveAndEnabled()) rb->syncFromTransform();
         physics_->syncMovedColliders();

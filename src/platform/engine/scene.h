@@ -18,7 +18,7 @@ class Client;
 
 // The objects of one loaded scene, with their indexes, routines and physics world.
 class Scene {
-public:
+  public:
     Scene(Client& client, int buildIndex, std::string name);
     ~Scene();
     Scene(const Scene&) = delete;
@@ -30,7 +30,8 @@ public:
 
     // Creates an empty active object under the given parent (or at the root).
     GameObject& createObject(std::string name, GameObject* parent = nullptr);
-    // Builds a copy of a registered template at a position and rotation; nullptr when the template is unknown.
+    // Builds a copy of a registered template at a position and rotation; nullptr when the template is
+    // unknown.
     GameObject* instantiate(const std::string& templateName, Vec3 position = {}, float rotationZ = 0,
                             GameObject* parent = nullptr);
     // Removes the object and its children at the end of the frame, or after delay seconds.
@@ -93,7 +94,7 @@ public:
     void indexObject(GameObject& o);
     void unindexObject(GameObject& o);
 
-private:
+  private:
     void removeNow(GameObject& o);
     void collectForRemoval(GameObject& o, std::vector<GameObject*>& out);
     void flushRemovals();

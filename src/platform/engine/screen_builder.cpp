@@ -39,8 +39,9 @@ Text& ScreenBuilder::label(Scene& scene, GameObject& parent, std::string_view na
     return placed(scene, &parent, name, size, position).addComponent<Text>(text, fontSize, color);
 }
 
-Button& ScreenBuilder::button(Scene& scene, GameObject& parent, std::string_view name, const std::string& caption,
-                              float captionSize, Vec2 size, Vec2 position, Color color, Color ink) {
+Button& ScreenBuilder::button(Scene& scene, GameObject& parent, std::string_view name,
+                              const std::string& caption, float captionSize, Vec2 size, Vec2 position,
+                              Color color, Color ink) {
     auto& o = panel(scene, parent, name, size, position, color);
     o.addComponent<Text>(caption, captionSize, ink).bold = true;
     return o.addComponent<Button>();

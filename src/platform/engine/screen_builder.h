@@ -15,15 +15,16 @@ class Text;
 // Small builders for screen objects on the 1280x720 canvas, shared by every screen of the game; positions are
 // from the parent's centre, y up.
 class ScreenBuilder {
-public:
+  public:
     // An object with a rectangle of a size at a position.
-    static GameObject& placed(Scene& scene, GameObject* parent, std::string_view name, Vec2 size, Vec2 position);
+    static GameObject& placed(Scene& scene, GameObject* parent, std::string_view name, Vec2 size,
+                              Vec2 position);
     // A root covering the whole canvas at a draw order, filled with a plain colour.
     static GameObject& fullScreen(Scene& scene, GameObject* parent, std::string_view name, Color color,
                                   int drawOrder);
     // A coloured rectangle.
-    static GameObject& panel(Scene& scene, GameObject& parent, std::string_view name, Vec2 size, Vec2 position,
-                             Color color);
+    static GameObject& panel(Scene& scene, GameObject& parent, std::string_view name, Vec2 size,
+                             Vec2 position, Color color);
     // A text.
     static Text& label(Scene& scene, GameObject& parent, std::string_view name, const std::string& text,
                        float fontSize, Vec2 size, Vec2 position, Color color);

@@ -10,7 +10,7 @@ class GameObject;
 
 // A scrolling area: its content object's children are laid out in a column and shown through the viewport.
 class ScrollView : public Component {
-public:
+  public:
     GameObject* content = nullptr;
     // 1 shows the top of the content, 0 the bottom.
     float verticalPosition = 1;

@@ -11,7 +11,7 @@ namespace jelly::engine {
 
 // A value between a minimum and a maximum, optionally whole numbers only.
 class Slider : public Component {
-public:
+  public:
     Slider(float minValue = 0, float maxValue = 1, float value = 0, bool wholeNumbers = false)
         : minValue(minValue), maxValue(maxValue), wholeNumbers(wholeNumbers), value_(clamp(value)) {}
     float minValue, maxValue;
@@ -29,7 +29,7 @@ public:
     void setValueWithoutNotify(float v) { value_ = clamp(v); }
     void addListener(std::function<void(float)> fn) { listeners_.push_back(std::move(fn)); }
 
-private:
+  private:
     float clamp(float v) const {
         v = std::clamp(v, std::min(minValue, maxValue), std::max(minValue, maxValue));
         return wholeNumbers ? std::round(v) : v;

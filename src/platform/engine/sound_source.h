@@ -18,7 +18,7 @@ struct SoundEvent {
 
 // A sound source: one clip that plays once or loops, with pitch; one-shots play over it.
 class SoundSource : public Component {
-public:
+  public:
     explicit SoundSource(std::string clip = {}, bool loop = false) : clip(std::move(clip)), loop(loop) {}
 
     std::string clip;
@@ -35,7 +35,7 @@ public:
     std::vector<SoundEvent> takeEvents() { return std::exchange(events_, {}); }
     const std::vector<SoundEvent>& events() const { return events_; }
 
-private:
+  private:
     void record(SoundEvent::Kind k, const std::string& c) {
         // Unplayed requests are dropped past a bound, so a source with no listener stays small.
         if (events_.size() > 64) events_.erase(events_.begin());

@@ -9,7 +9,7 @@ namespace jelly::engine {
 
 // A world sprite: a named look drawn by code, with colour, size and sorting order.
 class SpriteRenderer : public Component {
-public:
+  public:
     explicit SpriteRenderer(std::string sprite = {}, Color color = {1, 1, 1, 1}, Vec2 size = {1, 1})
         : sprite(std::move(sprite)), color(color), size(size) {}
     std::string sprite;

@@ -10,7 +10,7 @@ namespace jelly::engine {
 
 // The values a game treats as process-wide, kept per client: one default-built instance per type.
 class StateBag {
-public:
+  public:
     // The client's instance of T, built on first use.
     template <class T>
     T& get() {
@@ -32,7 +32,7 @@ public:
         recent_.clear();
     }
 
-private:
+  private:
     struct Base {
         virtual ~Base() = default;
     };

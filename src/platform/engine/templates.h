@@ -11,7 +11,7 @@ class Scene;
 
 // Named functions that build object trees; instantiating a template runs its function.
 class TemplateRegistry {
-public:
+  public:
     using Builder = std::function<GameObject&(Scene&, GameObject* parent)>;
 
     // Registers (or replaces) a template.
@@ -24,7 +24,7 @@ public:
         return &it->second(scene, parent);
     }
 
-private:
+  private:
     std::map<std::string, Builder> builders_;
 };
 

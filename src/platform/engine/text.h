@@ -9,7 +9,7 @@ namespace jelly::engine {
 
 // A text on a screen object; rich-text colour and bold tags stay in the string as written.
 class Text : public Component {
-public:
+  public:
     enum class Align { Left, Center, Right };
     explicit Text(std::string text = {}, float fontSize = 24, Color color = {1, 1, 1, 1})
         : text(std::move(text)), fontSize(fontSize), color(color) {}

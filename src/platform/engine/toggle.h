@@ -9,7 +9,7 @@ namespace jelly::engine {
 
 // An on/off control.
 class Toggle : public Component {
-public:
+  public:
     explicit Toggle(bool on = false) : isOn_(on) {}
     bool interactable = true;
     bool isOn() const { return isOn_; }
@@ -23,7 +23,7 @@ public:
     void setIsOnWithoutNotify(bool on) { isOn_ = on; }
     void addListener(std::function<void(bool)> fn) { listeners_.push_back(std::move(fn)); }
 
-private:
+  private:
     bool isOn_;
     std::vector<std::function<void(bool)>> listeners_;
 };

@@ -11,7 +11,7 @@ namespace jelly::realtime {
 // The registered listeners. Adding or removing during a dispatch is safe: a removed listener is not called
 // again, and an added one is called from the next dispatch on.
 class ListenerList {
-public:
+  public:
     void add(RealtimeListener& listener) {
         if (std::find(listeners_.begin(), listeners_.end(), &listener) == listeners_.end()) {
             listeners_.push_back(&listener);
@@ -37,7 +37,7 @@ public:
         if (--depth_ == 0) std::erase(listeners_, nullptr);
     }
 
-private:
+  private:
     std::vector<RealtimeListener*> listeners_;
     int depth_ = 0;
 };

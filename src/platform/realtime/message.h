@@ -32,8 +32,8 @@ struct PlayerInfo {
 };
 
 // One field of a message; the alternatives follow FieldType.
-using Field = std::variant<std::int32_t, float, bool, std::string, Properties, ValueArray, std::vector<std::string>,
-                           std::vector<RoomInfo>, std::vector<PlayerInfo>>;
+using Field = std::variant<std::int32_t, float, bool, std::string, Properties, ValueArray,
+                           std::vector<std::string>, std::vector<RoomInfo>, std::vector<PlayerInfo>>;
 
 // A decoded (or about to be encoded) message: its kind and its fields in the order of the message table.
 struct Message {
@@ -47,8 +47,12 @@ struct Message {
     const std::string& s(std::size_t n) const { return std::get<std::string>(fields[n]); }
     const Properties& props(std::size_t n) const { return std::get<Properties>(fields[n]); }
     const ValueArray& values(std::size_t n) const { return std::get<ValueArray>(fields[n]); }
-    const std::vector<std::string>& strings(std::size_t n) const { return std::get<std::vector<std::string>>(fields[n]); }
-    const std::vector<RoomInfo>& rooms(std::size_t n) const { return std::get<std::vector<RoomInfo>>(fields[n]); }
+    const std::vector<std::string>& strings(std::size_t n) const {
+        return std::get<std::vector<std::string>>(fields[n]);
+    }
+    const std::vector<RoomInfo>& rooms(std::size_t n) const {
+        return std::get<std::vector<RoomInfo>>(fields[n]);
+    }
     const std::vector<PlayerInfo>& players(std::size_t n) const {
         return std::get<std::vector<PlayerInfo>>(fields[n]);
     }

@@ -130,7 +130,8 @@ bool readField(const msgpack::object& object, const FieldSpec& shape, Field& out
         }
         case FieldType::Props: {
             Properties properties;
-            if (!wire::readProperties(object, static_cast<std::size_t>(shape.max), properties, error)) return false;
+            if (!wire::readProperties(object, static_cast<std::size_t>(shape.max), properties, error))
+                return false;
             out = std::move(properties);
             return true;
         }
@@ -162,7 +163,8 @@ bool readField(const msgpack::object& object, const FieldSpec& shape, Field& out
                 RoomInfo& room = rooms[n];
                 if (!wire::readString(e[0], kMaxNameLength, room.name, error) ||
                     !wire::readInt(e[1], 0, 1024, room.playerCount, error) ||
-                    !wire::readInt(e[2], 0, 255, room.maxPlayers, error) || !readBool(e[3], room.removed, error) ||
+                    !wire::readInt(e[2], 0, 255, room.maxPlayers, error) ||
+                    !readBool(e[3], room.removed, error) ||
                     !wire::readProperties(e[4], 64, room.properties, error)) {
                     return false;
                 }
@@ -196,7 +198,9 @@ bool readField(const msgpack::object& object, const FieldSpec& shape, Field& out
 }
 
 // Strings are read in place from the input, so the unpacker need not copy them.
-bool referenceEverything(msgpack::type::object_type, std::size_t, void*) { return true; }
+bool referenceEverything(msgpack::type::object_type, std::size_t, void*) {
+    return true;
+}
 
 }  // namespace
 
@@ -211,15 +215,19 @@ Bytes encodeMessage(const Message& message) {
     return out;
 }
 
-SharedBytes encodeShared(const Message& message) { return std::make_shared<const Bytes>(encodeMessage(message)); }
+SharedBytes encodeShared(const Message& message) {
+    return std::make_shared<const Bytes>(encodeMessage(message));
+}
 
-bool decodeMessage(const std::uint8_t* data, std::size_t size, Direction accepted, Message& out, std::string& error) {
+bool decodeMessage(const std::uint8_t* data, std::size_t size, Direction accepted, Message& out,
+                   std::string& error) {
     try {
         msgpack::zone zone(1024);
         std::size_t offset = 0;
         bool referenced = false;
-        const msgpack::object root = msgpack::unpack(zone, reinterpret_cast<const char*>(data), size, offset,
-                                                     referenced, referenceEverything, nullptr, wire::unpackLimit());
+        const msgpack::object root =
+            msgpack::unpack(zone, reinterpret_cast<const char*>(data), size, offset, referenced,
+                            referenceEverything, nullptr, wire::unpackLimit());
         if (offset != size) {
             error = "bytes after the message";
             return false;
@@ -277,8 +285,9 @@ bool decodeValue(const std::uint8_t* data, std::size_t size, Value& out, std::st
         msgpack::zone zone(1024);
         std::size_t offset = 0;
         bool referenced = false;
-        const msgpack::object root = msgpack::unpack(zone, reinterpret_cast<const char*>(data), size, offset,
-                                                     referenced, referenceEverything, nullptr, wire::unpackLimit());
+        const msgpack::object root =
+            msgpack::unpack(zone, reinterpret_cast<const char*>(data), size, offset, referenced,
+                            referenceEverything, nullptr, wire::unpackLimit());
         if (offset != size) {
             error = "bytes after the value";
             return false;

@@ -17,7 +17,8 @@ SharedBytes encodeShared(const Message& message);
 // Decodes one message that the receiving side accepts (`accepted` is ToService on the service, ToClient on a
 // client; kinds that travel both ways are accepted by both). Checks the kind, the number of fields, each
 // field's type and range against the message table; on refusal returns false with the reason in `error`.
-bool decodeMessage(const std::uint8_t* data, std::size_t size, Direction accepted, Message& out, std::string& error);
+bool decodeMessage(const std::uint8_t* data, std::size_t size, Direction accepted, Message& out,
+                   std::string& error);
 
 // Encodes one value alone (for tests and tools).
 Bytes encodeValue(const Value& value);

@@ -13,21 +13,43 @@ constexpr std::int64_t kIntMax = std::numeric_limits<std::int32_t>::max();
 constexpr FieldSpec i32(std::string_view name, std::int64_t min = kIntMin, std::int64_t max = kIntMax) {
     return {FieldType::Int, name, min, max};
 }
-constexpr FieldSpec f32(std::string_view name) { return {FieldType::Float, name, 0, 0}; }
-constexpr FieldSpec flag(std::string_view name) { return {FieldType::Bool, name, 0, 0}; }
+constexpr FieldSpec f32(std::string_view name) {
+    return {FieldType::Float, name, 0, 0};
+}
+constexpr FieldSpec flag(std::string_view name) {
+    return {FieldType::Bool, name, 0, 0};
+}
 constexpr FieldSpec str(std::string_view name, std::int64_t maxLength = kMaxNameLength) {
     return {FieldType::Str, name, 0, maxLength};
 }
-constexpr FieldSpec props(std::string_view name) { return {FieldType::Props, name, 0, kMaxListLength}; }
-constexpr FieldSpec values(std::string_view name) { return {FieldType::Values, name, 0, kMaxListLength}; }
-constexpr FieldSpec strList(std::string_view name) { return {FieldType::StrList, name, 0, 64}; }
-constexpr FieldSpec rooms(std::string_view name) { return {FieldType::Rooms, name, 0, kMaxListLength}; }
-constexpr FieldSpec players(std::string_view name) { return {FieldType::Players, name, 0, 1024}; }
+constexpr FieldSpec props(std::string_view name) {
+    return {FieldType::Props, name, 0, kMaxListLength};
+}
+constexpr FieldSpec values(std::string_view name) {
+    return {FieldType::Values, name, 0, kMaxListLength};
+}
+constexpr FieldSpec strList(std::string_view name) {
+    return {FieldType::StrList, name, 0, 64};
+}
+constexpr FieldSpec rooms(std::string_view name) {
+    return {FieldType::Rooms, name, 0, kMaxListLength};
+}
+constexpr FieldSpec players(std::string_view name) {
+    return {FieldType::Players, name, 0, 1024};
+}
 
-constexpr FieldSpec actor(std::string_view name) { return i32(name, 0, kMaxActor); }
-constexpr FieldSpec objectId(std::string_view name) { return i32(name, 1, kIntMax); }
-constexpr FieldSpec playerLimit(std::string_view name) { return i32(name, 0, 255); }
-constexpr FieldSpec errorCode(std::string_view name) { return i32(name, 0, 65535); }
+constexpr FieldSpec actor(std::string_view name) {
+    return i32(name, 0, kMaxActor);
+}
+constexpr FieldSpec objectId(std::string_view name) {
+    return i32(name, 1, kIntMax);
+}
+constexpr FieldSpec playerLimit(std::string_view name) {
+    return i32(name, 0, 255);
+}
+constexpr FieldSpec errorCode(std::string_view name) {
+    return i32(name, 0, 65535);
+}
 
 constexpr Direction kUp = Direction::ToService;
 constexpr Direction kDown = Direction::ToClient;
@@ -52,7 +74,11 @@ constexpr std::array<MessageSpec, kMessageKindCount> kMessages{{
      kReliable,
      {str("lobby"), props("expected"), playerLimit("maxPlayers")}},
     {MessageKind::LeaveRoom, "LeaveRoom", kUp, kReliable, {flag("becomeInactive")}},
-    {MessageKind::SetPlayerProperties, "SetPlayerProperties", kUp, kReliable, {actor("actor"), props("properties")}},
+    {MessageKind::SetPlayerProperties,
+     "SetPlayerProperties",
+     kUp,
+     kReliable,
+     {actor("actor"), props("properties")}},
     {MessageKind::SetRoomProperties, "SetRoomProperties", kUp, kReliable, {props("properties")}},
     {MessageKind::SetRoomOpen, "SetRoomOpen", kUp, kReliable, {flag("open")}},
     {MessageKind::SetRoomVisible, "SetRoomVisible", kUp, kReliable, {flag("visible")}},
@@ -76,8 +102,8 @@ constexpr std::array<MessageSpec, kMessageKindCount> kMessages{{
      "State",
      Direction::Both,
      Channel::UnreliableSequenced,
-     {objectId("objectId"), i32("sequence", 0, kIntMax), f32("x"), f32("y"), i32("animationFlags"), f32("facing"),
-      f32("aim")}},
+     {objectId("objectId"), i32("sequence", 0, kIntMax), f32("x"), f32("y"), i32("animationFlags"),
+      f32("facing"), f32("aim")}},
     {MessageKind::Connected, "Connected", kDown, kReliable, {}},
     {MessageKind::JoinedLobby, "JoinedLobby", kDown, kReliable, {str("lobby")}},
     {MessageKind::RoomList, "RoomList", kDown, kReliable, {rooms("rooms")}},
@@ -86,7 +112,11 @@ constexpr std::array<MessageSpec, kMessageKindCount> kMessages{{
      kDown,
      kReliable,
      {errorCode("code"), str("message", kMaxTextLength)}},
-    {MessageKind::JoinRoomFailed, "JoinRoomFailed", kDown, kReliable, {errorCode("code"), str("message", kMaxTextLength)}},
+    {MessageKind::JoinRoomFailed,
+     "JoinRoomFailed",
+     kDown,
+     kReliable,
+     {errorCode("code"), str("message", kMaxTextLength)}},
     {MessageKind::JoinRandomFailed,
      "JoinRandomFailed",
      kDown,
@@ -114,7 +144,11 @@ constexpr std::array<MessageSpec, kMessageKindCount> kMessages{{
      kReliable,
      {actor("actor"), actor("sender"), props("properties")}},
     {MessageKind::RoomStateChanged, "RoomStateChanged", kDown, kReliable, {flag("open"), flag("visible")}},
-    {MessageKind::Event, "Event", kDown, kReliable, {i32("code", 0, 255), actor("sender"), values("payload")}},
+    {MessageKind::Event,
+     "Event",
+     kDown,
+     kReliable,
+     {i32("code", 0, 255), actor("sender"), values("payload")}},
     {MessageKind::MethodCalled,
      "MethodCalled",
      kDown,
@@ -134,7 +168,11 @@ constexpr std::array<MessageSpec, kMessageKindCount> kMessages{{
      kReliable,
      {i32("request", 0, kMessageKindCount - 1), str("message", kMaxTextLength)}},
     // The room's state beat again now and then, so that members stay on it whatever their join answers took.
-    {MessageKind::StateBeat, "StateBeat", kDown, Channel::UnreliableSequenced, {i32("beatIn", 0, kStateBeatMicros)}},
+    {MessageKind::StateBeat,
+     "StateBeat",
+     kDown,
+     Channel::UnreliableSequenced,
+     {i32("beatIn", 0, kStateBeatMicros)}},
 }};
 
 constexpr bool tableInKindOrder() {
@@ -147,13 +185,17 @@ static_assert(tableInKindOrder(), "the message table must list every kind once, 
 
 }  // namespace
 
-const MessageSpec& messageSpec(MessageKind kind) { return kMessages[static_cast<std::size_t>(kind)]; }
+const MessageSpec& messageSpec(MessageKind kind) {
+    return kMessages[static_cast<std::size_t>(kind)];
+}
 
 std::optional<MessageKind> messageKindFromWire(std::int64_t wire) {
     if (wire < 0 || wire >= static_cast<std::int64_t>(kMessageKindCount)) return std::nullopt;
     return static_cast<MessageKind>(wire);
 }
 
-std::string_view messageKindName(MessageKind kind) { return messageSpec(kind).name; }
+std::string_view messageKindName(MessageKind kind) {
+    return messageSpec(kind).name;
+}
 
 }  // namespace jelly::realtime

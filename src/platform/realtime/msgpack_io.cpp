@@ -13,8 +13,9 @@ void packString(Packer& packer, const std::string& text) {
 void packFloat(Packer& packer, float value) {
     std::uint32_t bits = 0;
     std::memcpy(&bits, &value, sizeof bits);
-    const char out[5] = {static_cast<char>(0xca), static_cast<char>(bits >> 24), static_cast<char>(bits >> 16),
-                         static_cast<char>(bits >> 8), static_cast<char>(bits)};
+    const char out[5] = {static_cast<char>(0xca), static_cast<char>(bits >> 24),
+                         static_cast<char>(bits >> 16), static_cast<char>(bits >> 8),
+                         static_cast<char>(bits)};
     // A body write appends raw bytes, which here are the whole float32 item.
     packer.pack_bin_body(out, sizeof out);
 }
@@ -88,7 +89,8 @@ bool readInt(const msgpack::object& object, std::int64_t min, std::int64_t max, 
         return false;
     }
     if (v < min || v > max) {
-        error = "integer " + std::to_string(v) + " outside [" + std::to_string(min) + ", " + std::to_string(max) + "]";
+        error = "integer " + std::to_string(v) + " outside [" + std::to_string(min) + ", " +
+                std::to_string(max) + "]";
         return false;
     }
     out = static_cast<std::int32_t>(v);
@@ -182,7 +184,8 @@ bool readValue(const msgpack::object& object, int depth, Value& out, std::string
     return false;
 }
 
-bool readProperties(const msgpack::object& object, std::size_t maxEntries, Properties& out, std::string& error) {
+bool readProperties(const msgpack::object& object, std::size_t maxEntries, Properties& out,
+                    std::string& error) {
     if (object.type != msgpack::type::MAP) {
         error = "expected a property table";
         return false;

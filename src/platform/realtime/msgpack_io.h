@@ -37,8 +37,10 @@ void packFloat(Packer& packer, float value);
 
 // Each read checks kind and range and writes a reason into `error` when it refuses.
 bool readValue(const msgpack::object& object, int depth, Value& out, std::string& error);
-bool readProperties(const msgpack::object& object, std::size_t maxEntries, Properties& out, std::string& error);
-bool readInt(const msgpack::object& object, std::int64_t min, std::int64_t max, std::int32_t& out, std::string& error);
+bool readProperties(const msgpack::object& object, std::size_t maxEntries, Properties& out,
+                    std::string& error);
+bool readInt(const msgpack::object& object, std::int64_t min, std::int64_t max, std::int32_t& out,
+             std::string& error);
 bool readString(const msgpack::object& object, std::size_t maxLength, std::string& out, std::string& error);
 
 // Unpack limits for one message, so that a hostile header cannot ask for huge allocations.

@@ -4,6 +4,8 @@
 
 namespace jelly::realtime {
 
-bool NetworkObject::isSceneObject() const { return id >= 1 && id <= kMaxSceneObjectId; }
+bool NetworkObject::isSceneObject() const {
+    return id >= 1 && id <= kMaxSceneObjectId;
+}
 
 }  // namespace jelly::realtime

@@ -7,7 +7,8 @@
 
 namespace jelly::realtime {
 
-// What state replication carries for an object: position, animation flags, facing (horizontal scale sign) and aim.
+// What state replication carries for an object: position, animation flags, facing (horizontal scale sign) and
+// aim.
 struct ObjectState {
     float x = 0.0f;
     float y = 0.0f;
@@ -17,8 +18,8 @@ struct ObjectState {
     bool operator==(const ObjectState&) const = default;
 };
 
-// A networked object as the realtime client knows it. Scene objects (ids 1 to 9) have owner 0: the host acts for
-// them.
+// A networked object as the realtime client knows it. Scene objects (ids 1 to 9) have owner 0: the host acts
+// for them.
 struct NetworkObject {
     std::int32_t id = 0;
     std::int32_t owner = 0;

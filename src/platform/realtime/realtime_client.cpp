@@ -35,7 +35,8 @@ void RealtimeClient::service(double now) {
             }
             Message message;
             std::string error;
-            if (!in.bytes || !decodeMessage(in.bytes->data(), in.bytes->size(), Direction::ToClient, message, error)) {
+            if (!in.bytes ||
+                !decodeMessage(in.bytes->data(), in.bytes->size(), Direction::ToClient, message, error)) {
                 ++counters_.malformed;
                 continue;
             }
@@ -115,7 +116,8 @@ void RealtimeClient::requestRoomList(const std::string& lobby, const std::string
 
 // ---- Rooms ----
 
-bool RealtimeClient::createRoom(const std::string& name, const RoomOptions& options, const std::string& lobby) {
+bool RealtimeClient::createRoom(const std::string& name, const RoomOptions& options,
+                                const std::string& lobby) {
     if (!connected_ || room_) return false;
     send({MessageKind::CreateRoom,
           {name, options.maxPlayers, options.isOpen, options.isVisible, options.keepInactiveMembers,
@@ -129,7 +131,8 @@ bool RealtimeClient::joinRoom(const std::string& name) {
     return true;
 }
 
-bool RealtimeClient::joinRandomRoom(const Properties& expected, std::int32_t maxPlayers, const std::string& lobby) {
+bool RealtimeClient::joinRandomRoom(const Properties& expected, std::int32_t maxPlayers,
+                                    const std::string& lobby) {
     if (!connected_ || room_) return false;
     send({MessageKind::JoinRandomRoom, {lobby, expected, maxPlayers}});
     return true;
@@ -384,8 +387,8 @@ void RealtimeClient::handle(Message& m) {
         case MessageKind::PlayerEntered: {
             for (const auto& info : m.players(0)) {
                 Player& p = room_->players[info.actor];
-                p = Player{info.actor, info.nickname, info.properties, info.inactive, false,
-                           info.actor == room_->hostActor};
+                p = Player{info.actor,    info.nickname, info.properties,
+                           info.inactive, false,         info.actor == room_->hostActor};
                 const Player copy = p;
                 listeners_.forEach([&](RealtimeListener& l) { l.onPlayerEnteredRoom(copy); });
             }
@@ -478,8 +481,12 @@ void RealtimeClient::handleJoined(Message& m) {
     room.lobbyKeys = m.strings(8);
     room.properties = m.takeProps(9);
     for (const auto& info : m.players(10)) {
-        room.players[info.actor] = Player{info.actor,        info.nickname, info.properties, info.inactive,
-                                          info.actor == localActor_, info.actor == room.hostActor};
+        room.players[info.actor] = Player{info.actor,
+                                          info.nickname,
+                                          info.properties,
+                                          info.inactive,
+                                          info.actor == localActor_,
+                                          info.actor == room.hostActor};
     }
     room.sceneIndex = m.i(11);
     room.sceneName = m.s(12);

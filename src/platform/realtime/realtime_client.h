@@ -27,10 +27,10 @@ struct ClientCounters {
     std::uint64_t refused = 0;
 };
 
-// One client of the realtime service: the API the game calls. Every incoming message is handled inside service(),
-// which the owning client calls once per frame with its own game time.
+// One client of the realtime service: the API the game calls. Every incoming message is handled inside
+// service(), which the owning client calls once per frame with its own game time.
 class RealtimeClient {
-public:
+  public:
     // State is sent this many times per second of the client's time, on the room's beat.
     static constexpr double kStateRate = realtime::kStateRate;
     static constexpr const char* kDefaultLobby = "customLobby";
@@ -51,7 +51,8 @@ public:
     void setIncomingPaused(bool paused) { paused_ = paused; }
 
     // Connection. connect() returns false when no connection could be opened.
-    bool connect(const std::string& appVersion, const std::string& nickname, Protocol protocol = Protocol::Udp);
+    bool connect(const std::string& appVersion, const std::string& nickname,
+                 Protocol protocol = Protocol::Udp);
     void disconnect();
     // Connected and accepted by the service.
     bool isConnected() const { return connected_; }
@@ -65,7 +66,8 @@ public:
     void requestRoomList(const std::string& lobby, const std::string& sqlFilter);
 
     // Rooms. Each returns false when the request cannot even be sent (not connected, or already in a room).
-    bool createRoom(const std::string& name, const RoomOptions& options, const std::string& lobby = kDefaultLobby);
+    bool createRoom(const std::string& name, const RoomOptions& options,
+                    const std::string& lobby = kDefaultLobby);
     bool joinRoom(const std::string& name);
     // Joins the oldest open, visible, not full room whose properties hold every expected key with an equal
     // value of the same type; maxPlayers 0 accepts any limit.
@@ -97,8 +99,8 @@ public:
 
     // Broadcast event to the other members, reliable, not kept.
     void raiseEvent(std::uint8_t code, const ValueArray& payload);
-    // Remote call on a networked object. "To all" runs here at once as well; "to the host" runs here when this
-    // client is the host.
+    // Remote call on a networked object. "To all" runs here at once as well; "to the host" runs here when
+    // this client is the host.
     void call(std::int32_t objectId, const std::string& method, CallTarget target, const ValueArray& args);
     void clearKeptCalls(std::int32_t objectId);
 
@@ -123,7 +125,7 @@ public:
 
     const ClientCounters& counters() const { return counters_; }
 
-private:
+  private:
     void send(const Message& message, Channel channel = Channel::Reliable);
     void handle(Message& message);
     void handleJoined(Message& message);
@@ -132,7 +134,8 @@ private:
     void handleDisconnected(DisconnectCause cause);
     void clearCreatedObjects();
     void removeObjectLocally(std::int32_t id);
-    void deliverCall(std::int32_t objectId, const std::string& method, const ValueArray& args, std::int32_t sender);
+    void deliverCall(std::int32_t objectId, const std::string& method, const ValueArray& args,
+                     std::int32_t sender);
     void applyPlayerChanges(std::int32_t actor, const Properties& changes);
     void applyRoomChanges(const Properties& changes);
     void fireLoadScene(std::int32_t index, const std::string& name);

@@ -15,7 +15,7 @@ namespace jelly::realtime {
 // Callbacks of the realtime client. Override what you need; every callback runs inside the owning client's
 // service() call, in its own frame.
 class RealtimeListener {
-public:
+  public:
     virtual ~RealtimeListener() = default;
     // Connected to the service and ready (before any lobby); also after leaving a room.
     virtual void onConnected() {}
@@ -42,7 +42,8 @@ public:
     // Cause name: disconnectCauseName(cause).
     virtual void onDisconnected(DisconnectCause /*cause*/) {}
     // A broadcast event from another member; the sender is stamped by the service.
-    virtual void onEvent(std::uint8_t /*code*/, const ValueArray& /*payload*/, std::int32_t /*senderActor*/) {}
+    virtual void onEvent(std::uint8_t /*code*/, const ValueArray& /*payload*/, std::int32_t /*senderActor*/) {
+    }
     // The host loaded a scene for everybody and this client follows the host's scene loads.
     virtual void onLoadScene(std::int32_t /*index*/, const std::string& /*name*/) {}
     // The service refused a request (authority or state); the text names the request and the reason.

@@ -6,14 +6,14 @@
 
 namespace jelly::realtime {
 
-// Objects' state is sent this many times per second. Every member of a room sends on the same beat of the room's
-// clock, which the service gives each joiner, so that a room's states reach the service together and each member
-// gets them all in one datagram instead of one datagram per sender.
+// Objects' state is sent this many times per second. Every member of a room sends on the same beat of the
+// room's clock, which the service gives each joiner, so that a room's states reach the service together and
+// each member gets them all in one datagram instead of one datagram per sender.
 inline constexpr double kStateRate = 20.0;
 inline constexpr std::int32_t kStateBeatMicros = static_cast<std::int32_t>(1e6 / kStateRate);
 
-// Microseconds from `now` to the next beat of a clock whose beats started at `origin` (both in seconds); a time
-// on a beat gives 0.
+// Microseconds from `now` to the next beat of a clock whose beats started at `origin` (both in seconds); a
+// time on a beat gives 0.
 inline std::int32_t microsToNextBeat(double now, double origin) {
     const double period = 1.0 / kStateRate;
     const double into = std::fmod(std::max(0.0, now - origin), period);

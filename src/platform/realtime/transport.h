@@ -50,9 +50,10 @@ struct Incoming {
 
 // The client's end of one connection to the service.
 class Transport {
-public:
+  public:
     virtual ~Transport() = default;
-    // Queues one encoded message towards the service; it leaves at the latest at the next flush() or receive().
+    // Queues one encoded message towards the service; it leaves at the latest at the next flush() or
+    // receive().
     virtual void send(const SharedBytes& bytes, Channel channel) = 0;
     // Sends what is queued now, so that the messages of one frame can share datagrams.
     virtual void flush() {}
@@ -66,7 +67,7 @@ public:
 
 // Opens connections to one service (in-process, UDP or TCP).
 class Connector {
-public:
+  public:
     virtual ~Connector() = default;
     // A new connection, or nullptr when none can be opened.
     virtual std::unique_ptr<Transport> open(Protocol protocol) = 0;

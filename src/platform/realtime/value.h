@@ -27,7 +27,7 @@ enum class ValueType : std::uint8_t { Null, Bool, Byte, Int, Float, String, IntM
 
 // A value the game sends: null, bool, byte, 32-bit int, float, string, int-to-int map or array of values.
 class Value {
-public:
+  public:
     Value() = default;
     Value(bool v) : data_(v) {}
     Value(Byte v) : data_(v) {}
@@ -56,7 +56,7 @@ public:
     // Equal only when both kind and content are equal.
     bool operator==(const Value& other) const = default;
 
-private:
+  private:
     std::variant<std::monostate, bool, Byte, std::int32_t, float, std::string, IntMap, ValueArray> data_;
 };
 

@@ -28,7 +28,9 @@ GameSession::~GameSession() {
     client_.state().get<SessionRef>().session = nullptr;
 }
 
-GameSession* GameSession::of(engine::Client& client) { return client.state().get<SessionRef>().session; }
+GameSession* GameSession::of(engine::Client& client) {
+    return client.state().get<SessionRef>().session;
+}
 
 void GameSession::serviceNetwork() {
     if (loadPending_) {
@@ -64,7 +66,8 @@ NetworkView* GameSession::instantiate(const std::string& templateName, const rea
 
 void GameSession::instantiateObject(const realtime::NetworkObject& object) {
     if (auto* existing = view(object.id)) {
-        client_.log().warning("Networked object " + std::to_string(object.id) + " was created twice; kept the first.");
+        client_.log().warning("Networked object " + std::to_string(object.id) +
+                              " was created twice; kept the first.");
         (void)existing;
         return;
     }
@@ -82,8 +85,8 @@ void GameSession::destroyObject(std::int32_t objectId) {
     client_.scene().destroy(v->gameObject());
 }
 
-bool GameSession::deliverCall(std::int32_t objectId, const std::string& method, const realtime::ValueArray& args,
-                              std::int32_t senderActor) {
+bool GameSession::deliverCall(std::int32_t objectId, const std::string& method,
+                              const realtime::ValueArray& args, std::int32_t senderActor) {
     NetworkView* v = view(objectId);
     if (!v || v->gameObject().isBeingDestroyed()) return false;
     if (!v->receiveCall(method, args, senderActor)) {

@@ -15,10 +15,10 @@ namespace jelly::session {
 class NetworkView;
 
 // One player's program: the engine client and its realtime client, bound together. Networked objects become
-// scene objects built from templates, remote calls reach their object's components, and the host's scene loads
-// are followed inside this client's own frames.
+// scene objects built from templates, remote calls reach their object's components, and the host's scene
+// loads are followed inside this client's own frames.
 class GameSession : private realtime::NetworkObjectHost, private realtime::RealtimeListener {
-public:
+  public:
     GameSession(engine::ClientConfig config, realtime::Connector& connector);
     ~GameSession() override;
     GameSession(const GameSession&) = delete;
@@ -36,13 +36,14 @@ public:
     void registerView(NetworkView& view);
     void unregisterView(NetworkView& view);
 
-    // Creates a networked object from a template for everybody; returns its view, or nullptr when not in a room.
+    // Creates a networked object from a template for everybody; returns its view, or nullptr when not in a
+    // room.
     NetworkView* instantiate(const std::string& templateName, const realtime::ValueArray& data = {});
 
     // The session a component's client belongs to (every game client is made by a session).
     static GameSession* of(engine::Client& client);
 
-private:
+  private:
     void instantiateObject(const realtime::NetworkObject& object) override;
     void destroyObject(std::int32_t objectId) override;
     bool deliverCall(std::int32_t objectId, const std::string& method, const realtime::ValueArray& args,

@@ -13,8 +13,8 @@ LocalNetwork::~LocalNetwork() {
     sessions_.clear();
 }
 
-GameSession& LocalNetwork::addSession(const std::string& name, const std::filesystem::path& root, std::uint64_t seed,
-                                      engine::LogLevel echoLevel) {
+GameSession& LocalNetwork::addSession(const std::string& name, const std::filesystem::path& root,
+                                      std::uint64_t seed, engine::LogLevel echoLevel) {
     engine::ClientConfig cfg;
     cfg.name = name;
     cfg.folders = engine::Folders::under(root / name);
@@ -29,7 +29,8 @@ GameSession& LocalNetwork::addSession(engine::ClientConfig config) {
 }
 
 void LocalNetwork::removeSession(GameSession& session) {
-    auto it = std::find_if(sessions_.begin(), sessions_.end(), [&](const auto& s) { return s.get() == &session; });
+    auto it =
+        std::find_if(sessions_.begin(), sessions_.end(), [&](const auto& s) { return s.get() == &session; });
     if (it != sessions_.end()) sessions_.erase(it);
 }
 

@@ -15,7 +15,7 @@ namespace jelly::session {
 // The service and any number of player programs in one process, advanced together frame by frame: what tests,
 // `jelly sim` and `jelly play` with bots run on.
 class LocalNetwork {
-public:
+  public:
     explicit LocalNetwork(server::LinkConditions conditions = {}, std::uint64_t seed = 1);
     ~LocalNetwork();
 
@@ -51,7 +51,7 @@ public:
     // Game time of the network's own clock, which runs with the sessions' frames.
     double time() const { return static_cast<double>(frame_) / engine::Clock::kFramesPerSecond; }
 
-private:
+  private:
     server::InProcessHub hub_;
     server::Service service_;
     std::vector<std::unique_ptr<GameSession>> sessions_;

@@ -29,7 +29,8 @@ void NetworkView::bind(GameSession& session, const realtime::NetworkObject& obje
     session.registerView(*this);
 }
 
-void NetworkView::rpc(const std::string& method, realtime::CallTarget target, const realtime::ValueArray& args) {
+void NetworkView::rpc(const std::string& method, realtime::CallTarget target,
+                      const realtime::ValueArray& args) {
     if (!session_) {
         // Without a network every call is this client's own.
         receiveCall(method, args, 0);
@@ -38,7 +39,8 @@ void NetworkView::rpc(const std::string& method, realtime::CallTarget target, co
     session_->network().call(viewId_, method, target, args);
 }
 
-bool NetworkView::receiveCall(const std::string& method, const realtime::ValueArray& args, std::int32_t senderActor) {
+bool NetworkView::receiveCall(const std::string& method, const realtime::ValueArray& args,
+                              std::int32_t senderActor) {
     auto it = handlers_.find(method);
     if (it == handlers_.end()) return false;
     auto handler = it->second;

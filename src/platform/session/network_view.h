@@ -14,12 +14,14 @@ namespace jelly::session {
 
 class GameSession;
 
-// A scene object's network identity: its id, owner and creator, its remote calls by method name, and its state.
+// A scene object's network identity: its id, owner and creator, its remote calls by method name, and its
+// state.
 class NetworkView : public engine::Component {
-public:
+  public:
     using CallHandler = std::function<void(const realtime::ValueArray& args, std::int32_t senderActor)>;
 
-    // A fixed scene object (ids 1 to 9) names its id up front; created objects are given theirs by the session.
+    // A fixed scene object (ids 1 to 9) names its id up front; created objects are given theirs by the
+    // session.
     explicit NetworkView(std::int32_t viewId = 0) : viewId_(viewId) {}
 
     void awake() override;
@@ -49,7 +51,7 @@ public:
     void bind(GameSession& session, const realtime::NetworkObject& object);
     GameSession* session() const { return session_; }
 
-private:
+  private:
     std::int32_t viewId_;
     std::int32_t owner_ = 0;
     std::int32_t creator_ = 0;

@@ -9,7 +9,7 @@ namespace jelly::server::net {
 // The limits of one connection: a token bucket for its message rate, a memory of recent flooding, and the
 // times that decide its connect and idle timeouts.
 class ConnectionGuard {
-public:
+  public:
     enum class Verdict : std::uint8_t { Accept, Drop, Flooding };
 
     ConnectionGuard(const NetLimits& limits, double now);
@@ -23,7 +23,7 @@ public:
     // Silent for longer than the idle timeout.
     bool idleExpired(double now) const { return now - lastHeard_ > limits_->idleTimeout; }
 
-private:
+  private:
     const NetLimits* limits_;
     double opened_;
     double lastHeard_;

@@ -20,18 +20,22 @@ namespace {
 constexpr std::size_t kEnetMaxPeers = 4095;
 // A few peers beyond the client limit, so that a client over it hears why instead of timing out.
 constexpr std::size_t kSparePeers = 16;
-// Socket buffers (the kernel caps them at its rmem_max and wmem_max). ENet asks for 256 KiB, which on loopback
-// holds only a few hundred datagrams: a few milliseconds of a busy server's input, so anything that makes one
-// round a little longer would drop state, connection requests and reliable messages (which then come again).
+// Socket buffers (the kernel caps them at its rmem_max and wmem_max). ENet asks for 256 KiB, which on
+// loopback holds only a few hundred datagrams: a few milliseconds of a busy server's input, so anything that
+// makes one round a little longer would drop state, connection requests and reliable messages (which then
+// come again).
 constexpr int kSocketBufferBytes = 16 << 20;
-// ENet takes at most this many datagrams from the socket per service call; fewer means the socket was drained.
+// ENet takes at most this many datagrams from the socket per service call; fewer means the socket was
+// drained.
 constexpr enet_uint32 kEnetDatagramsPerService = 256;
 // A connection id is a serial number above the peer slot (ENet has at most 4095 slots).
 constexpr unsigned kSlotBits = 12;
 constexpr ConnectionId kSlotMask = (ConnectionId{1} << kSlotBits) - 1;
 constexpr ConnectionId kSerialLimit = ConnectionId{1} << (32 - kSlotBits);
 
-void* toPeerData(ConnectionId id) { return reinterpret_cast<void*>(static_cast<std::uintptr_t>(id)); }
+void* toPeerData(ConnectionId id) {
+    return reinterpret_cast<void*>(static_cast<std::uintptr_t>(id));
+}
 ConnectionId fromPeerData(const ENetPeer* peer) {
     return static_cast<ConnectionId>(reinterpret_cast<std::uintptr_t>(peer->data));
 }
@@ -75,7 +79,9 @@ bool EnetServerTransport::listen(const std::string& host, std::uint16_t port, st
     return true;
 }
 
-int EnetServerTransport::socketFd() const { return host_ == nullptr ? -1 : static_cast<int>(host_->socket); }
+int EnetServerTransport::socketFd() const {
+    return host_ == nullptr ? -1 : static_cast<int>(host_->socket);
+}
 
 bool EnetServerTransport::receive(double now, ServerIncoming& out) {
     // One pump per service round: under a steady stream the round must still end.
@@ -108,9 +114,10 @@ void EnetServerTransport::pump(double now) {
         }
     };
     // Each service call that touches the socket walks every peer slot twice, so the events it brings in are
-    // drained without I/O, and another call is made only when this one may have left datagrams in the socket: it
-    // took as many as one call takes, or it stopped early at a connection that opened or closed (ENet hands those
-    // over at once, in the middle of reading). The calls are bounded so that a flood cannot hold the loop.
+    // drained without I/O, and another call is made only when this one may have left datagrams in the socket:
+    // it took as many as one call takes, or it stopped early at a connection that opened or closed (ENet
+    // hands those over at once, in the middle of reading). The calls are bounded so that a flood cannot hold
+    // the loop.
     releaseFanOut();
     for (int call = 0; call < 256; ++call) {
         const enet_uint32 before = host_->totalReceivedPackets;
@@ -140,8 +147,13 @@ void EnetServerTransport::onConnect(ENetPeer* peer, double now) {
     peer->data = toPeerData(id);
     const auto idleMs = static_cast<enet_uint32>(std::max(1.0, limits_.idleTimeout * 1000.0));
     enet_peer_timeout(peer, 0, std::min<enet_uint32>(idleMs, ENET_PEER_TIMEOUT_MINIMUM), idleMs);
-    connections_[slot].emplace(Connection{peer, id, ConnectionGuard(limits_, now),
-                                          peer->channelCount >= realtime::net::kEnetChannelCount, {}, {}, false});
+    connections_[slot].emplace(Connection{peer,
+                                          id,
+                                          ConnectionGuard(limits_, now),
+                                          peer->channelCount >= realtime::net::kEnetChannelCount,
+                                          {},
+                                          {},
+                                          false});
     ++counters_.clients;
     incoming_.push_back({ServerIncoming::Type::Connected, id, nullptr, DisconnectCause::None});
 }
@@ -185,8 +197,8 @@ void EnetServerTransport::onDisconnect(ENetPeer* peer, std::uint32_t data) {
     connections_[id & kSlotMask].reset();
     --counters_.clients;
     // ENet gives no data when it timed the peer out.
-    incoming_.push_back(
-        {ServerIncoming::Type::Disconnected, id, nullptr, causeFromWire(data, DisconnectCause::ServerTimeout)});
+    incoming_.push_back({ServerIncoming::Type::Disconnected, id, nullptr,
+                         causeFromWire(data, DisconnectCause::ServerTimeout)});
 }
 
 void EnetServerTransport::checkTimers(double now) {
@@ -230,9 +242,11 @@ void EnetServerTransport::send(ConnectionId connection, const realtime::SharedBy
 }
 
 ENetPacket* EnetServerTransport::fanOutPacket(const realtime::SharedBytes& bytes, bool reliable) {
-    if (fanOut_.packet != nullptr && fanOut_.bytes == bytes && fanOut_.reliable == reliable) return fanOut_.packet;
+    if (fanOut_.packet != nullptr && fanOut_.bytes == bytes && fanOut_.reliable == reliable)
+        return fanOut_.packet;
     releaseFanOut();
-    ENetPacket* packet = enet_packet_create(bytes->data(), bytes->size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
+    ENetPacket* packet =
+        enet_packet_create(bytes->data(), bytes->size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
     if (packet == nullptr) return nullptr;
     // The transport's own reference keeps the packet alive between sends to its receivers, whatever ENet does
     // with the copies it has queued (a peer that is dropped frees its queue).
@@ -248,7 +262,9 @@ void EnetServerTransport::releaseFanOut() {
     fanOut_ = {};
 }
 
-void EnetServerTransport::disconnect(ConnectionId connection, DisconnectCause cause) { drop(connection, cause); }
+void EnetServerTransport::disconnect(ConnectionId connection, DisconnectCause cause) {
+    drop(connection, cause);
+}
 
 void EnetServerTransport::drop(ConnectionId id, DisconnectCause cause) {
     Connection* connection = find(id);

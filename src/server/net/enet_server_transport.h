@@ -19,7 +19,7 @@ namespace jelly::server::net {
 // sequenced channel for state. Queued messages leave at flush(), once per service round, so that the messages
 // of one round to one client share datagrams.
 class EnetServerTransport : public ServerTransport {
-public:
+  public:
     EnetServerTransport(const NetLimits& limits, NetCounters& counters);
     ~EnetServerTransport() override;
     EnetServerTransport(const EnetServerTransport&) = delete;
@@ -33,14 +33,15 @@ public:
     int socketFd() const;
 
     bool receive(double now, ServerIncoming& out) override;
-    void send(ConnectionId connection, const realtime::SharedBytes& bytes, realtime::Channel channel) override;
+    void send(ConnectionId connection, const realtime::SharedBytes& bytes,
+              realtime::Channel channel) override;
     void disconnect(ConnectionId connection, realtime::DisconnectCause cause) override;
     // Sends what is queued.
     void flush();
     // Tells every client the cause and waits (at most `seconds` of wall time) for them to acknowledge.
     void disconnectAll(realtime::DisconnectCause cause, double seconds);
 
-private:
+  private:
     struct Connection {
         ENetPeer* peer = nullptr;
         ConnectionId id = 0;

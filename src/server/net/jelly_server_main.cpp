@@ -30,7 +30,8 @@ double steadySeconds() {
 }
 
 void log(LogLevel wanted, LogLevel level, const std::string& text) {
-    if (level <= wanted) std::fprintf(level == LogLevel::Info ? stdout : stderr, "jelly-server: %s\n", text.c_str());
+    if (level <= wanted)
+        std::fprintf(level == LogLevel::Info ? stdout : stderr, "jelly-server: %s\n", text.c_str());
     std::fflush(level == LogLevel::Info ? stdout : stderr);
 }
 
@@ -41,12 +42,15 @@ int main(int argc, char** argv) {
     auto& limits = options.limits;
     double statsSeconds = 0.0;
     LogLevel level = LogLevel::Info;
-    const std::map<std::string, LogLevel> levels{
-        {"error", LogLevel::Error}, {"warn", LogLevel::Warn}, {"info", LogLevel::Info}, {"debug", LogLevel::Debug}};
+    const std::map<std::string, LogLevel> levels{{"error", LogLevel::Error},
+                                                 {"warn", LogLevel::Warn},
+                                                 {"info", LogLevel::Info},
+                                                 {"debug", LogLevel::Debug}};
 
     CLI::App app{"Jelly realtime server: lobby, rooms and relay over UDP (ENet) with a TCP fallback"};
     app.add_option("--bind", options.bind, "Address to listen on")->capture_default_str();
-    app.add_option("--port", options.port, "UDP and TCP port (the same number for both)")->capture_default_str();
+    app.add_option("--port", options.port, "UDP and TCP port (the same number for both)")
+        ->capture_default_str();
     app.add_option("--max-clients", limits.maxClients, "Most clients at once, UDP and TCP together")
         ->capture_default_str()
         ->check(CLI::Range(1, 4095));
@@ -56,7 +60,8 @@ int main(int argc, char** argv) {
     app.add_option("--log-level", level, "error, warn, info or debug")
         ->transform(CLI::CheckedTransformer(levels, CLI::ignore_case))
         ->option_text("LEVEL=info");
-    app.add_option("--max-message", limits.maxMessageBytes, "Largest message in bytes; larger ones are dropped")
+    app.add_option("--max-message", limits.maxMessageBytes,
+                   "Largest message in bytes; larger ones are dropped")
         ->capture_default_str()
         ->check(CLI::Range(std::size_t{64}, std::size_t{16} << 20));
     app.add_option("--rate", limits.messagesPerSecond, "Messages per second allowed to each client")
@@ -72,11 +77,13 @@ int main(int argc, char** argv) {
     app.add_option("--connect-timeout", limits.connectTimeout, "Seconds a new connection may stay silent")
         ->capture_default_str()
         ->check(CLI::PositiveNumber);
-    app.add_option("--idle-timeout", limits.idleTimeout, "Seconds without any sign of a client before it is dropped")
+    app.add_option("--idle-timeout", limits.idleTimeout,
+                   "Seconds without any sign of a client before it is dropped")
         ->capture_default_str()
         ->check(CLI::PositiveNumber);
-    app.add_option("--round-interval", options.roundInterval,
-                   "Seconds between the starts of two service rounds; longer lets more messages share a datagram")
+    app.add_option(
+           "--round-interval", options.roundInterval,
+           "Seconds between the starts of two service rounds; longer lets more messages share a datagram")
         ->capture_default_str()
         ->check(CLI::Range(0.0, 0.1));
     bool noUdp = false;
@@ -114,7 +121,8 @@ int main(int argc, char** argv) {
         if (server.wait(kIdleWaitMs, signals.get())) {
             signalfd_siginfo info{};
             [[maybe_unused]] const ssize_t got = read(signals.get(), &info, sizeof info);
-            log(level, LogLevel::Info, "signal " + std::to_string(info.ssi_signo) + ", telling clients and stopping");
+            log(level, LogLevel::Info,
+                "signal " + std::to_string(info.ssi_signo) + ", telling clients and stopping");
             server.shutdown();
             return 0;
         }

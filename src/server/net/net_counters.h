@@ -41,7 +41,8 @@ struct NetCounters {
     // UDP datagrams, acknowledgements and pings included: how well messages share datagrams.
     std::uint64_t datagramsIn = 0;
     std::uint64_t datagramsOut = 0;
-    // Service rounds: each takes in what arrived and sends every client one datagram with what is queued for it.
+    // Service rounds: each takes in what arrived and sends every client one datagram with what is queued for
+    // it.
     std::uint64_t rounds = 0;
     std::array<std::uint64_t, kDropReasonCount> dropped{};
 

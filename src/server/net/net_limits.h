@@ -21,7 +21,8 @@ struct NetLimits {
     double idleTimeout = 15.0;
     // A quiet TCP connection gets a keep-alive this often, so that the client can tell a lost server.
     double keepAliveInterval = 1.0;
-    // Bytes waiting for a slow TCP reader; beyond it state is dropped and reliable messages end the connection.
+    // Bytes waiting for a slow TCP reader; beyond it state is dropped and reliable messages end the
+    // connection.
     std::size_t maxQueuedBytes = 4u << 20;
 };
 

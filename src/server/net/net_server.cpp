@@ -62,7 +62,8 @@ bool NetServer::wait(int timeoutMs, int extraFd) const {
                                         std::chrono::duration<double>(options_.roundInterval));
     const auto rest = early - std::chrono::steady_clock::now();
     if (rest.count() > 0) {
-        // Only the owner's descriptor is watched until then: what arrives meanwhile waits in the socket buffers.
+        // Only the owner's descriptor is watched until then: what arrives meanwhile waits in the socket
+        // buffers.
         const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(rest).count();
         const timespec pause{static_cast<time_t>(ns / 1000000000), static_cast<long>(ns % 1000000000)};
         pollfd owner{extraFd, POLLIN, 0};

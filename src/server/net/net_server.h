@@ -20,17 +20,17 @@ struct NetServerOptions {
     std::uint16_t port = 7777;
     bool udp = true;
     bool tcp = true;
-    // Seconds from the start of one round to the earliest start of the next (0: as soon as anything arrives). A
-    // round visits every ENet peer slot and sends each client one datagram with all that is queued for it, so
-    // spacing the rounds lets many messages share one visit and one datagram, at the cost of at most this much
-    // added latency.
+    // Seconds from the start of one round to the earliest start of the next (0: as soon as anything arrives).
+    // A round visits every ENet peer slot and sends each client one datagram with all that is queued for it,
+    // so spacing the rounds lets many messages share one visit and one datagram, at the cost of at most this
+    // much added latency.
     double roundInterval = 0.004;
     NetLimits limits;
 };
 
 // The realtime service behind its UDP and TCP listeners, run one round at a time by its owner's loop.
 class NetServer {
-public:
+  public:
     explicit NetServer(NetServerOptions options);
     ~NetServer();
     NetServer(const NetServer&) = delete;
@@ -40,10 +40,11 @@ public:
     bool start(std::string& error);
     // The port both listeners use.
     std::uint16_t port() const { return port_; }
-    // Waits until the next round may start, then up to `timeoutMs` for network activity, or for `extraFd` (-1 for
-    // none) at any time; true when `extraFd` is readable.
+    // Waits until the next round may start, then up to `timeoutMs` for network activity, or for `extraFd` (-1
+    // for none) at any time; true when `extraFd` is readable.
     bool wait(int timeoutMs, int extraFd = -1) const;
-    // One round at `now` (seconds of a steady clock): takes what has arrived, handles it and sends the answers.
+    // One round at `now` (seconds of a steady clock): takes what has arrived, handles it and sends the
+    // answers.
     void step(double now);
     // Tells every client that the server is going down, with the cause "DisconnectByServer".
     void shutdown();
@@ -51,7 +52,7 @@ public:
     Service& service() { return service_; }
     const NetCounters& counters() const { return counters_; }
 
-private:
+  private:
     bool listenBoth(std::string& error);
 
     NetServerOptions options_;

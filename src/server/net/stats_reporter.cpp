@@ -4,8 +4,8 @@
 
 namespace jelly::server::net {
 
-std::optional<std::string> StatsReporter::poll(double now, const NetCounters& net, const ServiceCounters& service,
-                                               std::size_t rooms) {
+std::optional<std::string> StatsReporter::poll(double now, const NetCounters& net,
+                                               const ServiceCounters& service, std::size_t rooms) {
     if (last_ < 0.0) {
         last_ = now;
         previous_ = net;
@@ -18,15 +18,18 @@ std::optional<std::string> StatsReporter::poll(double now, const NetCounters& ne
     };
     char head[320];
     std::snprintf(head, sizeof head,
-                  "rooms=%zu clients=%llu msg_in=%.0f/s msg_out=%.0f/s bytes_in=%.0f/s bytes_out=%.0f/s udp_in=%.0f/s udp_out=%.0f/s "
+                  "rooms=%zu clients=%llu msg_in=%.0f/s msg_out=%.0f/s bytes_in=%.0f/s bytes_out=%.0f/s "
+                  "udp_in=%.0f/s udp_out=%.0f/s "
                   "rounds=%.0f/s dropped:",
-                  rooms, static_cast<unsigned long long>(net.clients), rate(net.messagesIn, previous_.messagesIn),
-                  rate(net.messagesOut, previous_.messagesOut), rate(net.bytesIn, previous_.bytesIn),
-                  rate(net.bytesOut, previous_.bytesOut), rate(net.datagramsIn, previous_.datagramsIn),
+                  rooms, static_cast<unsigned long long>(net.clients),
+                  rate(net.messagesIn, previous_.messagesIn), rate(net.messagesOut, previous_.messagesOut),
+                  rate(net.bytesIn, previous_.bytesIn), rate(net.bytesOut, previous_.bytesOut),
+                  rate(net.datagramsIn, previous_.datagramsIn),
                   rate(net.datagramsOut, previous_.datagramsOut), rate(net.rounds, previous_.rounds));
     std::string line = head;
     for (std::size_t r = 0; r < kDropReasonCount; ++r) {
-        line += " " + std::string(dropReasonName(static_cast<DropReason>(r))) + "=" + std::to_string(net.dropped[r]);
+        line += " " + std::string(dropReasonName(static_cast<DropReason>(r))) + "=" +
+                std::to_string(net.dropped[r]);
     }
     line += " malformed=" + std::to_string(service.malformed) + " refused=" + std::to_string(service.refused);
     last_ = now;

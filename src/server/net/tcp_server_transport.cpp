@@ -5,8 +5,8 @@
 #include <sys/epoll.h>
 #include <sys/socket.h>
 
-#include <array>
 #include <algorithm>
+#include <array>
 #include <cerrno>
 
 #include "platform/realtime/net/net_address.h"
@@ -87,7 +87,8 @@ void TcpServerTransport::pump(double now) {
             const auto it = connections_.find(static_cast<ConnectionId>(key));
             if (it == connections_.end()) continue;
             if ((events[n].events & EPOLLOUT) != 0) writeOut(it->second);
-            if ((events[n].events & (EPOLLIN | EPOLLHUP | EPOLLERR)) != 0) readFrom(it->first, it->second, now);
+            if ((events[n].events & (EPOLLIN | EPOLLHUP | EPOLLERR)) != 0)
+                readFrom(it->first, it->second, now);
         }
         if (ready < static_cast<int>(events.size())) break;
     }
@@ -118,9 +119,11 @@ void TcpServerTransport::acceptAll(double now) {
         if (counters_.clients >= limits_.maxClients) {
             counters_.drop(DropReason::ServerFull);
             realtime::Bytes farewell;
-            const auto cause = static_cast<std::uint8_t>(realtime::net::causeToWire(DisconnectCause::MaxCcuReached));
+            const auto cause =
+                static_cast<std::uint8_t>(realtime::net::causeToWire(DisconnectCause::MaxCcuReached));
             realtime::net::appendFrame(farewell, FrameKind::Disconnect, &cause, 1);
-            [[maybe_unused]] const ssize_t sent = ::send(socket.get(), farewell.data(), farewell.size(), MSG_NOSIGNAL);
+            [[maybe_unused]] const ssize_t sent =
+                ::send(socket.get(), farewell.data(), farewell.size(), MSG_NOSIGNAL);
             continue;
         }
         const int one = 1;
@@ -130,8 +133,14 @@ void TcpServerTransport::acceptAll(double now) {
         event.events = EPOLLIN;
         event.data.u64 = id;
         if (::epoll_ctl(epoll_.get(), EPOLL_CTL_ADD, socket.get(), &event) != 0) continue;
-        connections_.emplace(id, Connection{id, std::move(socket), FrameReader(limits_.maxMessageBytes),
-                                            ConnectionGuard(limits_, now), {}, now, false, false});
+        connections_.emplace(id, Connection{id,
+                                            std::move(socket),
+                                            FrameReader(limits_.maxMessageBytes),
+                                            ConnectionGuard(limits_, now),
+                                            {},
+                                            now,
+                                            false,
+                                            false});
         ++counters_.clients;
         incoming_.push_back({ServerIncoming::Type::Connected, id, nullptr, DisconnectCause::None});
     }
@@ -163,7 +172,8 @@ void TcpServerTransport::readFrom(ConnectionId id, Connection& connection, doubl
         if (result == FrameReader::Result::NeedMore) break;
         if (result != FrameReader::Result::Frame) {
             // The stream cannot be trusted past a bad header: count it and end the connection.
-            counters_.drop(result == FrameReader::Result::Oversized ? DropReason::Oversized : DropReason::BadFrame);
+            counters_.drop(result == FrameReader::Result::Oversized ? DropReason::Oversized
+                                                                    : DropReason::BadFrame);
             drop(id, DisconnectCause::DisconnectByServerLogic);
             return;
         }
@@ -183,8 +193,8 @@ void TcpServerTransport::readFrom(ConnectionId id, Connection& connection, doubl
             continue;
         }
         ++counters_.messagesIn;
-        incoming_.push_back({ServerIncoming::Type::Message, id, std::make_shared<realtime::Bytes>(std::move(payload)),
-                             DisconnectCause::None});
+        incoming_.push_back({ServerIncoming::Type::Message, id,
+                             std::make_shared<realtime::Bytes>(std::move(payload)), DisconnectCause::None});
         payload = realtime::Bytes{};
     }
     if (ended) drop(id, DisconnectCause::DisconnectByClientLogic);
@@ -199,14 +209,16 @@ void TcpServerTransport::send(ConnectionId connection, const realtime::SharedByt
         if (channel == Channel::Reliable) drop(connection, DisconnectCause::DisconnectByServerLogic);
         return;
     }
-    queue(connection, it->second, channel == Channel::Reliable ? FrameKind::Message : FrameKind::State, bytes.get());
+    queue(connection, it->second, channel == Channel::Reliable ? FrameKind::Message : FrameKind::State,
+          bytes.get());
     ++counters_.messagesOut;
     counters_.bytesOut += bytes->size();
 }
 
 void TcpServerTransport::queue(ConnectionId id, Connection& connection, FrameKind kind,
                                const realtime::Bytes* payload) {
-    realtime::net::appendFrame(connection.out, kind, payload ? payload->data() : nullptr, payload ? payload->size() : 0);
+    realtime::net::appendFrame(connection.out, kind, payload ? payload->data() : nullptr,
+                               payload ? payload->size() : 0);
     if (!connection.dirty) {
         connection.dirty = true;
         dirty_.push_back(id);
@@ -237,7 +249,8 @@ void TcpServerTransport::writeOut(Connection& connection) {
         break;
     }
     if (written > 0) connection.lastSent = now_;
-    connection.out.erase(connection.out.begin(), connection.out.begin() + static_cast<std::ptrdiff_t>(written));
+    connection.out.erase(connection.out.begin(),
+                         connection.out.begin() + static_cast<std::ptrdiff_t>(written));
     const bool wantWritable = !connection.out.empty();
     if (wantWritable != connection.waitingWritable) {
         connection.waitingWritable = wantWritable;
@@ -265,7 +278,9 @@ void TcpServerTransport::checkTimers(double now) {
     }
 }
 
-void TcpServerTransport::disconnect(ConnectionId connection, DisconnectCause cause) { drop(connection, cause); }
+void TcpServerTransport::disconnect(ConnectionId connection, DisconnectCause cause) {
+    drop(connection, cause);
+}
 
 void TcpServerTransport::drop(ConnectionId id, DisconnectCause cause) {
     const auto it = connections_.find(id);

@@ -16,10 +16,10 @@
 
 namespace jelly::server::net {
 
-// The service's side of TCP: every message one length-prefixed frame, sockets non-blocking under one epoll set.
-// Queued bytes leave at flush(), once per service round.
+// The service's side of TCP: every message one length-prefixed frame, sockets non-blocking under one epoll
+// set. Queued bytes leave at flush(), once per service round.
 class TcpServerTransport : public ServerTransport {
-public:
+  public:
     TcpServerTransport(const NetLimits& limits, NetCounters& counters);
     ~TcpServerTransport() override;
     TcpServerTransport(const TcpServerTransport&) = delete;
@@ -32,14 +32,15 @@ public:
     int pollFd() const { return epoll_.get(); }
 
     bool receive(double now, ServerIncoming& out) override;
-    void send(ConnectionId connection, const realtime::SharedBytes& bytes, realtime::Channel channel) override;
+    void send(ConnectionId connection, const realtime::SharedBytes& bytes,
+              realtime::Channel channel) override;
     void disconnect(ConnectionId connection, realtime::DisconnectCause cause) override;
     // Writes what is queued, as far as the sockets take it.
     void flush();
     // Tells every client the cause and closes every connection.
     void disconnectAll(realtime::DisconnectCause cause);
 
-private:
+  private:
     struct Connection {
         ConnectionId id = 0;
         realtime::net::SocketHandle socket;
@@ -56,7 +57,8 @@ private:
     void readFrom(ConnectionId id, Connection& connection, double now);
     void writeOut(Connection& connection);
     void checkTimers(double now);
-    void queue(ConnectionId id, Connection& connection, realtime::net::FrameKind kind, const realtime::Bytes* payload);
+    void queue(ConnectionId id, Connection& connection, realtime::net::FrameKind kind,
+               const realtime::Bytes* payload);
     void drop(ConnectionId id, realtime::DisconnectCause cause);
     void drainClosing(double now);
 

@@ -26,10 +26,11 @@ float shortestDelta(float a, float b) {
 }  // namespace
 
 void CableTask::start() {
-    Rotation = static_cast<int>(client().random().range(TasksTunables::cableStartMin, TasksTunables::cableStartMax));
+    Rotation =
+        static_cast<int>(client().random().range(TasksTunables::cableStartMin, TasksTunables::cableStartMax));
     gameObject().setRotationZ(Cables::rotation(Rotation));
-    CableTaskMaster::shared(client()).Cables[static_cast<size_t>(std::clamp(IDCable, 1, TasksTunables::cableCount) - 1)] =
-        Rotation;
+    CableTaskMaster::shared(client())
+        .Cables[static_cast<size_t>(std::clamp(IDCable, 1, TasksTunables::cableCount) - 1)] = Rotation;
     showArrow();
 }
 

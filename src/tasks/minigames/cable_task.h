@@ -8,7 +8,7 @@ class CableTaskMaster;
 
 // One cable piece: starts at a random quarter turn and turns a quarter on every tap.
 class CableTask : public engine::Component {
-public:
+  public:
     CableTask(int id, CableTaskMaster& master) : IDCable(id), cableTaskMaster(&master) {}
 
     void start() override;
@@ -19,7 +19,7 @@ public:
     int Rotation = 1;
     CableTaskMaster* cableTaskMaster;
 
-private:
+  private:
     engine::Routine turn();
     void showArrow();
 };

@@ -8,7 +8,9 @@
 
 namespace jelly::tasks {
 
-CableTaskMaster::Shared& CableTaskMaster::shared(engine::Client& client) { return client.state().get<Shared>(); }
+CableTaskMaster::Shared& CableTaskMaster::shared(engine::Client& client) {
+    return client.state().get<Shared>();
+}
 
 void CableTaskMaster::start() {
     shared(client()).CablesObjects = CablesObject;

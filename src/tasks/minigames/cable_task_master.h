@@ -10,9 +10,10 @@
 
 namespace jelly::tasks {
 
-// The cable mini-game's root: records each cable's orientation after every turn and completes on the solution.
+// The cable mini-game's root: records each cable's orientation after every turn and completes on the
+// solution.
 class CableTaskMaster : public TaskMiniGame {
-public:
+  public:
     // The recorded orientations and the cables of the open mini-game, kept per client.
     struct Shared {
         std::array<int, TasksTunables::cableCount> Cables{};
@@ -28,7 +29,7 @@ public:
     std::vector<engine::ObjectId> CablesObject;
     std::string open, movedSound;
 
-protected:
+  protected:
     void disableControls() override;
 };
 

@@ -6,10 +6,10 @@
 #include "platform/engine/scene.h"
 #include "platform/engine/sound_source.h"
 #include "platform/engine/text.h"
-#include "tasks/task_screens.h"
 #include "tasks/minigames/cable_task.h"
 #include "tasks/minigames/cable_task_master.h"
 #include "tasks/task_names.h"
+#include "tasks/task_screens.h"
 #include "tasks/tasks_tunables.h"
 
 namespace jelly::tasks {
@@ -31,16 +31,18 @@ engine::GameObject& CableTemplate::build(engine::Scene& s, engine::GameObject* p
     TaskScreens::label(s, win, "Hint", "Turn every piece to match its socket.", 24, {680, 36}, {0, 170});
     for (int i = 1; i <= TasksTunables::cableCount; ++i) {
         const float x = -270.0f + 180.0f * static_cast<float>(i - 1);
-        auto& socket = TaskScreens::panel(s, win, "Socket" + std::to_string(i), {150, 150}, {x, 10}, TaskScreens::inset);
-        auto& button = TaskScreens::button(s, socket, std::string(TaskNames::cablePrefix) + std::to_string(i), "", {120, 120},
-                                           {0, 0}, engine::Color{0.95f, 0.7f, 0.2f, 1});
+        auto& socket =
+            TaskScreens::panel(s, win, "Socket" + std::to_string(i), {150, 150}, {x, 10}, TaskScreens::inset);
+        auto& button = TaskScreens::button(s, socket, std::string(TaskNames::cablePrefix) + std::to_string(i),
+                                           "", {120, 120}, {0, 0}, engine::Color{0.95f, 0.7f, 0.2f, 1});
         button.gameObject().getComponent<engine::Text>()->fontSize = 64;
         auto& cable = button.gameObject().addComponent<CableTask>(i, master);
         button.addListener([&cable] { cable.ChangeRotation(); });
         TaskScreens::label(s, win, "Goal" + std::to_string(i), kHints[i - 1], 40, {150, 50}, {x, -110});
         master.CablesObject.push_back(button.gameObject().id());
     }
-    auto& close = TaskScreens::button(s, win, TaskNames::closeControl, "X", {56, 56}, {338, 218}, TaskScreens::closeRed);
+    auto& close = TaskScreens::button(s, win, TaskNames::closeControl, "X", {56, 56}, {338, 218},
+                                      TaskScreens::closeRed);
     close.addListener([&master] { master.OnHitClose(); });
     master.close = close.gameObject().id();
     return root;

@@ -9,7 +9,7 @@ namespace jelly::tasks {
 
 // The cable mini-game screen: four cable buttons "Cable1" to "Cable4" and the close control "TaskClose".
 class CableTemplate {
-public:
+  public:
     static engine::GameObject& build(engine::Scene& scene, engine::GameObject* parent);
 };
 

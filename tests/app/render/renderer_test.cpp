@@ -206,7 +206,8 @@ TEST_F(RenderWorld, WorldTextsShowWhereTheirObjectIsAndHideWithTheirAvatar) {
     shot.renderer().setVisionCone(fan);
     shot.draw(scene);
     EXPECT_GT(countNear(shot, SDL_Rect{40, 80, 40, 40}, kRed), 10) << "the label draws around (-2, 0)";
-    EXPECT_EQ(countNear(shot, SDL_Rect{120, 80, 40, 40}, kGreen), 0) << "the hidden avatar's name stays hidden";
+    EXPECT_EQ(countNear(shot, SDL_Rect{120, 80, 40, 40}, kGreen), 0)
+        << "the hidden avatar's name stays hidden";
     shot.renderer().clearVisionCone();
     shot.draw(scene);
     EXPECT_GT(countNear(shot, SDL_Rect{120, 80, 40, 40}, kGreen), 10);

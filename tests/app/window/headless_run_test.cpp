@@ -66,7 +66,8 @@ TEST_F(WindowHeadless, ACallbackThatSaysStopEndsTheRunEarly) {
     build([](engine::Scene&) {});
     int frames = 0;
     std::string error;
-    ASSERT_TRUE(runHeadless(100, root_ / "early.png", [&] { return ++frames < 3; }, *client_, &error, sized(64, 36)))
+    ASSERT_TRUE(runHeadless(
+        100, root_ / "early.png", [&] { return ++frames < 3; }, *client_, &error, sized(64, 36)))
         << error;
     EXPECT_EQ(frames, 3);
     EXPECT_TRUE(std::filesystem::exists(root_ / "early.png"));

@@ -45,7 +45,7 @@ TEST_F(WindowInput, HeldKeysMoveTheLeftStick) {
         {{SDLK_DOWN}, {}, {0, -1}},
         {{SDLK_a}, {}, {-1, 0}},
         {{SDLK_RIGHT}, {}, {1, 0}},
-        {{SDLK_w, SDLK_d}, {}, {d, d}},        // diagonals are as long as straight moves
+        {{SDLK_w, SDLK_d}, {}, {d, d}},  // diagonals are as long as straight moves
         {{SDLK_s, SDLK_LEFT}, {}, {-d, -d}},
         {{SDLK_a, SDLK_d}, {}, {0, 0}},        // opposite keys cancel
         {{SDLK_w, SDLK_d}, {SDLK_w}, {1, 0}},  // letting go of one key leaves the other
@@ -69,11 +69,11 @@ TEST_F(WindowInput, PointerOffsetFromTheCentreAims) {
     };
     const Case cases[] = {
         {{0, 0}, {0, 0}},
-        {{20, 0}, {0, 0}},      // inside the dead zone
+        {{20, 0}, {0, 0}},  // inside the dead zone
         {{0, -20}, {0, 0}},
-        {{252, 0}, {1, 0}},     // full reach
-        {{600, 0}, {1, 0}},     // beyond full reach stays one long
-        {{0, -252}, {0, 1}},    // up on screen is up in the world
+        {{252, 0}, {1, 0}},   // full reach
+        {{600, 0}, {1, 0}},   // beyond full reach stays one long
+        {{0, -252}, {0, 1}},  // up on screen is up in the world
         {{0, 252}, {0, -1}},
         {{-141.4f, 0}, {-0.5f, 0}},  // halfway past the dead zone: (0.561 - 0.12) / 0.88 = 0.5
     };
@@ -90,9 +90,14 @@ TEST_F(WindowInput, GameKeysReachTheInputOnce) {
         SDL_Keycode sdl;
         Key key;
     };
-    const Case cases[] = {{SDLK_e, Key::E},         {SDLK_f, Key::F},          {SDLK_c, Key::C},
-                          {SDLK_r, Key::R},         {SDLK_SPACE, Key::Space},  {SDLK_RETURN, Key::Return},
-                          {SDLK_KP_ENTER, Key::Return}, {SDLK_ESCAPE, Key::Escape}};
+    const Case cases[] = {{SDLK_e, Key::E},
+                          {SDLK_f, Key::F},
+                          {SDLK_c, Key::C},
+                          {SDLK_r, Key::R},
+                          {SDLK_SPACE, Key::Space},
+                          {SDLK_RETURN, Key::Return},
+                          {SDLK_KP_ENTER, Key::Return},
+                          {SDLK_ESCAPE, Key::Escape}};
     for (const auto& c : cases) {
         send(keyEvent(c.sdl, true));
         auto& in = latched();
@@ -153,7 +158,8 @@ TEST_F(WindowInput, ClickingAToggleFlipsIt) {
 }
 
 TEST_F(WindowInput, TypingGoesToTheFocusedFieldOnly) {
-    auto& field = control(*scene_, "Name", {640, 600}, {300, 60}).addComponent<engine::InputField>("name", 12);
+    auto& field =
+        control(*scene_, "Name", {640, 600}, {300, 60}).addComponent<engine::InputField>("name", 12);
     std::vector<std::string> ended;
     field.onEndEdit([&](const std::string& t) { ended.push_back(t); });
 
@@ -204,7 +210,9 @@ TEST_F(WindowInput, ClickingElsewhereEndsTheEdit) {
 
 TEST_F(WindowInput, HighDensityOutputsMapClicksToTheSameControl) {
     int clicks = 0;
-    control(*scene_, "Report", {1180, 100}, {100, 100}).addComponent<engine::Button>().addListener([&] { ++clicks; });
+    control(*scene_, "Report", {1180, 100}, {100, 100}).addComponent<engine::Button>().addListener([&] {
+        ++clicks;
+    });
     // The window is 640x360 in mouse pixels but draws 1280x720 output pixels.
     router_.setWindowSize(640, 360);
     router_.setOutputSize(1280, 720);

@@ -25,8 +25,10 @@ double crossingsPerSecond(const std::vector<std::int16_t>& s, int rate) {
 }
 
 TEST(WindowSoundBank, EveryKindOfClipSounds) {
-    const std::string names[] = {"footsteps", "KillSound", "EmergencyAlarm", "ReportBody", "TaskComplete",
-                                 "Vent", "ButtonClick", "Error", "VoteCast", "something nobody named", ""};
+    const std::string names[] = {
+        "footsteps", "KillSound",   "EmergencyAlarm", "ReportBody", "TaskComplete",
+        "Vent",      "ButtonClick", "Error",          "VoteCast",   "something nobody named",
+        ""};
     for (const auto& name : names) {
         auto s = SoundBank::samples(name, 1, kRate);
         ASSERT_FALSE(s.empty()) << name;
@@ -73,7 +75,8 @@ TEST(WindowSoundBank, ChunksFitTheDeviceFormat) {
     for (const auto& c : cases) {
         Mix_Chunk* chunk = bank.chunk("TaskComplete", 1, c.format, c.channels, 22050);
         ASSERT_NE(chunk, nullptr);
-        EXPECT_EQ(chunk->alen, mono * c.bytesPerFrame) << "format " << c.format << ", " << c.channels << " ch";
+        EXPECT_EQ(chunk->alen, mono * c.bytesPerFrame)
+            << "format " << c.format << ", " << c.channels << " ch";
         EXPECT_EQ(chunk->allocated, 0) << "the bank owns the bytes";
         bank = SoundBank{};  // a new device format means new chunks
     }

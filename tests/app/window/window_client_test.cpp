@@ -15,10 +15,17 @@ TEST(WindowSize, ReadsWidthByHeight) {
         Size expected;
     };
     const Case cases[] = {
-        {"1280x720", std::pair{1280, 720}}, {"800X600", std::pair{800, 600}}, {"1280", std::nullopt},
-        {"x720", std::nullopt},            {"1280x", std::nullopt},          {"0x720", std::nullopt},
-        {"-5x720", std::nullopt},          {"12a0x720", std::nullopt},       {"1280x720x2", std::nullopt},
-        {"99999x720", std::nullopt},       {"", std::nullopt},
+        {"1280x720", std::pair{1280, 720}},
+        {"800X600", std::pair{800, 600}},
+        {"1280", std::nullopt},
+        {"x720", std::nullopt},
+        {"1280x", std::nullopt},
+        {"0x720", std::nullopt},
+        {"-5x720", std::nullopt},
+        {"12a0x720", std::nullopt},
+        {"1280x720x2", std::nullopt},
+        {"99999x720", std::nullopt},
+        {"", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(WindowClient::parseSize(c.text), c.expected) << c.text;
 }
@@ -27,7 +34,9 @@ TEST(WindowSize, ReadsWidthByHeight) {
 TEST_F(WindowLoop, FeedsEventsRunsTheGameAndEndsWhenAsked) {
     int clicks = 0;
     build([&](engine::Scene& s) {
-        control(s, "Use", {640, 360}, {100, 100}).addComponent<engine::Button>().addListener([&] { ++clicks; });
+        control(s, "Use", {640, 360}, {100, 100}).addComponent<engine::Button>().addListener([&] {
+            ++clicks;
+        });
     });
     std::vector<std::string> warnings;
     WindowOptions options;
@@ -58,7 +67,13 @@ TEST_F(WindowLoop, FeedsEventsRunsTheGameAndEndsWhenAsked) {
     EXPECT_EQ(client_->clock().frame(), 3) << "one game frame per loop";
 
     int more = 0;
-    EXPECT_EQ(window.run([&] { client_->frame(); return ++more < 2; }, *client_), 2)
+    EXPECT_EQ(window.run(
+                  [&] {
+                      client_->frame();
+                      return ++more < 2;
+                  },
+                  *client_),
+              2)
         << "a callback that says stop ends the run";
 }
 
@@ -70,8 +85,7 @@ TEST_F(WindowLoop, RefusesSizesNoWindowCanHave) {
     std::string error;
     EXPECT_FALSE(window.open(&error));
     EXPECT_NE(error.find("size"), std::string::npos);
-    EXPECT_EQ(window.run([] { return true; }, *client_), 0)
-        << "a window that never opened runs nothing";
+    EXPECT_EQ(window.run([] { return true; }, *client_), 0) << "a window that never opened runs nothing";
 }
 
 }  // namespace

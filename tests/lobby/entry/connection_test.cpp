@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "lobby/entry/show_error.h"
 #include "lobby/entry/entry_texts.h"
+#include "lobby/entry/show_error.h"
 #include "lobby_fixture.h"
 
 namespace jelly::lobby::testing {

@@ -10,8 +10,8 @@
 
 #include "content/scene_names.h"
 #include "lobby/entry/error_show.h"
-#include "lobby/entry/lobby_scenes.h"
 #include "lobby/entry/lobby_names.h"
+#include "lobby/entry/lobby_scenes.h"
 #include "platform/engine/screen_controls.h"
 #include "platform/engine/text.h"
 #include "platform/session/local_network.h"

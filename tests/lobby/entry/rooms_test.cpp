@@ -5,11 +5,11 @@
 #include "lobby/entry/create_room_menu.h"
 #include "lobby/entry/entry_texts.h"
 #include "lobby_fixture.h"
-#include "protocol/room_keys.h"
 #include "platform/engine/button.h"
 #include "platform/engine/image.h"
 #include "platform/realtime/error_code.h"
 #include "platform/realtime/realtime_client.h"
+#include "protocol/room_keys.h"
 
 namespace jelly::lobby::testing {
 namespace {

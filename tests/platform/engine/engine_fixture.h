@@ -13,11 +13,12 @@ namespace jelly::engine::test {
 
 // A client with its own temporary folders and an empty scene loaded.
 class EngineTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         root_ = std::filesystem::temp_directory_path() /
-                ("jelly-engine-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                 "-" + std::to_string(::getpid()));
+                ("jelly-engine-test-" +
+                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                 std::to_string(::getpid()));
         std::filesystem::remove_all(root_);
         ClientConfig cfg;
         cfg.folders = Folders::under(root_);

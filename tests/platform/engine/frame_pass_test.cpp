@@ -13,7 +13,7 @@ namespace {
 // Notes its start, updates and late updates with the frame counted from an origin; its hook runs once, in its
 // next update.
 class Noter : public Component {
-public:
+  public:
     Noter(std::vector<std::string>& journal, const int64_t& origin, std::string name)
         : journal_(journal), origin_(origin), name_(std::move(name)) {}
     void start() override { note("start"); }
@@ -24,7 +24,7 @@ public:
     void lateUpdate() override { note("late"); }
     std::function<void()> onUpdate;
 
-private:
+  private:
     void note(const std::string& what) {
         journal_.push_back(name_ + ":" + what + "@" + std::to_string(client().clock().frame() - origin_));
     }
@@ -34,7 +34,7 @@ private:
 };
 
 class FramePassTest : public EngineTest {
-protected:
+  protected:
     int64_t origin = 0;
 };
 
@@ -48,23 +48,36 @@ TEST_F(FramePassTest, WhatAnUpdateSwitchesTakesEffectFromThePlaceAfterIt) {
         std::vector<std::string> expected;  // frames 2 and 3
     };
     const std::vector<Case> cases = {
-        {"a later one switched off misses the rest of the frame", nullptr, true,
+        {"a later one switched off misses the rest of the frame",
+         nullptr,
+         true,
          [](Noter&, Noter& b) { b.setEnabled(false); },
          {"a:update@2", "a:late@2", "a:update@3", "a:late@3"}},
-        {"a later one switched on runs in the same frame", [](Noter&, Noter& b) { b.setEnabled(false); }, true,
+        {"a later one switched on runs in the same frame",
+         [](Noter&, Noter& b) { b.setEnabled(false); },
+         true,
          [](Noter&, Noter& b) { b.setEnabled(true); },
-         {"a:update@2", "b:update@2", "a:late@2", "b:late@2", "a:update@3", "b:update@3", "a:late@3", "b:late@3"}},
+         {"a:update@2", "b:update@2", "a:late@2", "b:late@2", "a:update@3", "b:update@3", "a:late@3",
+          "b:late@3"}},
         {"a later object activated runs in the same frame",
-         [](Noter&, Noter& b) { b.gameObject().setActive(false); }, true,
+         [](Noter&, Noter& b) { b.gameObject().setActive(false); },
+         true,
          [](Noter&, Noter& b) { b.gameObject().setActive(true); },
-         {"a:update@2", "b:update@2", "a:late@2", "b:late@2", "a:update@3", "b:update@3", "a:late@3", "b:late@3"}},
-        {"an earlier one switched on waits for the next pass", [](Noter& a, Noter&) { a.setEnabled(false); },
-         false, [](Noter& a, Noter&) { a.setEnabled(true); },
+         {"a:update@2", "b:update@2", "a:late@2", "b:late@2", "a:update@3", "b:update@3", "a:late@3",
+          "b:late@3"}},
+        {"an earlier one switched on waits for the next pass",
+         [](Noter& a, Noter&) { a.setEnabled(false); },
+         false,
+         [](Noter& a, Noter&) { a.setEnabled(true); },
          {"b:update@2", "a:late@2", "b:late@2", "a:update@3", "b:update@3", "a:late@3", "b:late@3"}},
         {"an earlier object deactivated skips its late update",
-         nullptr, false, [](Noter& a, Noter&) { a.gameObject().setActive(false); },
+         nullptr,
+         false,
+         [](Noter& a, Noter&) { a.gameObject().setActive(false); },
          {"a:update@2", "b:update@2", "b:late@2", "b:update@3", "b:late@3"}},
-        {"a removed object runs to the end of its frame and not after", nullptr, true,
+        {"a removed object runs to the end of its frame and not after",
+         nullptr,
+         true,
          [](Noter& a, Noter& b) { a.scene().destroy(b.gameObject()); },
          {"a:update@2", "b:update@2", "a:late@2", "b:late@2", "a:update@3", "a:late@3"}},
     };
@@ -80,7 +93,8 @@ TEST_F(FramePassTest, WhatAnUpdateSwitchesTakesEffectFromThePlaceAfterIt) {
         const auto from = journal.size();
         client_->frame();
         client_->frame();
-        EXPECT_EQ(std::vector<std::string>(journal.begin() + static_cast<long>(from), journal.end()), c.expected);
+        EXPECT_EQ(std::vector<std::string>(journal.begin() + static_cast<long>(from), journal.end()),
+                  c.expected);
         for (auto* o : std::vector<GameObject*>(scene().objects())) scene().destroy(*o);
         client_->frame();
     }
@@ -102,8 +116,9 @@ TEST_F(FramePassTest, ComponentsAddedLaterRunInObjectOrderThenInTheOrderTheyWere
     journal.clear();
     origin = client_->clock().frame();
     client_->frame();
-    EXPECT_EQ(journal, (std::vector<std::string>{"a2:start@1", "b2:start@1", "a:update@1", "a2:update@1", "b:update@1",
-                                                 "b2:update@1", "a:late@1", "a2:late@1", "b:late@1", "b2:late@1"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"a2:start@1", "b2:start@1", "a:update@1", "a2:update@1", "b:update@1",
+                                        "b2:update@1", "a:late@1", "a2:late@1", "b:late@1", "b2:late@1"}));
 }
 
 TEST_F(FramePassTest, AWaitingStartRunsOnTheFrameAfterItsObjectIsActivated) {
@@ -117,8 +132,8 @@ TEST_F(FramePassTest, AWaitingStartRunsOnTheFrameAfterItsObjectIsActivated) {
     origin = client_->clock().frame();
     client_->frame();
     client_->frame();
-    EXPECT_EQ(journal, (std::vector<std::string>{"a:update@1", "a:late@1", "w:start@2", "a:update@2", "w:update@2",
-                                                 "a:late@2", "w:late@2"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"a:update@1", "a:late@1", "w:start@2", "a:update@2",
+                                                 "w:update@2", "a:late@2", "w:late@2"}));
 }
 
 }  // namespace

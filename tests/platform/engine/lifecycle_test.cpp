@@ -8,7 +8,7 @@ namespace {
 
 // Writes every life-cycle call into a shared journal.
 class Recorder : public Component {
-public:
+  public:
     Recorder(std::vector<std::string>& journal, std::string tag) : journal_(journal), tag_(std::move(tag)) {}
     void awake() override { note("awake"); }
     void onEnable() override { note("enable"); }
@@ -19,7 +19,7 @@ public:
     void onDisable() override { note("disable"); }
     void onDestroy() override { note("destroy"); }
 
-private:
+  private:
     void note(const std::string& what) { journal_.push_back(tag_ + ":" + what); }
     std::vector<std::string>& journal_;
     std::string tag_;
@@ -117,8 +117,11 @@ TEST_F(LifeCycleTest, ClipEventsAndEndMessageCallNamedOperations) {
     std::vector<std::string> calls;
     auto& o = scene().createObject("anim");
     auto& receiver = o.addComponent<Component>();
-    receiver.onMessage("ShootingParticle", [&] { calls.push_back("ShootingParticle@" + std::to_string(client_->clock().frame())); });
-    receiver.onMessage("stopAnim", [&] { calls.push_back("stopAnim@" + std::to_string(client_->clock().frame())); });
+    receiver.onMessage("ShootingParticle", [&] {
+        calls.push_back("ShootingParticle@" + std::to_string(client_->clock().frame()));
+    });
+    receiver.onMessage("stopAnim",
+                       [&] { calls.push_back("stopAnim@" + std::to_string(client_->clock().frame())); });
     auto& clips = o.addComponent<ClipPlayer>();
     clips.addClip({"shoot", 0.5, false, {{0.25, "ShootingParticle"}}, "stopAnim"});
     client_->frame();

@@ -10,7 +10,7 @@ namespace jelly::engine::test {
 namespace {
 
 class TriggerCounter : public Component {
-public:
+  public:
     int enters = 0, exits = 0;
     void onTriggerEnter(Collider&) override { ++enters; }
     void onTriggerExit(Collider&) override { ++exits; }
@@ -75,18 +75,34 @@ TEST_F(PhysicsTest, ABodyOfItsOwnFollowsEveryChangeOfItsObjectOrItsParents) {
     };
     const std::vector<Case> cases = {
         {"nothing moved", [](GameObject&, GameObject&, GameObject&) {}, {2, 0}, 0},
-        {"the grandparent moved", [](GameObject& g, GameObject&, GameObject&) { g.setPosition(Vec2{10, 0}); },
-         {12, 0}, 0},
-        {"the parent moved", [](GameObject&, GameObject& h, GameObject&) { h.setLocalPosition({3, 0, 0}); },
-         {4, 0}, 0},
-        {"the parent's scale was written", [](GameObject&, GameObject& h, GameObject&) {
+        {"the grandparent moved",
+         [](GameObject& g, GameObject&, GameObject&) {
+             g.setPosition(Vec2{10, 0});
+         },
+         {12, 0},
+         0},
+        {"the parent moved",
+         [](GameObject&, GameObject& h, GameObject&) {
+             h.setLocalPosition({3, 0, 0});
+         },
+         {4, 0},
+         0},
+        {"the parent's scale was written",
+         [](GameObject&, GameObject& h, GameObject&) {
              h.transform().localScale = {2, 2, 1};
-         }, {3, 0}, 0},
-        {"the grandparent turned", [](GameObject& g, GameObject&, GameObject&) { g.setRotationZ(90); }, {0, 2},
+         },
+         {3, 0},
+         0},
+        {"the grandparent turned",
+         [](GameObject& g, GameObject&, GameObject&) { g.setRotationZ(90); },
+         {0, 2},
          90},
-        {"the object moved to another parent", [](GameObject& g, GameObject&, GameObject& b) {
+        {"the object moved to another parent",
+         [](GameObject& g, GameObject&, GameObject& b) {
              b.setParent(&g.scene().createObject("other"), false);
-         }, {1, 0}, 0},
+         },
+         {1, 0},
+         0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -180,18 +196,19 @@ TEST_F(PhysicsTest, RayCastHitsTheNearestWallOfTheMaskedLayer) {
         bool blocked;
     };
     const Cast casts[] = {
-        {{0, 0}, {1, 0}, 20, 1u << kMapLayer, true},    // past the trigger and the other layer to the wall
-        {{0, 0}, {1, 0}, 5, 1u << kMapLayer, false},    // short of the wall: a trigger and another layer only
-        {{0, 0}, {1, 0}, 4, kAllLayers, true},          // the other layer's wall
-        {{0, 0}, {3, 0}, 2.4f, kAllLayers, false},      // only the trigger, whatever the direction's length
-        {{0, 0}, {-1, 0}, 20, kAllLayers, false},       // nothing that way
-        {{12, 0}, {-2, 0}, 4, 1u << kMapLayer, true},   // from the far side
-        {{0, 0}, {0, 0}, 20, kAllLayers, false},        // no direction
+        {{0, 0}, {1, 0}, 20, 1u << kMapLayer, true},   // past the trigger and the other layer to the wall
+        {{0, 0}, {1, 0}, 5, 1u << kMapLayer, false},   // short of the wall: a trigger and another layer only
+        {{0, 0}, {1, 0}, 4, kAllLayers, true},         // the other layer's wall
+        {{0, 0}, {3, 0}, 2.4f, kAllLayers, false},     // only the trigger, whatever the direction's length
+        {{0, 0}, {-1, 0}, 20, kAllLayers, false},      // nothing that way
+        {{12, 0}, {-2, 0}, 4, 1u << kMapLayer, true},  // from the far side
+        {{0, 0}, {0, 0}, 20, kAllLayers, false},       // no direction
     };
     for (const auto& c : casts) {
         SCOPED_TRACE(::testing::Message() << c.origin.x << " dir " << c.direction.x << " for " << c.distance);
         EXPECT_EQ(scene().physics().blocked(c.origin, c.direction, c.distance, c.mask), c.blocked);
-        EXPECT_EQ(scene().physics().raycast(c.origin, c.direction, c.distance, c.mask).has_value(), c.blocked);
+        EXPECT_EQ(scene().physics().raycast(c.origin, c.direction, c.distance, c.mask).has_value(),
+                  c.blocked);
     }
 }
 

@@ -7,7 +7,7 @@ namespace {
 
 // Starts routines on demand and records the frames at which they resume.
 class Waiter : public Component {
-public:
+  public:
     std::vector<int64_t> resumed;
     Routine waitFor(double seconds) {
         co_await wait(seconds);
@@ -37,11 +37,11 @@ struct WaitCase {
 
 TEST_F(RoutineTest, WaitsResumeOnTheFirstFrameTheirTimeHasPassed) {
     const WaitCase cases[] = {
-        {0.0, 2},          // even a zero wait lasts one frame
-        {0.001, 2},        // shorter than a frame
-        {1.0 / 60, 2},     // exactly one frame
-        {0.02, 3},         // a little over one frame
-        {1.0, 61},         // 60 frames of 1/60 s must not drift to 62
+        {0.0, 2},       // even a zero wait lasts one frame
+        {0.001, 2},     // shorter than a frame
+        {1.0 / 60, 2},  // exactly one frame
+        {0.02, 3},      // a little over one frame
+        {1.0, 61},      // 60 frames of 1/60 s must not drift to 62
         {0.8, 49},
     };
     for (const auto& c : cases) {

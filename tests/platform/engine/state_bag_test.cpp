@@ -1,8 +1,8 @@
+#include "platform/engine/state_bag.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "platform/engine/state_bag.h"
 
 namespace jelly::engine::test {
 namespace {

@@ -33,7 +33,8 @@ TEST(ValueCodec, EveryKindComesBackWithItsType) {
         const Bytes encoded = encodeValue(v);
         Value back;
         std::string error;
-        ASSERT_TRUE(decodeValue(encoded.data(), encoded.size(), back, error)) << v.toString() << ": " << error;
+        ASSERT_TRUE(decodeValue(encoded.data(), encoded.size(), back, error))
+            << v.toString() << ": " << error;
         EXPECT_EQ(back, v) << v.toString() << " came back as " << back.toString();
         EXPECT_EQ(back.type(), v.type());
     }
@@ -61,8 +62,8 @@ TEST(ValueCodec, RefusesWhatTheGameNeverSends) {
         {"trailing bytes", bytes({1, 2})},
         {"empty", bytes({})},
         {"reserved byte", bytes({0xc1})},
-        {"nested too deep", bytes({0x91, 0x91, 0x91, 0x91, 0x91, 0x91, 0x91, 0x91, 0x91, 0x91, 0x91, 0x91, 0x91, 0x91,
-                                   0x91, 0x91, 0x91, 0x91, 0x91, 0x91, 1})},
+        {"nested too deep", bytes({0x91, 0x91, 0x91, 0x91, 0x91, 0x91, 0x91, 0x91, 0x91, 0x91, 0x91,
+                                   0x91, 0x91, 0x91, 0x91, 0x91, 0x91, 0x91, 0x91, 0x91, 1})},
         {"huge array header", bytes({0xdd, 0xff, 0xff, 0xff, 0xff})},
     };
     for (const Case& c : cases) {
@@ -105,13 +106,15 @@ TEST(MessageCodec, RefusesWrongShapes) {
         Direction side;
     };
     const std::vector<Case> cases = {
-        {"client kind sent to a client", {MessageKind::Connect, {std::string("1.1"), std::string("a")}},
+        {"client kind sent to a client",
+         {MessageKind::Connect, {std::string("1.1"), std::string("a")}},
          Direction::ToClient},
         {"service kind sent to the service", {MessageKind::Connected, {}}, Direction::ToService},
         {"missing field", {MessageKind::Connect, {std::string("1.1")}}, Direction::ToService},
         {"extra field", {MessageKind::JoinRoom, {std::string("A"), std::string("B")}}, Direction::ToService},
         {"wrong type", {MessageKind::JoinRoom, {std::int32_t{5}}}, Direction::ToService},
-        {"event code out of range", {MessageKind::RaiseEvent, {std::int32_t{256}, ValueArray{}}},
+        {"event code out of range",
+         {MessageKind::RaiseEvent, {std::int32_t{256}, ValueArray{}}},
          Direction::ToService},
         {"negative object id", {MessageKind::DestroyObject, {std::int32_t{-4}}}, Direction::ToService},
         {"call target out of range",

@@ -21,19 +21,21 @@ void installContent(GameSession& s, std::vector<std::string>& calls) {
         auto& bar = scene.createObject("Progress_bar");
         auto& view = bar.addComponent<NetworkView>(3);
         view.onCall("receive_tasks", [&calls, &scene](const realtime::ValueArray& args, std::int32_t sender) {
-            calls.push_back(scene.client().name() + ":" + args.at(0).toString() + "@" + std::to_string(sender));
+            calls.push_back(scene.client().name() + ":" + args.at(0).toString() + "@" +
+                            std::to_string(sender));
         });
     });
-    client.templates().add("Player", [](engine::Scene& scene, engine::GameObject* parent) -> engine::GameObject& {
-        auto& o = scene.createObject("Player", parent);
-        o.addComponent<NetworkView>();
-        return o;
-    });
+    client.templates().add("Player",
+                           [](engine::Scene& scene, engine::GameObject* parent) -> engine::GameObject& {
+                               auto& o = scene.createObject("Player", parent);
+                               o.addComponent<NetworkView>();
+                               return o;
+                           });
     client.loadScene(1);
 }
 
 class GameSessionTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         root_ = std::filesystem::temp_directory_path() / ("jelly-session-test-" + std::to_string(::getpid()));
         for (int i = 0; i < 3; ++i) {
@@ -117,8 +119,8 @@ TEST_F(GameSessionTest, ALateJoinerLoadsTheRoomsSceneAndReplaysKeptCalls) {
     ASSERT_TRUE(net_.runUntil([&] { return late.network().isConnected(); }, 2));
     late.network().joinRoom("ABCDEF");
     ASSERT_TRUE(net_.runUntil([&] { return late.client().scene().name() == "Game" && !calls_.empty(); }, 3))
-        << late.client().scene().name() << " in room: " << late.network().inRoom() << " calls: " << calls_.size()
-        << " unknown objects: " << late.network().counters().unknownObjects;
+        << late.client().scene().name() << " in room: " << late.network().inRoom()
+        << " calls: " << calls_.size() << " unknown objects: " << late.network().counters().unknownObjects;
     EXPECT_EQ(calls_, (std::vector<std::string>{"late:1@" + std::to_string(host().network().localActor())}));
 }
 

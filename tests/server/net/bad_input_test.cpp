@@ -1,8 +1,7 @@
 #include <arpa/inet.h>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
-
-#include <gtest/gtest.h>
 
 #include <random>
 
@@ -26,7 +25,7 @@ sockaddr_in loopback(std::uint16_t port) {
 
 // Two honest clients in a room, and a way to see that they still reach each other.
 class BadInput : public ::testing::Test {
-protected:
+  protected:
     static NetServerOptions options() {
         NetServerOptions o = testServerOptions();
         o.limits.messagesPerSecond = 50.0;
@@ -44,13 +43,17 @@ protected:
         ++events_;
         h.client(0).raiseEvent(1, {Value(events_)});
         h.client(1).raiseEvent(2, {Value(events_)});
-        const auto got = [&](int n, const std::string& e) { return h.waitFor([&] { return h.rec(n).has(e); }); };
-        return got(1, "event:1 from 1") && got(0, "event:2 from 2") && h.rec(1).events.back().second[0] == Value(events_);
+        const auto got = [&](int n, const std::string& e) {
+            return h.waitFor([&] { return h.rec(n).has(e); });
+        };
+        return got(1, "event:1 from 1") && got(0, "event:2 from 2") &&
+               h.rec(1).events.back().second[0] == Value(events_);
     }
     // A raw transport from the same connector, for sending what a real client never would.
     std::unique_ptr<Transport> rawClient(Protocol protocol) { return h.connector().open(protocol); }
     // Pumps the server and `raw` until `condition` holds.
-    bool pumpWith(Transport& raw, const std::function<bool(const Incoming&)>& condition, double seconds = 15.0) {
+    bool pumpWith(Transport& raw, const std::function<bool(const Incoming&)>& condition,
+                  double seconds = 15.0) {
         bool seen = false;
         h.waitFor(
             [&] {
@@ -74,7 +77,8 @@ TEST_F(BadInput, RandomDatagramsAreIgnoredWhileTheRoomPlaysOn) {
         for (auto& b : datagram) b = static_cast<std::uint8_t>(random());
         // Some look like the start of a real header: peer 0, a plausible command.
         if (n % 3 == 0 && datagram.size() > 4) datagram[0] = datagram[1] = 0;
-        ::sendto(udp.get(), datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
+        ::sendto(udp.get(), datagram.data(), datagram.size(), 0, reinterpret_cast<const sockaddr*>(&to),
+                 sizeof to);
         if (n % 100 == 0) h.pump();
     }
     EXPECT_TRUE(stillServing());
@@ -96,7 +100,8 @@ TEST_P(BrokenTcpStream, EndsOnlyItsOwnConnection) {
     ASSERT_EQ(::connect(tcp.get(), reinterpret_cast<const sockaddr*>(&to), sizeof to), 0);
     ASSERT_TRUE(h.waitFor([&] { return h.server()->counters().clients == 3; }));
     const Bytes& bytes = GetParam().bytes;
-    ASSERT_EQ(::send(tcp.get(), bytes.data(), bytes.size(), MSG_NOSIGNAL), static_cast<ssize_t>(bytes.size()));
+    ASSERT_EQ(::send(tcp.get(), bytes.data(), bytes.size(), MSG_NOSIGNAL),
+              static_cast<ssize_t>(bytes.size()));
     // A truncated frame is only known as such when the stream ends.
     ::shutdown(tcp.get(), SHUT_WR);
     EXPECT_TRUE(h.waitFor([&] { return h.server()->counters().clients == 2; }));
@@ -128,7 +133,8 @@ TEST_P(WrongInput, WrongShapedMessagesAreCountedAndTheSenderIsStillServed) {
     for (const Bytes* b : {&junk, &lonelyValue, &wrongWay, &wrongTypes}) {
         raw->send(std::make_shared<Bytes>(*b), Channel::Reliable);
     }
-    raw->send(encodeShared({MessageKind::Connect, {std::string("1.1"), std::string("raw")}}), Channel::Reliable);
+    raw->send(encodeShared({MessageKind::Connect, {std::string("1.1"), std::string("raw")}}),
+              Channel::Reliable);
     EXPECT_TRUE(pumpWith(*raw, [](const Incoming& in) {
         Message m;
         std::string error;
@@ -152,7 +158,8 @@ TEST_P(WrongInput, AnOversizedMessageIsDropped) {
     } else {
         // A stream cannot skip what it will not read: the connection ends with a cause.
         EXPECT_TRUE(pumpWith(*raw, [](const Incoming& in) {
-            return in.type == Incoming::Type::Disconnected && in.cause == DisconnectCause::DisconnectByServerLogic;
+            return in.type == Incoming::Type::Disconnected &&
+                   in.cause == DisconnectCause::DisconnectByServerLogic;
         }));
         EXPECT_EQ(h.server()->counters().droppedOf(DropReason::Oversized), 1u);
     }
@@ -161,7 +168,8 @@ TEST_P(WrongInput, AnOversizedMessageIsDropped) {
 
 TEST_P(WrongInput, AFlooderLosesItsExcessThenItsConnection) {
     auto raw = rawClient(GetParam());
-    raw->send(encodeShared({MessageKind::Connect, {std::string("1.1"), std::string("flood")}}), Channel::Reliable);
+    raw->send(encodeShared({MessageKind::Connect, {std::string("1.1"), std::string("flood")}}),
+              Channel::Reliable);
     const SharedBytes nickname = encodeShared({MessageKind::SetNickname, {std::string("again")}});
     DisconnectCause cause = DisconnectCause::None;
     const bool ended = h.waitFor(

@@ -56,10 +56,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(NetWire, CausesSurviveTheWireAndUnknownOnesFallBack) {
-    for (const auto cause : {DisconnectCause::DisconnectByServerLogic, DisconnectCause::ServerTimeout,
-                             DisconnectCause::ClientTimeout, DisconnectCause::Exception,
-                             DisconnectCause::DisconnectByServer, DisconnectCause::MaxCcuReached,
-                             DisconnectCause::DisconnectByOperationLimit}) {
+    for (const auto cause :
+         {DisconnectCause::DisconnectByServerLogic, DisconnectCause::ServerTimeout,
+          DisconnectCause::ClientTimeout, DisconnectCause::Exception, DisconnectCause::DisconnectByServer,
+          DisconnectCause::MaxCcuReached, DisconnectCause::DisconnectByOperationLimit}) {
         EXPECT_EQ(causeFromWire(causeToWire(cause), DisconnectCause::None), cause);
     }
     EXPECT_EQ(causeFromWire(0, DisconnectCause::ClientTimeout), DisconnectCause::ClientTimeout);

@@ -50,10 +50,10 @@ inline NetServerOptions testServerOptions() {
     return o;
 }
 
-// A service with its clients over one link, run on the wall clock. Every check polls until its condition holds
-// or a generous deadline passes, so that a loaded machine makes the test slower, not flaky.
+// A service with its clients over one link, run on the wall clock. Every check polls until its condition
+// holds or a generous deadline passes, so that a loaded machine makes the test slower, not flaky.
 class LinkHarness {
-public:
+  public:
     explicit LinkHarness(Link link, NetServerOptions options = testServerOptions(),
                          realtime::net::NetClientOptions clientOptions = testClientOptions())
         : link_(link), start_(std::chrono::steady_clock::now()) {
@@ -64,7 +64,8 @@ public:
         server_ = std::make_unique<NetServer>(options);
         std::string error;
         started_ = server_->start(error);
-        connector_ = std::make_unique<realtime::net::NetConnector>("127.0.0.1", server_->port(), clientOptions);
+        connector_ =
+            std::make_unique<realtime::net::NetConnector>("127.0.0.1", server_->port(), clientOptions);
     }
 
     bool started() const { return link_ == Link::InProcess || started_; }
@@ -88,7 +89,9 @@ public:
     RealtimeClient& client(int n) { return *clients_[n]; }
     Recorder& rec(int n) { return *recorders_[n]; }
 
-    double now() const { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count(); }
+    double now() const {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+    }
     // Stops running the service (it stays bound but answers nothing), as a lost server looks to its clients.
     void freezeServer() { frozen_ = true; }
 
@@ -145,7 +148,7 @@ public:
         });
     }
 
-private:
+  private:
     Link link_;
     std::chrono::steady_clock::time_point start_;
     InProcessHub hub_;

@@ -9,7 +9,7 @@ namespace {
 
 // The same service scenarios over every link: what works in one process must work across real sockets.
 class Scenario : public ::testing::TestWithParam<Link> {
-protected:
+  protected:
     LinkHarness h{GetParam()};
 
     void SetUp() override { ASSERT_TRUE(h.started()); }
@@ -67,7 +67,8 @@ TEST_P(Scenario, CallsReachTheirTargetsAndKeptCallsReachLateJoiners) {
     EXPECT_TRUE(called(late, "3.Kept[\"k\"] from 2"));
     for (const auto& call : h.rec(late).calls) EXPECT_EQ(call.find("ToAll"), std::string::npos) << call;
     for (int n = 1; n < 3; ++n) {
-        for (const auto& call : h.rec(n).calls) EXPECT_EQ(call.find("ToHost"), std::string::npos) << n << call;
+        for (const auto& call : h.rec(n).calls)
+            EXPECT_EQ(call.find("ToHost"), std::string::npos) << n << call;
     }
 }
 

@@ -9,7 +9,8 @@ namespace jelly::realtime::net {
 
 namespace {
 
-// ENet takes at most this many datagrams from the socket per service call; fewer means the socket was drained.
+// ENet takes at most this many datagrams from the socket per service call; fewer means the socket was
+// drained.
 constexpr enet_uint32 kDatagramsPerService = 256;
 
 }  // namespace
@@ -18,7 +19,8 @@ EnetClientTransport::EnetClientTransport(const ENetAddress& address, const NetCl
     : options_(options) {
     host_ = enet_host_create(nullptr, 1, kEnetChannelCount, 0, 0);
     if (host_ != nullptr) {
-        // A bundle is at most its usual size, or one message and its length; each message is checked on its own.
+        // A bundle is at most its usual size, or one message and its length; each message is checked on its
+        // own.
         host_->maximumPacketSize = options_.maxMessageBytes + kBundleBytes + 16;
         peer_ = enet_host_connect(host_, &address, kEnetChannelCount, 0);
     }
@@ -52,9 +54,11 @@ void EnetClientTransport::flush() {
 
 void EnetClientTransport::sendNow(const SharedBytes& bytes, Channel channel) {
     const bool reliable = channel == Channel::Reliable;
-    ENetPacket* packet = enet_packet_create(bytes->data(), bytes->size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
+    ENetPacket* packet =
+        enet_packet_create(bytes->data(), bytes->size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
     if (packet == nullptr) return;
-    if (enet_peer_send(peer_, reliable ? kReliableChannel : kStateChannel, packet) != 0) enet_packet_destroy(packet);
+    if (enet_peer_send(peer_, reliable ? kReliableChannel : kStateChannel, packet) != 0)
+        enet_packet_destroy(packet);
 }
 
 bool EnetClientTransport::receive(double now, Incoming& out) {
@@ -88,15 +92,16 @@ void EnetClientTransport::pump(double now) {
                 break;
         }
     };
-    // A service call reads every datagram waiting (up to ENet's per-call limit), so what it brought in is drained
-    // without touching the socket again; another call is made only when this one may have left datagrams behind.
-    // Bounded: a flood from the network cannot keep one frame busy for ever.
+    // A service call reads every datagram waiting (up to ENet's per-call limit), so what it brought in is
+    // drained without touching the socket again; another call is made only when this one may have left
+    // datagrams behind. Bounded: a flood from the network cannot keep one frame busy for ever.
     for (int call = 0; call < 16 && state_ != State::Closed; ++call) {
         const enet_uint32 before = host_->totalReceivedPackets;
         if (enet_host_service(host_, &event, 0) <= 0) break;
         const bool early = event.type == ENET_EVENT_TYPE_CONNECT || event.type == ENET_EVENT_TYPE_DISCONNECT;
         handle();
-        for (int n = 0; n < 4096 && state_ != State::Closed && enet_host_check_events(host_, &event) > 0; ++n) handle();
+        for (int n = 0; n < 4096 && state_ != State::Closed && enet_host_check_events(host_, &event) > 0; ++n)
+            handle();
         if (!early && host_->totalReceivedPackets - before < kDatagramsPerService) break;
     }
     if (state_ == State::Connecting && now - startTime_ > options_.connectTimeout) {
@@ -116,11 +121,12 @@ void EnetClientTransport::onReceive(ENetPacket* packet, std::uint8_t channel) {
         // A malformed rest is dropped; what came before it was whole.
         while (nextBundled(at, end, message, size)) {
             if (size > options_.maxMessageBytes) continue;
-            incoming_.push_back(
-                {Incoming::Type::Message, std::make_shared<Bytes>(message, message + size), DisconnectCause::None});
+            incoming_.push_back({Incoming::Type::Message, std::make_shared<Bytes>(message, message + size),
+                                 DisconnectCause::None});
         }
     } else if (packet->dataLength <= options_.maxMessageBytes) {
-        incoming_.push_back({Incoming::Type::Message, std::make_shared<Bytes>(at, end), DisconnectCause::None});
+        incoming_.push_back(
+            {Incoming::Type::Message, std::make_shared<Bytes>(at, end), DisconnectCause::None});
     }
     enet_packet_destroy(packet);
 }

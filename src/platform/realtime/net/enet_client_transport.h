@@ -14,7 +14,7 @@ namespace jelly::realtime::net {
 // A client's connection over ENet (UDP). All socket work happens inside flush() and receive(); messages sent
 // while the connection is being established wait and go out once it is.
 class EnetClientTransport : public Transport {
-public:
+  public:
     EnetClientTransport(const ENetAddress& address, const NetClientOptions& options);
     ~EnetClientTransport() override;
     EnetClientTransport(const EnetClientTransport&) = delete;
@@ -26,7 +26,7 @@ public:
     void close() override;
     bool isOpen() const override { return state_ != State::Closed; }
 
-private:
+  private:
     enum class State : std::uint8_t { Connecting, Open, Closed };
 
     void pump(double now);

@@ -8,10 +8,10 @@
 
 namespace jelly::realtime::net {
 
-// Cuts a TCP byte stream into frames. A frame whose body is empty, longer than the limit or of an unknown kind
-// is an error: the stream cannot be trusted past it, so the connection must end.
+// Cuts a TCP byte stream into frames. A frame whose body is empty, longer than the limit or of an unknown
+// kind is an error: the stream cannot be trusted past it, so the connection must end.
 class FrameReader {
-public:
+  public:
     enum class Result : std::uint8_t { Frame, NeedMore, Oversized, BadFrame };
 
     // `maxPayload` is the largest message accepted.
@@ -24,7 +24,7 @@ public:
     // Bytes received but not yet taken.
     std::size_t buffered() const { return buffer_.size() - offset_; }
 
-private:
+  private:
     std::size_t maxPayload_;
     Bytes buffer_;
     std::size_t offset_ = 0;

@@ -11,15 +11,15 @@ namespace jelly::realtime::net {
 
 // Opens connections to a service at host:port, over ENet (UDP) or TCP on the same port number.
 class NetConnector : public Connector {
-public:
+  public:
     NetConnector(std::string host, std::uint16_t port, NetClientOptions options = {});
     ~NetConnector() override;
 
-    // A connection that is being established; failures arrive later as a disconnect with "ExceptionOnConnect".
-    // nullptr only when the host name does not resolve.
+    // A connection that is being established; failures arrive later as a disconnect with
+    // "ExceptionOnConnect". nullptr only when the host name does not resolve.
     std::unique_ptr<Transport> open(Protocol protocol) override;
 
-private:
+  private:
     std::string host_;
     std::uint16_t port_;
     NetClientOptions options_;

@@ -23,7 +23,8 @@ void appendBundled(Bytes& bundle, const std::uint8_t* message, std::size_t size)
     bundle.insert(bundle.end(), message, message + size);
 }
 
-bool nextBundled(const std::uint8_t*& at, const std::uint8_t* end, const std::uint8_t*& message, std::size_t& size) {
+bool nextBundled(const std::uint8_t*& at, const std::uint8_t* end, const std::uint8_t*& message,
+                 std::size_t& size) {
     std::size_t length = 0;
     // At most five groups: a length beyond 32 bits is malformed.
     for (int shift = 0; shift < 35; shift += 7) {
@@ -41,7 +42,9 @@ bool nextBundled(const std::uint8_t*& at, const std::uint8_t* end, const std::ui
     return false;
 }
 
-std::uint32_t causeToWire(DisconnectCause cause) { return static_cast<std::uint32_t>(cause) + 1; }
+std::uint32_t causeToWire(DisconnectCause cause) {
+    return static_cast<std::uint32_t>(cause) + 1;
+}
 
 DisconnectCause causeFromWire(std::uint32_t wire, DisconnectCause fallback) {
     if (wire == 0 || wire > static_cast<std::uint32_t>(kLastDisconnectCause) + 1) return fallback;

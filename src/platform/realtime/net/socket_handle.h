@@ -8,7 +8,7 @@ namespace jelly::realtime::net {
 
 // Owns one file descriptor and closes it once.
 class SocketHandle {
-public:
+  public:
     SocketHandle() = default;
     explicit SocketHandle(int fd) : fd_(fd) {}
     ~SocketHandle() { reset(); }
@@ -32,7 +32,7 @@ public:
         fd_ = -1;
     }
 
-private:
+  private:
     int fd_ = -1;
 };
 

@@ -25,7 +25,9 @@ TcpClientTransport::TcpClientTransport(const sockaddr_in& address, const NetClie
     if (rc != 0 && errno != EINPROGRESS) end(DisconnectCause::ExceptionOnConnect);
 }
 
-TcpClientTransport::~TcpClientTransport() { close(); }
+TcpClientTransport::~TcpClientTransport() {
+    close();
+}
 
 void TcpClientTransport::send(const SharedBytes& bytes, Channel channel) {
     if (!bytes || state_ == State::Closed) return;
@@ -53,7 +55,8 @@ void TcpClientTransport::pump(double now) {
         end(DisconnectCause::ClientTimeout);
         return;
     }
-    if (out_.empty() && now - lastSent_ >= options_.keepAliveInterval) appendFrame(out_, FrameKind::Ping, nullptr, 0);
+    if (out_.empty() && now - lastSent_ >= options_.keepAliveInterval)
+        appendFrame(out_, FrameKind::Ping, nullptr, 0);
     writeOut();
 }
 
@@ -100,8 +103,8 @@ void TcpClientTransport::readAll(double now) {
             return;
         }
         if (kind == FrameKind::Message || kind == FrameKind::State) {
-            incoming_.push_back(
-                {Incoming::Type::Message, std::make_shared<Bytes>(std::move(payload)), DisconnectCause::None});
+            incoming_.push_back({Incoming::Type::Message, std::make_shared<Bytes>(std::move(payload)),
+                                 DisconnectCause::None});
             payload = Bytes{};
         } else if (kind == FrameKind::Disconnect) {
             end(causeFromWire(payload.empty() ? 0 : payload[0], DisconnectCause::DisconnectByServerLogic));
@@ -115,7 +118,8 @@ void TcpClientTransport::readAll(double now) {
 void TcpClientTransport::writeOut() {
     std::size_t written = 0;
     while (written < out_.size()) {
-        const ssize_t sent = ::send(socket_.get(), out_.data() + written, out_.size() - written, MSG_NOSIGNAL);
+        const ssize_t sent =
+            ::send(socket_.get(), out_.data() + written, out_.size() - written, MSG_NOSIGNAL);
         if (sent > 0) {
             written += static_cast<std::size_t>(sent);
             continue;
@@ -140,7 +144,8 @@ void TcpClientTransport::end(DisconnectCause cause) {
 
 void TcpClientTransport::close() {
     if (state_ == State::Open) {
-        const std::uint8_t cause = static_cast<std::uint8_t>(causeToWire(DisconnectCause::DisconnectByClientLogic));
+        const std::uint8_t cause =
+            static_cast<std::uint8_t>(causeToWire(DisconnectCause::DisconnectByClientLogic));
         appendFrame(out_, FrameKind::Disconnect, &cause, 1);
         writeOut();
     }

@@ -14,7 +14,7 @@ namespace jelly::realtime::net {
 // A client's connection over TCP, every message one length-prefixed frame. The socket is non-blocking and all
 // its work happens inside send() and receive().
 class TcpClientTransport : public Transport {
-public:
+  public:
     TcpClientTransport(const sockaddr_in& address, const NetClientOptions& options);
     ~TcpClientTransport() override;
     TcpClientTransport(const TcpClientTransport&) = delete;
@@ -25,7 +25,7 @@ public:
     void close() override;
     bool isOpen() const override { return state_ != State::Closed; }
 
-private:
+  private:
     enum class State : std::uint8_t { Connecting, Open, Closed };
 
     void pump(double now);
