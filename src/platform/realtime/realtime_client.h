@@ -54,6 +54,9 @@ class RealtimeClient {
     bool connect(const std::string& appVersion, const std::string& nickname,
                  Protocol protocol = Protocol::Udp);
     void disconnect();
+    // Cuts the connection with no goodbye, as when the network goes away: the service times it out and this
+    // client hears of it only when its own time-out passes.
+    void dropConnection();
     // Connected and accepted by the service.
     bool isConnected() const { return connected_; }
     void setNickname(const std::string& nickname);
@@ -139,6 +142,8 @@ class RealtimeClient {
     void applyPlayerChanges(std::int32_t actor, const Properties& changes);
     void applyRoomChanges(const Properties& changes);
     void fireLoadScene(std::int32_t index, const std::string& name);
+    // Out of the room the client shows scenes of its own, so the next room's scene is always loaded.
+    void forgetLoadedScene();
     void sendStates();
 
     Connector& connector_;

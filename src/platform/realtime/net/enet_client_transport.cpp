@@ -29,8 +29,14 @@ EnetClientTransport::EnetClientTransport(const ENetAddress& address, const NetCl
         end(DisconnectCause::ExceptionOnConnect);
         return;
     }
-    const auto idleMs = static_cast<enet_uint32>(std::max(1.0, options_.idleTimeout * 1000.0));
-    enet_peer_timeout(peer_, 0, std::min<enet_uint32>(idleMs, ENET_PEER_TIMEOUT_MINIMUM), idleMs);
+    // ENet ends a connection once a reliable message is unacknowledged for the maximum, or after the limit's
+    // tries once the minimum has passed; its own defaults (32 tries, 5 s, 30 s) time good clients out on
+    // lossy links when the minimum is what ends them.
+    const auto ms = [](double seconds) { return static_cast<enet_uint32>(std::max(1.0, seconds * 1000.0)); };
+    const auto idleMs = ms(options_.idleTimeout);
+    const auto lossyMs = std::max(idleMs, ms(options_.lossyLinkTimeout));
+    const int tries = std::clamp(options_.resendTries, 1, 20);
+    enet_peer_timeout(peer_, enet_uint32{1} << (tries - 1), idleMs, lossyMs);
     enet_host_flush(host_);
 }
 
@@ -40,7 +46,7 @@ EnetClientTransport::~EnetClientTransport() {
 }
 
 void EnetClientTransport::send(const SharedBytes& bytes, Channel channel) {
-    if (!bytes) return;
+    if (!bytes || cutAt_ >= 0.0) return;
     if (state_ == State::Connecting) {
         waiting_.emplace_back(bytes, channel);
     } else if (state_ == State::Open) {
@@ -49,7 +55,7 @@ void EnetClientTransport::send(const SharedBytes& bytes, Channel channel) {
 }
 
 void EnetClientTransport::flush() {
-    if (state_ == State::Open) enet_host_flush(host_);
+    if (state_ == State::Open && cutAt_ < 0.0) enet_host_flush(host_);
 }
 
 void EnetClientTransport::sendNow(const SharedBytes& bytes, Channel channel) {
@@ -62,7 +68,13 @@ void EnetClientTransport::sendNow(const SharedBytes& bytes, Channel channel) {
 }
 
 bool EnetClientTransport::receive(double now, Incoming& out) {
-    if (incoming_.empty()) pump(now);
+    now_ = now;
+    if (cutAt_ >= 0.0 && state_ != State::Closed) {
+        // A cut connection hears nothing; its end is reported once the idle time-out has passed.
+        if (now - cutAt_ >= options_.idleTimeout) end(DisconnectCause::ClientTimeout);
+    } else if (incoming_.empty()) {
+        pump(now);
+    }
     if (incoming_.empty()) return false;
     out = std::move(incoming_.front());
     incoming_.pop_front();
@@ -136,6 +148,16 @@ void EnetClientTransport::end(DisconnectCause cause) {
     state_ = State::Closed;
     waiting_.clear();
     incoming_.push_back({Incoming::Type::Disconnected, nullptr, cause});
+}
+
+void EnetClientTransport::cut() {
+    if (state_ == State::Closed || cutAt_ >= 0.0) return;
+    // No disconnect leaves: the service hears nothing more and times the connection out.
+    if (peer_ != nullptr) enet_peer_reset(peer_);
+    peer_ = nullptr;
+    waiting_.clear();
+    incoming_.clear();
+    cutAt_ = now_;
 }
 
 void EnetClientTransport::close() {
