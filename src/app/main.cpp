@@ -39,6 +39,24 @@ int main(int argc, char** argv) {
     sim->add_option("--connect", so.connect, "Play on the server at HOST:PORT instead of in this process");
     sim->add_option("--max-minutes", so.maxMinutes, "Game minutes a round may last before the run fails")
         ->capture_default_str();
+    sim->add_option("--leave", so.leave,
+                    "ACTOR@SECONDS: bot ACTOR (1 is the room's creator) leaves the room at that game second "
+                    "and stays out (by disconnecting); may be repeated");
+    sim->add_option(
+        "--drop", so.drop,
+        "ACTOR@SECONDS: bot ACTOR's connection is cut with no goodbye at that game second; may be "
+        "repeated");
+    sim->add_option("--join", so.join,
+                    "Join the room with this code on --connect's server instead of creating one (needs "
+                    "--expect)");
+    sim->add_option("--expect", so.expect,
+                    "Players the room holds over every process that shares it (default: --players)");
+    sim->add_option("--chaos", so.chaos,
+                    "DELAY_MS,JITTER_MS,LOSS for the service in this process, on every channel, e.g. "
+                    "100,20,0.1 (100 ms plus or minus 20, 10 % of sends lost; reliable ones are sent again)");
+    sim->add_flag("--reconnect", so.reconnect,
+                  "On a lost connection wait for the server, connect again and play on (default: report the "
+                  "lost connection and exit with code 3)");
 
     auto* inventory =
         app.add_subcommand("inventory", "Print the inventory file as JSON, or read it and save it back.");
