@@ -232,6 +232,9 @@ void SimMatch::runIncidents() {
 }
 
 session::GameSession* SimMatch::watched() const {
+    // The host logs why a round ended; after a hand-over the new host goes on counting.
+    for (size_t i = 0; i < sessions_.size(); ++i)
+        if (!left_[i] && sessions_[i]->network().isHost()) return sessions_[i];
     for (size_t i = 0; i < sessions_.size(); ++i)
         if (!left_[i]) return sessions_[i];
     return sessions_.empty() ? nullptr : sessions_.front();
