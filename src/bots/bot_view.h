@@ -42,8 +42,6 @@ struct BotView {
     // A screen that stops walking is open (mini-game, kill, vote, chat, pads, start).
     bool blockingScreen = false;
     bool errorShown = false;
-    // What the error window says, when one is shown.
-    std::string errorText;
 };
 
 }  // namespace jelly::bots

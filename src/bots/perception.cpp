@@ -11,11 +11,9 @@
 #include "core/match_registry.h"
 #include "core/players_in_room.h"
 #include "core/screen_guards.h"
-#include "lobby/entry/error_show.h"
 #include "lobby/entry/lobby_names.h"
 #include "platform/engine/client.h"
 #include "platform/engine/scene.h"
-#include "platform/engine/text.h"
 #include "platform/session/game_session.h"
 #include "protocol/player_keys.h"
 
@@ -73,9 +71,6 @@ BotView Perception::look(session::GameSession& session) {
     }
     const Indexes& in = indexesOf(scene, client.sceneLoads());
     v.errorShown = !in.error->empty();
-    if (auto* window = in.error->first())
-        if (auto* shown = window->getComponent<lobby::ErrorShow>(); shown && shown->errorText)
-            v.errorText = shown->errorText->text;
     if (auto* task = in.openTask->first(); task && !task->isBeingDestroyed()) v.openTask = task->id();
     v.blockingScreen = blockingScreens_.any(scene);
 

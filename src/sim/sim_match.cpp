@@ -257,7 +257,9 @@ double SimMatch::time() const {
 
 void SimMatch::observe(const MatchLog::Line& line) {
     session::GameSession* counted = watched();
-    if (counted == nullptr || line.value("client", -1) != counted->network().localActor()) return;
+    // A client out of any room has actor 0; what it logs there is no round of the match.
+    const int client = line.value("client", -1);
+    if (counted == nullptr || client <= 0 || client != counted->network().localActor()) return;
     const std::string kind = line.value("ev", std::string());
     const double t = line.value("t", 0.0);
     if (kind == "round_start") {
