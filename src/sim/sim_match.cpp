@@ -103,8 +103,12 @@ std::unique_ptr<realtime::Connector> connectorFor(const std::string& address, st
         error = "--connect \"" + address + "\": expected HOST:PORT";
         return nullptr;
     }
+    // The game runs faster than the wall clock against a server and the connect time-out is on the game's
+    // clock, so it is stretched to stay what it is in wall seconds: ENet's handshake resends on the wall.
+    realtime::net::NetClientOptions options;
+    options.connectTimeout *= BotTunables::serverGameSpeed;
     return std::make_unique<realtime::net::NetConnector>(address.substr(0, colon),
-                                                         static_cast<std::uint16_t>(port));
+                                                         static_cast<std::uint16_t>(port), options);
 }
 
 }  // namespace
@@ -114,8 +118,11 @@ class SimMatch::LossListener : public realtime::RealtimeListener {
   public:
     LossListener(SimMatch& match, size_t bot) : match_(match), bot_(bot) {}
     void onDisconnected(realtime::DisconnectCause cause) override {
-        // The client's own ending (a bot that leaves, the lobby trying TCP after UDP) is no loss.
-        if (cause == realtime::DisconnectCause::DisconnectByClientLogic) return;
+        // The client's own ending (a bot that leaves, the lobby trying TCP after UDP) is no loss, nor is an
+        // attempt that never connected: the lobby tries again by itself.
+        if (cause == realtime::DisconnectCause::DisconnectByClientLogic ||
+            cause == realtime::DisconnectCause::ExceptionOnConnect)
+            return;
         match_.losses_.push_back({"Bot" + std::to_string(bot_ + 1),
                                   std::string(realtime::disconnectCauseName(cause)), match_.time()});
     }
