@@ -29,7 +29,8 @@ int main(int argc, char** argv) {
     play->add_option("--seed", po.seed, "Seed of the random draws")->capture_default_str();
     auto* sim = app.add_subcommand("sim", "Play whole matches between bots with no window.");
     jelly::bots::SimOptions so;
-    sim->add_option("--players", so.players, "Bot players, 3 to 10")->capture_default_str();
+    sim->add_option("--players", so.players, "Bot players, 3 to 10 (1 to 10 with --join)")
+        ->capture_default_str();
     sim->add_option("--rounds", so.rounds, "Rounds to play in the one room")->capture_default_str();
     sim->add_option("--seed", so.seed, "Seed of every random draw; the same seed plays the same match")
         ->capture_default_str();
