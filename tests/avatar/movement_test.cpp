@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
         StickCase{"HalfRight", {-1, 0}, {0.5f, 0}, {0.5f * testing::kSpeed, 0}, 0.775f, true, 1, true},
         StickCase{"Released", {-1, 0}, {0, 0}, {0, 0}, 0, false, -1, false},
         StickCase{"StraightUp", {-1, 0}, {0, 1}, {0, testing::kSpeed}, 1.55f, false, -1, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(MovementTest, ATaskScreenStopsAWalkingAvatarAtOnceAndKeepsItsWalkFlag) {
     stick({1, 0}, 3);

@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PathCase{"NoCornerCutting", {"S#", "#G"}, 0},
                       PathCase{"WalledOff", {"S.#..", "..#.G", "..#.."}, 0},
                       PathCase{"StartIsGoal", {"..S.."}, 1}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 TEST(AStarTest, BlockedEndsGiveNoPathButRoutesSnapToTheNearestOpenSquare) {
     Drawn d = draw({".....", ".###.", "....."});

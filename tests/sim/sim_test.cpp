@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadOptions{"BadAddress", with([](SimOptions& o) { o.connect = "127.0.0.1"; }), "HOST:PORT"},
         BadOptions{"UnwritableLog", with([](SimOptions& o) { o.logFile = "/nonexistent/dir/log.jsonl"; }),
                    "cannot write the log file"}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 }  // namespace
 }  // namespace jelly::bots

@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{"OtherMiniGame", "Task", 1, true},
                       Refusal{"NotDestroyable", "UINOTDESTROYABLE", 1, true},
                       Refusal{"Meeting", nullptr, 2, true}, Refusal{"BeforeRound", nullptr, 0, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(StationTest, AGhostOpensATaskStationButNotARepairPoint) {
     alive_->alive = false;

@@ -9,7 +9,7 @@ namespace jelly::engine {
 // units.
 class Camera : public Component {
   public:
-    explicit Camera(float orthographicSize = 7.25f) : orthographicSize(orthographicSize) {}
+    explicit Camera(float size = 7.25f) : orthographicSize(size) {}
     float orthographicSize;
     Color background{0.05f, 0.06f, 0.1f, 1};
 };
