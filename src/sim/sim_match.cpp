@@ -80,7 +80,7 @@ std::unique_ptr<SimMatch> SimMatch::create(const SimOptions& options, std::ostre
     }
     for (int i = 0; i < options.players; ++i) {
         const std::string name = "Bot" + std::to_string(i + 1);
-        const std::uint64_t seed = options.seed * 1000003ull + static_cast<std::uint64_t>(i) + 1;
+        const std::uint64_t seed = options.seed * std::uint64_t{1000003} + static_cast<std::uint64_t>(i) + 1;
         session::GameSession* s = nullptr;
         if (m->local_) {
             s = &m->local_->addSession(name, m->root_, seed);

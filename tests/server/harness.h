@@ -96,8 +96,8 @@ class Harness {
             recorders_.push_back(std::move(r));
         }
     }
-    RealtimeClient& client(int n) { return *clients_[n]; }
-    Recorder& rec(int n) { return *recorders_[n]; }
+    RealtimeClient& client(int n) { return *clients_[static_cast<std::size_t>(n)]; }
+    Recorder& rec(int n) { return *recorders_[static_cast<std::size_t>(n)]; }
     Service& service() { return service_; }
     InProcessHub& hub() { return hub_; }
     double now() const { return now_; }

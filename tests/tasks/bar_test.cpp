@@ -146,7 +146,7 @@ TEST_F(RoomTest, NineAndElevenStepsWinOnTheNineteenthOnlyThroughTheHost) {
     s(0).view(3)->rpc("receive_tasks", CallTarget::AllKept, {Value(std::int32_t{9}), Value(actor(0))});
     s(1).view(3)->rpc("receive_tasks", CallTarget::AllKept, {Value(std::int32_t{11}), Value(actor(1))});
     net_.frames(10);
-    for (int step = 1; step <= 18; ++step) bar(step % 2).CompleteTaskProgress(1, 1);
+    for (int step = 1; step <= 18; ++step) bar(static_cast<size_t>(step % 2)).CompleteTaskProgress(1, 1);
     net_.runUntil([] { return false; }, 4);
     for (size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(data(i).TotalTaskCompleted, 18);
@@ -230,7 +230,7 @@ TEST_P(SeparatorTest, OneSeparatorBetweenEveryTwoInnocents) {
     for (size_t i = 0; i < net_.size(); ++i) {
         auto* holder = bar(i).gameObject().findChild("Separators");
         size_t alive = 0;
-        for (auto* c : holder->children()) alive += c->isBeingDestroyed() ? 0 : 1;
+        for (auto* c : holder->children()) alive += c->isBeingDestroyed() ? 0u : 1u;
         EXPECT_EQ(alive, GetParam().expected) << "client " << i;
     }
 }

@@ -123,7 +123,8 @@ void WorldView::endLayer(const WorldFrame& frame, const std::vector<Vec2>& cone)
     // cone narrower than a full turn with a wedge.
     SDL_FPoint apex = frame.toPixels(cone[0]);
     float far = 4.0f * static_cast<float>(frame.width + frame.height) +
-                std::hypot(apex.x - frame.width / 2.0f, apex.y - frame.height / 2.0f);
+                std::hypot(apex.x - static_cast<float>(frame.width) / 2.0f,
+                           apex.y - static_cast<float>(frame.height) / 2.0f);
     std::vector<float> angles;
     std::vector<SDL_FPoint> rim;
     for (size_t i = 1; i < cone.size(); ++i) {

@@ -78,7 +78,7 @@ void TcpServerTransport::pump(double now) {
     for (int round = 0; round < 16; ++round) {
         const int ready = ::epoll_wait(epoll_.get(), events.data(), static_cast<int>(events.size()), 0);
         if (ready <= 0) break;
-        for (int n = 0; n < ready; ++n) {
+        for (std::size_t n = 0; n < static_cast<std::size_t>(ready); ++n) {
             const std::uint64_t key = events[n].data.u64;
             if (key == kListenerKey) {
                 acceptAll(now);

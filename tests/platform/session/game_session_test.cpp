@@ -39,7 +39,7 @@ class GameSessionTest : public ::testing::Test {
     void SetUp() override {
         root_ = std::filesystem::temp_directory_path() / ("jelly-session-test-" + std::to_string(::getpid()));
         for (int i = 0; i < 3; ++i) {
-            auto& s = net_.addSession("p" + std::to_string(i), root_, 10 + i);
+            auto& s = net_.addSession("p" + std::to_string(i), root_, static_cast<std::uint64_t>(10 + i));
             installContent(s, calls_);
             ASSERT_TRUE(s.network().connect("1.0", "P" + std::to_string(i)));
             s.network().setFollowHostScene(true);
@@ -50,7 +50,7 @@ class GameSessionTest : public ::testing::Test {
         host().network().createRoom("ABCDEF", options);
         ASSERT_TRUE(net_.runUntil([&] { return host().network().inRoom(); }, 2));
         host().network().loadScene(kGameScene, "Game");
-        for (int i = 1; i < 3; ++i) net_.session(i).network().joinRoom("ABCDEF");
+        for (std::size_t i = 1; i < 3; ++i) net_.session(i).network().joinRoom("ABCDEF");
         ASSERT_TRUE(net_.runUntil([&] { return allIn("Game"); }, 3));
     }
     void TearDown() override { std::filesystem::remove_all(root_); }
