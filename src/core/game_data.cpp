@@ -19,6 +19,10 @@ namespace jelly::core {
 
 namespace {
 
+GameData*& slot(engine::Client& client) {
+    return GameData::statics(client).gameData;
+}
+
 engine::GameObject* child(engine::GameObject& o, std::string_view name) {
     return o.findChild(std::string(name));
 }
@@ -55,13 +59,8 @@ void GameData::awake() {
     fillSpawnPoints();
 }
 
-void GameData::onDestroy() {
-    auto& s = statics(client());
-    if (s.gameData == this) s.gameData = nullptr;
-}
-
 void GameData::publishStatics(GameDataStatics& s) {
-    s.gameData = this;
+    registration_.claim(client(), &slot, *this);
     s.progressBar = _progressBar;
     s.win_lose = _win_lose;
     s.dieEffect = _dieEffect;

@@ -25,6 +25,10 @@ namespace jelly::core {
 
 namespace {
 
+MyRole*& slot(engine::Client& client) {
+    return client.state().get<MatchRegistry>().myRole;
+}
+
 std::optional<int> roleOf(const realtime::Player* p) {
     if (!p) return std::nullopt;
     return protocol::intProperty(*p, protocol::PlayerKeys::MyRole);
@@ -51,12 +55,7 @@ void setActiveById(engine::Scene& scene, engine::ObjectId id) {
 }  // namespace
 
 void MyRole::awake() {
-    client().state().get<MatchRegistry>().myRole = this;
-}
-
-void MyRole::onDestroy() {
-    auto& reg = client().state().get<MatchRegistry>();
-    if (reg.myRole == this) reg.myRole = nullptr;
+    registration_.claim(client(), &slot, *this);
 }
 
 MyRole* MyRole::of(engine::Client& client) {

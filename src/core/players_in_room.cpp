@@ -15,6 +15,10 @@
 namespace jelly::core {
 
 namespace {
+
+PlayersInRoom*& slot(engine::Client& client) {
+    return client.state().get<MatchRegistry>().playersInRoom;
+}
 std::string red(const std::string& s) {
     return "<color=red>" + s + "</color>";
 }
@@ -22,13 +26,8 @@ std::string red(const std::string& s) {
 
 void PlayersInRoom::awake() {
     GameData::statics(client()).gameState = GameStates::Waiting;
-    client().state().get<MatchRegistry>().playersInRoom = this;
+    registration_.claim(client(), &slot, *this);
     startRoutine("counting", counting());
-}
-
-void PlayersInRoom::onDestroy() {
-    auto& reg = client().state().get<MatchRegistry>();
-    if (reg.playersInRoom == this) reg.playersInRoom = nullptr;
 }
 
 engine::Routine PlayersInRoom::counting() {

@@ -30,6 +30,10 @@ namespace jelly::core {
 
 namespace {
 
+Starting*& slot(engine::Client& client) {
+    return client.state().get<MatchRegistry>().starting;
+}
+
 const realtime::RealtimeClient* networkOf(engine::Client& client) {
     auto* s = session::GameSession::of(client);
     return s ? &s->network() : nullptr;
@@ -38,12 +42,7 @@ const realtime::RealtimeClient* networkOf(engine::Client& client) {
 }  // namespace
 
 void Starting::awake() {
-    client().state().get<MatchRegistry>().starting = this;
-}
-
-void Starting::onDestroy() {
-    auto& reg = client().state().get<MatchRegistry>();
-    if (reg.starting == this) reg.starting = nullptr;
+    registration_.claim(client(), &slot, *this);
 }
 
 void Starting::onEnable() {

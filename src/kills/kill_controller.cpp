@@ -102,11 +102,9 @@ void KillController::Shoot(engine::GameObject* killer, BulletType bulletType) {
 
 bool KillController::isCapableOfMove() const {
     const auto& s = scene();
-    for (auto tag : {ScreenTags::Task, ScreenTags::Kill, ScreenTags::Vote_UI, ScreenTags::Vote_TPS,
-                     ScreenTags::Chat, ScreenTags::TP_UI})
+    for (auto tag : ScreenGuards::Blocking)
         if (ScreenGuards::isOpen(s, tag)) return false;
-    if (core::GameData::statics(client()).gameState == core::GameStates::Meeting) return false;
-    return ScreenGuards::noneOpen(s, ScreenTags::Starting);
+    return core::GameData::statics(client()).gameState != core::GameStates::Meeting;
 }
 
 engine::Routine KillController::state() {
