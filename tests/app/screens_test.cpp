@@ -11,6 +11,7 @@
 #include "app/render/screenshot.h"
 #include "core/game_data.h"
 #include "platform/engine/screen_controls.h"
+#include "support/temp_folder.h"
 
 namespace jelly::app {
 namespace {
@@ -20,15 +21,12 @@ namespace {
 class PlayerScreens : public ::testing::Test {
   protected:
     void SetUp() override {
-        root_ = std::filesystem::temp_directory_path() / ("jelly-screens-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(root_);
         me_ = &net_.addSession("player", root_, 42);
         ASSERT_EQ(game::installGame(me_->client()), "");
         me_->client().loadScene(0);
         std::string error;
         ASSERT_TRUE(party_.add(net_, 3, 42, game::assetsDir(), &error)) << error;
     }
-    void TearDown() override { std::filesystem::remove_all(root_); }
 
     bool runUntil(const std::function<bool()>& pred, double seconds) {
         return net_.runUntil(
@@ -71,7 +69,7 @@ class PlayerScreens : public ::testing::Test {
         return static_cast<int>(seen.size());
     }
 
-    std::filesystem::path root_;
+    jelly::test::TempFolder root_{"jelly-screens"};
     session::LocalNetwork net_;
     session::GameSession* me_ = nullptr;
     BotParty party_;

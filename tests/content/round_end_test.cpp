@@ -21,7 +21,7 @@ class RoundEndTest : public MatchFixture {
     void roles(const std::vector<int>& byPlayer) {
         for (size_t i = 0; i < byPlayer.size(); ++i)
             net_.session(i).network().setLocalPlayerProperties({{"MyRole", Value(byPlayer[i])}});
-        for (auto* s : net_.sessions()) statics(*s).gameState = 1;
+        jelly::test::putInPlay(net_);
         net_.frames(5);
     }
     // Marks player i dead on the host, whose count decides.
@@ -174,8 +174,7 @@ TEST_F(RoundEndTest, EndingsAndKillsFromTheWrongSenderAreDropped) {
 
 TEST_F(RoundEndTest, AWholeRoundEndsAndTheRoomPassesIntoAFreshMatch) {
     startMatch(3);
-    pressStart();
-    ASSERT_TRUE(net_.runUntil([&] { return all([](auto& s) { return statics(s).gameState == 1; }); }, 10));
+    startRound();
     net_.frames(60);
     // Exactly one deserter among three; the innocents hold tasks.
     size_t deserter = 0, victim = 0;

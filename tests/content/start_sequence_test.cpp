@@ -15,9 +15,7 @@ class StartSequenceTest : public MatchFixture {
   protected:
     // Presses start and runs until every client plays.
     void playRound() {
-        pressStart();
-        ASSERT_TRUE(
-            net_.runUntil([&] { return all([](auto& s) { return statics(s).gameState == 1; }); }, 10));
+        startRound();
         net_.frames(10);
     }
     std::map<int, int> roleTally(session::GameSession& observer) {

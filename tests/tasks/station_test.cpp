@@ -10,6 +10,7 @@
 #include "platform/engine/collider.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/screen_controls.h"
+#include "support/temp_folder.h"
 #include "task_scene.h"
 #include "tasks/minigames/cable_task.h"
 #include "tasks/minigames/cable_task_master.h"
@@ -22,10 +23,6 @@ namespace {
 class StationTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        root_ =
-            std::filesystem::temp_directory_path() /
-            ("jelly-tasks-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-             "-" + std::to_string(::getpid()));
         engine::ClientConfig cfg;
         cfg.folders = engine::Folders::under(root_);
         cfg.echo = nullptr;
@@ -42,10 +39,7 @@ class StationTest : public ::testing::Test {
         state().gameState = 1;
         client_->frames(2);
     }
-    void TearDown() override {
-        client_.reset();
-        std::filesystem::remove_all(root_);
-    }
+    void TearDown() override { client_.reset(); }
     engine::Scene& scene() { return client_->scene(); }
     core::GameDataStatics& state() { return core::GameData::statics(*client_); }
     Progress_bar& bar() { return *Progress_bar::of(scene()); }
@@ -76,7 +70,7 @@ class StationTest : public ::testing::Test {
         ASSERT_TRUE(engine::controls::press(scene(), control)) << control;
     }
 
-    std::filesystem::path root_;
+    jelly::test::TempFolder root_{"jelly-tasks"};
     std::unique_ptr<engine::Client> client_;
     engine::GameObject* avatar_ = nullptr;
     AliveFlag* alive_ = nullptr;

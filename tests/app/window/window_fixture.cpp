@@ -9,10 +9,6 @@
 namespace jelly::window::testing {
 
 void WindowFixture::SetUp() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    root_ = std::filesystem::temp_directory_path() /
-            ("jelly-window-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(root_);
     engine::ClientConfig config;
     config.name = "window";
     config.folders = engine::Folders::under(root_);
@@ -22,8 +18,6 @@ void WindowFixture::SetUp() {
 
 void WindowFixture::TearDown() {
     client_.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(root_, ec);
 }
 
 engine::Scene& WindowFixture::build(const std::function<void(engine::Scene&)>& builder) {

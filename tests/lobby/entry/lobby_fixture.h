@@ -15,6 +15,7 @@
 #include "platform/engine/screen_controls.h"
 #include "platform/engine/text.h"
 #include "platform/session/local_network.h"
+#include "support/temp_folder.h"
 #include "test_connector.h"
 
 namespace jelly::lobby::testing {
@@ -25,16 +26,7 @@ using N = LobbyNames;
 // network's players in every frame.
 class LobbyFixture : public ::testing::Test {
   protected:
-    LobbyFixture() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root_ = std::filesystem::temp_directory_path() / ("jelly-lobby-entry-" + std::to_string(::getpid()) +
-                                                          "-" + info->test_suite_name() + "-" + info->name());
-        std::filesystem::remove_all(root_);
-    }
-    ~LobbyFixture() override {
-        own_.clear();
-        std::filesystem::remove_all(root_);
-    }
+    ~LobbyFixture() override { own_.clear(); }
 
     // Gives a player the lobby's scenes and a stand-in match scene, sets its nickname and opens the lobby.
     static void enterLobby(session::GameSession& s, const std::string& nickname) {
@@ -124,7 +116,7 @@ class LobbyFixture : public ::testing::Test {
         return engine::controls::type(s.client().scene(), std::string(control), text);
     }
 
-    std::filesystem::path root_;
+    jelly::test::TempFolder root_{"jelly-lobby-entry"};
     session::LocalNetwork net_;
     std::vector<std::unique_ptr<TestConnector>> connectors_;
     // Destroyed first: they use the connectors and the network's hub.
