@@ -10,6 +10,7 @@
 #include "app/game/screen_vision.h"
 #include "app/render/screenshot.h"
 #include "core/game_data.h"
+#include "core/game_states.h"
 #include "platform/engine/screen_controls.h"
 #include "support/temp_folder.h"
 
@@ -108,7 +109,8 @@ TEST_F(PlayerScreens, LobbyWaitingRoomAndARoundDraw) {
     ASSERT_TRUE(runUntil(cardShown, 20)) << "the countdown ends in the role reveal";
     auto reveal = shoot("reveal");
     EXPECT_GE(colours(*reveal), 4) << "the role card and the versus screen draw";
-    ASSERT_TRUE(runUntil([&] { return core::GameData::statics(me_->client()).gameState == 1; }, 30))
+    ASSERT_TRUE(runUntil(
+        [&] { return core::GameData::statics(me_->client()).gameState == core::GameStates::Playing; }, 30))
         << "the countdown runs, the roles are drawn and the round starts";
     net_.frames(120);
     auto round = shoot("round");

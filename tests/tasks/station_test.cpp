@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/game_data.h"
+#include "core/game_states.h"
 #include "platform/engine/client.h"
 #include "platform/engine/collider.h"
 #include "platform/engine/scene.h"
@@ -36,7 +37,7 @@ class StationTest : public ::testing::Test {
         alive_ = &avatar.addComponent<AliveFlag>();
         avatar_ = &avatar;
         avatar.setPosition(engine::Vec2{-50, -50});
-        state().gameState = 1;
+        state().gameState = core::GameStates::Playing;
         client_->frames(2);
     }
     void TearDown() override { client_.reset(); }
@@ -143,13 +144,13 @@ TEST_F(StationTest, ARepairPointOpensOnlyWhileItsSystemFailsAndAfterReEntering) 
 }
 
 TEST_F(StationTest, ThePreRoundStationWorksOnlyBeforeTheRoundAndSwitchesOff) {
-    state().gameState = 0;
+    state().gameState = core::GameStates::Waiting;
     walkTo(11, 1);
     tapE();
     EXPECT_TRUE(opened());
     press("TaskClose");
     client_->frame();
-    state().gameState = 1;
+    state().gameState = core::GameStates::Playing;
     client_->frame();
     tapE();
     EXPECT_FALSE(opened());
