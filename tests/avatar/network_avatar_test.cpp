@@ -25,12 +25,8 @@ using realtime::Value;
 class NetworkMatch : public ::testing::Test {
   protected:
     void join(int players) {
-        jelly::test::RoomPlan plan;
-        plan.players = players;
-        plan.root = root_;
-        plan.roomName = "ROOM";
+        jelly::test::RoomPlan plan(players, root_, "ROOM");
         plan.options.maxPlayers = players;
-        plan.gameBeforeJoins = true;
         plan.gameSeconds = 5;
         plan.setUpClient = [](session::GameSession& s) {
             auto& c = s.client();

@@ -18,6 +18,7 @@
 #include "platform/engine/client.h"
 #include "platform/engine/collider.h"
 #include "platform/engine/physics_world.h"
+#include "support/quiet_client.h"
 #include "support/temp_folder.h"
 
 namespace jelly::content {
@@ -27,12 +28,7 @@ const char* kBaseMap = JELLY_ASSETS_DIR "/maps/base.json";
 
 class GameSceneTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        engine::ClientConfig cfg;
-        cfg.folders = engine::Folders::under(root_);
-        cfg.echo = nullptr;
-        client_ = std::make_unique<engine::Client>(cfg);
-    }
+    void SetUp() override { client_ = jelly::test::makeQuietClient(root_); }
     void TearDown() override { client_.reset(); }
     engine::Scene& loadGame() {
         EXPECT_EQ(GameScene::registerFromFile(*client_, kBaseMap, nullptr), "");

@@ -35,9 +35,8 @@ class MatchFixture : public ::testing::Test {
     // are in the room, before the match scene loads.
     void startMatch(int n, std::map<std::string, float> rules = {},
                     const std::function<void(session::GameSession&)>& before = {}) {
-        jelly::test::RoomPlan plan;
-        plan.players = n;
-        plan.root = root_;
+        jelly::test::RoomPlan plan(n, root_);
+        plan.gameBeforeJoins = false;
         plan.gameSeconds = 5;
         plan.setUpClient = [](session::GameSession& s) {
             ASSERT_EQ(GameScene::registerFromFile(s.client(), JELLY_ASSETS_DIR "/maps/base.json", nullptr),

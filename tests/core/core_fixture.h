@@ -11,6 +11,7 @@
 #include "core/game_data.h"
 #include "core/match_network.h"
 #include "platform/engine/client.h"
+#include "support/quiet_client.h"
 #include "support/temp_folder.h"
 
 namespace jelly::core::test {
@@ -33,10 +34,7 @@ class FakeNetwork : public MatchNetwork {
 class MatchStateTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        engine::ClientConfig cfg;
-        cfg.folders = engine::Folders::under(root_);
-        cfg.echo = nullptr;
-        client_ = std::make_unique<engine::Client>(cfg);
+        client_ = jelly::test::makeQuietClient(root_);
         client_->registerScene(2, "Game", [this](engine::Scene& s) {
             auto& spawner = s.createObject("Spawner");
             for (int i = 1; i <= 12; ++i)

@@ -134,12 +134,8 @@ void TestPlayer::onEvent(std::uint8_t code, const realtime::ValueArray& payload,
 }
 
 KillMatch::KillMatch() {
-    jelly::test::RoomPlan plan;
-    plan.players = 3;
-    plan.root = root;
+    jelly::test::RoomPlan plan(3, root, "KILLS1");
     plan.firstSeed = 40;
-    plan.roomName = "KILLS1";
-    plan.gameBeforeJoins = true;
     plan.setUpClient = [this](session::GameSession& s) {
         players.push_back(std::make_unique<TestPlayer>(s));
         TestPlayer& p = *players.back();

@@ -20,12 +20,8 @@ using realtime::Value;
 class DataRoomLiveTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        jelly::test::RoomPlan plan;
-        plan.players = 2;
-        plan.root = root_;
+        jelly::test::RoomPlan plan(2, root_, "R");
         plan.firstSeed = 5;
-        plan.roomName = "R";
-        plan.gameBeforeJoins = true;
         plan.setUpClient = [](session::GameSession& s) {
             s.client().registerScene(2, "Game", [](engine::Scene& scene) {
                 scene.createObject("DataRoom").addComponent<DataRoom>();

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "platform/realtime/room_options.h"
 #include "platform/session/local_network.h"
@@ -16,16 +17,19 @@ namespace jelly::test {
 // each set up by `setUpClient` (its scenes and templates) before it opens the lobby scene "Rooms" (build
 // index 1), connects and follows the host's scene loads. Player 0 makes the room and is its host.
 struct RoomPlan {
-    int players = 2;
+    RoomPlan(int players, std::filesystem::path root, std::string roomName = "ROOM01")
+        : players(players), root(std::move(root)), roomName(std::move(roomName)) {}
+
+    int players;
     std::filesystem::path root;
+    std::string roomName;
     std::uint64_t firstSeed = 100;
-    std::string roomName = "ROOM01";
     realtime::RoomOptions options = defaultOptions();
     // Registers the client's scenes; an empty "Rooms" is registered before it, which it may replace.
     std::function<void(session::GameSession&)> setUpClient;
-    // The host loads "Game" as soon as it is in the room, so the others arrive straight into the match;
-    // otherwise everybody joins first and the host loads "Game" afterwards.
-    bool gameBeforeJoins = false;
+    // The host loads "Game" as soon as it is in the room, so the others arrive straight into the match (the
+    // default); otherwise everybody joins first and the host loads "Game" afterwards.
+    bool gameBeforeJoins = true;
     // How long everybody may take to reach "Game" once it loads, in game seconds.
     double gameSeconds = 3;
     // Runs once everybody is in the room, before "Game" loads (only when the others join first).

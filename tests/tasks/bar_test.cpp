@@ -28,11 +28,7 @@ using realtime::Value;
 class RoomTest : public ::testing::Test {
   protected:
     void join(const std::vector<int>& roles) {
-        jelly::test::RoomPlan plan;
-        plan.players = static_cast<int>(roles.size());
-        plan.root = root_;
-        plan.roomName = "TASKS";
-        plan.gameBeforeJoins = true;
+        jelly::test::RoomPlan plan(static_cast<int>(roles.size()), root_, "TASKS");
         plan.setUpClient = [](session::GameSession& s) { registerTaskScene(s.client()); };
         ASSERT_TRUE(jelly::test::fillRoom(net_, plan));
         for (size_t i = 0; i < roles.size(); ++i)

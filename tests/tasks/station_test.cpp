@@ -11,6 +11,7 @@
 #include "platform/engine/collider.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/screen_controls.h"
+#include "support/quiet_client.h"
 #include "support/temp_folder.h"
 #include "task_scene.h"
 #include "tasks/minigames/cable_task.h"
@@ -24,10 +25,7 @@ namespace {
 class StationTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        engine::ClientConfig cfg;
-        cfg.folders = engine::Folders::under(root_);
-        cfg.echo = nullptr;
-        client_ = std::make_unique<engine::Client>(cfg);
+        client_ = jelly::test::makeQuietClient(root_);
         registerTaskScene(*client_);
         client_->loadScene(2);
         auto& avatar = scene().createObject("Me");

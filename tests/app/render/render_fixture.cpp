@@ -4,14 +4,12 @@
 
 #include <cstdlib>
 
+#include "support/quiet_client.h"
+
 namespace jelly::render::testing {
 
 void RenderFixture::SetUp() {
-    engine::ClientConfig config;
-    config.name = "render";
-    config.folders = engine::Folders::under(root_);
-    config.echo = nullptr;
-    client_ = std::make_unique<engine::Client>(config);
+    client_ = jelly::test::makeQuietClient(root_, "render");
 }
 
 void RenderFixture::TearDown() {

@@ -5,15 +5,12 @@
 #include <cstring>
 
 #include "platform/engine/rect_transform.h"
+#include "support/quiet_client.h"
 
 namespace jelly::window::testing {
 
 void WindowFixture::SetUp() {
-    engine::ClientConfig config;
-    config.name = "window";
-    config.folders = engine::Folders::under(root_);
-    config.echo = nullptr;
-    client_ = std::make_unique<engine::Client>(config);
+    client_ = jelly::test::makeQuietClient(root_, "window");
 }
 
 void WindowFixture::TearDown() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/engine/client.h"
+#include "support/quiet_client.h"
 #include "support/temp_folder.h"
 
 namespace jelly::engine::test {
@@ -16,10 +17,7 @@ namespace jelly::engine::test {
 class EngineTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        ClientConfig cfg;
-        cfg.folders = Folders::under(root_);
-        cfg.echo = nullptr;
-        client_ = std::make_unique<Client>(cfg);
+        client_ = jelly::test::makeQuietClient(root_);
         client_->registerScene(0, "Empty", [](Scene&) {});
         client_->loadScene(0);
     }

@@ -37,12 +37,8 @@ void installContent(GameSession& s, std::vector<std::string>& calls) {
 class GameSessionTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        jelly::test::RoomPlan plan;
-        plan.players = 3;
-        plan.root = root_;
+        jelly::test::RoomPlan plan(3, root_, "ABCDEF");
         plan.firstSeed = 10;
-        plan.roomName = "ABCDEF";
-        plan.gameBeforeJoins = true;
         plan.setUpClient = [this](GameSession& s) { installContent(s, calls_); };
         ASSERT_TRUE(jelly::test::fillRoom(net_, plan));
     }
