@@ -15,6 +15,7 @@
 #include "platform/engine/screen_controls.h"
 #include "platform/engine/text.h"
 #include "platform/session/local_network.h"
+#include "support/run_until.h"
 #include "support/temp_folder.h"
 #include "test_connector.h"
 
@@ -72,12 +73,7 @@ class LobbyFixture : public ::testing::Test {
     }
     template <class Pred>
     bool runUntil(Pred pred, double seconds) {
-        const int limit = static_cast<int>(seconds * engine::Clock::kFramesPerSecond);
-        for (int i = 0; i < limit; ++i) {
-            if (pred()) return true;
-            frame();
-        }
-        return pred();
+        return jelly::test::runFramesUntil([this] { frame(); }, pred, jelly::test::framesIn(seconds));
     }
     void runFor(double seconds) {
         runUntil([] { return false; }, seconds);
