@@ -19,6 +19,7 @@ namespace {
 PlayersInRoom*& slot(engine::Client& client) {
     return client.state().get<MatchRegistry>().playersInRoom;
 }
+
 std::string red(const std::string& s) {
     return "<color=red>" + s + "</color>";
 }

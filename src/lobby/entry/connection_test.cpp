@@ -17,6 +17,7 @@ namespace {
 ConnectionTest*& slot(engine::Client& client) {
     return client.state().get<ConnectionTest::Statics>().connectionTest;
 }
+
 constexpr const char* kTestConnection = "TestConnection";
 constexpr const char* kTestConnection2 = "TestConnection2";
 constexpr const char* kRetry = "_ConnectionRetry";

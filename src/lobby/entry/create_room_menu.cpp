@@ -19,6 +19,7 @@ namespace {
 CreateRoomMenu*& slot(engine::Client& client) {
     return client.state().get<CreateRoomMenu::Statics>().createRoomMenu;
 }
+
 std::string failure(const char* prefix, const std::string& serviceText) {
     return prefix + serviceText + EntryTexts::failureEnd;
 }
