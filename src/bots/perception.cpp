@@ -16,6 +16,7 @@
 #include "platform/engine/scene.h"
 #include "platform/session/game_session.h"
 #include "protocol/player_keys.h"
+#include "protocol/player_property.h"
 
 namespace jelly::bots {
 
@@ -65,9 +66,7 @@ BotView Perception::look(session::GameSession& session) {
         v.playersInRoom = static_cast<int>(network.players().size());
     }
     if (const auto* me = network.localPlayer()) {
-        auto it = me->properties.find(std::string(protocol::PlayerKeys::MyRole));
-        if (it != me->properties.end())
-            if (auto n = it->second.number()) v.role = static_cast<std::int32_t>(*n);
+        if (auto role = protocol::intProperty(*me, protocol::PlayerKeys::MyRole)) v.role = *role;
     }
     const Indexes& in = indexesOf(scene, client.sceneLoads());
     v.errorShown = !in.error->empty();

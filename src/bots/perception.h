@@ -45,10 +45,7 @@ class Perception {
     Indexes indexes_;
     // The client's scene load the indexes belong to.
     std::optional<std::uint64_t> load_;
-    core::OpenScreens blockingScreens_{core::ScreenTags::Task,    core::ScreenTags::Kill,
-                                       core::ScreenTags::Vote_UI, core::ScreenTags::Vote_TPS,
-                                       core::ScreenTags::Chat,    core::ScreenTags::TP_UI,
-                                       core::ScreenTags::Starting};
+    core::OpenScreens blockingScreens_{core::ScreenGuards::Blocking};
 };
 
 }  // namespace jelly::bots

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -20,6 +21,7 @@ namespace jelly::core {
 class OpenScreens {
   public:
     OpenScreens(std::initializer_list<std::string_view> tags) : tags_(tags) {}
+    explicit OpenScreens(std::span<const std::string_view> tags) : tags_(tags.begin(), tags.end()) {}
     // True while an active object carries one of the tags.
     bool any(engine::Scene& scene) const;
 

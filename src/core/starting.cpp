@@ -5,6 +5,7 @@
 #include "core/constants.h"
 #include "core/custom_data.h"
 #include "core/game_data.h"
+#include "core/game_states.h"
 #include "core/hack_points.h"
 #include "core/match_hooks.h"
 #include "core/match_registry.h"
@@ -23,10 +24,15 @@
 #include "platform/session/game_session.h"
 #include "protocol/bytes.h"
 #include "protocol/player_keys.h"
+#include "protocol/player_property.h"
 
 namespace jelly::core {
 
 namespace {
+
+Starting*& slot(engine::Client& client) {
+    return client.state().get<MatchRegistry>().starting;
+}
 
 const realtime::RealtimeClient* networkOf(engine::Client& client) {
     auto* s = session::GameSession::of(client);
@@ -36,12 +42,7 @@ const realtime::RealtimeClient* networkOf(engine::Client& client) {
 }  // namespace
 
 void Starting::awake() {
-    client().state().get<MatchRegistry>().starting = this;
-}
-
-void Starting::onDestroy() {
-    auto& reg = client().state().get<MatchRegistry>();
-    if (reg.starting == this) reg.starting = nullptr;
+    registration_.claim(client(), &slot, *this);
 }
 
 void Starting::onEnable() {
@@ -112,7 +113,7 @@ engine::Routine Starting::counter() {
 
     const auto counts = RoleCounts::forRoom(roomPlayerCount(), client().state().get<customData>());
     if (myRole) myRole->Get_All_Roles(counts.desertors, counts.detective, counts.travellers);
-    GameData::statics(client()).gameState = 0;
+    GameData::statics(client()).gameState = GameStates::Waiting;
     co_await engine::wait(CoreTunables::drawSettle);
 
     startRoutine("ShowRoles", ShowRoles());
@@ -128,7 +129,7 @@ engine::Routine Starting::counter() {
 
 engine::Routine Starting::ShowRoles() {
     bool first = true;
-    while (GameData::statics(client()).gameState == 0) {
+    while (GameData::statics(client()).gameState == GameStates::Waiting) {
         if (!first) GameData::DestroyAllScreens(scene(), false);
         first = false;
         ShowRolesPass();
@@ -142,8 +143,7 @@ void Starting::ShowRolesPass() {
     int count[3] = {0, 0, 0};
     std::optional<int> mine;
     for (const auto* p : net->players()) {
-        auto it = p->properties.find(std::string(protocol::PlayerKeys::MyRole));
-        const auto* v = it == p->properties.end() ? nullptr : it->second.get<std::int32_t>();
+        const auto v = protocol::intProperty(*p, protocol::PlayerKeys::MyRole);
         if (!v || *v < 0 || *v > 2) continue;
         ++count[*v];
         if (p->isLocal) mine = *v;
@@ -182,7 +182,7 @@ void Starting::completedStart() {
     if (s.gameData) setActive(s.gameData->FOVDEAD, false);
     if (auto* me = mgr ? mgr->localAvatar() : nullptr)
         if (hooks.showVisionCircle) hooks.showVisionCircle(*me);
-    s.gameState = 1;
+    s.gameState = GameStates::Playing;
     play(InitialDoor, doorClip);
     setActive(UI_Unstarted_smarth, false);
     setActive(UI_Unstarted, false);

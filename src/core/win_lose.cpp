@@ -7,6 +7,7 @@
 #include "core/constants.h"
 #include "core/core_tunables.h"
 #include "core/game_data.h"
+#include "core/game_states.h"
 #include "core/match_hooks.h"
 #include "core/match_scenes.h"
 #include "core/roles.h"
@@ -19,6 +20,7 @@
 #include "protocol/bytes.h"
 #include "protocol/event_codes.h"
 #include "protocol/player_keys.h"
+#include "protocol/player_property.h"
 #include "protocol/view_ids.h"
 
 namespace jelly::core {
@@ -27,17 +29,11 @@ namespace {
 
 constexpr int kFirstAvatarId = 10;
 
-std::optional<std::int32_t> intProperty(const realtime::Player& p, std::string_view key) {
-    auto it = p.properties.find(std::string(key));
-    const auto* v = it == p.properties.end() ? nullptr : it->second.get<std::int32_t>();
-    return v ? std::optional<std::int32_t>(*v) : std::nullopt;
-}
-
 void fill(SET_COLOR_WIN& slot, const realtime::Player& p) {
     slot.name = p.nickname;
-    slot.ColorSelected = intProperty(p, protocol::PlayerKeys::MyColor).value_or(slot.ColorSelected);
-    slot.iHead = intProperty(p, protocol::PlayerKeys::MyHead).value_or(slot.iHead);
-    slot.iHat = intProperty(p, protocol::PlayerKeys::MyHat).value_or(slot.iHat);
+    slot.ColorSelected = protocol::intProperty(p, protocol::PlayerKeys::MyColor).value_or(slot.ColorSelected);
+    slot.iHead = protocol::intProperty(p, protocol::PlayerKeys::MyHead).value_or(slot.iHead);
+    slot.iHat = protocol::intProperty(p, protocol::PlayerKeys::MyHat).value_or(slot.iHat);
 }
 
 }  // namespace
@@ -104,7 +100,7 @@ void WIN_LOSE::get_final_result() {
         if (!alive || !alive->isPlayerAliveNow()) continue;
         const auto* player = net.player(view->creatorActor());
         if (!player) continue;
-        if (intProperty(*player, protocol::PlayerKeys::MyRole) == Roles::Deserter)
+        if (protocol::intProperty(*player, protocol::PlayerKeys::MyRole) == Roles::Deserter)
             ++d;
         else
             ++o;
@@ -154,7 +150,7 @@ void WIN_LOSE::fillSlots(engine::GameObject& screen) {
     int k = 0, m = 0;
     if (session_)
         for (const auto* p : session_->network().players()) {
-            const bool deserter = intProperty(*p, protocol::PlayerKeys::MyRole) == Roles::Deserter;
+            const bool deserter = protocol::intProperty(*p, protocol::PlayerKeys::MyRole) == Roles::Deserter;
             const std::string slotName =
                 deserter ? "Desertor_" + std::to_string(k + 1) : "Character_" + std::to_string(m + 1);
             auto* slot = screen.findChild(slotName);
@@ -171,14 +167,14 @@ void WIN_LOSE::fillSlots(engine::GameObject& screen) {
 
 engine::Routine WIN_LOSE::PUBLISH_PLAYERS(engine::ObjectId screenId) {
     auto& s = GameData::statics(client());
-    if (s.gameState == 0 || (s.gameData && !s.gameData->stillInGame)) co_return;
+    if (s.gameState == GameStates::Waiting || (s.gameData && !s.gameData->stillInGame)) co_return;
     for (const char* name : {"TPS", "MEETING_TIEMPO_RESTANTE"})
         if (auto* o = scene().find(name)) scene().destroy(*o);
     // Both sabotages end here, and every client tells the others.
     auto& hooks = client().state().get<MatchHooks>();
     if (hooks.FixElectricity) hooks.FixElectricity(false);
     if (hooks.FixTP) hooks.FixTP(false);
-    s.gameState = 3;
+    s.gameState = GameStates::RoundOver;
     auto& vision = CONSTANTS::values(client());
     vision.distanceVisionActual = vision.distanceVisionTotal;
     if (auto* ambient = s.ambientAudioSource ? scene().findById(s.ambientAudioSource) : nullptr)

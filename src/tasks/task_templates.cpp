@@ -65,6 +65,22 @@ GameObject& buildConfirm(Scene& s, GameObject* parent, int taskId, bool withConf
     return root;
 }
 
+// The tasks that have a mini-game of their own, by task id; every other catalogue task gets the confirm
+// screen. A new mini-game is one row here.
+struct MiniGame {
+    int taskId;
+    GameObject& (*build)(Scene&, GameObject*);
+};
+constexpr MiniGame kMiniGames[] = {
+    {2, &CableTemplate::build},  // "Cables"
+};
+
+const MiniGame* miniGameFor(int taskId) {
+    for (const auto& m : kMiniGames)
+        if (m.taskId == taskId) return &m;
+    return nullptr;
+}
+
 GameObject& buildTablet(Scene& s, GameObject* parent) {
     auto& root = s.createObject(std::string(TaskNames::tabletTag), parent);
     root.setTag(std::string(TaskNames::tabletTag));
@@ -119,9 +135,8 @@ void TaskTemplates::registerAll(engine::TemplateRegistry& templates,
     for (size_t k = 0; k < names.size(); ++k) {
         const int taskId = static_cast<int>(k) + 1;
         const std::string name(names[k]);
-        if (taskId == 2) {
-            templates.add(name,
-                          [](Scene& s, GameObject* p) -> GameObject& { return CableTemplate::build(s, p); });
+        if (const auto* game = miniGameFor(taskId)) {
+            templates.add(name, game->build);
         } else if (taskId <= static_cast<int>(core::kTaskCatalogue.size())) {
             templates.add(name, [taskId](Scene& s, GameObject* p) -> GameObject& {
                 return buildConfirm(s, p, taskId, true);

@@ -13,9 +13,9 @@ namespace jelly::tasks {
 class TaskTemplates {
   public:
     // Registers the tablet, the separator and one mini-game per name; names[k] is the template of task id k
-    // + 1. The cables get task id 2 and the other catalogue tasks the confirm screen; the pre-round station,
-    // the repair points and the cameras get a plain screen with a close control only, unless a template of
-    // that name is already registered (they count no step).
+    // + 1. The tasks of the mini-game table get their own game and the other catalogue tasks the confirm
+    // screen; the pre-round station, the repair points and the cameras get a plain screen with a close
+    // control only, unless a template of that name is already registered (they count no step).
     static void registerAll(engine::TemplateRegistry& templates, std::span<const std::string_view> names);
 };
 

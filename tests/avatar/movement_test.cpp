@@ -10,6 +10,7 @@
 #include "avatar/z_order_selectable.h"
 #include "avatar_fixture.h"
 #include "core/game_data.h"
+#include "core/game_states.h"
 #include "platform/engine/sound_source.h"
 
 namespace jelly::avatar {
@@ -97,7 +98,7 @@ TEST_F(MovementTest, ATaskScreenStopsAWalkingAvatarAtOnceAndKeepsItsWalkFlag) {
 }
 
 TEST_F(MovementTest, TheMeetingAlertStopsTheAvatar) {
-    core::GameData::statics(match_.client()).gameState = 2;
+    core::GameData::statics(match_.client()).gameState = core::GameStates::Meeting;
     stick({1, 0}, 2);
     EXPECT_EQ(move_->rb->velocity(), (Vec2{0, 0}));
 }

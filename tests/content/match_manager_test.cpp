@@ -1,5 +1,6 @@
 #include <set>
 
+#include "core/game_states.h"
 #include "core/spawn_points.h"
 #include "match_fixture.h"
 #include "platform/engine/clip_player.h"
@@ -132,7 +133,7 @@ TEST_F(MatchManagerTest, ALeaverDuringAMeetingLosesTheirSeatAndTheirSteps) {
         seat.addComponent<engine::Collider>(engine::Vec2{1, 1}, engine::Vec2{}, true);
         scene.createObject("votador", &seat);
     }
-    statics(host()).gameState = 2;
+    statics(host()).gameState = core::GameStates::Meeting;
     const std::string name = leaver.network().nickname();
     leaver.network().leaveRoom();
     ASSERT_TRUE(net_.runUntil([&] { return !notices.empty(); }, 2));

@@ -1,3 +1,4 @@
+#include "core/game_states.h"
 #include "core/roles.h"
 #include "core/set_color_win.h"
 #include "core/win_lose.h"
@@ -21,7 +22,7 @@ class RoundEndTest : public MatchFixture {
     void roles(const std::vector<int>& byPlayer) {
         for (size_t i = 0; i < byPlayer.size(); ++i)
             net_.session(i).network().setLocalPlayerProperties({{"MyRole", Value(byPlayer[i])}});
-        for (auto* s : net_.sessions()) statics(*s).gameState = 1;
+        jelly::test::putInPlay(net_);
         net_.frames(5);
     }
     // Marks player i dead on the host, whose count decides.
@@ -70,12 +71,12 @@ TEST_P(RoundCheckTest, TheHostCountsTheLivingBySide) {
         auto* shown = screen(*s);
         if (!c.expected) {
             EXPECT_EQ(shown, nullptr);
-            EXPECT_EQ(statics(*s).gameState, 1);
+            EXPECT_EQ(statics(*s).gameState, core::GameStates::Playing);
             continue;
         }
         ASSERT_NE(shown, nullptr) << s->client().name();
         EXPECT_EQ(shown->name(), c.expected);
-        EXPECT_EQ(statics(*s).gameState, 3);
+        EXPECT_EQ(statics(*s).gameState, core::GameStates::RoundOver);
     }
 }
 
@@ -136,7 +137,7 @@ TEST_F(RoundEndTest, AnEndingBeforeTheRoundShowsItsScreenAndPublishesNothing) {
     winLose(host()).WIN_ROUND();
     net_.frames(8 * 60);
     EXPECT_NE(screen(host()), nullptr);
-    EXPECT_EQ(statics(host()).gameState, 0);
+    EXPECT_EQ(statics(host()).gameState, core::GameStates::Waiting);
     EXPECT_TRUE(everybodyIn("Game")) << "no reload";
 }
 
@@ -174,8 +175,7 @@ TEST_F(RoundEndTest, EndingsAndKillsFromTheWrongSenderAreDropped) {
 
 TEST_F(RoundEndTest, AWholeRoundEndsAndTheRoomPassesIntoAFreshMatch) {
     startMatch(3);
-    pressStart();
-    ASSERT_TRUE(net_.runUntil([&] { return all([](auto& s) { return statics(s).gameState == 1; }); }, 10));
+    startRound();
     net_.frames(60);
     // Exactly one deserter among three; the innocents hold tasks.
     size_t deserter = 0, victim = 0;
@@ -206,7 +206,7 @@ TEST_F(RoundEndTest, AWholeRoundEndsAndTheRoomPassesIntoAFreshMatch) {
     ASSERT_TRUE(net_.runUntil([&] { return everybodyIn("Game"); }, 5));
     ASSERT_TRUE(net_.runUntil([&] { return all([](auto& s) { return viewIdsKnown(s); }); }, 3));
     for (auto* s : net_.sessions()) {
-        EXPECT_EQ(statics(*s).gameState, 0);
+        EXPECT_EQ(statics(*s).gameState, core::GameStates::Waiting);
         EXPECT_FALSE(winLose(*s).endRoundCalled());
         EXPECT_EQ(avatarsOn(*s), 3) << "one fresh avatar each";
     }
@@ -243,7 +243,7 @@ TEST_F(RoundEndTest, ANewHostTakesThePassageOnWhenTheHostLeaves) {
     host().network().leaveRoom();
     net_.removeSession(host());
     ASSERT_TRUE(net_.runUntil([&] { return everybodyIn("Game"); }, 4));
-    for (auto* s : net_.sessions()) EXPECT_EQ(statics(*s).gameState, 0);
+    for (auto* s : net_.sessions()) EXPECT_EQ(statics(*s).gameState, core::GameStates::Waiting);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "kills/kill_controller.h"
 #include "platform/realtime/realtime_listener.h"
 #include "platform/session/local_network.h"
+#include "support/temp_folder.h"
 
 namespace jelly::kills::testing {
 
@@ -65,7 +66,7 @@ class KillMatch {
     // Counts the broadcasts of a code that client i received.
     int receivedCount(int i, std::uint8_t code) const;
 
-    std::filesystem::path root;
+    jelly::test::TempFolder root{"jelly-kills"};
     session::LocalNetwork net;
     std::vector<std::unique_ptr<TestPlayer>> players;
     std::vector<std::int32_t> viewIds;

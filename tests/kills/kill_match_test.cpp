@@ -9,6 +9,7 @@
 #include "appearance/color_presets.h"
 #include "core/custom_data.h"
 #include "core/game_data.h"
+#include "core/game_states.h"
 #include "kills/body_found.h"
 #include "kills/bullet.h"
 #include "kills/kill_state.h"
@@ -74,8 +75,9 @@ TEST_F(KillMatchTest, NothingIsFiredWhileAGuardHolds) {
         screen("Chat"),
         screen("TP_UI"),
         screen("Starting"),
-        {"meeting alert", [](KillMatch& k) { core::GameData::statics(k.client(0)).gameState = 2; },
-         [](KillMatch& k) { core::GameData::statics(k.client(0)).gameState = 1; }},
+        {"meeting alert",
+         [](KillMatch& k) { core::GameData::statics(k.client(0)).gameState = core::GameStates::Meeting; },
+         [](KillMatch& k) { core::GameData::statics(k.client(0)).gameState = core::GameStates::Playing; }},
         {"cooldown running", [](KillMatch& k) { killState(k.client(0)).actualTime = 1; },
          [](KillMatch& k) { killState(k.client(0)).actualTime = 0; }},
         {"button hidden", [](KillMatch& k) { k.client(0).scene().find("KillButton")->setActive(false); },

@@ -12,6 +12,9 @@
 #include "platform/engine/scene.h"
 #include "platform/session/local_network.h"
 #include "platform/session/network_view.h"
+#include "support/room_of_players.h"
+#include "support/round_start.h"
+#include "support/temp_folder.h"
 #include "task_scene.h"
 #include "tasks/progress_bar.h"
 
@@ -25,37 +28,14 @@ using realtime::Value;
 class RoomTest : public ::testing::Test {
   protected:
     void join(const std::vector<int>& roles) {
-        root_ = std::filesystem::temp_directory_path() /
-                ("jelly-tasks-room-" +
-                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-                 std::to_string(::getpid()));
-        for (size_t i = 0; i < roles.size(); ++i) {
-            auto& s = net_.addSession("p" + std::to_string(i), root_, 100 + i);
-            s.client().registerScene(1, "Rooms", [](engine::Scene&) {});
-            registerTaskScene(s.client());
-            s.client().loadScene(1);
-            ASSERT_TRUE(s.network().connect("1.0", "P" + std::to_string(i)));
-            s.network().setFollowHostScene(true);
-        }
-        ASSERT_TRUE(net_.runUntil([&] { return all([](auto& s) { return s.network().isConnected(); }); }, 2));
-        realtime::RoomOptions options;
-        options.maxPlayers = 10;
-        net_.session(0).network().createRoom("TASKS", options);
-        ASSERT_TRUE(net_.runUntil([&] { return net_.session(0).network().inRoom(); }, 2));
-        net_.session(0).network().loadScene(2, "Game");
-        for (size_t i = 1; i < roles.size(); ++i) net_.session(i).network().joinRoom("TASKS");
-        ASSERT_TRUE(net_.runUntil(
-            [&] {
-                return all(
-                    [](auto& s) { return s.network().inRoom() && s.client().scene().name() == "Game"; });
-            },
-            3));
+        jelly::test::RoomPlan plan(static_cast<int>(roles.size()), root_, "TASKS");
+        plan.setUpClient = [](session::GameSession& s) { registerTaskScene(s.client()); };
+        ASSERT_TRUE(jelly::test::fillRoom(net_, plan));
         for (size_t i = 0; i < roles.size(); ++i)
             net_.session(i).network().setLocalPlayerProperties({{"MyRole", Value(std::int32_t{roles[i]})}});
         net_.frames(10);
-        for (auto* s : net_.sessions()) core::GameData::statics(s->client()).gameState = 1;
+        jelly::test::putInPlay(net_);
     }
-    void TearDown() override { std::filesystem::remove_all(root_); }
     template <class F>
     bool all(F f) {
         for (auto* s : net_.sessions())
@@ -88,7 +68,7 @@ class RoomTest : public ::testing::Test {
         return false;
     }
 
-    std::filesystem::path root_;
+    jelly::test::TempFolder root_{"jelly-tasks-room"};
     session::LocalNetwork net_;
 };
 

@@ -15,6 +15,11 @@
 namespace jelly::lobby {
 
 namespace {
+
+CreateRoomMenu*& slot(engine::Client& client) {
+    return client.state().get<CreateRoomMenu::Statics>().createRoomMenu;
+}
+
 std::string failure(const char* prefix, const std::string& serviceText) {
     return prefix + serviceText + EntryTexts::failureEnd;
 }
@@ -49,12 +54,7 @@ void CreateRoomMenu::onDisable() {
 }
 
 void CreateRoomMenu::start() {
-    client().state().get<Statics>().createRoomMenu = this;
-}
-
-void CreateRoomMenu::onDestroy() {
-    auto& statics = client().state().get<Statics>();
-    if (statics.createRoomMenu == this) statics.createRoomMenu = nullptr;
+    registration_.claim(client(), &slot, *this);
 }
 
 void CreateRoomMenu::OnClick_CreateRoom(const std::string& roomName) {

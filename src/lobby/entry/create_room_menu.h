@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/engine/component.h"
+#include "platform/engine/scene_singleton.h"
 #include "platform/realtime/realtime_listener.h"
 #include "protocol/room_keys.h"
 
@@ -43,7 +44,6 @@ class CreateRoomMenu : public engine::Component, private realtime::RealtimeListe
     void onEnable() override;
     void onDisable() override;
     void start() override;
-    void onDestroy() override;
 
   private:
     void onCreatedRoom() override;
@@ -54,6 +54,8 @@ class CreateRoomMenu : public engine::Component, private realtime::RealtimeListe
     realtime::RealtimeClient* network() const;
 
     bool listening_ = false;
+    // Keeps this one as the client's current one while it lives.
+    engine::SceneSingleton<CreateRoomMenu> registration_;
 };
 
 }  // namespace jelly::lobby
