@@ -17,6 +17,7 @@
 #include "platform/engine/sprite_renderer.h"
 #include "platform/engine/templates.h"
 #include "platform/engine/text.h"
+#include "platform/engine/theme.h"
 #include "platform/session/network_view.h"
 
 namespace jelly::content {
@@ -75,7 +76,7 @@ engine::GameObject& buildCounterNumber(engine::Scene& scene, engine::GameObject*
     auto& rt = root.addComponent<engine::RectTransform>();
     rt.sizeDelta = {200, 200};
     root.setLayer(core::Layers::UI);
-    root.addComponent<engine::Image>("number_1", engine::Color{1, 0.85f, 0.3f, 1});
+    root.addComponent<engine::Image>("number_1", engine::Theme::highlight);
     root.addComponent<engine::ClipPlayer>().addClip({"Counter_Destroy", 0.2, false, {}, {}});
     return root;
 }
