@@ -115,7 +115,6 @@ engine::ObjectId TaskTemplates::buildSeparator(Scene& s, GameObject* parent) {
     return o.id();
 }
 
-
 void TaskTemplates::registerAll(engine::TemplateRegistry& templates,
                                 std::span<const std::string_view> names) {
     templates.add(std::string(TaskNames::tabletTemplate),
