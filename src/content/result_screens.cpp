@@ -39,10 +39,6 @@ engine::ObjectId slot(const engine::ScreenBuilder& ui, GameObject& root, const s
     return o.id();
 }
 
-GameObject& rootOf(Scene& s, const ResultScreen& screen) {
-    return *s.findById(screen.root);
-}
-
 }  // namespace
 
 ResultScreen ResultScreens::build(Scene& s, GameObject* parent, const std::string& name,
@@ -81,12 +77,12 @@ ResultScreen ResultScreens::build(Scene& s, GameObject* parent, const std::strin
 }
 
 void ResultScreens::registerAll(engine::TemplateRegistry& templates) {
-    templates.add("WIN_SCREEN", [](Scene& s, GameObject* parent) -> GameObject& {
-        return rootOf(s, build(s, parent, "WIN_SCREEN", "INNOCENTS WIN", Theme::winBackground));
-    });
-    templates.add("LOSE_SCREEN", [](Scene& s, GameObject* parent) -> GameObject& {
-        return rootOf(s, build(s, parent, "LOSE_SCREEN", "IMPOSTORS WIN", Theme::loseBackground));
-    });
+    templates.add("WIN_SCREEN", engine::screenTemplate([](Scene& s, GameObject* parent) {
+                      return build(s, parent, "WIN_SCREEN", "INNOCENTS WIN", Theme::winBackground);
+                  }));
+    templates.add("LOSE_SCREEN", engine::screenTemplate([](Scene& s, GameObject* parent) {
+                      return build(s, parent, "LOSE_SCREEN", "IMPOSTORS WIN", Theme::loseBackground);
+                  }));
 }
 
 }  // namespace jelly::content

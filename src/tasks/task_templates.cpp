@@ -39,18 +39,13 @@ std::string titleFor(int taskId) {
     return "Station";
 }
 
-// A template's object: the root of the screen it built.
-GameObject& rootOf(Scene& s, engine::ObjectId root) {
-    return *s.findById(root);
-}
-
 }  // namespace
 
 ConfirmScreen TaskTemplates::buildConfirm(Scene& s, GameObject* parent, int taskId, bool withConfirm) {
     const engine::ScreenBuilder ui(s);
     const auto frame =
         TaskScreens::miniGameFrame(ui, parent, "Task_" + titleFor(taskId), titleFor(taskId), kMiniGameOrder);
-    auto& root = rootOf(s, frame.root);
+    auto& root = *s.findById(frame.root);
     auto& win = *s.findById(frame.window);
     ConfirmScreen ids{frame.root, frame.window, {}, {}, {}};
     auto& game = root.addComponent<ConfirmTask>();
@@ -110,32 +105,29 @@ TabletScreen TaskTemplates::buildTablet(Scene& s, GameObject* parent) {
             completedField.id(), tablet.close};
 }
 
-engine::ObjectId TaskTemplates::buildSeparator(Scene& s, GameObject* parent) {
-    auto& o = engine::ScreenBuilder(s).panel(parent, "Separator", engine::at({0, 0}, {4, 0}), Theme::divider);
-    return o.id();
+SeparatorPiece TaskTemplates::buildSeparator(Scene& s, GameObject* parent) {
+    return {
+        engine::ScreenBuilder(s).panel(parent, "Separator", engine::at({0, 0}, {4, 0}), Theme::divider).id()};
 }
 
 void TaskTemplates::registerAll(engine::TemplateRegistry& templates,
                                 std::span<const std::string_view> names) {
-    templates.add(std::string(TaskNames::tabletTemplate),
-                  [](Scene& s, GameObject* p) -> GameObject& { return rootOf(s, buildTablet(s, p).root); });
-    templates.add(std::string(TaskNames::separatorTemplate),
-                  [](Scene& s, GameObject* p) -> GameObject& { return rootOf(s, buildSeparator(s, p)); });
+    using engine::screenTemplate;
+    templates.add(std::string(TaskNames::tabletTemplate), screenTemplate(&TaskTemplates::buildTablet));
+    templates.add(std::string(TaskNames::separatorTemplate), screenTemplate(&TaskTemplates::buildSeparator));
     for (size_t k = 0; k < names.size(); ++k) {
         const int taskId = static_cast<int>(k) + 1;
         const std::string name(names[k]);
         if (taskId == 2) {
-            templates.add(name, [](Scene& s, GameObject* p) -> GameObject& {
-                return rootOf(s, CableTemplate::build(s, p).root);
-            });
+            templates.add(name, screenTemplate(&CableTemplate::build));
         } else if (taskId <= static_cast<int>(core::kTaskCatalogue.size())) {
-            templates.add(name, [taskId](Scene& s, GameObject* p) -> GameObject& {
-                return rootOf(s, buildConfirm(s, p, taskId, true).root);
-            });
+            templates.add(name, screenTemplate([taskId](Scene& s, GameObject* p) {
+                              return buildConfirm(s, p, taskId, true);
+                          }));
         } else if (!templates.has(name)) {
-            templates.add(name, [taskId](Scene& s, GameObject* p) -> GameObject& {
-                return rootOf(s, buildConfirm(s, p, taskId, false).root);
-            });
+            templates.add(name, screenTemplate([taskId](Scene& s, GameObject* p) {
+                              return buildConfirm(s, p, taskId, false);
+                          }));
         }
     }
 }

@@ -20,6 +20,10 @@ struct ConfirmScreen {
 struct TabletScreen {
     engine::ObjectId root{}, body{}, buttonField{}, send{}, completedField{}, close{};
 };
+// One separator of the progress bar.
+struct SeparatorPiece {
+    engine::ObjectId root{};
+};
 
 // The task screens: the mini-games under their template names, the completion tablet and the bar's separator.
 class TaskTemplates {
@@ -36,7 +40,7 @@ class TaskTemplates {
     // The tablet that sends a finished step.
     static TabletScreen buildTablet(engine::Scene& scene, engine::GameObject* parent);
     // One separator of the progress bar.
-    static engine::ObjectId buildSeparator(engine::Scene& scene, engine::GameObject* parent);
+    static SeparatorPiece buildSeparator(engine::Scene& scene, engine::GameObject* parent);
 };
 
 // Entry point for the scene's template list: the same as TaskTemplates::registerAll.

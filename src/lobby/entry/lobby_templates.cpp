@@ -41,13 +41,6 @@ std::string pick(Scene& scene, const char* en, const char* es) {
     return scene.client().localization().pick(en, es);
 }
 
-// A template's object: the root of the screen it built.
-template <typename Screen>
-engine::TemplateRegistry::Builder asTemplate(Screen (*build)(Scene&, GameObject*)) {
-    return [build](Scene& scene, GameObject* parent) -> GameObject& {
-        return *scene.findById(build(scene, parent).root);
-    };
-}
 }  // namespace
 
 CreateOrJoinScreen LobbyTemplates::createOrJoin(Scene& scene, GameObject* parent) {
@@ -137,11 +130,12 @@ BlackScreen LobbyTemplates::blackScreen(Scene& scene, GameObject* parent) {
 
 void LobbyTemplates::registerAll(engine::Client& client) {
     auto& t = client.templates();
-    t.add(std::string(LobbyNames::createOrJoinTemplate), asTemplate(&LobbyTemplates::createOrJoin));
-    t.add(std::string(LobbyNames::joinWindowTemplate), asTemplate(&LobbyTemplates::joinWindow));
-    t.add(std::string(LobbyNames::errorTemplate), asTemplate(&LobbyTemplates::errorWindow));
-    t.add(std::string(LobbyNames::loadingTemplate), asTemplate(&LobbyTemplates::loading));
-    t.add(std::string(LobbyNames::blackScreenTemplate), asTemplate(&LobbyTemplates::blackScreen));
+    t.add(std::string(LobbyNames::createOrJoinTemplate),
+          engine::screenTemplate(&LobbyTemplates::createOrJoin));
+    t.add(std::string(LobbyNames::joinWindowTemplate), engine::screenTemplate(&LobbyTemplates::joinWindow));
+    t.add(std::string(LobbyNames::errorTemplate), engine::screenTemplate(&LobbyTemplates::errorWindow));
+    t.add(std::string(LobbyNames::loadingTemplate), engine::screenTemplate(&LobbyTemplates::loading));
+    t.add(std::string(LobbyNames::blackScreenTemplate), engine::screenTemplate(&LobbyTemplates::blackScreen));
 }
 
 }  // namespace jelly::lobby

@@ -97,4 +97,8 @@ InputField& ScreenBuilder::input(GameObject* parent, std::string_view name, Plac
     return o.addComponent<InputField>(std::move(placeholder));
 }
 
+GameObject& ScreenBuilder::objectOf(Scene& scene, ObjectId id) {
+    return *scene.findById(id);
+}
+
 }  // namespace jelly::engine

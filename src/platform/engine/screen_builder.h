@@ -3,13 +3,13 @@
 #include <string>
 #include <string_view>
 
+#include "platform/engine/game_object.h"
 #include "platform/engine/math.h"
 #include "platform/engine/theme.h"
 
 namespace jelly::engine {
 
 class Button;
-class GameObject;
 class InputField;
 class Scene;
 class Slider;
@@ -76,8 +76,20 @@ class ScreenBuilder {
     InputField& input(GameObject* parent, std::string_view name, Place place, std::string placeholder,
                       float fontSize, Color ink = Theme::fieldInk) const;
 
+    // The object of an id that a screen function has just handed back.
+    static GameObject& objectOf(Scene& scene, ObjectId id);
+
   private:
     Scene& scene_;
 };
+
+// A template (a function that builds an object tree and hands over its top) from a screen function, which
+// hands back a struct of its object ids with the top as "root".
+template <typename Build>
+auto screenTemplate(Build build) {
+    return [build](Scene& scene, GameObject* parent) -> GameObject& {
+        return ScreenBuilder::objectOf(scene, build(scene, parent).root);
+    };
+}
 
 }  // namespace jelly::engine
