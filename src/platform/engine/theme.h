@@ -24,7 +24,7 @@ struct Theme {
     static constexpr Color sheen{1, 1, 1, 0.08f};  // a light film over a bar
 
     // Controls.
-    static constexpr Color accent{0.35f, 0.78f, 0.55f, 1};     // the main action
+    static constexpr Color accent{0.16f, 0.62f, 0.42f, 1};     // the main action
     static constexpr Color secondary{0.36f, 0.56f, 0.95f, 1};  // the other action; toggles and sliders
     static constexpr Color danger{0.92f, 0.38f, 0.38f, 1};     // close, leave, exit
     static constexpr Color go{0.2f, 0.75f, 0.35f, 0.65f};      // the host's start control
