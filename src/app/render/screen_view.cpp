@@ -168,7 +168,7 @@ void ScreenView::drawSlider(const engine::Slider& s, const Rect& r) {
     float x = left + (right - left) * f;
     painter_->roundedRect({left, -th}, {right, th}, th, kTrack);
     painter_->roundedRect({left, -th}, {std::max(x, left + 2 * th), th}, th, kAccent);
-    painter_->circle({x, -knob * 0.12f}, knob, Color{0, 0, 0, 0.25f});
+    painter_->circle({x, -knob * 0.12f}, knob, engine::Theme::shadow);
     painter_->circle({x, 0}, knob, kInkLight);
     painter_->circle({x, 0}, knob * 0.45f, kAccent);
 }

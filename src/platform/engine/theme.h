@@ -21,7 +21,8 @@ struct Theme {
     static constexpr Color versus{0.05f, 0.05f, 0.1f, 0.9f};       // the start screen's curtain
     static constexpr Color black{0, 0, 0, 1};
     static constexpr Color clear{0, 0, 0, 0};
-    static constexpr Color sheen{1, 1, 1, 0.08f};  // a light film over a bar
+    static constexpr Color sheen{1, 1, 1, 0.08f};   // a light film over a bar
+    static constexpr Color shadow{0, 0, 0, 0.25f};  // under a slider's knob
 
     // Controls.
     static constexpr Color accent{0.16f, 0.62f, 0.42f, 1};     // the main action
