@@ -38,11 +38,11 @@ void installProgressBar(engine::GameObject& bar) {
     rt->drawOrder = 10;
 
     const engine::ScreenBuilder ui(bar.scene());
-    auto& bg = ui.layer(bar, "BG", engine::Theme::inset);
-    auto& fill = ui.layer(bar, TaskNames::fill, engine::Theme::accent);
+    auto& bg = ui.stretched(bar, "BG", engine::Theme::inset);
+    auto& fill = ui.stretched(bar, TaskNames::fill, engine::Theme::accent);
     fill.getComponent<engine::Image>()->fillAmount = 0;
-    auto& seps = ui.layer(bar, "Separators", engine::Theme::clear);
-    auto& top = ui.layer(bar, "Top", engine::Theme::sheen);
+    auto& seps = ui.stretched(bar, "Separators", engine::Theme::clear);
+    auto& top = ui.stretched(bar, "Top", engine::Theme::sheen);
 
     auto& clips = bar.addComponent<engine::ClipPlayer>();
     clips.addClip({std::string(TaskNames::showProgressBar),

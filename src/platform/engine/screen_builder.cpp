@@ -42,7 +42,7 @@ GameObject& ScreenBuilder::cover(GameObject* parent, std::string_view name, Colo
     return o;
 }
 
-GameObject& ScreenBuilder::layer(GameObject& parent, std::string_view name, Color color) const {
+GameObject& ScreenBuilder::stretched(GameObject& parent, std::string_view name, Color color) const {
     return cover(&parent, name, color, 0);
 }
 

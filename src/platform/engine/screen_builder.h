@@ -49,7 +49,7 @@ class ScreenBuilder {
     // A screen root stretched over its whole parent, drawn at a draw order, filled with a colour.
     GameObject& cover(GameObject* parent, std::string_view name, Color color, int drawOrder) const;
     // A part stretched over its whole parent, filled with a colour (bars and their layers).
-    GameObject& layer(GameObject& parent, std::string_view name, Color color) const;
+    GameObject& stretched(GameObject& parent, std::string_view name, Color color) const;
     // A picture: a named sprite tinted with a colour.
     GameObject& image(GameObject* parent, std::string_view name, Place place, std::string_view sprite,
                       Color color) const;
