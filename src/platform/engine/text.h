@@ -4,6 +4,7 @@
 
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
+#include "platform/engine/theme.h"
 
 namespace jelly::engine {
 
@@ -11,7 +12,7 @@ namespace jelly::engine {
 class Text : public Component {
   public:
     enum class Align { Left, Center, Right };
-    explicit Text(std::string content = {}, float size = 24, Color tint = {1, 1, 1, 1})
+    explicit Text(std::string content = {}, float size = 24, Color tint = Theme::ink)
         : text(std::move(content)), fontSize(size), color(tint) {}
     std::string text;
     float fontSize;
