@@ -7,7 +7,6 @@
 #include "core/alive_status.h"
 #include "core/custom_data.h"
 #include "core/game_data.h"
-#include "core/match_hooks.h"
 #include "core/roles.h"
 #include "kills/kill_names.h"
 #include "platform/engine/client.h"
@@ -18,6 +17,7 @@
 #include "protocol/bytes.h"
 #include "protocol/player_keys.h"
 #include "protocol/room_keys.h"
+#include "tasks/progress_bar.h"
 #include "tasks/tasks_tunables.h"
 
 namespace jelly::bots {
@@ -183,9 +183,9 @@ void MatchLogWatcher::watchOwnShot() {
 void MatchLogWatcher::watchTasks() {
     auto& client = session_.client();
     const std::int32_t me = session_.network().localActor();
-    const auto& stepsDrawnBy = client.state().get<core::MatchHooks>().stepsDrawnBy;
-    if (!tasksLogged_ && stepsDrawnBy) {
-        const int steps = stepsDrawnBy(me);
+    auto* bar = tasks::Progress_bar::of(client.scene());
+    if (!tasksLogged_ && bar) {
+        const int steps = bar->tasksOfPlayer(me);
         if (steps > 0) {
             tasksLogged_ = true;
             write("tasks", {{"actor", me}, {"steps", steps}});

@@ -2,11 +2,14 @@
 
 #include <string>
 
+#include "avatar/character_movement.h"
 #include "core/custom_data.h"
+#include "core/event_router.h"
 #include "core/game_data.h"
-#include "core/match_hooks.h"
+#include "core/match_events.h"
 #include "core/roles.h"
 #include "core/task_catalogue.h"
+#include "core/win_lose.h"
 #include "platform/engine/client.h"
 #include "platform/engine/clip_player.h"
 #include "platform/engine/image.h"
@@ -15,14 +18,12 @@
 #include "platform/engine/sound_source.h"
 #include "platform/session/game_session.h"
 #include "platform/session/network_view.h"
+#include "protocol/bytes.h"
 #include "protocol/player_keys.h"
+#include "protocol/player_property.h"
 #include "protocol/view_ids.h"
 #include "tasks/task_names.h"
 #include "tasks/tasks_tunables.h"
-
-#ifdef JELLY_TASKS_WITH_AVATAR
-#include "avatar/character_movement.h"
-#endif
 
 namespace jelly::tasks {
 
@@ -59,13 +60,16 @@ Progress_bar::Progress_bar() {
 
 void Progress_bar::awake() {
     onMessage(std::string(TaskNames::onShowMessage), [this] { OnShow(); });
-    auto& hooks = client().state().get<core::MatchHooks>();
-    hooks.AddFill = [this](bool add) { AddFill(add); };
-    hooks.UpdateSeparators = [this] { UpdateSeparators(); };
-    hooks.reduce_tasks = [this](int total) { reduce_tasks(total); };
-    hooks.stepsDrawnBy = [this](int actor) { return tasksOfPlayer(actor); };
-    // Without the show clip the hand-out still goes through OnShow, which makes the working lists first.
-    hooks.GetMyTasks = [this] { OnShow(); };
+    // A completed step announced by broadcast counts like one announced by the bar's own call.
+    registrations_.push_back(core::EventRouter::of(client()).on(
+        protocol::BYTES::GET_TASK_COMPLETE, [this](const ValueArray&, std::int32_t) { AddFill(true); }));
+    // A leaver's steps leave the room's count, and the bar is drawn again for the players still in.
+    registrations_.push_back(
+        core::MatchEvents::of(client()).playerLeftPlay.subscribe([this](const core::PlayerLeftPlay& e) {
+            UpdateSeparators();
+            reduce_tasks(tasksOfPlayer(e.actor));
+            AddFill(false);
+        }));
     auto* v = view();
     if (!v) {
         client().log().warning("Progress_bar has no NetworkView; its remote calls stay on this client");
@@ -86,7 +90,8 @@ void Progress_bar::awake() {
         }
         receive_tasks(*total, *player);
     });
-    v->onCall("_CompleteTaskProgress", [this](const ValueArray&, std::int32_t) { _CompleteTaskProgress(); });
+    v->onCall("_CompleteTaskProgress",
+              [this](const ValueArray&, std::int32_t sender) { _CompleteTaskProgress(sender); });
     v->onCall("WinByProgressBar", [this](const ValueArray&, std::int32_t sender) {
         if (!sentByHost(sender)) {
             client().log().warning("WinByProgressBar dropped: not sent by the host");
@@ -112,12 +117,7 @@ void Progress_bar::awake() {
 }
 
 void Progress_bar::onDestroy() {
-    auto& hooks = client().state().get<core::MatchHooks>();
-    hooks.AddFill = nullptr;
-    hooks.UpdateSeparators = nullptr;
-    hooks.reduce_tasks = nullptr;
-    hooks.stepsDrawnBy = nullptr;
-    hooks.GetMyTasks = nullptr;
+    registrations_.clear();
 }
 
 Progress_bar* Progress_bar::of(engine::Scene& scene) {
@@ -150,9 +150,7 @@ bool Progress_bar::localIsDeserter() const {
     if (!v || !v->session()) return false;
     const auto* me = v->session()->network().localPlayer();
     if (!me) return false;
-    auto it = me->properties.find(std::string(protocol::PlayerKeys::MyRole));
-    if (it == me->properties.end()) return false;
-    const auto* role = it->second.get<std::int32_t>();
+    const auto role = protocol::intProperty(*me, protocol::PlayerKeys::MyRole);
     return role && !core::isInnocentSide(*role);
 }
 
@@ -215,6 +213,7 @@ void Progress_bar::GetMyTasks() {
         v->rpc("receive_tasks", CallTarget::AllKept, {Value(std::int32_t{myTasks}), Value(me)});
     else
         receive_tasks(myTasks, me);
+    if (myTasks > 0) core::MatchEvents::of(client()).tasksDrawn.emit({me, myTasks});
     ShowTaskInMini();
 }
 
@@ -245,7 +244,6 @@ void Progress_bar::receive_tasks(int total, int playerNumber) {
 }
 
 void Progress_bar::storeOnAvatar(int total, int playerNumber) {
-#ifdef JELLY_TASKS_WITH_AVATAR
     auto* v = view();
     if (!v || !v->session()) return;
     auto& session = *v->session();
@@ -255,10 +253,6 @@ void Progress_bar::storeOnAvatar(int total, int playerNumber) {
             if (auto* movement = other->gameObject().getComponent<avatar::CharacterMovement>())
                 movement->tasks = total;
     }
-#else
-    (void)total;
-    (void)playerNumber;
-#endif
 }
 
 int Progress_bar::tasksOfPlayer(std::int32_t playerNumber) const {
@@ -275,15 +269,19 @@ void Progress_bar::CompleteTaskProgress(int TaskID, int SubID) {
     if (auto* v = view())
         v->rpc("_CompleteTaskProgress", CallTarget::AllKept);
     else
-        _CompleteTaskProgress();
+        _CompleteTaskProgress(-1);
     if (auto* bg = mapaBg())
         if (auto* group = directChild(*bg, std::to_string(TaskID)))
             setActive(directChild(*group, std::to_string(SubID)), false);
 }
 
-void Progress_bar::_CompleteTaskProgress() {
+void Progress_bar::_CompleteTaskProgress(std::int32_t by) {
     playClip(TaskNames::newTaskComplete);
+    const bool counted = initialized;
     AddFill(true);
+    auto* gd = gameData();
+    if (counted && gd)
+        core::MatchEvents::of(client()).stepCompleted.emit({by, gd->TotalTaskCompleted, gd->totalTasks});
 }
 
 void Progress_bar::AddFill(bool add) {
@@ -318,6 +316,7 @@ engine::Routine Progress_bar::CalculateProgress() {
         showFill();
     }
     if (fillAmount >= TasksTunables::winFill && isHost()) {
+        if (auto* ending = winLose()) ending->decidedBy("tasks");
         if (auto* v = view())
             v->rpc("WinByProgressBar", CallTarget::All);
         else
@@ -333,8 +332,7 @@ void Progress_bar::CallUpdateSeparators() {
     if (auto* v = view(); v && v->session())
         for (const auto* p : v->session()->network().players()) {
             if (p->inactive) continue;
-            auto it = p->properties.find(std::string(protocol::PlayerKeys::MyRole));
-            const auto* role = it == p->properties.end() ? nullptr : it->second.get<std::int32_t>();
+            const auto role = protocol::intProperty(*p, protocol::PlayerKeys::MyRole);
             // A player without a role yet still carries the innocent number from its avatar.
             if (!role || core::isInnocentSide(*role)) ++innocents;
         }
@@ -365,6 +363,12 @@ void Progress_bar::CallLose() {
         v->rpc("LoseByProgressBar", CallTarget::All);
     else
         LoseByProgressBar();
+}
+
+core::WIN_LOSE* Progress_bar::winLose() const {
+    auto id = core::GameData::statics(client()).win_lose;
+    auto* o = id ? scene().findById(id) : nullptr;
+    return o ? o->getComponent<core::WIN_LOSE>() : nullptr;
 }
 
 void Progress_bar::WinByProgressBar() {

@@ -161,8 +161,11 @@ TEST_F(RoundEndTest, EndingsAndKillsFromTheWrongSenderAreDropped) {
     for (size_t i : {0u, 2u}) {
         auto& s = net_.session(i);
         EXPECT_EQ(screen(s), nullptr) << s.client().name();
-        EXPECT_EQ(winLose(s).refusedEvents(), 2u);
-        EXPECT_EQ(kills::killState(s.client()).refusedEvents, 2u);
+        // Both endings and the loss by the teleports are the host's; the kill and the shot name others'
+        // avatars.
+        const auto& counted = core::EventRouter::of(s.client()).counters();
+        EXPECT_EQ(counted.refusedNotHost, 3u);
+        EXPECT_EQ(counted.refusedNotOwner, 2u);
         EXPECT_TRUE(s.view(idOf(2))->gameObject().getComponent<kills::KillController>()->isPlayerAlive);
     }
     // From the host, the loss is taken.

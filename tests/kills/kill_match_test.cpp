@@ -8,6 +8,7 @@
 #include "appearance/color_matrix_now.h"
 #include "appearance/color_presets.h"
 #include "core/custom_data.h"
+#include "core/event_router.h"
 #include "core/game_data.h"
 #include "kills/body_found.h"
 #include "kills/bullet.h"
@@ -297,16 +298,16 @@ TEST_F(KillMatchTest, KillBroadcastsFromTheWrongSenderOrMalformedAreDropped) {
         SCOPED_TRACE(c.what);
         std::uint64_t dropped[3], malformed[3];
         for (int i = 0; i < 3; ++i)
-            dropped[i] = killState(m.client(i)).refusedEvents,
-            malformed[i] = killState(m.client(i)).malformedEvents;
+            dropped[i] = core::EventRouter::of(m.client(i)).counters().refused,
+            malformed[i] = core::EventRouter::of(m.client(i)).counters().malformed;
         m.net.session(static_cast<size_t>(c.sender)).network().raiseEvent(c.code, c.payload(m));
         m.frames(40);
         for (int i = 0; i < 3; ++i) {
             if (i == c.sender) continue;
             EXPECT_TRUE(named(i, "Bullet").empty());
             EXPECT_FALSE(m.controller(i, 1)->isDying);
-            const auto& s = killState(m.client(i));
-            EXPECT_EQ(c.malformed ? s.malformedEvents - malformed[i] : s.refusedEvents - dropped[i], 1u);
+            const auto& s = core::EventRouter::of(m.client(i)).counters();
+            EXPECT_EQ(c.malformed ? s.malformed - malformed[i] : s.refused - dropped[i], 1u);
         }
     }
 }
