@@ -35,7 +35,7 @@ using protocol::intProperty;
 void NetworkManagerGame::awake() {
     session_ = session::GameSession::of(client());
     auto& s = GameData::statics(client());
-    if (s.gameState == 0 && s.gameData)
+    if (s.gameState == GameStates::Waiting && s.gameData)
         if (auto* ghost = scene().findById(s.gameData->FOVDEAD)) ghost->setActive(true);
 
     auto& reg = client().state().get<MatchRegistry>();

@@ -4,6 +4,7 @@
 
 #include "core/custom_data.h"
 #include "core/game_data.h"
+#include "core/game_states.h"
 #include "core/match_registry.h"
 #include "platform/engine/client.h"
 #include "platform/engine/scene.h"
@@ -20,7 +21,7 @@ std::string red(const std::string& s) {
 }  // namespace
 
 void PlayersInRoom::awake() {
-    GameData::statics(client()).gameState = 0;
+    GameData::statics(client()).gameState = GameStates::Waiting;
     client().state().get<MatchRegistry>().playersInRoom = this;
     startRoutine("counting", counting());
 }
@@ -32,7 +33,7 @@ void PlayersInRoom::onDestroy() {
 
 engine::Routine PlayersInRoom::counting() {
     co_await engine::wait(CoreTunables::playersCounterFirst);
-    while (GameData::statics(client()).gameState == 0) {
+    while (GameData::statics(client()).gameState == GameStates::Waiting) {
         Recount();
         co_await engine::wait(CoreTunables::playersCounterTick);
     }

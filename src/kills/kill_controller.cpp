@@ -5,6 +5,7 @@
 #include "core/avatar_parts.h"
 #include "core/constants.h"
 #include "core/game_data.h"
+#include "core/game_states.h"
 #include "core/match_events.h"
 #include "core/roles.h"
 #include "core/screen_guards.h"
@@ -106,7 +107,7 @@ bool KillController::isCapableOfMove() const {
     for (auto tag : {ScreenTags::Task, ScreenTags::Kill, ScreenTags::Vote_UI, ScreenTags::Vote_TPS,
                      ScreenTags::Chat, ScreenTags::TP_UI})
         if (ScreenGuards::isOpen(s, tag)) return false;
-    if (core::GameData::statics(client()).gameState == 2) return false;
+    if (core::GameData::statics(client()).gameState == core::GameStates::Meeting) return false;
     return ScreenGuards::noneOpen(s, ScreenTags::Starting);
 }
 
@@ -116,8 +117,8 @@ engine::Routine KillController::state() {
         auto* trigger = byId(scene(), MyTrigger);
         auto* area = trigger ? trigger->getComponent<engine::Collider>() : nullptr;
         if (!area) continue;
-        const bool on = core::GameData::statics(client()).gameState == 1 && isCapableOfMove() &&
-                        killState(client()).actualTime <= 0 && killButtonShown(client());
+        const bool on = core::GameData::statics(client()).gameState == core::GameStates::Playing &&
+                        isCapableOfMove() && killState(client()).actualTime <= 0 && killButtonShown(client());
         if (area->enabled() != on) area->setEnabled(on);
     }
 }
