@@ -7,6 +7,7 @@
 #include "platform/session/network_view.h"
 #include "protocol/player_keys.h"
 #include "protocol/player_property.h"
+#include "protocol/remote_calls.h"
 
 namespace jelly::core {
 
@@ -58,14 +59,20 @@ bool EventRouter::allowed(engine::Client& client, const protocol::EventCodeInfo&
     auto* session = session::GameSession::of(client);
     if (info.authority == Authority::HostOnly) {
         if (session && sender == session->network().hostActor()) return true;
-        refuse(client, counters_.refusedNotHost, info.code,
+        refuse(client, counters_.refusedNotHost, "event " + std::to_string(info.code),
                "sent by player " + std::to_string(sender) + ", who is not the host");
         return false;
     }
     const std::int32_t avatarId = *payload[info.avatarAt].get<std::int32_t>();
+    if (info.authority == Authority::SenderIsPlayer) {
+        if (avatarId == sender) return true;
+        refuse(client, counters_.refusedNotOwner, "event " + std::to_string(info.code),
+               "player " + std::to_string(avatarId) + " sent by " + std::to_string(sender));
+        return false;
+    }
     auto* view = session ? session->view(avatarId) : nullptr;
     if (!view || view->ownerActor() != sender) {
-        refuse(client, counters_.refusedNotOwner, info.code,
+        refuse(client, counters_.refusedNotOwner, "event " + std::to_string(info.code),
                "avatar " + std::to_string(avatarId) + " is not player " + std::to_string(sender) + "'s");
         return false;
     }
@@ -74,7 +81,7 @@ bool EventRouter::allowed(engine::Client& client, const protocol::EventCodeInfo&
         const auto role =
             player ? protocol::intProperty(*player, protocol::PlayerKeys::MyRole) : std::nullopt;
         if (role != info.role) {
-            refuse(client, counters_.refusedWrongRole, info.code,
+            refuse(client, counters_.refusedWrongRole, "event " + std::to_string(info.code),
                    "player " + std::to_string(sender) + " does not play role " + std::to_string(info.role));
             return false;
         }
@@ -82,11 +89,42 @@ bool EventRouter::allowed(engine::Client& client, const protocol::EventCodeInfo&
     return true;
 }
 
-void EventRouter::refuse(engine::Client& client, std::uint64_t& rule, std::uint8_t code,
+void EventRouter::onCall(engine::Client& client, session::NetworkView& view, const std::string& name,
+                         Handler handler) {
+    view.onCall(name, [this, &client, &view, name, handler = std::move(handler)](
+                          const realtime::ValueArray& args, std::int32_t sender) {
+        if (!view.session() || callAllowed(client, name, args, sender)) handler(args, sender);
+    });
+}
+
+bool EventRouter::callAllowed(engine::Client& client, const std::string& name,
+                              const realtime::ValueArray& args, std::int32_t sender) {
+    using protocol::Authority;
+    const auto* info = protocol::findRemoteCall(name);
+    if (!info || info->authority == Authority::Anyone) return true;
+    auto* session = session::GameSession::of(client);
+    if (info->authority == Authority::HostOnly) {
+        if (session && sender == session->network().hostActor()) return true;
+        refuse(client, counters_.refusedNotHost, "call " + name,
+               "sent by player " + std::to_string(sender) + ", who is not the host");
+        return false;
+    }
+    if (info->authority == Authority::SenderIsPlayer) {
+        const auto* named = info->playerAt < args.size() ? args[info->playerAt].get<std::int32_t>() : nullptr;
+        // A call without the player's number is malformed; its handler says so.
+        if (!named || *named == sender) return true;
+        refuse(client, counters_.refusedNotOwner, "call " + name,
+               "player " + std::to_string(*named) + " sent by " + std::to_string(sender));
+        return false;
+    }
+    return true;
+}
+
+void EventRouter::refuse(engine::Client& client, std::uint64_t& rule, const std::string& what,
                          const std::string& why) {
     ++counters_.refused;
     ++rule;
-    client.log().warning("Refused event " + std::to_string(code) + ": " + why);
+    client.log().warning("Refused " + what + ": " + why);
 }
 
 }  // namespace jelly::core

@@ -15,6 +15,9 @@
 namespace jelly::engine {
 class Client;
 }
+namespace jelly::session {
+class NetworkView;
+}
 
 namespace jelly::core {
 
@@ -34,6 +37,10 @@ class EventRouter {
     // order they registered.
     void dispatch(engine::Client& client, std::uint8_t code, const realtime::ValueArray& payload,
                   std::int32_t sender);
+    // Registers a remote call by name on a networked object; the call's authority rule in the remote-call
+    // table is checked before handler runs. The registration lives with the object's view. A call made
+    // without a network (no session) is this client's own and always passes.
+    void onCall(engine::Client& client, session::NetworkView& view, const std::string& name, Handler handler);
     // The number of live handlers of a code.
     std::size_t handlers(std::uint8_t code) const;
 
@@ -44,7 +51,9 @@ class EventRouter {
   private:
     bool allowed(engine::Client& client, const protocol::EventCodeInfo& info,
                  const realtime::ValueArray& payload, std::int32_t sender);
-    void refuse(engine::Client& client, std::uint64_t& rule, std::uint8_t code, const std::string& why);
+    bool callAllowed(engine::Client& client, const std::string& name, const realtime::ValueArray& args,
+                     std::int32_t sender);
+    void refuse(engine::Client& client, std::uint64_t& rule, const std::string& what, const std::string& why);
 
     struct Entry {
         std::shared_ptr<bool> live;

@@ -8,19 +8,9 @@
 #include <string_view>
 
 #include "platform/realtime/value.h"
+#include "protocol/authority.h"
 
 namespace jelly::protocol {
-
-// Who may send an event code; the router checks it once, before any handler runs.
-enum class Authority : std::uint8_t {
-    Anyone,
-    // Only the room's host (the service stamps the sender, so this cannot be forged).
-    HostOnly,
-    // The sender must own the avatar whose id is payload value `avatarAt`.
-    SenderOwnsAvatar,
-    // The sender must own that avatar and play the role `role`.
-    SenderOwnsAvatarWithRole,
-};
 
 // An int payload value that must lie in [min, max], or the event is malformed.
 struct ValueRange {

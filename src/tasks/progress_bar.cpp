@@ -75,37 +75,23 @@ void Progress_bar::awake() {
         client().log().warning("Progress_bar has no NetworkView; its remote calls stay on this client");
         return;
     }
-    v->onCall("receive_tasks", [this](const ValueArray& args, std::int32_t sender) {
+    // The router checks each call's authority rule from the remote-call table before these run.
+    auto& router = core::EventRouter::of(client());
+    router.onCall(client(), *v, "receive_tasks", [this](const ValueArray& args, std::int32_t) {
         const auto* total = intArg(args, 0);
         const auto* player = intArg(args, 1);
         if (!total || !player || *total < 0 || *total > TasksTunables::maxStepsPerPlayer) {
             client().log().warning("receive_tasks dropped: malformed arguments");
             return;
         }
-        // A client announces only its own total; without a network the sender is this client.
-        if (view()->session() && *player != sender) {
-            client().log().warning("receive_tasks dropped: player " + std::to_string(*player) + " sent by " +
-                                   std::to_string(sender));
-            return;
-        }
         receive_tasks(*total, *player);
     });
     v->onCall("_CompleteTaskProgress",
               [this](const ValueArray&, std::int32_t sender) { _CompleteTaskProgress(sender); });
-    v->onCall("WinByProgressBar", [this](const ValueArray&, std::int32_t sender) {
-        if (!sentByHost(sender)) {
-            client().log().warning("WinByProgressBar dropped: not sent by the host");
-            return;
-        }
-        WinByProgressBar();
-    });
-    v->onCall("LoseByProgressBar", [this](const ValueArray&, std::int32_t sender) {
-        if (!sentByHost(sender)) {
-            client().log().warning("LoseByProgressBar dropped: not sent by the host");
-            return;
-        }
-        LoseByProgressBar();
-    });
+    router.onCall(client(), *v, "WinByProgressBar",
+                  [this](const ValueArray&, std::int32_t) { WinByProgressBar(); });
+    router.onCall(client(), *v, "LoseByProgressBar",
+                  [this](const ValueArray&, std::int32_t) { LoseByProgressBar(); });
     v->onCall("WatchingCam", [this](const ValueArray& args, std::int32_t) {
         const bool* watching = args.empty() ? nullptr : args[0].get<bool>();
         if (!watching) {
@@ -138,11 +124,6 @@ core::GameData* Progress_bar::gameData() const {
 bool Progress_bar::isHost() const {
     auto* v = view();
     return !v || !v->session() || v->session()->network().isHost();
-}
-
-bool Progress_bar::sentByHost(std::int32_t sender) const {
-    auto* v = view();
-    return !v || !v->session() || sender == v->session()->network().hostActor();
 }
 
 bool Progress_bar::localIsDeserter() const {

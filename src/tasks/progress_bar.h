@@ -96,7 +96,6 @@ class Progress_bar : public engine::Component {
     core::GameData* gameData() const;
     session::NetworkView* view() const;
     bool isHost() const;
-    bool sentByHost(std::int32_t sender) const;
     bool localIsDeserter() const;
     engine::GameObject* mapaBg() const;
     void playClip(std::string_view clip);
