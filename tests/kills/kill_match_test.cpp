@@ -185,9 +185,8 @@ TEST_F(KillMatchTest, TheMatchEventsTellTheShotTheKillAndTheDeathOnEveryClient) 
             [&, i](const core::ShotFired& e) { seen[i].shooters.push_back(e.shooter); }));
         held.push_back(events.playerKilled.subscribe(
             [&, i](const core::PlayerKilled& e) { seen[i].kills.emplace_back(e.victim, e.shooter); }));
-        held.push_back(events.deathCounted.subscribe([&, i](const core::DeathCounted& e) {
-            seen[i].deaths.emplace_back(e.actor, c.clock().time());
-        }));
+        held.push_back(events.deathCounted.subscribe(
+            [&, i](const core::DeathCounted& e) { seen[i].deaths.emplace_back(e.actor, c.clock().time()); }));
     }
     pressKill(0);
     ASSERT_TRUE(m.net.runUntil([&] { return m.controller(1, 1)->isDying; }, 1));
