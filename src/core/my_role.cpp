@@ -6,7 +6,7 @@
 
 #include "core/core_tunables.h"
 #include "core/game_data.h"
-#include "core/match_hooks.h"
+#include "core/match_events.h"
 #include "core/match_registry.h"
 #include "core/network_manager_game.h"
 #include "core/roles.h"
@@ -148,8 +148,7 @@ void MyRole::SetColor(engine::Client& client, int role, int ViewID) {
     auto& net = session->network();
     const auto localId = mgr->localViewId();
     if (auto* avatar = mgr->objectOf(ViewID))
-        if (const auto& fn = client.state().get<MatchHooks>().setAvatarRole)
-            fn(*avatar, role, localId && *localId == ViewID);
+        MatchEvents::of(client).avatarRoleSet.emit({avatar, role, localId && *localId == ViewID});
 
     const auto mine = roleOf(net.localPlayer());
     for (const auto& n : mgr->networkedObjects()) {

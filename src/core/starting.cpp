@@ -7,7 +7,7 @@
 #include "core/game_data.h"
 #include "core/game_states.h"
 #include "core/hack_points.h"
-#include "core/match_hooks.h"
+#include "core/match_events.h"
 #include "core/match_registry.h"
 #include "core/my_role.h"
 #include "core/network_manager_game.h"
@@ -25,6 +25,7 @@
 #include "protocol/bytes.h"
 #include "protocol/player_keys.h"
 #include "protocol/player_property.h"
+#include "protocol/room_keys.h"
 
 namespace jelly::core {
 
@@ -122,8 +123,7 @@ engine::Routine Starting::counter() {
     play(VersusAnimation, versusClip);
     if (auto* o = audioSource ? scene().findById(audioSource) : nullptr)
         if (auto* sound = o->getComponent<engine::SoundSource>()) sound->playOneShot(suspense);
-    if (const auto& fn = client().state().get<MatchHooks>().setKillCooldown)
-        fn(CONSTANTS::KillTime(client()));
+    MatchEvents::of(client()).cooldownsStarted.emit({CONSTANTS::KillTime(client())});
     GameData::statics(client()).actualTimeBIO = CONSTANTS::CallTime(client());
 }
 
@@ -177,27 +177,40 @@ void Starting::ShowRolesPass() {
 
 void Starting::completedStart() {
     auto& s = GameData::statics(client());
-    auto& hooks = client().state().get<MatchHooks>();
     auto* mgr = client().state().get<MatchRegistry>().networkManagerGame;
     if (s.gameData) setActive(s.gameData->FOVDEAD, false);
-    if (auto* me = mgr ? mgr->localAvatar() : nullptr)
-        if (hooks.showVisionCircle) hooks.showVisionCircle(*me);
     s.gameState = GameStates::Playing;
     play(InitialDoor, doorClip);
     setActive(UI_Unstarted_smarth, false);
     setActive(UI_Unstarted, false);
-    if (mgr && hooks.enableKillTrigger)
+    RoundStarted started;
+    if (mgr) {
+        started.localAvatar = mgr->localAvatar();
+        // The kill trigger opens on the first avatar in id order.
         for (const auto& n : mgr->networkedObjects())
             if (n.viewId >= 10 && n.object) {
-                hooks.enableKillTrigger(*n.object);
+                started.triggerAvatar = n.object;
                 break;
             }
+    }
+    const auto* net = networkOf(client());
+    if (net)
+        for (const auto* p : net->players()) started.players.push_back(p->actorNumber);
+    const auto& rules = client().state().get<customData>();
+    for (const auto& setting : protocol::kRoomSettings)
+        started.settings.emplace_back(std::string(setting.key), rules.value(std::string(setting.key)));
+    auto& events = MatchEvents::of(client());
+    events.roundStarted.emit(started);
+    if (const auto* me = net ? net->localPlayer() : nullptr)
+        if (const auto role = protocol::intProperty(*me, protocol::PlayerKeys::MyRole); role && *role >= 0)
+            events.roleKnown.emit({me->actorNumber, *role});
     auto* bar = progressBar ? scene().findById(progressBar) : nullptr;
     auto* barClips = bar ? bar->getComponent<engine::ClipPlayer>() : nullptr;
     if (barClips && barClips->hasClip("Show_progress_bar"))
         barClips->play("Show_progress_bar");
-    else if (hooks.GetMyTasks)
-        hooks.GetMyTasks();
+    else if (bar)
+        // Without the show clip the bar is asked by name, as the clip's event would.
+        bar->sendMessage("OnShow");
     setActive(MINI_MAPA, true);
     // Last: deactivating the start screen stops this component's routines, the reveal among them.
     gameObject().setActive(false);

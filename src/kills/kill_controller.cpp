@@ -6,6 +6,7 @@
 #include "core/constants.h"
 #include "core/game_data.h"
 #include "core/game_states.h"
+#include "core/match_events.h"
 #include "core/roles.h"
 #include "core/screen_guards.h"
 #include "kills/anim_kill.h"
@@ -88,6 +89,7 @@ void KillController::fire() {
     KillNetwork::raise(client(), protocol::BYTES::SHOOT,
                        {realtime::Value(KillNetwork::viewIdOf(gameObject())),
                         realtime::Value(static_cast<std::int32_t>(BulletType::impostor))});
+    core::MatchEvents::of(client()).shotFired.emit({KillNetwork::playerOf(gameObject())});
     Shoot(&gameObject(), BulletType::impostor);
     killState(client()).actualTime = core::CONSTANTS::KillTime(client());
 }
@@ -209,7 +211,8 @@ engine::Routine KillController::DisplayGelatina(engine::ObjectId enemyId) {
     }
     if (auto* data = core::GameData::statics(client()).gameData) data->SeeCorrectBodies();
     if (enemy) KillLooks::recolour(*enemy);
-    if (auto& check = killState(client()).finalResult) check(client());
+    // Counted dead here, on every client: the match log writes it and the host checks for the round's end.
+    core::MatchEvents::of(client()).deathCounted.emit({player});
 }
 
 }  // namespace jelly::kills

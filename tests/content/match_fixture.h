@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "content/game_scene.h"
+#include "core/event_router.h"
 #include "core/game_data.h"
-#include "core/match_hooks.h"
+#include "core/match_events.h"
 #include "core/match_registry.h"
 #include "core/network_manager_game.h"
 #include "platform/engine/client.h"

@@ -5,8 +5,10 @@
 
 #include "core/avatar_parts.h"
 #include "core/custom_data.h"
+#include "core/event_router.h"
 #include "core/game_states.h"
 #include "core/layers.h"
+#include "core/match_events.h"
 #include "kills/collision_detection.h"
 #include "kills/kill_events.h"
 #include "kills/kill_parts.h"
@@ -130,7 +132,7 @@ std::vector<core::NetworkedObject> TestPlayer::networkedObjects() const {
 
 void TestPlayer::onEvent(std::uint8_t code, const realtime::ValueArray& payload, std::int32_t sender) {
     received.push_back({code, payload, sender});
-    KillEvents::dispatch(session.client(), code, payload, sender);
+    core::EventRouter::of(session.client()).dispatch(session.client(), code, payload, sender);
 }
 
 KillMatch::KillMatch() {
@@ -144,7 +146,9 @@ KillMatch::KillMatch() {
         c.registerScene(kGameScene, "Game", [&p](Scene& scene) { buildGame(scene, p); });
         c.templates().add("Player", buildAvatar);
         registerKillTemplates(c.templates());
-        killState(c).finalResult = [&p](engine::Client&) { ++p.finalResultChecks; };
+        KillEvents::install(c);
+        p.deaths = core::MatchEvents::of(c).deathCounted.subscribe(
+            [&p](const core::DeathCounted&) { ++p.finalResultChecks; });
     };
     EXPECT_TRUE(jelly::test::fillRoom(net, plan));
     for (int i = 0; i < 3; ++i) {

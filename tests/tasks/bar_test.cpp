@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/custom_data.h"
+#include "core/event_router.h"
 #include "core/game_data.h"
 #include "core/task_catalogue.h"
 #include "platform/engine/clip_player.h"
@@ -156,6 +157,10 @@ TEST_F(RoomTest, ForgedTotalsAndEndingsFromOthersAreDropped) {
     for (size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(data(i).totalTasks, 0);
         EXPECT_EQ(roundEnd(i).wins + roundEnd(i).loses, 0);
+        // The router refused them by the calls' rules, on every client the sender's own included.
+        const auto& counted = core::EventRouter::of(s(i).client()).counters();
+        EXPECT_EQ(counted.refusedNotHost, 2u) << i;
+        EXPECT_EQ(counted.refusedNotOwner, 1u) << i;
     }
     bar(0).CallLose();
     net_.frames(10);

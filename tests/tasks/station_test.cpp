@@ -270,7 +270,7 @@ TEST_F(FillTest, OverlappingRunsEndAtTheLastTargetAndALowerTargetSnapsDown) {
 
 TEST_F(FillTest, CompletionsBeforeTheBarIsShownCountNothing) {
     state().gameData->totalTasks = 4;
-    bar()._CompleteTaskProgress();
+    bar()._CompleteTaskProgress(-1);
     client_->runFor(1);
     EXPECT_EQ(state().gameData->TotalTaskCompleted, 0);
     EXPECT_EQ(bar().fillAmount, 0.0f);
