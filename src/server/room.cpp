@@ -67,7 +67,7 @@ std::string Room::checkSettings(const RoomSettings& settings, const ServiceLimit
 bool Room::admits() const {
     if (full()) return false;
     if (members_.size() < limits_.maxMembers) return true;
-    return std::any_of(members_.begin(), members_.end(), [](const auto& m) { return m.second.inactive; });
+    return inactiveCount_ > 0;
 }
 
 std::size_t Room::storedBytes() const {
@@ -146,6 +146,7 @@ void Room::refuseLimit(std::int32_t actor, MessageKind request, const std::strin
 }
 
 void Room::expireInactive(double now) {
+    if (inactiveCount_ == 0) return;
     std::vector<std::int32_t> expired;
     for (const auto& [actor, member] : members_) {
         if (member.inactive && now - member.inactiveSince > limits_.inactiveSeconds) expired.push_back(actor);
@@ -161,6 +162,7 @@ void Room::forgetMember(std::int32_t actor) {
     const auto it = members_.find(actor);
     if (it == members_.end()) return;
     adjustStored(it->second.bytes, 0);
+    if (it->second.inactive) --inactiveCount_;
     members_.erase(it);
     std::vector<std::int32_t> created;
     for (const auto& [id, object] : objects_) {
@@ -274,6 +276,7 @@ void Room::removeMember(std::int32_t actor, bool becomeInactive, double now) {
     if (it == members_.end()) return;
     const bool inactive = becomeInactive && settings_.keepInactive;
     if (inactive) {
+        if (!it->second.inactive) ++inactiveCount_;
         it->second.inactive = true;
         it->second.inactiveSince = now;
     } else {

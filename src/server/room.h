@@ -151,6 +151,8 @@ class Room {
     const ServiceLimits& limits_;
     std::size_t roomBytes_ = 0;
     std::size_t keptBytes_ = 0;
+    // Members marked inactive, so that the expiry walk skips the rooms that have none.
+    std::size_t inactiveCount_ = 0;
     realtime::Properties lobbyProperties_;
     RoomOutbox& outbox_;
     ServiceCounters& counters_;
