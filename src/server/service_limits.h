@@ -14,14 +14,15 @@ struct ServiceLimits {
     // One value, one change request, a player's properties together and a room's.
     std::size_t maxValueBytes = 4096;
     std::size_t maxChangeBytes = 8192;
-    std::size_t maxPlayerBytes = 4096;
+    std::size_t maxPlayerBytes = 2048;
     std::size_t maxRoomBytes = 32 * 1024;
     // Kept calls and created objects a room replays to late joiners, by number and by encoded bytes.
     std::size_t maxKeptCalls = 4096;
     std::size_t maxKeptBytes = 2u << 20;
-    // Members of a room, inactive ones included (the codec takes at most 1,024 players in a join answer);
-    // an inactive member leaves for good after this many seconds.
-    std::size_t maxMembers = 512;
+    // Members of a room, inactive ones included (the codec takes at most 1,024 players in a join answer, and
+    // members times player bytes stays well under the 1 MiB message a client accepts); an inactive member
+    // leaves for good after this many seconds.
+    std::size_t maxMembers = 256;
     double inactiveSeconds = 300.0;
     // Lobby-visible keys a room declares at creation, and the size of each of their values.
     std::size_t maxLobbyKeys = 16;

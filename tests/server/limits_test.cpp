@@ -132,12 +132,13 @@ TEST(KeptCalls, TheRoomKeepsUpToItsBoundAndLateJoinersGetExactlyThose) {
 TEST(RoomMemory, EverythingARoomHeldGoesWhenItCloses) {
     Harness h(2);
     h.roomOfAll();
-    h.client(0).setLocalPlayerProperties(keys(20));
-    h.client(1).setLocalPlayerProperties(keys(20, "q"));
+    h.client(0).setLocalPlayerProperties(keys(12));
+    h.client(1).setLocalPlayerProperties(keys(12, "q"));
     h.client(0).setRoomProperties(keys(50, "r"));
     for (int n = 0; n < 50; ++n) h.client(1).call(1, "Step", CallTarget::AllKept, {Value(n)});
     h.client(1).createObject("Thing", {Value(std::string(500, 'd'))});
     h.frames();
+    EXPECT_EQ(h.service().counters().overLimit, 0u);
     EXPECT_GT(h.service().counters().storedBytes, 10'000u);
     EXPECT_EQ(h.service().counters().keptEntries, 51u);
     h.client(0).leaveRoom();
