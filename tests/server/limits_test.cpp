@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/realtime/message_codec.h"
 #include "server/stored_size.h"
 #include "tests/server/harness.h"
 
@@ -102,6 +103,32 @@ INSTANTIATE_TEST_SUITE_P(
         PropertyCase{"RoomValueOver", true, withK0({{"big", sized(301)}}), false},
         PropertyCase{"LobbyValueOver", true, withK0({{"nameRoom", Value(std::string(400, 'n'))}}), false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RefusalCode, ARequestOverABoundIsAnsweredWithTheLimitCode) {
+    Harness h(0);
+    auto raw = h.hub().open(Protocol::Udp);
+    raw->send(encodeShared({MessageKind::Connect, {std::string("1.1"), std::string("raw")}}),
+              Channel::Reliable);
+    raw->send(encodeShared({MessageKind::CreateRoom,
+                            {std::string("RAW"), std::int32_t{10}, true, true, false, true,
+                             std::vector<std::string>{}, Properties{}, std::string("customLobby")}}),
+              Channel::Reliable);
+    raw->send(encodeShared({MessageKind::SetPlayerProperties, {std::int32_t{1}, keys(33)}}),
+              Channel::Reliable);
+    raw->send(encodeShared({MessageKind::RemovePlayer, {std::int32_t{7}}}), Channel::Reliable);
+    h.frames();
+    std::vector<std::int32_t> codes;
+    Incoming in;
+    while (raw->receive(h.now(), in)) {
+        Message m;
+        std::string error;
+        ASSERT_TRUE(decodeMessage(in.bytes->data(), in.bytes->size(), Direction::ToClient, m, error))
+            << error;
+        if (m.kind == MessageKind::RequestRefused) codes.push_back(m.i(2));
+    }
+    EXPECT_EQ(codes, (std::vector<std::int32_t>{static_cast<std::int32_t>(ErrorCode::OperationLimitReached),
+                                                static_cast<std::int32_t>(ErrorCode::InvalidOperation)}));
+}
 
 TEST(StoredSize, NestedNilsCountWhatTheyHold) {
     // A thousand nils are a thousand bytes on the wire but a thousand values in memory.
