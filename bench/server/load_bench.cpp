@@ -145,6 +145,8 @@ void BM_RoomsOfTenOverUdp(benchmark::State& state) {
         options.bind = "127.0.0.1";
         options.port = 0;
         options.limits.maxClients = 4095;
+        // Every load client comes from 127.0.0.1, standing for many machines.
+        options.limits.maxPerAddress = 4095;
         options.roundInterval = roundInterval();
         const CoreReservation reservation;
         const int serverCore = reservation.core();

@@ -84,8 +84,9 @@ struct Recorder : RealtimeListener, NetworkObjectHost {
 // The service and several clients in one process, advanced frame by frame.
 class Harness {
   public:
-    explicit Harness(int clients, LinkConditions conditions = {}, std::uint64_t seed = 1)
-        : hub_(conditions, seed) {
+    explicit Harness(int clients, LinkConditions conditions = {}, std::uint64_t seed = 1,
+                     ServiceLimits limits = {})
+        : hub_(conditions, seed), service_(limits) {
         service_.addTransport(hub_);
         for (int n = 0; n < clients; ++n) {
             auto c = std::make_unique<RealtimeClient>(hub_);
