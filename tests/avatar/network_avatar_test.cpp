@@ -9,7 +9,7 @@
 #include "avatar_fixture.h"
 #include "core/game_data.h"
 #include "core/spawn_points.h"
-#include "platform/session/local_network.h"
+#include "harness/local_network.h"
 #include "platform/session/network_view.h"
 
 namespace jelly::avatar {
@@ -71,7 +71,7 @@ class NetworkMatch : public ::testing::Test {
     }
 
     std::filesystem::path root_ = testing::makeTempFolder();
-    session::LocalNetwork net_;
+    harness::LocalNetwork net_;
 };
 
 TEST_F(NetworkMatch, ARemoteAvatarIsAnEnemyBehindTheConeAndMovesOnlyByReplication) {

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "core/screen_guards.h"
+#include "harness/local_network.h"
 #include "platform/engine/scene.h"
 #include "platform/session/game_session.h"
-#include "platform/session/local_network.h"
 
 namespace jelly::bots {
 namespace {
@@ -35,7 +35,7 @@ class PerceptionTest : public ::testing::Test {
     BotView look() { return eyes_.look(*session_); }
 
     std::filesystem::path root_ = std::filesystem::temp_directory_path() / "jelly-perception-test";
-    session::LocalNetwork net_;
+    harness::LocalNetwork net_;
     session::GameSession* session_ = nullptr;
     Perception eyes_;
     float selfX_ = 1;

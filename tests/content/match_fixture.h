@@ -13,10 +13,10 @@
 #include "core/match_hooks.h"
 #include "core/match_registry.h"
 #include "core/network_manager_game.h"
+#include "harness/local_network.h"
 #include "platform/engine/client.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/screen_controls.h"
-#include "platform/session/local_network.h"
 #include "platform/session/network_view.h"
 #include "protocol/room_keys.h"
 
@@ -125,7 +125,7 @@ class MatchFixture : public ::testing::Test {
 
     session::GameSession& host() { return net_.session(0); }
     std::filesystem::path root_;
-    session::LocalNetwork net_;
+    harness::LocalNetwork net_;
 };
 
 }  // namespace jelly::content::test

@@ -7,9 +7,9 @@
 
 #include "core/game_data.h"
 #include "core/match_network.h"
+#include "harness/local_network.h"
 #include "kills/kill_controller.h"
 #include "platform/realtime/realtime_listener.h"
-#include "platform/session/local_network.h"
 
 namespace jelly::kills::testing {
 
@@ -66,7 +66,7 @@ class KillMatch {
     int receivedCount(int i, std::uint8_t code) const;
 
     std::filesystem::path root;
-    session::LocalNetwork net;
+    harness::LocalNetwork net;
     std::vector<std::unique_ptr<TestPlayer>> players;
     std::vector<std::int32_t> viewIds;
 };

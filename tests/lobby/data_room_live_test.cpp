@@ -4,9 +4,9 @@
 #include <filesystem>
 
 #include "core/custom_data.h"
+#include "harness/local_network.h"
 #include "lobby/data_room.h"
 #include "platform/engine/client.h"
-#include "platform/session/local_network.h"
 #include "protocol/room_keys.h"
 
 namespace jelly::lobby {
@@ -54,7 +54,7 @@ class DataRoomLiveTest : public ::testing::Test {
     }
 
     std::filesystem::path root_;
-    session::LocalNetwork net_;
+    harness::LocalNetwork net_;
 };
 
 TEST_F(DataRoomLiveTest, LoadsAtTheMatchStartAndTakesOnlyTheEditorsChanges) {

@@ -8,9 +8,9 @@
 #include "core/custom_data.h"
 #include "core/game_data.h"
 #include "core/task_catalogue.h"
+#include "harness/local_network.h"
 #include "platform/engine/clip_player.h"
 #include "platform/engine/scene.h"
-#include "platform/session/local_network.h"
 #include "platform/session/network_view.h"
 #include "task_scene.h"
 #include "tasks/progress_bar.h"
@@ -89,7 +89,7 @@ class RoomTest : public ::testing::Test {
     }
 
     std::filesystem::path root_;
-    session::LocalNetwork net_;
+    harness::LocalNetwork net_;
 };
 
 struct DrawRules {

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "platform/session/local_network.h"
+#include "harness/local_network.h"
 #include "platform/session/network_view.h"
 
 namespace jelly::session {
@@ -68,7 +68,7 @@ class GameSessionTest : public ::testing::Test {
 
     std::filesystem::path root_;
     std::vector<std::string> calls_;
-    LocalNetwork net_;
+    harness::LocalNetwork net_;
 };
 
 TEST_F(GameSessionTest, MembersFollowTheHostsSceneAndSeeCreatedObjects) {
