@@ -22,7 +22,8 @@ void ColorMatrixNow::onDestroy() {
 }
 
 ColorMatrixNow* ColorMatrixNow::colorMatrixNow(engine::Client& client) {
-    return client.state().get<LastColorMatrix>().colorMatrixNow;
+    const auto* last = client.state().find<LastColorMatrix>();
+    return last ? last->colorMatrixNow : nullptr;
 }
 
 ColorMatrixElement* ColorMatrixNow::matrix() {

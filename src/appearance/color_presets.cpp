@@ -48,7 +48,8 @@ const ColorPreset* ColorPresets::GetColor(int n) const {
 }
 
 ColorPresets* ColorPresets::instance(engine::Client& client) {
-    return client.state().get<PresetsRegistry>().instance;
+    const auto* registry = client.state().find<PresetsRegistry>();
+    return registry ? registry->instance : nullptr;
 }
 
 const ColorPreset* ColorPresets::presetFor(engine::Client& client, int n) {

@@ -75,8 +75,10 @@ BotView Perception::look(session::GameSession& session) {
     v.blockingScreen = blockingScreens_.any(scene);
 
     // The waiting room's counter shows how many avatars stand in the room.
-    if (const auto* counter = client.state().get<core::MatchRegistry>().playersInRoom)
-        v.avatarsShown = counter->playersCountNumber;
+    // Only read: a bot's eyes never build the client's match registry.
+    if (const auto* registry = client.state().find<core::MatchRegistry>();
+        registry && registry->playersInRoom)
+        v.avatarsShown = registry->playersInRoom->playersCountNumber;
     engine::GameObject* avatar = in.self->first();
     if (!avatar) return v;
     const engine::Vec2 self = avatar->position().xy();
