@@ -1,12 +1,12 @@
 #include "app/bot_party.h"
 
-#include "app/game/game_setup.h"
 #include "bots/bot_tunables.h"
+#include "content/game_setup.h"
 #include "content/map_loader.h"
 
 namespace jelly::app {
 
-bool BotParty::add(session::LocalNetwork& net, int count, std::uint64_t seed,
+bool BotParty::add(harness::LocalNetwork& net, int count, std::uint64_t seed,
                    const std::filesystem::path& assets, std::string* error) {
     auto map = content::MapLoader::loadFile(assets / "maps" / "base.json");
     if (!map.map) {

@@ -8,7 +8,7 @@
 
 #include "bots/bot.h"
 #include "bots/nav_grid.h"
-#include "platform/session/local_network.h"
+#include "harness/local_network.h"
 
 namespace jelly::app {
 
@@ -17,7 +17,7 @@ namespace jelly::app {
 class BotParty {
   public:
     // Adds `count` bot sessions to the network; false with the reason when the map cannot be read.
-    bool add(session::LocalNetwork& net, int count, std::uint64_t seed, const std::filesystem::path& assets,
+    bool add(harness::LocalNetwork& net, int count, std::uint64_t seed, const std::filesystem::path& assets,
              std::string* error);
     // Lets each bot look and act once; call before every network frame. `host` is the person's session.
     void step(session::GameSession& host);

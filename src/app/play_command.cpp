@@ -8,14 +8,14 @@
 #include <optional>
 
 #include "app/bot_party.h"
-#include "app/game/game_setup.h"
 #include "app/game/screen_vision.h"
 #include "app/window/headless_run.h"
 #include "app/window/window_client.h"
+#include "content/game_setup.h"
+#include "harness/local_network.h"
 #include "matchlog/match_log.h"
 #include "matchlog/match_log_watcher.h"
 #include "platform/realtime/net/net_connector.h"
-#include "platform/session/local_network.h"
 
 namespace jelly::app {
 
@@ -157,7 +157,7 @@ int runPlay(const PlayOptions& o) {
             },
             o);
     }
-    session::LocalNetwork net;
+    harness::LocalNetwork net;
     PlayLog::Watching watching{log};
     auto& me = net.addSession(playerConfig(o));
     if (!applyChoices(me.client(), o)) return 1;

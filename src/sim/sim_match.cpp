@@ -4,9 +4,9 @@
 
 #include <charconv>
 
-#include "app/game/game_setup.h"
 #include "bots/bot_tunables.h"
 #include "content/game_scene.h"
+#include "content/game_setup.h"
 #include "content/map_loader.h"
 #include "platform/realtime/net/net_connector.h"
 #include "sim/sim_settings.h"
@@ -73,7 +73,7 @@ std::unique_ptr<SimMatch> SimMatch::create(const SimOptions& options, std::ostre
         std::filesystem::temp_directory_path() / ("jelly-sim-" + std::to_string(::getpid()) + "-" +
                                                   std::to_string(reinterpret_cast<std::uintptr_t>(m.get())));
     if (options.connect.empty()) {
-        m->local_ = std::make_unique<session::LocalNetwork>(server::LinkConditions{}, options.seed);
+        m->local_ = std::make_unique<harness::LocalNetwork>(server::LinkConditions{}, options.seed);
     } else {
         m->connector_ = connectorFor(options.connect, error);
         if (!m->connector_) return nullptr;

@@ -6,9 +6,9 @@
 #include <set>
 
 #include "app/bot_party.h"
-#include "app/game/game_setup.h"
 #include "app/game/screen_vision.h"
 #include "app/render/screenshot.h"
+#include "content/game_setup.h"
 #include "core/game_data.h"
 #include "core/game_states.h"
 #include "platform/engine/screen_controls.h"
@@ -71,7 +71,7 @@ class PlayerScreens : public ::testing::Test {
     }
 
     jelly::test::TempFolder root_{"jelly-screens"};
-    session::LocalNetwork net_;
+    harness::LocalNetwork net_;
     session::GameSession* me_ = nullptr;
     BotParty party_;
 };

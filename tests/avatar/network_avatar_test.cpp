@@ -10,7 +10,7 @@
 #include "core/game_data.h"
 #include "core/game_states.h"
 #include "core/spawn_points.h"
-#include "platform/session/local_network.h"
+#include "harness/local_network.h"
 #include "platform/session/network_view.h"
 #include "protocol/player_property.h"
 #include "support/room_of_players.h"
@@ -50,7 +50,7 @@ class NetworkMatch : public ::testing::Test {
     }
 
     jelly::test::TempFolder root_{"jelly-avatar"};
-    session::LocalNetwork net_;
+    harness::LocalNetwork net_;
 };
 
 TEST_F(NetworkMatch, ARemoteAvatarIsAnEnemyBehindTheConeAndMovesOnlyByReplication) {

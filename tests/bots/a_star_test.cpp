@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/game/game_setup.h"
 #include "bots/bot_tunables.h"
+#include "content/game_setup.h"
 #include "content/map_loader.h"
 
 namespace jelly::bots {

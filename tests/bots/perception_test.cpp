@@ -6,9 +6,10 @@
 #include <string>
 
 #include "core/screen_guards.h"
+#include "harness/local_network.h"
 #include "platform/engine/scene.h"
 #include "platform/session/game_session.h"
-#include "platform/session/local_network.h"
+#include "harness/local_network.h"
 #include "support/temp_folder.h"
 
 namespace jelly::bots {
@@ -35,7 +36,7 @@ class PerceptionTest : public ::testing::Test {
     BotView look() { return eyes_.look(*session_); }
 
     jelly::test::TempFolder root_{"jelly-perception"};
-    session::LocalNetwork net_;
+    harness::LocalNetwork net_;
     session::GameSession* session_ = nullptr;
     Perception eyes_;
     float selfX_ = 1;

@@ -14,10 +14,10 @@
 #include "core/match_events.h"
 #include "core/match_registry.h"
 #include "core/network_manager_game.h"
+#include "harness/local_network.h"
 #include "platform/engine/client.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/screen_controls.h"
-#include "platform/session/local_network.h"
 #include "platform/session/network_view.h"
 #include "protocol/player_property.h"
 #include "protocol/room_keys.h"
@@ -112,7 +112,7 @@ class MatchFixture : public ::testing::Test {
 
     session::GameSession& host() { return net_.session(0); }
     jelly::test::TempFolder root_{"jelly-match"};
-    session::LocalNetwork net_;
+    harness::LocalNetwork net_;
 };
 
 }  // namespace jelly::content::test

@@ -10,7 +10,7 @@
 #include "core/match_events.h"
 #include "platform/engine/component.h"
 #include "platform/engine/scene.h"
-#include "platform/session/local_network.h"
+#include "harness/local_network.h"
 #include "platform/session/network_view.h"
 #include "protocol/bytes.h"
 #include "protocol/player_keys.h"
@@ -81,7 +81,7 @@ class EventRouterTest : public ::testing::Test {
     std::int32_t otherActor() { return rx().network().localActor(); }
 
     std::filesystem::path root_;
-    session::LocalNetwork net_;
+    harness::LocalNetwork net_;
     std::vector<std::int32_t> avatars_;
 };
 

@@ -8,9 +8,9 @@
 #include "core/game_data.h"
 #include "core/match_network.h"
 #include "core/subscription.h"
+#include "harness/local_network.h"
 #include "kills/kill_controller.h"
 #include "platform/realtime/realtime_listener.h"
-#include "platform/session/local_network.h"
 #include "support/temp_folder.h"
 
 namespace jelly::kills::testing {
@@ -70,7 +70,7 @@ class KillMatch {
     int receivedCount(int i, std::uint8_t code) const;
 
     jelly::test::TempFolder root{"jelly-kills"};
-    session::LocalNetwork net;
+    harness::LocalNetwork net;
     std::vector<std::unique_ptr<TestPlayer>> players;
     std::vector<std::int32_t> viewIds;
 };

@@ -4,9 +4,9 @@
 #include <filesystem>
 
 #include "core/custom_data.h"
+#include "harness/local_network.h"
 #include "lobby/data_room.h"
 #include "platform/engine/client.h"
-#include "platform/session/local_network.h"
 #include "protocol/room_keys.h"
 #include "support/room_of_players.h"
 #include "support/temp_folder.h"
@@ -41,7 +41,7 @@ class DataRoomLiveTest : public ::testing::Test {
     }
 
     jelly::test::TempFolder root_{"jelly-dataroom"};
-    session::LocalNetwork net_;
+    harness::LocalNetwork net_;
 };
 
 TEST_F(DataRoomLiveTest, LoadsAtTheMatchStartAndTakesOnlyTheEditorsChanges) {

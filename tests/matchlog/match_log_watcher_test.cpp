@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/match_events.h"
-#include "platform/session/local_network.h"
+#include "harness/local_network.h"
 
 namespace jelly::bots {
 namespace {
@@ -48,7 +48,7 @@ class MatchLogWatcherTest : public ::testing::Test {
     std::int32_t me() { return net_.session(0).network().localActor(); }
 
     std::filesystem::path root_;
-    session::LocalNetwork net_;
+    harness::LocalNetwork net_;
     std::ostringstream text_;
     MatchLog log_{&text_};
     std::unique_ptr<MatchLogWatcher> watcher_;

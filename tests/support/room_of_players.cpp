@@ -22,7 +22,7 @@ realtime::RoomOptions RoomPlan::defaultOptions() {
     return options;
 }
 
-::testing::AssertionResult fillRoom(session::LocalNetwork& net, const RoomPlan& plan) {
+::testing::AssertionResult fillRoom(harness::LocalNetwork& net, const RoomPlan& plan) {
     const size_t first = net.size();
     for (int i = 0; i < plan.players; ++i) {
         auto& s = net.addSession("p" + std::to_string(i), plan.root,

@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "platform/realtime/room_options.h"
-#include "platform/session/local_network.h"
+#include "harness/local_network.h"
 
 namespace jelly::test {
 
@@ -41,6 +41,6 @@ struct RoomPlan {
 
 // Connects the players of the plan, puts them in one room and brings everybody into the scene "Game";
 // says which step did not come in time.
-::testing::AssertionResult fillRoom(session::LocalNetwork& net, const RoomPlan& plan);
+::testing::AssertionResult fillRoom(harness::LocalNetwork& net, const RoomPlan& plan);
 
 }  // namespace jelly::test

@@ -20,7 +20,7 @@ bool playing(session::GameSession& s) {
 
 }  // namespace
 
-::testing::AssertionResult startRound(session::LocalNetwork& net, size_t host) {
+::testing::AssertionResult startRound(harness::LocalNetwork& net, size_t host) {
     auto scene = [&]() -> engine::Scene& { return net.session(host).client().scene(); };
     if (!net.runUntil([&] { return engine::controls::canPress(scene(), kStartControl); }, kCountSeconds))
         return ::testing::AssertionFailure() << "the host's start control never became pressable";
@@ -31,7 +31,7 @@ bool playing(session::GameSession& s) {
     return ::testing::AssertionSuccess();
 }
 
-void putInPlay(session::LocalNetwork& net) {
+void putInPlay(harness::LocalNetwork& net) {
     for (auto* s : net.sessions()) core::GameData::statics(s->client()).gameState = core::GameStates::Playing;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/engine/client.h"
-#include "platform/session/local_network.h"
+#include "harness/local_network.h"
 
 namespace jelly::test {
 
@@ -33,13 +33,13 @@ inline void runSeconds(engine::Client& client, double s) {
 }
 
 // Runs every session of the network for about `s` seconds of game time.
-inline void runSeconds(session::LocalNetwork& net, double s) {
+inline void runSeconds(harness::LocalNetwork& net, double s) {
     net.frames(static_cast<int>(s * engine::Clock::kFramesPerSecond + 0.5));
 }
 
 // True when the condition holds for every session of the network.
 template <class Pred>
-bool allSessions(session::LocalNetwork& net, Pred pred) {
+bool allSessions(harness::LocalNetwork& net, Pred pred) {
     for (auto* s : net.sessions())
         if (!pred(*s)) return false;
     return true;

@@ -9,9 +9,9 @@
 #include "core/event_router.h"
 #include "core/game_data.h"
 #include "core/task_catalogue.h"
+#include "harness/local_network.h"
 #include "platform/engine/clip_player.h"
 #include "platform/engine/scene.h"
-#include "platform/session/local_network.h"
 #include "platform/session/network_view.h"
 #include "support/room_of_players.h"
 #include "support/round_start.h"
@@ -70,7 +70,7 @@ class RoomTest : public ::testing::Test {
     }
 
     jelly::test::TempFolder root_{"jelly-tasks-room"};
-    session::LocalNetwork net_;
+    harness::LocalNetwork net_;
 };
 
 struct DrawRules {

@@ -9,12 +9,13 @@
 #include <vector>
 
 #include "content/scene_names.h"
+#include "harness/local_network.h"
 #include "lobby/entry/error_show.h"
 #include "lobby/entry/lobby_names.h"
 #include "lobby/entry/lobby_scenes.h"
 #include "platform/engine/screen_controls.h"
 #include "platform/engine/text.h"
-#include "platform/session/local_network.h"
+#include "harness/local_network.h"
 #include "support/run_until.h"
 #include "support/temp_folder.h"
 #include "test_connector.h"
@@ -113,7 +114,7 @@ class LobbyFixture : public ::testing::Test {
     }
 
     jelly::test::TempFolder root_{"jelly-lobby-entry"};
-    session::LocalNetwork net_;
+    harness::LocalNetwork net_;
     std::vector<std::unique_ptr<TestConnector>> connectors_;
     // Destroyed first: they use the connectors and the network's hub.
     std::vector<std::unique_ptr<session::GameSession>> own_;

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "platform/session/local_network.h"
+#include "harness/local_network.h"
 #include "platform/session/network_view.h"
 #include "support/room_of_players.h"
 #include "support/temp_folder.h"
@@ -51,7 +51,7 @@ class GameSessionTest : public ::testing::Test {
 
     jelly::test::TempFolder root_{"jelly-session"};
     std::vector<std::string> calls_;
-    LocalNetwork net_;
+    harness::LocalNetwork net_;
 };
 
 TEST_F(GameSessionTest, MembersFollowTheHostsSceneAndSeeCreatedObjects) {
