@@ -6,8 +6,8 @@
 
 namespace jelly::app {
 
-bool BotParty::add(session::LocalNetwork& net, int count, std::uint64_t seed,
-                   const std::filesystem::path& assets, std::string* error) {
+bool BotParty::loadMap(const std::filesystem::path& assets, std::string* error) {
+    if (grid_) return true;
     auto map = content::MapLoader::loadFile(assets / "maps" / "base.json");
     if (!map.map) {
         if (error) *error = map.error;
@@ -16,6 +16,20 @@ bool BotParty::add(session::LocalNetwork& net, int count, std::uint64_t seed,
     grid_ = std::make_unique<bots::NavGrid>(
         bots::NavGrid::fromMap(*map.map, bots::BotTunables::gridCell, bots::BotTunables::wallClearance));
     for (const auto& s : map.map->stations) landmarks_.push_back(s.at);
+    return true;
+}
+
+bool BotParty::autoplay(session::GameSession& person, int players, const std::filesystem::path& assets,
+                        std::string* error) {
+    if (!loadMap(assets, error)) return false;
+    autoplayer_ =
+        std::make_unique<bots::Bot>(person, *grid_, landmarks_, board_, bots::BotOptions{true, players});
+    return true;
+}
+
+bool BotParty::add(session::LocalNetwork& net, int count, std::uint64_t seed,
+                   const std::filesystem::path& assets, std::string* error) {
+    if (!loadMap(assets, error)) return false;
     auto root = std::filesystem::temp_directory_path() / ("jelly-bots-" + std::to_string(seed));
     const int players = static_cast<int>(bots_.size()) + count + 1;
     for (int i = 0; i < count; ++i) {
@@ -37,6 +51,7 @@ bool BotParty::add(session::LocalNetwork& net, int count, std::uint64_t seed,
 
 void BotParty::step(session::GameSession& host) {
     if (board_.code.empty() && host.network().inRoom()) board_.code = host.network().room()->name;
+    if (autoplayer_) autoplayer_->step();
     for (auto& b : bots_) b->step();
 }
 

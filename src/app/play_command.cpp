@@ -137,6 +137,11 @@ int runPlay(const PlayOptions& o) {
         return 2;
     }
     if (!o.connect.empty()) {
+        if (o.autoplay) {
+            std::fprintf(
+                stderr, "jelly play: --autoplay plays with the bots of this process; leave out --connect.\n");
+            return 2;
+        }
         auto hp = parseHostPort(o.connect);
         if (!hp) {
             std::fprintf(stderr,
@@ -165,6 +170,10 @@ int runPlay(const PlayOptions& o) {
     BotParty party;
     std::string problem;
     if (!party.add(net, o.bots, o.seed, game::assetsDir(), &problem)) {
+        std::fprintf(stderr, "jelly play: the game's files are damaged: %s\n", problem.c_str());
+        return 1;
+    }
+    if (o.autoplay && !party.autoplay(me, o.bots + 1, game::assetsDir(), &problem)) {
         std::fprintf(stderr, "jelly play: the game's files are damaged: %s\n", problem.c_str());
         return 1;
     }

@@ -14,6 +14,7 @@ struct PlayOptions {
     std::string windowed;    // WxH
     std::string screenshot;  // PNG written after `frames` frames with no window
     int frames = 300;
+    bool autoplay = false;  // a bot plays the person's own client (a demo; screenshots of real rounds)
     unsigned long long seed = 1;
 };
 
