@@ -78,9 +78,25 @@ void drawCountdownDigit(Painter& p, const LookArgs& a, int digit) {
     for (std::size_t i = 0; i < bars.size(); ++i)
         if (mask & (1u << i)) p.roundedRect(bars[i].min, bars[i].max, r, withAlpha(a.color, a.color.a));
 }
+// The impostor's shoot control: a red pad with a crosshair. While it cannot be used the screen draws it
+// greyed, and the cooldown's seconds stand over it.
+void drawKillControl(Painter& p, const LookArgs& a) {
+    const Vec2 h = a.half;
+    const float m = std::min(h.x, h.y);
+    const float corner = std::min(a.corner, m);
+    p.roundedRect({-h.x, -h.y}, {h.x, h.y}, corner, Color{0.45f, 0.08f, 0.1f, 0.92f * a.color.a});
+    p.roundedRect({-h.x, -h.y + m * 0.06f}, {h.x, h.y}, corner, Color{0.82f, 0.2f, 0.22f, 0.92f * a.color.a});
+    // Faint while it cannot be used, so the cooldown's number over it reads.
+    const Color mark{1, 0.95f, 0.95f, (p.greyed() ? 0.22f : 1.0f) * a.color.a};
+    p.ring({0, 0}, m * 0.42f, m * 0.52f, mark, mark);
+    p.circle({0, 0}, m * 0.08f, mark);
+    for (Vec2 dir : {Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, 1}, Vec2{0, -1}})
+        p.line({dir.x * m * 0.24f, dir.y * m * 0.24f}, {dir.x * m * 0.7f, dir.y * m * 0.7f}, m * 0.09f, mark);
+}
 }  // namespace
 
 void addEffectLooks(SpriteLooks& looks) {
+    looks.add("btn_kill", drawKillControl);
     for (int d = 0; d <= 9; ++d)
         looks.add("number_" + std::to_string(d),
                   [d](Painter& p, const LookArgs& a) { drawCountdownDigit(p, a, d); });
