@@ -24,6 +24,8 @@ bool BotParty::autoplay(session::GameSession& person, int players, const std::fi
     if (!loadMap(assets, error)) return false;
     autoplayer_ =
         std::make_unique<bots::Bot>(person, *grid_, landmarks_, board_, bots::BotOptions{true, players});
+    // A bot's own client is drawn by nobody, but this one is the person's screen.
+    person.client().setScreenDrawn(true);
     return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/bot_party.h"
 #include "app/game/game_setup.h"
+#include "app/game/screen_vision.h"
 #include "core/game_data.h"
 #include "core/game_states.h"
 
@@ -49,6 +50,20 @@ TEST(Autoplay, APersonsClientPlaysARoundByItself) {
             },
             30))
             << "the avatar walks with nobody at the keys";
+
+        // What the screen hides follows the game's own objects: alive, the cone and the darkness; once the
+        // death turns the darkness overlay off and shows the ghost view, the whole map.
+        auto& scene = me.client().scene();
+        const auto alive = game::screenVision(scene);
+        EXPECT_GE(alive.cone.size(), 4u);
+        EXPECT_TRUE(alive.darkness);
+        const auto& data = core::GameData::statics(me.client());
+        ASSERT_NE(data.gameData, nullptr);
+        scene.findById(data.gameData->Darkness)->setActive(false);
+        scene.findById(data.gameData->FOVDEAD)->setActive(true);
+        const auto ghost = game::screenVision(scene);
+        EXPECT_TRUE(ghost.cone.empty()) << "the ghost sees everybody";
+        EXPECT_FALSE(ghost.darkness) << "no darkness around the ghost";
     }
     std::filesystem::remove_all(root);
 }
