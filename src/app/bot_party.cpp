@@ -1,10 +1,24 @@
 #include "app/bot_party.h"
 
+#include <unistd.h>
+
+#include <cstdint>
+#include <system_error>
+
 #include "app/game/game_setup.h"
 #include "bots/bot_tunables.h"
 #include "content/map_loader.h"
 
 namespace jelly::app {
+
+BotParty::~BotParty() {
+    bots_.clear();
+    autoplayer_.reset();
+    if (!root_.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(root_, ignored);
+    }
+}
 
 bool BotParty::loadMap(const std::filesystem::path& assets, std::string* error) {
     if (grid_) return true;
@@ -32,7 +46,14 @@ bool BotParty::autoplay(session::GameSession& person, int players, const std::fi
 bool BotParty::add(session::LocalNetwork& net, int count, std::uint64_t seed,
                    const std::filesystem::path& assets, std::string* error) {
     if (!loadMap(assets, error)) return false;
-    auto root = std::filesystem::temp_directory_path() / ("jelly-bots-" + std::to_string(seed));
+    // The bots' settings and data live in a folder of this run's own, removed when the party goes.
+    if (root_.empty()) {
+        root_ =
+            std::filesystem::temp_directory_path() / ("jelly-bots-" + std::to_string(::getpid()) + "-" +
+                                                      std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+        std::filesystem::remove_all(root_);
+    }
+    const auto& root = root_;
     const int players = static_cast<int>(bots_.size()) + count + 1;
     for (int i = 0; i < count; ++i) {
         const int n = static_cast<int>(bots_.size()) + 1;

@@ -16,6 +16,11 @@ namespace jelly::app {
 // of the room the person made, as friends told the code would.
 class BotParty {
   public:
+    BotParty() = default;
+    BotParty(const BotParty&) = delete;
+    BotParty& operator=(const BotParty&) = delete;
+    ~BotParty();
+
     // Adds `count` bot sessions to the network; false with the reason when the map cannot be read.
     bool add(session::LocalNetwork& net, int count, std::uint64_t seed, const std::filesystem::path& assets,
              std::string* error);
@@ -31,6 +36,7 @@ class BotParty {
     bool loadMap(const std::filesystem::path& assets, std::string* error);
 
     std::unique_ptr<bots::Bot> autoplayer_;
+    std::filesystem::path root_;
     std::unique_ptr<bots::NavGrid> grid_;
     std::vector<engine::Vec2> landmarks_;
     bots::RoomCodeBoard board_;

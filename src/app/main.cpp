@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
     play->add_option("--screenshot", po.screenshot,
                      "Draw with no window and write a PNG after --frames frames");
     play->add_option("--frames", po.frames, "Frames to run before the screenshot")->capture_default_str();
-    play->add_option("--seed", po.seed, "Seed of the random draws")->capture_default_str();
+    play->add_option("--seed", po.seed, "Seed of the random draws (default: a new one each run)");
     play->add_flag(
         "--autoplay", po.autoplay,
         "A bot plays your own client through a real round (a demo; with --screenshot, any moment of it)");

@@ -25,11 +25,12 @@ class AutoplayRound : public ::testing::Test {
         std::filesystem::remove_all(root_);
         net_ = std::make_unique<session::LocalNetwork>();
         me_ = &net_->addSession("player", root_, seed);
+        party_ = std::make_unique<BotParty>();
         ASSERT_EQ(game::installGame(me_->client()), "");
         me_->client().loadScene(0);
         std::string error;
-        ASSERT_TRUE(party_.add(*net_, bots, seed, game::assetsDir(), &error)) << error;
-        ASSERT_TRUE(party_.autoplay(*me_, bots + 1, game::assetsDir(), &error)) << error;
+        ASSERT_TRUE(party_->add(*net_, bots, seed, game::assetsDir(), &error)) << error;
+        ASSERT_TRUE(party_->autoplay(*me_, bots + 1, game::assetsDir(), &error)) << error;
         ASSERT_TRUE(run([&] { return me_->network().inRoom() && me_->network().isHost(); }, 30))
             << "the person's client creates the room";
         ASSERT_TRUE(run([&] { return state() == core::GameStates::Playing; }, 120))
@@ -37,14 +38,14 @@ class AutoplayRound : public ::testing::Test {
     }
     void TearDown() override {
         // The bots hold their sessions, so they go first.
-        party_ = BotParty{};
+        party_.reset();
         net_.reset();
         std::filesystem::remove_all(root_);
     }
     bool run(const std::function<bool()>& pred, double seconds) {
         return net_->runUntil(
             [&] {
-                party_.step(*me_);
+                party_->step(*me_);
                 return pred();
             },
             seconds);
@@ -55,7 +56,7 @@ class AutoplayRound : public ::testing::Test {
     std::filesystem::path root_;
     std::unique_ptr<session::LocalNetwork> net_;
     session::GameSession* me_ = nullptr;
-    BotParty party_;
+    std::unique_ptr<BotParty> party_;
 };
 
 TEST_F(AutoplayRound, APersonsClientPlaysARoundByItself) {
