@@ -59,7 +59,9 @@ void KillParts::install(GameObject& player) {
     controller.MyTrigger = trigger.id();
     if (auto* look = player.findChild(std::string(core::AvatarParts::AnimatorObject))) {
         look->addComponent<AnimKill>();
-        buildWeapon(scene, *look);
+        // The hand and gun belong to the living body, so they hide with it (a dead player holds no gun).
+        auto* body = look->findChild(std::string(core::AvatarParts::SpriterObject));
+        buildWeapon(scene, body ? *body : *look);
     } else {
         scene.client().log().error(
             "The avatar has no \"AnimatorObject\"; it gets no weapon and no death smoke");

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/game/game_setup.h"
 #include "app/render/screenshot.h"
+#include "content/game_setup.h"
 #include "content/passage_scene.h"
 #include "content/scene_names.h"
 #include "lobby/entry/lobby_names.h"

@@ -46,6 +46,9 @@ class CreateRoomMenu : public engine::Component, private realtime::RealtimeListe
     void start() override;
 
   private:
+    // Sends the create request under a freshly drawn code; false when it could not be sent.
+    bool createUnderNewCode(realtime::RealtimeClient& n);
+    int codeClashes_ = 0;
     void onCreatedRoom() override;
     void onCreateRoomFailed(std::int32_t code, const std::string& message) override;
     void onJoinRoomFailed(std::int32_t code, const std::string& message) override;
