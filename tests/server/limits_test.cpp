@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
         PropertyCase{"RoomKeysOver", true, keys(7), false},
         PropertyCase{"RoomValueOver", true, withK0({{"big", sized(301)}}), false},
         PropertyCase{"LobbyValueOver", true, withK0({{"nameRoom", Value(std::string(400, 'n'))}}), false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(RefusalCode, ARequestOverABoundIsAnsweredWithTheLimitCode) {
     Harness h(0);

@@ -8,8 +8,8 @@
 #include <string>
 #include <utility>
 
-#include "platform/realtime/room_options.h"
 #include "harness/local_network.h"
+#include "platform/realtime/room_options.h"
 
 namespace jelly::test {
 
@@ -17,8 +17,8 @@ namespace jelly::test {
 // each set up by `setUpClient` (its scenes and templates) before it opens the lobby scene "Rooms" (build
 // index 1), connects and follows the host's scene loads. Player 0 makes the room and is its host.
 struct RoomPlan {
-    RoomPlan(int players, std::filesystem::path root, std::string roomName = "ROOM01")
-        : players(players), root(std::move(root)), roomName(std::move(roomName)) {}
+    RoomPlan(int count, std::filesystem::path folder, std::string name = "ROOM01")
+        : players(count), root(std::move(folder)), roomName(std::move(name)) {}
 
     int players;
     std::filesystem::path root;

@@ -224,14 +224,14 @@ void TcpServerTransport::readFrom(ConnectionId id, Connection& connection, doubl
             // A reliable message over the rate waits for its turn; only a client past the backlog's bound is
             // ended.
             const bool wasEmpty = connection.backlog.empty();
-            const auto result = connection.backlog.arrive(connection.guard, limits_, now, bytes);
-            if (result == ReliableBacklog::Result::Overflow) {
+            const auto arrival = connection.backlog.arrive(connection.guard, limits_, now, bytes);
+            if (arrival == ReliableBacklog::Result::Overflow) {
                 counters_.drop(DropReason::RateLimited);
                 counters_.drop(DropReason::Flooding);
                 drop(id, DisconnectCause::DisconnectByOperationLimit);
                 return;
             }
-            if (result == ReliableBacklog::Result::Held) {
+            if (arrival == ReliableBacklog::Result::Held) {
                 counters_.drop(DropReason::RateLimited);
                 ++counters_.held;
                 if (wasEmpty) backlogged_.push_back(id);

@@ -129,7 +129,8 @@ TEST_P(HeldMessages, ReliableMessagesOverTheRateAreDelayedNotLost) {
     constexpr int kEvents = 150;
     for (int n = 0; n < kEvents; ++n) h.client(0).raiseEvent(7, {Value(n)});
     ASSERT_TRUE(h.waitFor([&] { return h.rec(1).events.size() >= kEvents; }, 20.0));
-    for (int n = 0; n < kEvents; ++n) EXPECT_EQ(h.rec(1).events[n].second[0], Value(n));
+    for (int n = 0; n < kEvents; ++n)
+        EXPECT_EQ(h.rec(1).events[static_cast<std::size_t>(n)].second[0], Value(n));
     EXPECT_GT(h.server()->counters().held, 0u);
     EXPECT_EQ(h.server()->counters().released, h.server()->counters().held);
     EXPECT_EQ(h.server()->counters().droppedOf(DropReason::Flooding), 0u);
@@ -137,7 +138,7 @@ TEST_P(HeldMessages, ReliableMessagesOverTheRateAreDelayedNotLost) {
 }
 
 INSTANTIATE_TEST_SUITE_P(RealLinks, HeldMessages, ::testing::Values(Link::Udp, Link::Tcp),
-                         [](const auto& info) { return linkName(info.param); });
+                         [](const auto& test) { return linkName(test.param); });
 
 }  // namespace
 }  // namespace jelly::server::net::testing
