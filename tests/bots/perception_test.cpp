@@ -9,7 +9,6 @@
 #include "harness/local_network.h"
 #include "platform/engine/scene.h"
 #include "platform/session/game_session.h"
-#include "harness/local_network.h"
 #include "support/temp_folder.h"
 
 namespace jelly::bots {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "core/match_events.h"
+#include "harness/local_network.h"
 #include "platform/engine/component.h"
 #include "platform/engine/scene.h"
-#include "harness/local_network.h"
 #include "platform/session/network_view.h"
 #include "protocol/bytes.h"
 #include "protocol/player_keys.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/engine/client.h"
 #include "harness/local_network.h"
+#include "platform/engine/client.h"
 
 namespace jelly::test {
 

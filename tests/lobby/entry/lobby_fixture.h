@@ -15,7 +15,6 @@
 #include "lobby/entry/lobby_scenes.h"
 #include "platform/engine/screen_controls.h"
 #include "platform/engine/text.h"
-#include "harness/local_network.h"
 #include "support/run_until.h"
 #include "support/temp_folder.h"
 #include "test_connector.h"
