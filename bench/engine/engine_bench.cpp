@@ -71,7 +71,7 @@ void BM_RayCast(benchmark::State& state) {
         for (int y = 0; y < 20; ++y) {
             auto& w = scene.createObject("wall");
             w.setLayer(8);
-            w.setPosition(Vec3{x * 3.0f, y * 3.0f, 0});
+            w.setPosition(Vec3{static_cast<float>(x) * 3.0f, static_cast<float>(y) * 3.0f, 0});
             w.addComponent<Collider>(Vec2{1, 1});
         }
     client->frame();

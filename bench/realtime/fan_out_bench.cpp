@@ -38,7 +38,7 @@ void BM_BroadcastFanOutTenPlayers(benchmark::State& state) {
     frame();
     clients[0]->createRoom("BENCH", RoomOptions{});
     frame();
-    for (int n = 1; n < 10; ++n) clients[n]->joinRoom("BENCH");
+    for (std::size_t n = 1; n < 10; ++n) clients[n]->joinRoom("BENCH");
     frame();
     frame();
     const ValueArray payload{Value(std::int32_t{3}), Value(std::int32_t{1017}), Value(1.5f), Value(true)};

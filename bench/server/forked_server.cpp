@@ -26,7 +26,7 @@ namespace {
         // One core, so that the CPU figure is what one core can do.
         cpu_set_t one;
         CPU_ZERO(&one);
-        CPU_SET(cpu, &one);
+        CPU_SET(static_cast<std::size_t>(cpu), &one);
         ::sched_setaffinity(0, sizeof one, &one);
     }
     server::net::NetServer server(options);

@@ -79,7 +79,7 @@ class CoreReservation {
         const auto second = coreBusyTicks();
         unsigned long long least = ~0ull;
         for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
-            if (!CPU_ISSET(cpu, &before_)) continue;
+            if (!CPU_ISSET(static_cast<std::size_t>(cpu), &before_)) continue;
             const auto a = first.find(cpu);
             const auto b = second.find(cpu);
             const unsigned long long busy =
@@ -90,7 +90,7 @@ class CoreReservation {
             }
         }
         cpu_set_t others = before_;
-        CPU_CLR(core_, &others);
+        CPU_CLR(static_cast<std::size_t>(core_), &others);
         ::sched_setaffinity(0, sizeof others, &others);
     }
     ~CoreReservation() {
@@ -145,6 +145,8 @@ void BM_RoomsOfTenOverUdp(benchmark::State& state) {
         options.bind = "127.0.0.1";
         options.port = 0;
         options.limits.maxClients = 4095;
+        // Every load client comes from 127.0.0.1, standing for many machines.
+        options.limits.maxPerAddress = 4095;
         options.roundInterval = roundInterval();
         const CoreReservation reservation;
         const int serverCore = reservation.core();

@@ -26,7 +26,14 @@ int main(int argc, char** argv) {
     play->add_option("--screenshot", po.screenshot,
                      "Draw with no window and write a PNG after --frames frames");
     play->add_option("--frames", po.frames, "Frames to run before the screenshot")->capture_default_str();
-    play->add_option("--seed", po.seed, "Seed of the random draws")->capture_default_str();
+    play->add_option("--seed", po.seed, "Seed of the random draws (default: a new one each run)");
+    play->add_flag(
+        "--autoplay", po.autoplay,
+        "A bot plays your own client through a real round (a demo; with --screenshot, any moment of it)");
+    play->footer(
+        "Keys: WASD or the arrows walk, the mouse aims, E uses the task station you stand at, Space shoots\n"
+        "(impostors, once the cooldown has run out), F3 shows frames per second. Screen buttons are clicked\n"
+        "with the mouse; while a text field has the focus, keys type into it and Return or Escape ends it.");
     auto* sim = app.add_subcommand("sim", "Play whole matches between bots with no window.");
     jelly::bots::SimOptions so;
     sim->add_option("--players", so.players, "Bot players, 3 to 10 (1 to 10 with --join)")

@@ -6,16 +6,17 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <random>
 
 #include "app/bot_party.h"
-#include "app/game/game_setup.h"
 #include "app/game/screen_vision.h"
 #include "app/window/headless_run.h"
 #include "app/window/window_client.h"
+#include "content/game_setup.h"
+#include "harness/local_network.h"
 #include "matchlog/match_log.h"
 #include "matchlog/match_log_watcher.h"
 #include "platform/realtime/net/net_connector.h"
-#include "platform/session/local_network.h"
 
 namespace jelly::app {
 
@@ -59,10 +60,10 @@ bool applyChoices(engine::Client& client, const PlayOptions& o) {
     return true;
 }
 
-engine::ClientConfig playerConfig(const PlayOptions& o) {
+engine::ClientConfig playerConfig(unsigned long long seed) {
     engine::ClientConfig cfg;
     cfg.name = "player";
-    cfg.seed = o.seed;
+    cfg.seed = seed;
     return cfg;
 }
 
@@ -129,7 +130,14 @@ class PlayLog {
     std::vector<std::unique_ptr<bots::MatchLogWatcher>> watchers_;
 };
 
+unsigned long long playSeed(const PlayOptions& o) {
+    if (o.seed) return *o.seed;
+    std::random_device device;
+    return (static_cast<unsigned long long>(device()) << 32) ^ device();
+}
+
 int runPlay(const PlayOptions& o) {
+    const unsigned long long seed = playSeed(o);
     PlayLog log;
     if (!log.open(o.log)) return 2;
     if (o.bots < 0 || o.bots > 9) {
@@ -137,6 +145,11 @@ int runPlay(const PlayOptions& o) {
         return 2;
     }
     if (!o.connect.empty()) {
+        if (o.autoplay) {
+            std::fprintf(
+                stderr, "jelly play: --autoplay plays with the bots of this process; leave out --connect.\n");
+            return 2;
+        }
         auto hp = parseHostPort(o.connect);
         if (!hp) {
             std::fprintf(stderr,
@@ -145,7 +158,7 @@ int runPlay(const PlayOptions& o) {
             return 2;
         }
         realtime::net::NetConnector connector(hp->host, hp->port);
-        session::GameSession me(playerConfig(o), connector);
+        session::GameSession me(playerConfig(seed), connector);
         PlayLog::Watching watching{log};
         if (!applyChoices(me.client(), o)) return 1;
         log.watch(me);
@@ -157,14 +170,18 @@ int runPlay(const PlayOptions& o) {
             },
             o);
     }
-    session::LocalNetwork net;
+    harness::LocalNetwork net;
     PlayLog::Watching watching{log};
-    auto& me = net.addSession(playerConfig(o));
+    auto& me = net.addSession(playerConfig(seed));
     if (!applyChoices(me.client(), o)) return 1;
 
     BotParty party;
     std::string problem;
-    if (!party.add(net, o.bots, o.seed, game::assetsDir(), &problem)) {
+    if (!party.add(net, o.bots, seed, game::assetsDir(), &problem)) {
+        std::fprintf(stderr, "jelly play: the game's files are damaged: %s\n", problem.c_str());
+        return 1;
+    }
+    if (o.autoplay && !party.autoplay(me, o.bots + 1, game::assetsDir(), &problem)) {
         std::fprintf(stderr, "jelly play: the game's files are damaged: %s\n", problem.c_str());
         return 1;
     }

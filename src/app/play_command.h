@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace jelly::app {
@@ -14,8 +15,13 @@ struct PlayOptions {
     std::string windowed;    // WxH
     std::string screenshot;  // PNG written after `frames` frames with no window
     int frames = 300;
-    unsigned long long seed = 1;
+    bool autoplay = false;  // a bot plays the person's own client (a demo; screenshots of real rounds)
+    // The seed of every random draw; without one each run draws its own (room codes differ between players).
+    std::optional<unsigned long long> seed;
 };
+
+// The seed a run uses: the one asked for, or a fresh one from the system.
+unsigned long long playSeed(const PlayOptions& options);
 
 // Runs the game for a person; returns the exit code.
 int runPlay(const PlayOptions& options);

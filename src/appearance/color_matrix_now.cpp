@@ -10,19 +10,18 @@ struct LastColorMatrix {
     ColorMatrixNow* colorMatrixNow = nullptr;
 };
 
+ColorMatrixNow*& slot(engine::Client& client) {
+    return client.state().get<LastColorMatrix>().colorMatrixNow;
+}
+
 }  // namespace
 
 void ColorMatrixNow::start() {
-    client().state().get<LastColorMatrix>().colorMatrixNow = this;
-}
-
-void ColorMatrixNow::onDestroy() {
-    auto& last = client().state().get<LastColorMatrix>();
-    if (last.colorMatrixNow == this) last.colorMatrixNow = nullptr;
+    registration_.claim(client(), &slot, *this);
 }
 
 ColorMatrixNow* ColorMatrixNow::colorMatrixNow(engine::Client& client) {
-    return client.state().get<LastColorMatrix>().colorMatrixNow;
+    return slot(client);
 }
 
 ColorMatrixElement* ColorMatrixNow::matrix() {

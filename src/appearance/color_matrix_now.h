@@ -5,6 +5,7 @@
 
 #include "appearance/color_preset.h"
 #include "platform/engine/component.h"
+#include "platform/engine/scene_singleton.h"
 
 namespace jelly::appearance {
 
@@ -26,10 +27,13 @@ class ColorMatrixNow : public engine::Component {
     ColorMatrixElement* matrix();
     // The group started last on this client, or nullptr.
     static ColorMatrixNow* colorMatrixNow(engine::Client& client);
-    void onDestroy() override;
 
     // The group's elements; a group built without one cannot be tinted.
     std::optional<ColorMatrixElement> element = ColorMatrixElement{};
+
+  private:
+    // Keeps this one as the client's current one while it lives.
+    engine::SceneSingleton<ColorMatrixNow> registration_;
 };
 
 }  // namespace jelly::appearance

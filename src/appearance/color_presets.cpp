@@ -11,6 +11,10 @@ struct PresetsRegistry {
     ColorPresets* instance = nullptr;
 };
 
+ColorPresets*& slot(engine::Client& client) {
+    return client.state().get<PresetsRegistry>().instance;
+}
+
 // Hue rotations are measured from the base look's blue (about 210 degrees): yellow sits at 55, red at 0, etc.
 // Saturation and lightness separate the pale and the dark colours from their neighbours on the wheel.
 constexpr std::array<ColorPreset, ColorPresets::count> kPresets = {{
@@ -34,12 +38,7 @@ const std::array<ColorPreset, ColorPresets::count>& ColorPresets::defaults() {
 }
 
 void ColorPresets::awake() {
-    client().state().get<PresetsRegistry>().instance = this;
-}
-
-void ColorPresets::onDestroy() {
-    auto& r = client().state().get<PresetsRegistry>();
-    if (r.instance == this) r.instance = nullptr;
+    registration_.claim(client(), &slot, *this);
 }
 
 const ColorPreset* ColorPresets::GetColor(int n) const {
@@ -48,7 +47,7 @@ const ColorPreset* ColorPresets::GetColor(int n) const {
 }
 
 ColorPresets* ColorPresets::instance(engine::Client& client) {
-    return client.state().get<PresetsRegistry>().instance;
+    return slot(client);
 }
 
 const ColorPreset* ColorPresets::presetFor(engine::Client& client, int n) {

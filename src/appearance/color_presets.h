@@ -4,6 +4,7 @@
 
 #include "appearance/color_preset.h"
 #include "platform/engine/component.h"
+#include "platform/engine/scene_singleton.h"
 
 namespace jelly::engine {
 class Client;
@@ -20,7 +21,6 @@ class ColorPresets : public engine::Component {
 
     ColorPresets() : colors(defaults()) {}
     void awake() override;
-    void onDestroy() override;
 
     // The preset of colour number n (1..11); nullptr outside.
     const ColorPreset* GetColor(int n) const;
@@ -30,6 +30,10 @@ class ColorPresets : public engine::Component {
     static ColorPresets* instance(engine::Client& client);
 
     std::array<ColorPreset, count> colors;
+
+  private:
+    // Keeps this one as the client's current one while it lives.
+    engine::SceneSingleton<ColorPresets> registration_;
 };
 
 }  // namespace jelly::appearance

@@ -34,17 +34,14 @@ bool finite(const realtime::ObjectState& s) {
 }  // namespace
 
 CharacterMovement* AvatarReplication::movement() const {
-    if (!movement_) movement_ = gameObject().getComponent<CharacterMovement>();
-    return movement_;
+    movement_.follow(gameObject().id());
+    return movement_.get(scene());
 }
 
-engine::Animator* AvatarReplication::animatorOf(engine::ObjectId id, AnimatorCache& cache) const {
-    auto* o = id ? scene().findById(id) : nullptr;
-    // Ids are never reused and components stay on their object while it lives, so the same live object under
-    // the same id still has the animator found before.
-    if (o && id == cache.id && o == cache.object && cache.animator) return cache.animator;
-    cache = {id, o, o ? o->getComponent<engine::Animator>() : nullptr};
-    return cache.animator;
+engine::Animator* AvatarReplication::animatorOf(engine::ObjectId id,
+                                                engine::Handle<engine::Animator>& kept) const {
+    kept.follow(id);
+    return kept.get(scene());
 }
 
 void AvatarReplication::start() {
@@ -116,8 +113,8 @@ realtime::ObjectState AvatarReplication::sampleAt(double time) const {
 }
 
 void AvatarReplication::lateUpdate() {
-    if (!view_) view_ = gameObject().getComponent<session::NetworkView>();
-    auto* view = view_;
+    view_.follow(gameObject().id());
+    auto* view = view_.get(scene());
     auto* s = view ? view->session() : nullptr;
     if (!s) return;
     auto* m = movement();

@@ -5,6 +5,7 @@
 
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/handle.h"
 #include "platform/realtime/network_object.h"
 
 namespace jelly::engine {
@@ -41,21 +42,15 @@ class AvatarReplication : public engine::Component {
         double time;
         realtime::ObjectState state;
     };
-    // The animator on the object with that id, found again only when the id changes or the object is gone.
-    struct AnimatorCache {
-        engine::ObjectId id = 0;
-        engine::GameObject* object = nullptr;
-        engine::Animator* animator = nullptr;
-    };
     CharacterMovement* movement() const;
-    engine::Animator* animatorOf(engine::ObjectId id, AnimatorCache& cache) const;
+    engine::Animator* animatorOf(engine::ObjectId id, engine::Handle<engine::Animator>& kept) const;
 
-    // Components on this avatar, found once they exist: they stay as long as this one does.
-    mutable CharacterMovement* movement_ = nullptr;
-    session::NetworkView* view_ = nullptr;
+    // Components on this avatar, asked for every frame; the handles find them once they exist.
+    mutable engine::Handle<CharacterMovement> movement_;
+    engine::Handle<session::NetworkView> view_;
     // For the living look and for the ghost; both are read and written every frame.
-    mutable AnimatorCache look_;
-    mutable AnimatorCache ghost_;
+    mutable engine::Handle<engine::Animator> look_;
+    mutable engine::Handle<engine::Animator> ghost_;
 
     std::deque<Sample> samples_;
     std::int32_t lastSequence_ = -1;

@@ -14,6 +14,7 @@
 #include "core/alive_status.h"
 #include "core/avatar_parts.h"
 #include "core/game_data.h"
+#include "core/game_states.h"
 #include "core/layers.h"
 #include "platform/engine/animator.h"
 #include "platform/engine/client.h"
@@ -30,8 +31,6 @@ namespace jelly::avatar {
 namespace {
 
 using core::AvatarParts;
-constexpr int kMeetingAlert = 2;
-constexpr int kRoundOver = 3;
 
 void markBehindFieldOfView(engine::GameObject& o) {
     for (auto* r : o.getComponents<engine::SpriteRenderer>()) r->behindFieldOfView = true;
@@ -57,7 +56,8 @@ bool CharacterMovement::decideLocal() const {
 }
 
 bool CharacterMovement::isCapableOfMove() const {
-    return !blockingScreens_.any(scene()) && core::GameData::statics(client()).gameState != kMeetingAlert;
+    return !blockingScreens_.any(scene()) &&
+           core::GameData::statics(client()).gameState != core::GameStates::Meeting;
 }
 
 void CharacterMovement::onEnable() {
@@ -197,7 +197,7 @@ void CharacterMovement::RpcAnimate(engine::Vec2 mD, float mS) {
 void CharacterMovement::onDestroy() {
     if (gone_) return;
     gone_ = true;
-    if (core::GameData::statics(client()).gameState == kRoundOver) return;
+    if (core::GameData::statics(client()).gameState == core::GameStates::RoundOver) return;
     // A scene that is closing takes every avatar with it; that is not a player going away.
     auto* exit = scene().findComponent<AvatarExit>();
     if (!exit || !exit->live()) return;

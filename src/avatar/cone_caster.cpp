@@ -32,7 +32,8 @@ void ConeCaster::setDirections(const std::vector<Vec2>& directions) {
     std::iota(byAngle_.begin(), byAngle_.end(), 0);
     std::vector<float> raw(directions_.size());
     for (size_t i = 0; i < directions_.size(); ++i) raw[i] = std::atan2(directions_[i].y, directions_[i].x);
-    std::stable_sort(byAngle_.begin(), byAngle_.end(), [&](int a, int b) { return raw[a] < raw[b]; });
+    std::stable_sort(byAngle_.begin(), byAngle_.end(),
+                     [&](int a, int b) { return raw[static_cast<size_t>(a)] < raw[static_cast<size_t>(b)]; });
     for (size_t i = 0; i < byAngle_.size(); ++i) angles_[i] = raw[static_cast<size_t>(byAngle_[i])];
 }
 

@@ -6,16 +6,13 @@
 #include "avatar/avatar_tunables.h"
 #include "core/constants.h"
 #include "core/game_data.h"
+#include "core/game_states.h"
 #include "core/roles.h"
 #include "platform/engine/client.h"
 #include "platform/session/game_session.h"
 #include "protocol/player_keys.h"
 
 namespace jelly::avatar {
-
-namespace {
-constexpr int kPlaying = 1;
-}
 
 bool ElectricityVision::localIsDeserter() {
     auto* s = session::GameSession::of(client());
@@ -28,7 +25,7 @@ bool ElectricityVision::localIsDeserter() {
 void ElectricityVision::update() {
     auto& v = core::CONSTANTS::values(client());
     const auto& s = core::GameData::statics(client());
-    if (v.changingElect || s.gameState != kPlaying) return;
+    if (v.changingElect || s.gameState != core::GameStates::Playing) return;
     if (s.ElectricityFailing && v.distanceVisionActual > AvatarTunables::blackoutFloor && !localIsDeserter())
         AddElec();
     else if (!s.ElectricityFailing && v.distanceVisionActual < v.distanceVisionTotal)
@@ -52,7 +49,7 @@ void ElectricityVision::DisElec() {
 engine::Routine ElectricityVision::dim() {
     auto& v = core::CONSTANTS::values(client());
     const auto& s = core::GameData::statics(client());
-    while (s.gameState == kPlaying && s.ElectricityFailing &&
+    while (s.gameState == core::GameStates::Playing && s.ElectricityFailing &&
            v.distanceVisionActual > AvatarTunables::blackoutFloor) {
         v.changingElect = true;
         co_await engine::wait(AvatarTunables::electricityStepWait);
@@ -64,7 +61,7 @@ engine::Routine ElectricityVision::dim() {
 engine::Routine ElectricityVision::restore() {
     auto& v = core::CONSTANTS::values(client());
     const auto& s = core::GameData::statics(client());
-    while (s.gameState == kPlaying && !s.ElectricityFailing &&
+    while (s.gameState == core::GameStates::Playing && !s.ElectricityFailing &&
            v.distanceVisionActual < v.distanceVisionTotal) {
         v.changingElect = true;
         co_await engine::wait(AvatarTunables::electricityStepWait);

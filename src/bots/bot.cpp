@@ -5,6 +5,7 @@
 #include "bots/bot_tunables.h"
 #include "bots/perception.h"
 #include "content/scene_names.h"
+#include "core/game_states.h"
 #include "core/roles.h"
 #include "kills/kill_names.h"
 #include "lobby/entry/lobby_names.h"
@@ -59,7 +60,8 @@ void Bot::play() {
     // A fallen innocent's ghost still does its tasks, as the stations let it; a fallen deserter has no more
     // to do.
     const bool deserter = view_.role && *view_.role == core::Roles::Deserter;
-    if (view_.gameState != 1 || !view_.self || !view_.role || (deserter && !view_.alive)) {
+    if (view_.gameState != core::GameStates::Playing || !view_.self || !view_.role ||
+        (deserter && !view_.alive)) {
         walker_.stop();
         controls_.stick(std::string(kLeftStick), {});
         return;

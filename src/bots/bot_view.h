@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/game_states.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/math.h"
 
@@ -22,8 +23,8 @@ struct SeenAvatar {
 struct BotView {
     std::string scene;
     double time = 0;
-    // The round as the screen shows it: 0 waiting, 1 playing, 2 meeting, 3 over.
-    int gameState = 0;
+    // The round as the screen shows it, one of core::GameStates.
+    int gameState = core::GameStates::Waiting;
     bool inRoom = false;
     bool isHost = false;
     int playersInRoom = 0;

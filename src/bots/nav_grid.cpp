@@ -37,11 +37,12 @@ void NavGrid::setArea(const content::MapRect& area, bool walkable) {
     const GridCell hi = cellAt(area.center + area.size * 0.5f);
     for (int y = std::max(lo.y, 0); y <= std::min(hi.y, height_ - 1); ++y)
         for (int x = std::max(lo.x, 0); x <= std::min(hi.x, width_ - 1); ++x)
-            if (area.contains(centerOf({x, y}))) open_[index({x, y})] = walkable ? 1 : 0;
+            if (area.contains(centerOf({x, y})))
+                open_[static_cast<std::size_t>(index({x, y}))] = walkable ? 1 : 0;
 }
 
 void NavGrid::setWalkable(GridCell c, bool walkable) {
-    if (inside(c)) open_[index(c)] = walkable ? 1 : 0;
+    if (inside(c)) open_[static_cast<std::size_t>(index(c))] = walkable ? 1 : 0;
 }
 
 GridCell NavGrid::cellAt(engine::Vec2 p) const {

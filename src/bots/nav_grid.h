@@ -33,7 +33,7 @@ class NavGrid {
     int height() const { return height_; }
     float cellSize() const { return cell_; }
     bool inside(GridCell c) const { return c.x >= 0 && c.y >= 0 && c.x < width_ && c.y < height_; }
-    bool walkable(GridCell c) const { return inside(c) && open_[index(c)] != 0; }
+    bool walkable(GridCell c) const { return inside(c) && open_[static_cast<std::size_t>(index(c))] != 0; }
     // The square holding a world point (possibly outside the grid).
     GridCell cellAt(engine::Vec2 p) const;
     engine::Vec2 centerOf(GridCell c) const;

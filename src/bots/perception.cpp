@@ -16,6 +16,7 @@
 #include "platform/engine/scene.h"
 #include "platform/session/game_session.h"
 #include "protocol/player_keys.h"
+#include "protocol/player_property.h"
 
 namespace jelly::bots {
 
@@ -39,15 +40,16 @@ bool lineOfSight(engine::Scene& scene, engine::Vec2 from, engine::Vec2 to) {
 
 }  // namespace
 
-const Perception::Indexes& Perception::indexesOf(engine::Scene& scene, std::uint64_t load) {
-    if (load_ == load) return indexes_;
-    load_ = load;
-    indexes_.error = &scene.tagged(std::string(lobby::LobbyNames::errorTag));
-    indexes_.openTask = &scene.named(std::string(kOpenTask));
-    indexes_.self = &scene.tagged("Player");
-    indexes_.enemies = &scene.tagged("Enemy");
-    indexes_.stations = &scene.named(std::string(kStationsRoot));
-    return indexes_;
+const Perception::Indexes& Perception::indexesOf(engine::Scene& scene) {
+    return indexes_.of(scene, [](engine::Scene& s) {
+        Indexes in;
+        in.error = &s.tagged(std::string(lobby::LobbyNames::errorTag));
+        in.openTask = &s.named(std::string(kOpenTask));
+        in.self = &s.tagged("Player");
+        in.enemies = &s.tagged("Enemy");
+        in.stations = &s.named(std::string(kStationsRoot));
+        return in;
+    });
 }
 
 BotView Perception::look(session::GameSession& session) {
@@ -65,18 +67,18 @@ BotView Perception::look(session::GameSession& session) {
         v.playersInRoom = static_cast<int>(network.players().size());
     }
     if (const auto* me = network.localPlayer()) {
-        auto it = me->properties.find(std::string(protocol::PlayerKeys::MyRole));
-        if (it != me->properties.end())
-            if (auto n = it->second.number()) v.role = static_cast<std::int32_t>(*n);
+        if (auto role = protocol::intProperty(*me, protocol::PlayerKeys::MyRole)) v.role = *role;
     }
-    const Indexes& in = indexesOf(scene, client.sceneLoads());
+    const Indexes& in = indexesOf(scene);
     v.errorShown = !in.error->empty();
     if (auto* task = in.openTask->first(); task && !task->isBeingDestroyed()) v.openTask = task->id();
     v.blockingScreen = blockingScreens_.any(scene);
 
     // The waiting room's counter shows how many avatars stand in the room.
-    if (const auto* counter = client.state().get<core::MatchRegistry>().playersInRoom)
-        v.avatarsShown = counter->playersCountNumber;
+    // Only read: a bot's eyes never build the client's match registry.
+    if (const auto* registry = client.state().find<core::MatchRegistry>();
+        registry && registry->playersInRoom)
+        v.avatarsShown = registry->playersInRoom->playersCountNumber;
     engine::GameObject* avatar = in.self->first();
     if (!avatar) return v;
     const engine::Vec2 self = avatar->position().xy();

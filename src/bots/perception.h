@@ -1,12 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 #include "bots/bot_view.h"
 #include "core/open_screens.h"
 #include "core/screen_guards.h"
+#include "platform/engine/scene_kept.h"
 
 namespace jelly::engine {
 class ObjectIndex;
@@ -39,16 +39,11 @@ class Perception {
         const engine::ObjectIndex* enemies = nullptr;
         const engine::ObjectIndex* stations = nullptr;
     };
-    const Indexes& indexesOf(engine::Scene& scene, std::uint64_t load);
+    const Indexes& indexesOf(engine::Scene& scene);
     static std::vector<engine::Vec2> stationsUnder(const engine::GameObject* root);
 
-    Indexes indexes_;
-    // The client's scene load the indexes belong to.
-    std::optional<std::uint64_t> load_;
-    core::OpenScreens blockingScreens_{core::ScreenTags::Task,    core::ScreenTags::Kill,
-                                       core::ScreenTags::Vote_UI, core::ScreenTags::Vote_TPS,
-                                       core::ScreenTags::Chat,    core::ScreenTags::TP_UI,
-                                       core::ScreenTags::Starting};
+    engine::SceneKept<Indexes> indexes_;
+    core::OpenScreens blockingScreens_{core::ScreenGuards::Blocking};
 };
 
 }  // namespace jelly::bots

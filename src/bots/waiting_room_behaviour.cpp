@@ -3,6 +3,7 @@
 #include <string>
 
 #include "bots/bot_tunables.h"
+#include "core/game_states.h"
 
 namespace jelly::bots {
 
@@ -12,7 +13,7 @@ void WaitingRoomBehaviour::step(const BotView& view, BotContext& c) {
     const bool allIn = view.playersInRoom >= c.expectedPlayers && view.avatarsShown >= c.expectedPlayers;
     if (!allIn) allShownSince_ = -1;
     if (allIn && allShownSince_ < 0) allShownSince_ = view.time;
-    if (!view.isHost || view.gameState != 0 || !allIn) return;
+    if (!view.isHost || view.gameState != core::GameStates::Waiting || !allIn) return;
     if (view.time - allShownSince_ < BotTunables::startSettleSeconds || view.time < nextPressAt_) return;
     for (auto control : kStartControls)
         if (c.controls.press(std::string(control))) {

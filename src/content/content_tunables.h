@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "platform/engine/math.h"
+
 namespace jelly::content {
 
 // Scene values of the match scene and its map: name, value and meaning in one place.
@@ -14,6 +16,8 @@ struct ContentTunables {
     // Trigger area of a task station, a repair point, a pad and the emergency point (world units).
     static constexpr float stationArea = 2.0f;
     static constexpr float padArea = 1.6f;
+    // The glow of a station the local player can use now (its "Active" look).
+    static constexpr engine::Color activeStationColour{1.0f, 0.82f, 0.25f, 1.0f};
     static constexpr float emergencyArea = 4.0f;
     // Avatar body box and its walking speed (world units per second).
     static constexpr float avatarBox = 0.8f;

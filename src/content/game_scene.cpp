@@ -82,6 +82,8 @@ GameObject& buildStation(Scene& s, GameObject& parent, std::string_view name, st
     info.sub = sub;
     make(s, "IN", &active).setActive(false);
     make(s, "OUT", &active);
+    // A station this player can use now glows in the task colour, so a new player finds it.
+    active.addComponent<engine::SpriteRenderer>("station", ContentTunables::activeStationColour, Vec2{1, 1});
     auto& inactive = placed(s, "Inactive", at, &group);
     inactive.addComponent<engine::SpriteRenderer>("station", engine::Color{0.7f, 0.7f, 0.7f, 1}, Vec2{1, 1});
     active.setActive(activeAtStart);

@@ -5,6 +5,7 @@
 #include "content/scene_names.h"
 #include "core/core_tunables.h"
 #include "core/game_data.h"
+#include "core/layers.h"
 #include "core/match_registry.h"
 #include "core/my_role.h"
 #include "core/network_manager_game.h"
@@ -20,6 +21,7 @@
 #include "platform/engine/image.h"
 #include "platform/engine/rect_transform.h"
 #include "platform/engine/scene.h"
+#include "platform/engine/screen_builder.h"
 #include "platform/engine/sound_source.h"
 #include "platform/engine/text.h"
 
@@ -27,29 +29,16 @@ namespace jelly::content {
 
 namespace {
 
-using engine::Color;
+using engine::anchored;
+using engine::at;
 using engine::GameObject;
 using engine::Scene;
+using engine::Theme;
 using engine::Vec2;
+using Size = engine::Theme::FontSize;
 
-// A screen object: anchored at a point of its parent (0..1), offset and sized in canvas pixels.
-GameObject& panel(Scene& s, std::string_view name, GameObject* parent, Vec2 anchor, Vec2 offset, Vec2 size) {
-    auto& o = s.createObject(std::string(name), parent);
-    auto& rt = o.addComponent<engine::RectTransform>();
-    rt.anchorMin = rt.anchorMax = anchor;
-    rt.anchoredPosition = offset;
-    rt.sizeDelta = size;
-    o.setLayer(5);
-    return o;
-}
-
-GameObject& label(Scene& s, std::string_view name, GameObject* parent, Vec2 offset, Vec2 size,
-                  std::string text, float fontSize, Color color = {1, 1, 1, 1}) {
-    auto& o = panel(s, name, parent, {0.5f, 0.5f}, offset, size);
-    auto& t = o.addComponent<engine::Text>(std::move(text), fontSize, color);
-    t.bold = true;
-    return o;
-}
+static_assert(engine::ScreenBuilder::kUiLayer == core::Layers::UI,
+              "screen objects sit on the game's UI layer");
 
 // The panels' clips that take a panel away or bring it back; the clip itself shows or hides the panel.
 constexpr std::pair<std::string_view, bool> kPanelClips[] = {
@@ -67,84 +56,97 @@ engine::ClipPlayer& clips(GameObject& o, std::initializer_list<const char*> name
     return c;
 }
 
-GameObject& phone(Scene& s) {
-    // Bottom right, where a thumb reaches: the host's start control.
-    auto& root = panel(s, "Phone", nullptr, {1, 0}, {-170, 150}, {280, 240});
-    root.addComponent<engine::Image>("phone", Color{0.12f, 0.14f, 0.2f, 0.92f});
+engine::ObjectId idOf(const engine::Component& c) {
+    return c.gameObject().id();
+}
+
+// Bottom right, where a thumb reaches: the host's start control.
+PhoneScreen phone(const engine::ScreenBuilder& ui) {
+    auto& root = ui.image(nullptr, "Phone", anchored({1, 0}, {-170, 150}, {280, 240}), "phone", Theme::phone);
     clips(root, {"Hide_Start", "Show_smarthb"});
-    label(s, "PhoneTitle", &root, {0, 80}, {260, 40}, "HOST", 22, Color{0.8f, 0.85f, 1, 1});
-    auto& start = panel(s, "StartGameButton", &root, {0.5f, 0.5f}, {0, -20}, {220, 90});
-    start.addComponent<engine::Image>("button", Color{0.2f, 0.75f, 0.35f, 0.65f});
-    auto& button = start.addComponent<engine::Button>();
+    auto& title =
+        ui.boldText(&root, "PhoneTitle", at({0, 80}, {260, 40}), "HOST", Size::small, Theme::mutedInk);
+    auto& button = ui.imageButton(&root, "StartGameButton", at({0, -20}, {220, 90}), "button", Theme::go);
     button.interactable = false;
+    auto& start = button.gameObject();
     start.addComponent<core::StartGameButtonScript>();
-    Scene* scene = &s;
+    Scene* scene = &ui.scene();
     button.addListener([scene] {
         if (auto* mgr = scene->client().state().get<core::MatchRegistry>().networkManagerGame)
             mgr->OwnerStart();
     });
-    label(s, "StartGameButtonText", &start, {0, 0}, {200, 60}, "START", 34);
-    return root;
+    auto& caption = ui.boldText(&start, "StartGameButtonText", at({0, 0}, {200, 60}), "START", Size::large);
+    return {root.id(), idOf(title), start.id(), idOf(caption)};
 }
 
-GameObject& roleCard(Scene& s, std::string_view name, GameObject* parent, const char* title, Color tint) {
-    auto& card = panel(s, name, parent, {0.5f, 0.5f}, {0, 40}, {520, 300});
-    card.addComponent<engine::Image>("role_card", tint);
-    label(s, std::string(name) + "_title", &card, {0, 60}, {480, 80}, title, 56);
+// A role control of the role controls: hidden until the reveal shows the ones of the player's role.
+engine::ObjectId roleControl(const engine::ScreenBuilder& ui, GameObject& controls, std::string_view name,
+                             Vec2 offset, const char* text) {
+    auto& o = ui.imageButton(&controls, name, at(offset, Theme::roleControl), "button", Theme::hudControl)
+                  .gameObject();
+    ui.boldText(&o, std::string(name) + "Text", at({0, 0}, {140, 50}), text, Size::small);
+    o.setActive(false);
+    return o.id();
+}
+
+engine::ObjectId roleCard(const engine::ScreenBuilder& ui, std::string_view name, GameObject& parent,
+                          const char* title, engine::Color tint) {
+    auto& card = ui.image(&parent, name, at({0, 40}, {520, 300}), "role_card", tint);
+    ui.boldText(&card, std::string(name) + "_title", at({0, 60}, {480, 80}), title, Size::heading);
     card.setActive(false);
-    return card;
+    return card.id();
 }
 
 }  // namespace
 
-void MatchScreens::build(Scene& s, core::GameData& data, core::NetworkManagerGame& manager) {
+MatchScreenIds MatchScreens::build(Scene& s, core::GameData& data, core::NetworkManagerGame& manager) {
+    const engine::ScreenBuilder ui(s);
+    MatchScreenIds ids;
     manager.gameObject().addComponent<engine::SoundSource>();
 
     // The role controls: shown by the role the player draws.
-    auto& controls = panel(s, "RoleControls", nullptr, {1, 0}, {-120, 330}, {200, 300});
-    auto control = [&](std::string_view name, Vec2 offset, const char* text) {
-        auto& o = panel(s, name, &controls, {0.5f, 0.5f}, offset, {150, 70});
-        o.addComponent<engine::Image>("button", Color{0.25f, 0.25f, 0.3f, 0.85f});
-        o.addComponent<engine::Button>();
-        label(s, std::string(name) + "Text", &o, {0, 0}, {140, 50}, text, 22);
-        o.setActive(false);
-        return o.id();
-    };
+    auto& controls = ui.node(nullptr, "RoleControls", anchored({1, 0}, {-120, 330}, {200, 300}));
+    ids.roleControls = controls.id();
     kills::buildKillControls(s, data, &controls);
-    data.CCTVGameObject = control("CCTVGameObject", {0, 20}, "SCAN");
-    data.SearchGameObject = control("SearchGameObject", {0, -60}, "USE");
-    data._UIHackBtn = control("UIHackBtn", {0, -140}, "HACK");
-    data.RoomInfoSettingsButton = control("RoomInfoSettingsButton", {0, 180}, "ROOM");
+    data.CCTVGameObject = roleControl(ui, controls, "CCTVGameObject", {0, 20}, "SCAN");
+    data.SearchGameObject = roleControl(ui, controls, "SearchGameObject", {0, -60}, "USE");
+    data._UIHackBtn = roleControl(ui, controls, "UIHackBtn", {0, -140}, "HACK");
+    data.RoomInfoSettingsButton = roleControl(ui, controls, "RoomInfoSettingsButton", {0, 180}, "ROOM");
     s.findById(data.RoomInfoSettingsButton)->setActive(true);
 
     // The waiting room's two information panels, top left.
-    auto& unstarted = panel(s, "UI_Unstarted", nullptr, {0, 1}, {200, -120}, {360, 200});
-    auto& roomDatas = panel(s, "RoomDatas", &unstarted, {0.5f, 0.5f}, {0, 50}, {340, 80});
-    roomDatas.addComponent<engine::Image>("panel", Color{0.1f, 0.1f, 0.15f, 0.8f});
+    auto& unstarted = ui.node(nullptr, "UI_Unstarted", anchored({0, 1}, {200, -120}, {360, 200}));
+    auto& roomDatas = ui.panel(&unstarted, "RoomDatas", at({0, 50}, {340, 80}), Theme::hudPanel);
     clips(roomDatas, {"hide_public_data", "show_user_data"});
-    label(s, "RoomDatasText", &roomDatas, {0, 0}, {320, 60}, "WAITING FOR PLAYERS", 22);
-    auto& players = panel(s, "Players", &unstarted, {0.5f, 0.5f}, {0, -50}, {340, 110});
-    players.addComponent<engine::Image>("panel", Color{0.1f, 0.1f, 0.15f, 0.8f});
+    auto& roomText =
+        ui.boldText(&roomDatas, "RoomDatasText", at({0, 0}, {320, 60}), "WAITING FOR PLAYERS", Size::small);
+    auto& players = ui.panel(&unstarted, "Players", at({0, -50}, {340, 110}), Theme::hudPanel);
     clips(players, {"hide_public_data", "show_public_data"});
-    auto& counterLabel = label(s, "PlayersInfo", &players, {0, 0}, {320, 100}, "", 20);
-    counterLabel.getComponent<engine::Text>()->align = engine::Text::Align::Left;
+    auto& counterText = ui.boldText(&players, "PlayersInfo", at({0, 0}, {320, 100}), "", Size::caption);
+    counterText.align = engine::Text::Align::Left;
     auto& counter = players.addComponent<core::PlayersInRoom>();
-    counter.label = counterLabel.id();
+    counter.label = idOf(counterText);
+    ids.unstarted = unstarted.id();
+    ids.roomDatas = roomDatas.id();
+    ids.roomDatasText = idOf(roomText);
+    ids.players = players.id();
+    ids.playersInfo = counter.label;
 
-    auto& phonePanel = phone(s);
+    ids.phone = phone(ui);
+    auto& phonePanel = *s.findById(ids.phone.root);
     phonePanel.setActive(false);
 
     auto& door = s.createObject("InitialDoor");
     clips(door, {"Open_Door"}, 1.0);
+    ids.initialDoor = door.id();
 
     // The start screen: over everything while it runs.
-    auto& startings = panel(s, "Startings", nullptr, {0.5f, 0.5f}, {0, 0}, {1280, 720});
+    auto& startings = ui.node(nullptr, "Startings", at({0, 0}, {1280, 720}));
     startings.getComponent<engine::RectTransform>()->drawOrder = 50;
     startings.setTag(std::string(core::ScreenTags::Starting));
     startings.setActive(false);
-    auto& spawnNumber = panel(s, "spawnNumber", &startings, {0.5f, 0.5f}, {0, 60}, {200, 200});
-    auto& vs = panel(s, "Versus", &startings, {0.5f, 0.5f}, {0, 0}, {1280, 720});
-    vs.addComponent<engine::Image>("versus", Color{0.05f, 0.05f, 0.1f, 0.9f});
+    auto& spawnNumber = ui.node(&startings, "spawnNumber", at({0, 60}, {200, 200}));
+    auto& vs = ui.image(&startings, "Versus", at({0, 0}, {1280, 720}), "versus", Theme::versus);
     auto& versusClip = vs.addComponent<engine::ClipPlayer>();
     versusClip.addClip({"Versus",
                         core::CoreTunables::versusLength,
@@ -152,12 +154,14 @@ void MatchScreens::build(Scene& s, core::GameData& data, core::NetworkManagerGam
                         {{core::CoreTunables::versusSwipe1, "swipe_1_Sound"},
                          {core::CoreTunables::versusSwipe2, "swipe_2_Sound"}},
                         "OnVersusComplete"});
-    auto& desertors = label(s, "desertors", &vs, {-330, -230}, {320, 60}, "", 34, Color{0.9f, 0.3f, 0.3f, 1});
-    auto& detective = label(s, "detective", &vs, {0, -230}, {320, 60}, "", 34, Color{0.3f, 0.6f, 1, 1});
-    auto& innocents = label(s, "innocents", &vs, {330, -230}, {320, 60}, "", 34);
-    auto& cardDes = roleCard(s, "choose_desertor", &vs, "IMPOSTOR", Color{0.5f, 0.15f, 0.15f, 0.95f});
-    auto& cardDet = roleCard(s, "choose_detective", &vs, "DETECTIVE", Color{0, 0.34f, 0.61f, 0.95f});
-    auto& cardIno = roleCard(s, "choose_innocent", &vs, "INNOCENT", Color{0.3f, 0.55f, 0.35f, 0.95f});
+    auto& desertors =
+        ui.boldText(&vs, "desertors", at({-330, -230}, {320, 60}), "", Size::large, Theme::deserterInk);
+    auto& detective =
+        ui.boldText(&vs, "detective", at({0, -230}, {320, 60}), "", Size::large, Theme::detectiveInk);
+    auto& innocents = ui.boldText(&vs, "innocents", at({330, -230}, {320, 60}), "", Size::large);
+    const auto cardDes = roleCard(ui, "choose_desertor", vs, "IMPOSTOR", Theme::deserterCard);
+    const auto cardDet = roleCard(ui, "choose_detective", vs, "DETECTIVE", Theme::detectiveCard);
+    const auto cardIno = roleCard(ui, "choose_innocent", vs, "INNOCENT", Theme::innocentCard);
     vs.setActive(false);
 
     auto& myRole = s.createObject("MyRole").addComponent<core::MyRole>();
@@ -174,16 +178,16 @@ void MatchScreens::build(Scene& s, core::GameData& data, core::NetworkManagerGam
     starting.InitialDoor = door.id();
     starting.audioSource = manager.gameObject().id();
     starting.suspense = "suspense";
-    starting.desertors = desertors.id();
-    starting.detective = detective.id();
-    starting.innocents = innocents.id();
-    starting.choose_desertor = cardDes.id();
-    starting.choose_detective = cardDet.id();
-    starting.choose_innocent = cardIno.id();
+    starting.desertors = idOf(desertors);
+    starting.detective = idOf(detective);
+    starting.innocents = idOf(innocents);
+    starting.choose_desertor = cardDes;
+    starting.choose_detective = cardDet;
+    starting.choose_innocent = cardIno;
     starting.UI_Unstarted = unstarted.id();
     starting.MINI_MAPA = data.MINIMAP;
     starting.progressBar = data._progressBar;
-    starting.startControl = phonePanel.findChild("StartGameButton")->id();
+    starting.startControl = ids.phone.startButton;
     starting.myRole = &myRole;
 
     auto& versus = vs.addComponent<core::VersusEvents>();
@@ -192,6 +196,17 @@ void MatchScreens::build(Scene& s, core::GameData& data, core::NetworkManagerGam
 
     manager.Phone = phonePanel.id();
     manager.Startings = startings.id();
+
+    ids.startings = startings.id();
+    ids.spawnNumber = spawnNumber.id();
+    ids.versus = vs.id();
+    ids.desertors = starting.desertors;
+    ids.detective = starting.detective;
+    ids.innocents = starting.innocents;
+    ids.chooseDesertor = cardDes;
+    ids.chooseDetective = cardDet;
+    ids.chooseInnocent = cardIno;
+    return ids;
 }
 
 }  // namespace jelly::content

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/engine/game_object.h"
+
 namespace jelly::engine {
 class Scene;
 }
@@ -10,13 +12,29 @@ class NetworkManagerGame;
 
 namespace jelly::content {
 
+// The host's phone panel: its title and the start control with its caption.
+struct PhoneScreen {
+    engine::ObjectId root{}, title{}, startButton{}, startText{};
+};
+
+// The objects of the waiting room and start screens.
+struct MatchScreenIds {
+    engine::ObjectId roleControls{};
+    engine::ObjectId unstarted{}, roomDatas{}, roomDatasText{}, players{}, playersInfo{};
+    PhoneScreen phone;
+    engine::ObjectId initialDoor{};
+    engine::ObjectId startings{}, spawnNumber{}, versus{}, desertors{}, detective{}, innocents{};
+    engine::ObjectId chooseDesertor{}, chooseDetective{}, chooseInnocent{};
+};
+
 // The waiting room and start screens of the match scene: the host's phone panel with the start control,
 // the two information panels with the player counter, the start screen with its countdown, versus screen
 // and role cards, and the role controls that the reveal shows.
 class MatchScreens {
   public:
     // Builds the screens and hands their objects to the match manager and the registry.
-    static void build(engine::Scene& scene, core::GameData& data, core::NetworkManagerGame& manager);
+    static MatchScreenIds build(engine::Scene& scene, core::GameData& data,
+                                core::NetworkManagerGame& manager);
 };
 
 }  // namespace jelly::content

@@ -11,12 +11,12 @@
 #include "platform/engine/animator.h"
 #include "platform/engine/clip_player.h"
 #include "platform/engine/collider.h"
-#include "platform/engine/image.h"
-#include "platform/engine/rect_transform.h"
 #include "platform/engine/scene.h"
+#include "platform/engine/screen_builder.h"
 #include "platform/engine/sprite_renderer.h"
 #include "platform/engine/templates.h"
 #include "platform/engine/text.h"
+#include "platform/engine/theme.h"
 #include "platform/session/network_view.h"
 
 namespace jelly::content {
@@ -71,11 +71,9 @@ engine::GameObject& buildPlayer(engine::Scene& scene, engine::GameObject* parent
 
 // One number of the start countdown, in the middle of the start screen.
 engine::GameObject& buildCounterNumber(engine::Scene& scene, engine::GameObject* parent) {
-    auto& root = make(scene, SceneNames::counterNumber, parent);
-    auto& rt = root.addComponent<engine::RectTransform>();
-    rt.sizeDelta = {200, 200};
-    root.setLayer(core::Layers::UI);
-    root.addComponent<engine::Image>("number_1", engine::Color{1, 0.85f, 0.3f, 1});
+    auto& root =
+        engine::ScreenBuilder(scene).image(parent, SceneNames::counterNumber, engine::at({0, 0}, {200, 200}),
+                                           "number_1", engine::Theme::highlight);
     root.addComponent<engine::ClipPlayer>().addClip({"Counter_Destroy", 0.2, false, {}, {}});
     return root;
 }

@@ -1,5 +1,7 @@
 #include "content/match_wiring.h"
 
+#include <vector>
+
 #include "avatar/avatar_install.h"
 #include "avatar/character_movement.h"
 #include "avatar/field_of_view.h"
@@ -7,10 +9,10 @@
 #include "content/map_object_info.h"
 #include "content/result_screens.h"
 #include "content/scene_names.h"
-#include "core/match_hooks.h"
+#include "core/match_events.h"
+#include "core/subscription.h"
 #include "core/win_lose.h"
 #include "kills/kill_events.h"
-#include "kills/kill_hooks.h"
 #include "kills/kill_parts.h"
 #include "kills/kill_state.h"
 #include "kills/kill_templates.h"
@@ -23,27 +25,30 @@
 
 namespace jelly::content {
 
+namespace {
+
+// The composition root's own subscriptions, for as long as the client lives.
+struct MatchWiringState {
+    std::vector<core::Subscription> subscriptions;
+};
+
+}  // namespace
+
 void MatchWiring::installClient(engine::Client& client) {
-    kills::installKillHooks(client);
-    auto& hooks = client.state().get<core::MatchHooks>();
-    // The kill checks the sender of its broadcasts itself, so both codes go to it with the stamped sender.
-    hooks.receivedKillEvent = [&client](std::uint8_t code, const realtime::ValueArray& payload,
-                                        std::int32_t sender) {
-        kills::KillEvents::dispatch(client, code, payload, sender);
-    };
-    kills::killState(client).finalResult = [](engine::Client& c) {
-        if (const auto& check = c.state().get<core::MatchHooks>().get_final_result) check();
-    };
+    kills::KillEvents::install(client);
+    auto& events = core::MatchEvents::of(client);
+    auto& held = client.state().get<MatchWiringState>().subscriptions;
+    held.clear();
     // The role the start sequence drew decides the avatar's vision factor; the circle shows once play starts.
-    hooks.setAvatarRole = [&client](engine::GameObject& avatar, int role, bool local) {
-        if (auto* move = avatar.getComponent<avatar::CharacterMovement>()) move->MyRole = role;
-        if (local) avatar::FieldOfView::MyRole(client) = role;
-    };
-    hooks.showVisionCircle = [](engine::GameObject& avatar) {
-        auto* move = avatar.getComponent<avatar::CharacterMovement>();
+    held.push_back(events.avatarRoleSet.subscribe([&client](const core::AvatarRoleSet& e) {
+        if (auto* move = e.avatar->getComponent<avatar::CharacterMovement>()) move->MyRole = e.role;
+        if (e.local) avatar::FieldOfView::MyRole(client) = e.role;
+    }));
+    held.push_back(events.roundStarted.subscribe([](const core::RoundStarted& e) {
+        auto* move = e.localAvatar ? e.localAvatar->getComponent<avatar::CharacterMovement>() : nullptr;
         if (!move || !move->DotOut) return;
-        if (auto* circle = avatar.scene().findById(move->DotOut)) circle->setActive(true);
-    };
+        if (auto* circle = e.localAvatar->scene().findById(move->DotOut)) circle->setActive(true);
+    }));
     kills::registerKillTemplates(client.templates());
     tasks::registerTaskTemplates(client.templates(), kTaskTemplates);
     ResultScreens::registerAll(client.templates());

@@ -12,12 +12,12 @@ class GameData;
 
 namespace jelly::content {
 
-// Puts the subsystems' pieces into the match: the client-wide hooks and templates, the scene's bar, stations
-// and vision objects, and the avatar's movement, looks and kill.
+// Puts the subsystems' pieces into the match: the client-wide event registrations and templates, the scene's
+// bar, stations and vision objects, and the avatar's movement, looks and kill.
 class MatchWiring {
   public:
-    // Once per client: the kill's hooks (with the stamped sender), the round-end check after a death, and the
-    // kill, task and result-screen templates.
+    // Once per client: the kill's broadcast events, the avatar's role and vision circle from the match
+    // events, and the kill, task and result-screen templates.
     static void installClient(engine::Client& client);
     // On the built match scene: the task bar, every station, the round end and the camera and vision objects.
     static void installScene(engine::Scene& scene, engine::GameObject& bar, engine::GameObject& winLose);

@@ -4,7 +4,6 @@
 
 #include "content/content_tunables.h"
 #include "core/core_tunables.h"
-#include "core/layers.h"
 #include "core/set_color_win.h"
 #include "core/win_canvas_script.h"
 #include "core/win_lose_bg.h"
@@ -12,6 +11,7 @@
 #include "platform/engine/image.h"
 #include "platform/engine/rect_transform.h"
 #include "platform/engine/scene.h"
+#include "platform/engine/screen_builder.h"
 #include "platform/engine/sound_source.h"
 #include "platform/engine/templates.h"
 #include "platform/engine/text.h"
@@ -20,47 +20,39 @@ namespace jelly::content {
 
 namespace {
 
-using engine::Color;
+using engine::at;
 using engine::GameObject;
 using engine::Scene;
+using engine::Theme;
 using engine::Vec2;
 
-GameObject& panel(Scene& s, const std::string& name, GameObject* parent, Vec2 anchor, Vec2 offset,
-                  Vec2 size) {
-    auto& o = s.createObject(name, parent);
-    auto& rt = o.addComponent<engine::RectTransform>();
-    rt.anchorMin = rt.anchorMax = anchor;
-    rt.anchoredPosition = offset;
-    rt.sizeDelta = size;
-    o.setLayer(core::Layers::UI);
-    return o;
-}
-
 // One player's place: the preview character and the name under it, shown when the slot starts.
-void slot(Scene& s, GameObject& root, const std::string& name, Vec2 offset, Color frame) {
-    auto& o = panel(s, name, &root, {0.5f, 0.5f}, offset, {110, 150});
-    o.addComponent<engine::Image>("panel", frame);
-    auto& preview = panel(s, "Preview", &o, {0.5f, 0.5f}, {0, 15}, {90, 90});
-    preview.addComponent<engine::Image>("jelly_body");
-    auto& label = panel(s, "Name", &o, {0.5f, 0.5f}, {0, -55}, {110, 30});
-    label.addComponent<engine::Text>("", 16.0f).bold = true;
+engine::ObjectId slot(const engine::ScreenBuilder& ui, GameObject& root, const std::string& name, Vec2 offset,
+                      engine::Color frame) {
+    auto& o = ui.panel(&root, name, at(offset, {110, 150}), frame);
+    auto& preview = ui.image(&o, "Preview", at({0, 15}, {90, 90}), "jelly_body", engine::Color{});
+    auto& label = ui.boldText(&o, "Name", at({0, -55}, {110, 30}), "", Theme::FontSize::tiny).gameObject();
     label.setActive(false);
     auto& look = o.addComponent<core::SET_COLOR_WIN>();
     look.myColorMenu = preview.id();
     look.nameText = label.id();
+    return o.id();
 }
 
-GameObject& buildScreen(Scene& s, GameObject* parent, const std::string& name, const std::string& title,
-                        Color tint) {
-    auto& root = panel(s, name, parent, {0.5f, 0.5f}, {0, 0}, {1280, 720});
+}  // namespace
+
+ResultScreen ResultScreens::build(Scene& s, GameObject* parent, const std::string& name,
+                                  const std::string& title, engine::Color tint) {
+    const engine::ScreenBuilder ui(s);
+    ResultScreen ids;
+    auto& root = ui.node(parent, name, at({0, 0}, {1280, 720}));
     root.getComponent<engine::RectTransform>()->drawOrder = ContentTunables::resultScreenOrder;
     root.addComponent<engine::SoundSource>();
     root.addComponent<core::WIN_CANVAS_SCRIPT>();
 
-    auto& bg = panel(s, "BG", &root, {0.5f, 0.5f}, {0, 0}, {1280, 720});
-    bg.addComponent<engine::Image>("panel", tint);
-    auto& heading = panel(s, "Title", &root, {0.5f, 0.5f}, {0, 280}, {900, 80});
-    heading.addComponent<engine::Text>(title, 56.0f).bold = true;
+    auto& bg = ui.panel(&root, "BG", at({0, 0}, {1280, 720}), tint);
+    auto& heading =
+        ui.boldText(&root, "Title", at({0, 280}, {900, 80}), title, Theme::FontSize::heading).gameObject();
     heading.setActive(false);
     bg.addComponent<core::WIN_LOSE_BG>().screenToShow = heading.id();
     auto& clips = bg.addComponent<engine::ClipPlayer>();
@@ -70,26 +62,27 @@ GameObject& buildScreen(Scene& s, GameObject* parent, const std::string& name, c
                    {{ContentTunables::resultRevealAt, "onEventShow"}},
                    {}});
     clips.setPlayOnStart("show");
+    ids.root = root.id();
+    ids.background = bg.id();
+    ids.title = heading.id();
 
     const float step = ContentTunables::resultSlotStep;
     for (int k = 1; k <= core::CoreTunables::deserterSlots; ++k)
-        slot(s, root, "Desertor_" + std::to_string(k), {(static_cast<float>(k) - 2) * step, 120},
-             Color{0.5f, 0.15f, 0.15f, 0.9f});
+        ids.deserterSlots.push_back(slot(ui, root, "Desertor_" + std::to_string(k),
+                                         {(static_cast<float>(k) - 2) * step, 120}, Theme::deserterCard));
     for (int k = 1; k <= core::CoreTunables::characterSlots; ++k)
-        slot(s, root, "Character_" + std::to_string(k), {(static_cast<float>(k) - 5) * step, -120},
-             Color{0.15f, 0.25f, 0.45f, 0.9f});
-    return root;
+        ids.characterSlots.push_back(slot(ui, root, "Character_" + std::to_string(k),
+                                          {(static_cast<float>(k) - 5) * step, -120}, Theme::crewSlot));
+    return ids;
 }
 
-}  // namespace
-
 void ResultScreens::registerAll(engine::TemplateRegistry& templates) {
-    templates.add("WIN_SCREEN", [](Scene& s, GameObject* parent) -> GameObject& {
-        return buildScreen(s, parent, "WIN_SCREEN", "INNOCENTS WIN", Color{0.08f, 0.25f, 0.15f, 0.95f});
-    });
-    templates.add("LOSE_SCREEN", [](Scene& s, GameObject* parent) -> GameObject& {
-        return buildScreen(s, parent, "LOSE_SCREEN", "IMPOSTORS WIN", Color{0.3f, 0.06f, 0.06f, 0.95f});
-    });
+    templates.add("WIN_SCREEN", engine::screenTemplate([](Scene& s, GameObject* parent) {
+                      return build(s, parent, "WIN_SCREEN", "INNOCENTS WIN", Theme::winBackground);
+                  }));
+    templates.add("LOSE_SCREEN", engine::screenTemplate([](Scene& s, GameObject* parent) {
+                      return build(s, parent, "LOSE_SCREEN", "IMPOSTORS WIN", Theme::loseBackground);
+                  }));
 }
 
 }  // namespace jelly::content

@@ -4,6 +4,7 @@
 
 #include "core/alive_status.h"
 #include "core/avatar_parts.h"
+#include "core/game_states.h"
 #include "core/match_network.h"
 #include "core/screen_guards.h"
 #include "core/spawn_points.h"
@@ -17,6 +18,10 @@
 namespace jelly::core {
 
 namespace {
+
+GameData*& slot(engine::Client& client) {
+    return GameData::statics(client).gameData;
+}
 
 engine::GameObject* child(engine::GameObject& o, std::string_view name) {
     return o.findChild(std::string(name));
@@ -43,7 +48,7 @@ GameDataStatics& GameData::statics(engine::Client& client) {
 
 void GameData::awake() {
     auto& s = statics(client());
-    s.gameState = 0;
+    s.gameState = GameStates::Waiting;
     s.timeDoor = 0;
     s.ElectricityFailing = false;
     s.TPFailing = false;
@@ -54,13 +59,8 @@ void GameData::awake() {
     fillSpawnPoints();
 }
 
-void GameData::onDestroy() {
-    auto& s = statics(client());
-    if (s.gameData == this) s.gameData = nullptr;
-}
-
 void GameData::publishStatics(GameDataStatics& s) {
-    s.gameData = this;
+    registration_.claim(client(), &slot, *this);
     s.progressBar = _progressBar;
     s.win_lose = _win_lose;
     s.dieEffect = _dieEffect;
@@ -132,7 +132,7 @@ void GameData::SeeCorrectBodies() {
     bool localAlive = true;
     for (const auto& n : objects)
         if (n.viewId == *localId && n.object) localAlive = aliveOf(*n.object);
-    const bool livingView = localAlive && statics(client()).gameState != 2;
+    const bool livingView = localAlive && statics(client()).gameState != GameStates::Meeting;
 
     for (const auto& n : objects) {
         if (protocol::isSceneViewId(n.viewId) || !n.object) continue;
@@ -177,7 +177,7 @@ engine::Routine GameData::callCooldownTimer() {
     for (;;) {
         co_await engine::wait(CoreTunables::callCooldownTick);
         auto& s = statics(client());
-        if (s.gameState == 1 && s.actualTimeBIO > 0) --s.actualTimeBIO;
+        if (s.gameState == GameStates::Playing && s.actualTimeBIO > 0) --s.actualTimeBIO;
     }
 }
 
@@ -189,9 +189,9 @@ engine::Routine GameData::income() {
     int time = 0;
     bool firstPaid = false;
     for (;;) {
-        if (statics(client()).gameState == 0) co_return;
+        if (statics(client()).gameState == GameStates::Waiting) co_return;
         co_await engine::wait(CoreTunables::incomeTick);
-        if (statics(client()).gameState == 1) ++time;
+        if (statics(client()).gameState == GameStates::Playing) ++time;
         if (time > CoreTunables::incomeFirstAfter && !firstPaid) {
             firstPaid = true;
             payOnePoint();

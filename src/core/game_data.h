@@ -6,6 +6,7 @@
 #include "core/game_data_statics.h"
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/scene_singleton.h"
 
 namespace jelly::engine {
 class Client;
@@ -24,7 +25,6 @@ class GameData : public engine::Component {
     explicit GameData(MatchNetwork* network = nullptr) : network_(network) {}
 
     void awake() override;
-    void onDestroy() override;
 
     // The client's match values.
     static GameDataStatics& statics(engine::Client& client);
@@ -74,6 +74,8 @@ class GameData : public engine::Component {
     void fillSpawnPoints();
 
     MatchNetwork* network_;
+    // Keeps this one as the client's current one while it lives.
+    engine::SceneSingleton<GameData> registration_;
 };
 
 }  // namespace jelly::core

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/core_tunables.h"
+#include "core/game_states.h"
 #include "core/hack_points.h"
 #include "platform/engine/game_object.h"
 
@@ -19,8 +20,8 @@ class GameData;
 // The match values that outlive one screen, kept per client; scene objects are held by id so that a
 // reference left from an unloaded scene finds nothing instead of dangling.
 struct GameDataStatics {
-    // 0 before the round, 1 playing, 2 meeting alert or meeting, 3 round over.
-    int gameState = 0;
+    // One of GameStates: before the round, playing, meeting alert or meeting, round over.
+    int gameState = GameStates::Waiting;
     bool ElectricityFailing = false;
     bool TPFailing = false;
     int timeDoor = 0;

@@ -4,15 +4,19 @@
 
 namespace jelly::core {
 
-// What the match manager did with the broadcast events it received and sent, for logs and tests.
+// What the router did with the broadcast events the client received, and how many it sent, for logs and
+// tests.
 struct MatchEventCounters {
     std::uint64_t handled = 0;
-    // Codes this receiver does not handle (other receivers' codes, the never-sent ones, the service's own).
+    // Codes no handler is registered for (other subsystems' codes, the never-sent ones, unknown codes).
     std::uint64_t ignored = 0;
     // Wrong payload shape or values out of range.
     std::uint64_t malformed = 0;
-    // Host-only events from a member that is not the host, or a role for an avatar of another owner.
+    // Refusals of every rule, and of each rule on its own.
     std::uint64_t refused = 0;
+    std::uint64_t refusedNotHost = 0;
+    std::uint64_t refusedNotOwner = 0;
+    std::uint64_t refusedWrongRole = 0;
     std::uint64_t sent = 0;
 };
 

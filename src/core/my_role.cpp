@@ -6,7 +6,7 @@
 
 #include "core/core_tunables.h"
 #include "core/game_data.h"
-#include "core/match_hooks.h"
+#include "core/match_events.h"
 #include "core/match_registry.h"
 #include "core/network_manager_game.h"
 #include "core/roles.h"
@@ -18,18 +18,20 @@
 #include "platform/session/network_view.h"
 #include "protocol/bytes.h"
 #include "protocol/player_keys.h"
+#include "protocol/player_property.h"
 #include "protocol/view_ids.h"
 
 namespace jelly::core {
 
 namespace {
 
+MyRole*& slot(engine::Client& client) {
+    return client.state().get<MatchRegistry>().myRole;
+}
+
 std::optional<int> roleOf(const realtime::Player* p) {
     if (!p) return std::nullopt;
-    auto it = p->properties.find(std::string(protocol::PlayerKeys::MyRole));
-    if (it == p->properties.end()) return std::nullopt;
-    const auto* v = it->second.get<std::int32_t>();
-    return v ? std::optional<int>(*v) : std::nullopt;
+    return protocol::intProperty(*p, protocol::PlayerKeys::MyRole);
 }
 
 // The name labels of an avatar (set up by its name component), coloured whether they are texts or images.
@@ -53,12 +55,7 @@ void setActiveById(engine::Scene& scene, engine::ObjectId id) {
 }  // namespace
 
 void MyRole::awake() {
-    client().state().get<MatchRegistry>().myRole = this;
-}
-
-void MyRole::onDestroy() {
-    auto& reg = client().state().get<MatchRegistry>();
-    if (reg.myRole == this) reg.myRole = nullptr;
+    registration_.claim(client(), &slot, *this);
 }
 
 MyRole* MyRole::of(engine::Client& client) {
@@ -151,8 +148,7 @@ void MyRole::SetColor(engine::Client& client, int role, int ViewID) {
     auto& net = session->network();
     const auto localId = mgr->localViewId();
     if (auto* avatar = mgr->objectOf(ViewID))
-        if (const auto& fn = client.state().get<MatchHooks>().setAvatarRole)
-            fn(*avatar, role, localId && *localId == ViewID);
+        MatchEvents::of(client).avatarRoleSet.emit({avatar, role, localId && *localId == ViewID});
 
     const auto mine = roleOf(net.localPlayer());
     for (const auto& n : mgr->networkedObjects()) {

@@ -2,6 +2,7 @@
 
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
+#include "platform/engine/scene_singleton.h"
 
 namespace jelly::engine {
 class Client;
@@ -21,7 +22,6 @@ class MyRole : public engine::Component {
     static constexpr engine::Color deserterName{0.5f, 0.15f, 0.15f, 1};
 
     void awake() override;
-    void onDestroy() override;
 
     // The scene's component for this client; nullptr outside the match scene.
     static MyRole* of(engine::Client& client);
@@ -35,6 +35,8 @@ class MyRole : public engine::Component {
 
   private:
     NetworkManagerGame* manager() const;
+    // Keeps this one as the client's current one while it lives.
+    engine::SceneSingleton<MyRole> registration_;
 };
 
 }  // namespace jelly::core

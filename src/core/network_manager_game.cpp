@@ -2,12 +2,15 @@
 
 #include <string>
 
+#include "core/event_router.h"
 #include "core/game_data.h"
-#include "core/match_hooks.h"
+#include "core/game_states.h"
+#include "core/match_events.h"
 #include "core/match_registry.h"
 #include "core/screen_guards.h"
 #include "core/spawn_points.h"
 #include "core/starting.h"
+#include "core/win_lose.h"
 #include "platform/engine/client.h"
 #include "platform/engine/collider.h"
 #include "platform/engine/scene.h"
@@ -15,6 +18,7 @@
 #include "platform/session/network_view.h"
 #include "protocol/bytes.h"
 #include "protocol/player_keys.h"
+#include "protocol/player_property.h"
 #include "protocol/view_ids.h"
 
 namespace jelly::core {
@@ -24,25 +28,21 @@ namespace {
 constexpr const char* kLobbyScene = "Rooms";
 constexpr const char* kExitPrefix = "Disconnected from server.\nReason: ";
 
-std::optional<std::int32_t> intProperty(const realtime::Player& p, std::string_view key) {
-    auto it = p.properties.find(std::string(key));
-    if (it == p.properties.end()) return std::nullopt;
-    const auto* v = it->second.get<std::int32_t>();
-    return v ? std::optional<std::int32_t>(*v) : std::nullopt;
-}
+using protocol::intProperty;
 
 }  // namespace
 
 void NetworkManagerGame::awake() {
     session_ = session::GameSession::of(client());
     auto& s = GameData::statics(client());
-    if (s.gameState == 0 && s.gameData)
+    if (s.gameState == GameStates::Waiting && s.gameData)
         if (auto* ghost = scene().findById(s.gameData->FOVDEAD)) ghost->setActive(true);
 
     auto& reg = client().state().get<MatchRegistry>();
     reg.networkManagerGame = this;
     reg._Phone = Phone;
     fillSpawnPoints();
+    registerRoutes();
 
     if (!session_) {
         client().log().info("The match scene runs without a network; the match manager stays idle");
@@ -74,6 +74,7 @@ void NetworkManagerGame::onDisable() {
 
 void NetworkManagerGame::onDestroy() {
     onDisable();
+    routes_.clear();
     auto& reg = client().state().get<MatchRegistry>();
     if (reg.networkManagerGame == this) reg.networkManagerGame = nullptr;
 }
@@ -136,6 +137,12 @@ void NetworkManagerGame::activateStartings() {
     if (auto* o = Startings ? scene().findById(Startings) : nullptr) o->setActive(true);
 }
 
+WIN_LOSE* NetworkManagerGame::winLose() const {
+    auto id = GameData::statics(client()).win_lose;
+    auto* o = id ? scene().findById(id) : nullptr;
+    return o ? o->getComponent<WIN_LOSE>() : nullptr;
+}
+
 Starting* NetworkManagerGame::startingComponent() const {
     // The start screen sits inactive until the first start, so its component is reached through the object.
     auto* o = Startings ? scene().findById(Startings) : nullptr;
@@ -143,42 +150,40 @@ Starting* NetworkManagerGame::startingComponent() const {
 }
 
 void NetworkManagerGame::onPlayerLeftRoom(const realtime::Player& player) {
-    auto& s = GameData::statics(client());
-    if (s.gameState == 3) return;
-    const auto& hooks = client().state().get<MatchHooks>();
-    PlayerIsNotInRoom(player, hooks.stepsDrawnBy ? hooks.stepsDrawnBy(player.actorNumber) : 0);
+    MatchEvents::of(client()).playerLeft.emit({player.actorNumber});
+    if (GameData::statics(client()).gameState == GameStates::RoundOver) return;
+    PlayerIsNotInRoom(player);
 }
 
 void NetworkManagerGame::onHostSwitched(const realtime::Player& newHost) {
     // The service may name the new host after it reports the leaver; the start control follows the host.
-    if (GameData::statics(client()).gameState == 0 && newHost.isLocal) setPhoneShown(true);
+    if (GameData::statics(client()).gameState == GameStates::Waiting && newHost.isLocal) setPhoneShown(true);
 }
 
-void NetworkManagerGame::PlayerIsNotInRoom(const realtime::Player& otherPlayer, int tasks) {
+void NetworkManagerGame::PlayerIsNotInRoom(const realtime::Player& otherPlayer) {
     if (!leaversHandled_.insert(otherPlayer.actorNumber).second) return;
-    auto& hooks = client().state().get<MatchHooks>();
+    auto& events = MatchEvents::of(client());
     auto& s = GameData::statics(client());
-    if (hooks.CallNotification) hooks.CallNotification(otherPlayer.nickname + " HA SALIDO DE LA PARTIDA", -1);
+    events.noticeRaised.emit({otherPlayer.nickname + " HA SALIDO DE LA PARTIDA", -1});
     const int slot = intProperty(otherPlayer, protocol::PlayerKeys::SpawnID).value_or(-1);
-    if (s.gameState == 1 || s.gameState == 2) {
-        if (hooks.UpdateSeparators) hooks.UpdateSeparators();
-        if (hooks.reduce_tasks) hooks.reduce_tasks(tasks);
-        if (hooks.get_final_result) hooks.get_final_result();
-        if (hooks.AddFill) hooks.AddFill(false);
+    if (s.gameState == GameStates::Playing || s.gameState == GameStates::Meeting) {
+        // The bar takes the leaver's steps out of its total; then the host checks whether the round is over.
+        events.playerLeftPlay.emit({otherPlayer.actorNumber});
+        if (auto* ending = winLose()) ending->get_final_result();
     }
-    if (slot != -1 && s.gameState == 2)
+    if (slot != -1 && s.gameState == GameStates::Meeting)
         if (auto* voting = scene().findWithTag(std::string(ScreenTags::Vote_TPS)))
             if (auto* seat = voting->findChild(std::to_string(slot + 1))) {
                 if (auto* area = seat->getComponent<engine::Collider>()) area->setEnabled(false);
                 if (auto* voter = seat->findChild("votador")) scene().destroy(*voter);
             }
-    if (s.gameState == 0 && session_ && session_->network().isHost()) setPhoneShown(true);
+    if (s.gameState == GameStates::Waiting && session_ && session_->network().isHost()) setPhoneShown(true);
 }
 
 engine::Routine NetworkManagerGame::connectionWatch() {
     co_await engine::wait(CoreTunables::connectionWatch);
     for (;;) {
-        if (GameData::statics(client()).gameState != 0) co_return;
+        if (GameData::statics(client()).gameState != GameStates::Waiting) co_return;
         if (!session_->network().isConnected() && IsMyFault) ExitRoomMethod("unknown");
         co_await engine::wait(CoreTunables::connectionWatch);
     }
@@ -202,13 +207,13 @@ engine::Routine NetworkManagerGame::exitRoom(std::string cause) {
     client.log().info(message);
     if (!client.loadScene(kLobbyScene)) client.log().error("The lobby scene \"Rooms\" is not registered");
     // The error window belongs to the lobby, which outlives this scene.
-    if (const auto& show = client.state().get<MatchHooks>().showError) show(message);
+    MatchEvents::of(client).leftToLobby.emit({message});
 }
 
 void NetworkManagerGame::raiseEvent(std::uint8_t code, realtime::ValueArray payload) {
     if (!session_ || !session_->network().inRoom()) return;
     session_->network().raiseEvent(code, payload);
-    ++counters_.sent;
+    EventRouter::of(client()).countSent();
 }
 
 void NetworkManagerGame::followHostSceneLoads(bool follow) {

@@ -8,6 +8,7 @@
 
 #include "core/match_event_counters.h"
 #include "core/match_network.h"
+#include "core/subscription.h"
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
 #include "platform/realtime/realtime_listener.h"
@@ -19,9 +20,11 @@ class GameSession;
 namespace jelly::core {
 
 class Starting;
+class WIN_LOSE;
 
 // The match scene's manager: places the local avatar, gives the host the start control and starts the round,
-// dispatches the match's broadcast events, watches the connection while waiting and reacts to leavers.
+// registers the broadcast events it handles itself, watches the connection while waiting and reacts to
+// leavers.
 class NetworkManagerGame : public engine::Component, public MatchNetwork, private realtime::RealtimeListener {
   public:
     void awake() override;
@@ -35,8 +38,8 @@ class NetworkManagerGame : public engine::Component, public MatchNetwork, privat
     void OwnerStart();
     // True when the room holds exactly `check` players.
     bool PlayersStillInRoom(int check) const;
-    // Another player's avatar went away during the match; `tasks` is the step total that player drew.
-    void PlayerIsNotInRoom(const realtime::Player& otherPlayer, int tasks);
+    // Another player's avatar went away during the match.
+    void PlayerIsNotInRoom(const realtime::Player& otherPlayer);
     // Disconnects and returns to the lobby with "Disconnected from server.\nReason: " + cause.
     void ExitRoomMethod(const std::string& cause);
 
@@ -53,9 +56,10 @@ class NetworkManagerGame : public engine::Component, public MatchNetwork, privat
     // The session this manager works through; nullptr in a scene without a network.
     session::GameSession* session() const { return session_; }
 
-    // Dispatches one received event as the service handed it over (sender stamped by the service).
+    // Hands one received event to the client's router as the service handed it over (sender stamped).
     void handleEvent(std::uint8_t code, const realtime::ValueArray& payload, std::int32_t senderActor);
-    const MatchEventCounters& counters() const { return counters_; }
+    // The client's router counters (events handled, ignored, malformed, refused per rule, sent).
+    const MatchEventCounters& counters() const;
 
     // Scene values.
     engine::ObjectId Phone = 0;
@@ -71,44 +75,19 @@ class NetworkManagerGame : public engine::Component, public MatchNetwork, privat
     void setPhoneShown(bool shown);
     void activateStartings();
     Starting* startingComponent() const;
+    WIN_LOSE* winLose() const;
     engine::Routine connectionWatch();
     engine::Routine exitRoom(std::string cause);
 
-    // One handler per handled code, in the order the codes are compared.
-    void onStarting(const realtime::ValueArray& p, std::int32_t sender);
-    void onResetStart(const realtime::ValueArray& p, std::int32_t sender);
-    void onShoot(const realtime::ValueArray& p, std::int32_t sender);
-    void onKillEnemy(const realtime::ValueArray& p, std::int32_t sender);
-    void onOpenSecretDoor(const realtime::ValueArray& p, std::int32_t sender);
-    void onSetRole(const realtime::ValueArray& p, std::int32_t sender);
-    void onCloseDoor(const realtime::ValueArray& p, std::int32_t sender);
-    void onTaskComplete(const realtime::ValueArray& p, std::int32_t sender);
-    void onTpEnemy(const realtime::ValueArray& p, std::int32_t sender);
-    void onHackElectricity(const realtime::ValueArray& p, std::int32_t sender);
-    void onFixElectricity(const realtime::ValueArray& p, std::int32_t sender);
-    void onHackTp(const realtime::ValueArray& p, std::int32_t sender);
-    void onFixTp(const realtime::ValueArray& p, std::int32_t sender);
-    void onTpDead(const realtime::ValueArray& p, std::int32_t sender);
-    void onIsDes(const realtime::ValueArray& p, std::int32_t sender);
-    void onIsIno(const realtime::ValueArray& p, std::int32_t sender);
-    void onSospecha(const realtime::ValueArray& p, std::int32_t sender);
-    void onReload(const realtime::ValueArray& p, std::int32_t sender);
+    // Registers the codes the match manager itself handles with the client's router.
+    void registerRoutes();
+    void onSetRole(const realtime::ValueArray& p);
     void scannerNotice(const realtime::ValueArray& p, const std::string& verdict);
-    bool fromHost(std::int32_t sender, std::uint8_t code);
-    bool ownedBy(int viewId, std::int32_t sender) const;
-    void refuse(std::uint8_t code, const std::string& why);
-
-    using Handler = void (NetworkManagerGame::*)(const realtime::ValueArray&, std::int32_t);
-    struct Route {
-        std::uint8_t code;
-        Handler handler;
-    };
-    static const std::vector<Route>& routes();
 
     session::GameSession* session_ = nullptr;
     bool listening_ = false;
     bool leaving = false;
-    MatchEventCounters counters_;
+    std::vector<Subscription> routes_;
     // Leavers already handled, so a second report of the same leaver changes nothing.
     std::set<std::int32_t> leaversHandled_;
 };

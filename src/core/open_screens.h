@@ -1,10 +1,11 @@
 #pragma once
 
-#include <cstdint>
 #include <initializer_list>
-#include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
+
+#include "platform/engine/scene_kept.h"
 
 namespace jelly::engine {
 class ObjectIndex;
@@ -20,14 +21,13 @@ namespace jelly::core {
 class OpenScreens {
   public:
     OpenScreens(std::initializer_list<std::string_view> tags) : tags_(tags) {}
+    explicit OpenScreens(std::span<const std::string_view> tags) : tags_(tags.begin(), tags.end()) {}
     // True while an active object carries one of the tags.
     bool any(engine::Scene& scene) const;
 
   private:
     std::vector<std::string_view> tags_;
-    // The client's scene load the indexes belong to.
-    mutable std::optional<std::uint64_t> load_;
-    mutable std::vector<const engine::ObjectIndex*> indexes_;
+    mutable engine::SceneKept<std::vector<const engine::ObjectIndex*>> indexes_;
 };
 
 }  // namespace jelly::core

@@ -4,6 +4,7 @@
 
 #include "core/custom_data.h"
 #include "core/game_data.h"
+#include "core/game_states.h"
 #include "core/match_registry.h"
 #include "platform/engine/client.h"
 #include "platform/engine/scene.h"
@@ -14,25 +15,25 @@
 namespace jelly::core {
 
 namespace {
+
+PlayersInRoom*& slot(engine::Client& client) {
+    return client.state().get<MatchRegistry>().playersInRoom;
+}
+
 std::string red(const std::string& s) {
     return "<color=red>" + s + "</color>";
 }
 }  // namespace
 
 void PlayersInRoom::awake() {
-    GameData::statics(client()).gameState = 0;
-    client().state().get<MatchRegistry>().playersInRoom = this;
+    GameData::statics(client()).gameState = GameStates::Waiting;
+    registration_.claim(client(), &slot, *this);
     startRoutine("counting", counting());
-}
-
-void PlayersInRoom::onDestroy() {
-    auto& reg = client().state().get<MatchRegistry>();
-    if (reg.playersInRoom == this) reg.playersInRoom = nullptr;
 }
 
 engine::Routine PlayersInRoom::counting() {
     co_await engine::wait(CoreTunables::playersCounterFirst);
-    while (GameData::statics(client()).gameState == 0) {
+    while (GameData::statics(client()).gameState == GameStates::Waiting) {
         Recount();
         co_await engine::wait(CoreTunables::playersCounterTick);
     }

@@ -5,6 +5,7 @@
 #include "core/core_tunables.h"
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/scene_singleton.h"
 
 namespace jelly::core {
 
@@ -12,7 +13,6 @@ namespace jelly::core {
 class PlayersInRoom : public engine::Component {
   public:
     void awake() override;
-    void onDestroy() override;
 
     // Counts the avatars now and refreshes the strings when the number changed.
     void Recount();
@@ -28,6 +28,8 @@ class PlayersInRoom : public engine::Component {
   private:
     engine::Routine counting();
     void refreshLabel();
+    // Keeps this one as the client's current one while it lives.
+    engine::SceneSingleton<PlayersInRoom> registration_;
 };
 
 }  // namespace jelly::core

@@ -7,7 +7,7 @@ namespace jelly::core {
 // Marks a scene object of the match scene that is a networked object with a fixed id (chat, voting, bar).
 class SceneViewId : public engine::Component {
   public:
-    explicit SceneViewId(int viewId) : viewId(viewId) {}
+    explicit SceneViewId(int id) : viewId(id) {}
     const int viewId;
 };
 

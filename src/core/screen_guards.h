@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 namespace jelly::engine {
@@ -25,6 +26,11 @@ struct ScreenTags {
 
 // Asks the scene afresh on every call, so a screen opened earlier in the frame counts at once.
 struct ScreenGuards {
+    // The screens that keep a player from acting: while one is open the kill button stays off. Bots read the
+    // same list to know when their player is held.
+    static constexpr std::array<std::string_view, 7> Blocking = {
+        ScreenTags::Task, ScreenTags::Kill,  ScreenTags::Vote_UI, ScreenTags::Vote_TPS,
+        ScreenTags::Chat, ScreenTags::TP_UI, ScreenTags::Starting};
     // True while no active object carries the tag.
     static bool noneOpen(const engine::Scene& scene, std::string_view tag);
     static bool isOpen(const engine::Scene& scene, std::string_view tag) { return !noneOpen(scene, tag); }

@@ -5,8 +5,9 @@
 #include "core/constants.h"
 #include "core/custom_data.h"
 #include "core/game_data.h"
+#include "core/game_states.h"
 #include "core/hack_points.h"
-#include "core/match_hooks.h"
+#include "core/match_events.h"
 #include "core/match_registry.h"
 #include "core/my_role.h"
 #include "core/network_manager_game.h"
@@ -23,10 +24,16 @@
 #include "platform/session/game_session.h"
 #include "protocol/bytes.h"
 #include "protocol/player_keys.h"
+#include "protocol/player_property.h"
+#include "protocol/room_keys.h"
 
 namespace jelly::core {
 
 namespace {
+
+Starting*& slot(engine::Client& client) {
+    return client.state().get<MatchRegistry>().starting;
+}
 
 const realtime::RealtimeClient* networkOf(engine::Client& client) {
     auto* s = session::GameSession::of(client);
@@ -36,12 +43,7 @@ const realtime::RealtimeClient* networkOf(engine::Client& client) {
 }  // namespace
 
 void Starting::awake() {
-    client().state().get<MatchRegistry>().starting = this;
-}
-
-void Starting::onDestroy() {
-    auto& reg = client().state().get<MatchRegistry>();
-    if (reg.starting == this) reg.starting = nullptr;
+    registration_.claim(client(), &slot, *this);
 }
 
 void Starting::onEnable() {
@@ -112,7 +114,7 @@ engine::Routine Starting::counter() {
 
     const auto counts = RoleCounts::forRoom(roomPlayerCount(), client().state().get<customData>());
     if (myRole) myRole->Get_All_Roles(counts.desertors, counts.detective, counts.travellers);
-    GameData::statics(client()).gameState = 0;
+    GameData::statics(client()).gameState = GameStates::Waiting;
     co_await engine::wait(CoreTunables::drawSettle);
 
     startRoutine("ShowRoles", ShowRoles());
@@ -121,14 +123,13 @@ engine::Routine Starting::counter() {
     play(VersusAnimation, versusClip);
     if (auto* o = audioSource ? scene().findById(audioSource) : nullptr)
         if (auto* sound = o->getComponent<engine::SoundSource>()) sound->playOneShot(suspense);
-    if (const auto& fn = client().state().get<MatchHooks>().setKillCooldown)
-        fn(CONSTANTS::KillTime(client()));
+    MatchEvents::of(client()).cooldownsStarted.emit({CONSTANTS::KillTime(client())});
     GameData::statics(client()).actualTimeBIO = CONSTANTS::CallTime(client());
 }
 
 engine::Routine Starting::ShowRoles() {
     bool first = true;
-    while (GameData::statics(client()).gameState == 0) {
+    while (GameData::statics(client()).gameState == GameStates::Waiting) {
         if (!first) GameData::DestroyAllScreens(scene(), false);
         first = false;
         ShowRolesPass();
@@ -142,8 +143,7 @@ void Starting::ShowRolesPass() {
     int count[3] = {0, 0, 0};
     std::optional<int> mine;
     for (const auto* p : net->players()) {
-        auto it = p->properties.find(std::string(protocol::PlayerKeys::MyRole));
-        const auto* v = it == p->properties.end() ? nullptr : it->second.get<std::int32_t>();
+        const auto v = protocol::intProperty(*p, protocol::PlayerKeys::MyRole);
         if (!v || *v < 0 || *v > 2) continue;
         ++count[*v];
         if (p->isLocal) mine = *v;
@@ -177,27 +177,40 @@ void Starting::ShowRolesPass() {
 
 void Starting::completedStart() {
     auto& s = GameData::statics(client());
-    auto& hooks = client().state().get<MatchHooks>();
     auto* mgr = client().state().get<MatchRegistry>().networkManagerGame;
     if (s.gameData) setActive(s.gameData->FOVDEAD, false);
-    if (auto* me = mgr ? mgr->localAvatar() : nullptr)
-        if (hooks.showVisionCircle) hooks.showVisionCircle(*me);
-    s.gameState = 1;
+    s.gameState = GameStates::Playing;
     play(InitialDoor, doorClip);
     setActive(UI_Unstarted_smarth, false);
     setActive(UI_Unstarted, false);
-    if (mgr && hooks.enableKillTrigger)
+    RoundStarted started;
+    if (mgr) {
+        started.localAvatar = mgr->localAvatar();
+        // The kill trigger opens on the first avatar in id order.
         for (const auto& n : mgr->networkedObjects())
             if (n.viewId >= 10 && n.object) {
-                hooks.enableKillTrigger(*n.object);
+                started.triggerAvatar = n.object;
                 break;
             }
+    }
+    const auto* net = networkOf(client());
+    if (net)
+        for (const auto* p : net->players()) started.players.push_back(p->actorNumber);
+    const auto& rules = client().state().get<customData>();
+    for (const auto& setting : protocol::kRoomSettings)
+        started.settings.emplace_back(std::string(setting.key), rules.value(std::string(setting.key)));
+    auto& events = MatchEvents::of(client());
+    events.roundStarted.emit(started);
+    if (const auto* me = net ? net->localPlayer() : nullptr)
+        if (const auto role = protocol::intProperty(*me, protocol::PlayerKeys::MyRole); role && *role >= 0)
+            events.roleKnown.emit({me->actorNumber, *role});
     auto* bar = progressBar ? scene().findById(progressBar) : nullptr;
     auto* barClips = bar ? bar->getComponent<engine::ClipPlayer>() : nullptr;
     if (barClips && barClips->hasClip("Show_progress_bar"))
         barClips->play("Show_progress_bar");
-    else if (hooks.GetMyTasks)
-        hooks.GetMyTasks();
+    else if (bar)
+        // Without the show clip the bar is asked by name, as the clip's event would.
+        bar->sendMessage("OnShow");
     setActive(MINI_MAPA, true);
     // Last: deactivating the start screen stops this component's routines, the reveal among them.
     gameObject().setActive(false);

@@ -6,6 +6,7 @@
 #include "core/core_tunables.h"
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/scene_singleton.h"
 
 namespace jelly::core {
 
@@ -17,7 +18,6 @@ class Starting : public engine::Component {
   public:
     void awake() override;
     void onEnable() override;
-    void onDestroy() override;
 
     // Aborts the start and brings the waiting room back.
     void ResetMaster();
@@ -55,6 +55,8 @@ class Starting : public engine::Component {
     void setText(engine::ObjectId id, const std::string& text);
     bool isHost() const;
     int roomPlayerCount() const;
+    // Keeps this one as the client's current one while it lives.
+    engine::SceneSingleton<Starting> registration_;
 };
 
 }  // namespace jelly::core

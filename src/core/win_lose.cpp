@@ -6,8 +6,10 @@
 #include "core/alive_status.h"
 #include "core/constants.h"
 #include "core/core_tunables.h"
+#include "core/event_router.h"
 #include "core/game_data.h"
-#include "core/match_hooks.h"
+#include "core/game_states.h"
+#include "core/match_events.h"
 #include "core/match_scenes.h"
 #include "core/roles.h"
 #include "core/set_color_win.h"
@@ -19,6 +21,7 @@
 #include "protocol/bytes.h"
 #include "protocol/event_codes.h"
 #include "protocol/player_keys.h"
+#include "protocol/player_property.h"
 #include "protocol/view_ids.h"
 
 namespace jelly::core {
@@ -27,70 +30,46 @@ namespace {
 
 constexpr int kFirstAvatarId = 10;
 
-std::optional<std::int32_t> intProperty(const realtime::Player& p, std::string_view key) {
-    auto it = p.properties.find(std::string(key));
-    const auto* v = it == p.properties.end() ? nullptr : it->second.get<std::int32_t>();
-    return v ? std::optional<std::int32_t>(*v) : std::nullopt;
-}
+using protocol::intProperty;
 
 void fill(SET_COLOR_WIN& slot, const realtime::Player& p) {
     slot.name = p.nickname;
-    slot.ColorSelected = intProperty(p, protocol::PlayerKeys::MyColor).value_or(slot.ColorSelected);
-    slot.iHead = intProperty(p, protocol::PlayerKeys::MyHead).value_or(slot.iHead);
-    slot.iHat = intProperty(p, protocol::PlayerKeys::MyHat).value_or(slot.iHat);
+    slot.ColorSelected = protocol::intProperty(p, protocol::PlayerKeys::MyColor).value_or(slot.ColorSelected);
+    slot.iHead = protocol::intProperty(p, protocol::PlayerKeys::MyHead).value_or(slot.iHead);
+    slot.iHat = protocol::intProperty(p, protocol::PlayerKeys::MyHat).value_or(slot.iHat);
 }
 
 }  // namespace
 
 void WIN_LOSE::awake() {
     session_ = session::GameSession::of(client());
-    // The progress bar's calls and the kill's death reach the round end by name and through the hooks.
+    // The progress bar's calls reach the round end by name.
     onMessage("WIN_ROUND", [this] { WIN_ROUND(); });
     onMessage("LOSE_ROUND", [this] { LOSE_ROUND(); });
     onMessage("ReloadGame", [this] { ReloadGame(); });
-    auto& hooks = client().state().get<MatchHooks>();
-    hooks.LOSE_ROUND = [this] { LOSE_ROUND(); };
-    hooks.get_final_result = [this] { get_final_result(); };
-}
-
-void WIN_LOSE::onEnable() {
-    if (session_ && !listening_) {
-        session_->network().addListener(*this);
-        listening_ = true;
-    }
-}
-
-void WIN_LOSE::onDisable() {
-    if (session_ && listening_) {
-        session_->network().removeListener(*this);
-        listening_ = false;
-    }
+    // Only the host sends these; the router has refused them from anybody else.
+    auto& router = EventRouter::of(client());
+    routes_.push_back(router.on(protocol::BYTES::ROUND_WIN,
+                                [this](const realtime::ValueArray&, std::int32_t) { WIN_ROUND(); }));
+    routes_.push_back(router.on(protocol::BYTES::ROUND_LOSE,
+                                [this](const realtime::ValueArray&, std::int32_t) { LOSE_ROUND(); }));
+    routes_.push_back(router.on(protocol::BYTES::TP_DEAD,
+                                [this](const realtime::ValueArray&, std::int32_t) { LOSE_ROUND(); }));
+    // Every counted death may end the round; the host checks.
+    routes_.push_back(MatchEvents::of(client()).deathCounted.subscribe(
+        [this](const DeathCounted&) { get_final_result(); }));
 }
 
 void WIN_LOSE::onDestroy() {
-    onDisable();
-    auto& hooks = client().state().get<MatchHooks>();
-    hooks.LOSE_ROUND = nullptr;
-    hooks.get_final_result = nullptr;
+    routes_.clear();
+}
+
+void WIN_LOSE::decidedBy(std::string_view reason) {
+    if (reason_.empty()) reason_ = std::string(reason);
 }
 
 bool WIN_LOSE::isHost() const {
     return session_ && session_->network().isHost();
-}
-
-void WIN_LOSE::onEvent(std::uint8_t code, const realtime::ValueArray& payload, std::int32_t senderActor) {
-    if (code != protocol::BYTES::ROUND_WIN && code != protocol::BYTES::ROUND_LOSE) return;
-    // Only the host decides the end of a round; an ending from anybody else is somebody's forgery.
-    if (!protocol::payloadMatches(code, payload) || senderActor != session_->network().hostActor()) {
-        ++refused_;
-        client().log().warning("Refused ending " + std::to_string(code) + " from player " +
-                               std::to_string(senderActor));
-        return;
-    }
-    if (code == protocol::BYTES::ROUND_WIN)
-        WIN_ROUND();
-    else
-        LOSE_ROUND();
 }
 
 void WIN_LOSE::get_final_result() {
@@ -104,15 +83,18 @@ void WIN_LOSE::get_final_result() {
         if (!alive || !alive->isPlayerAliveNow()) continue;
         const auto* player = net.player(view->creatorActor());
         if (!player) continue;
-        if (intProperty(*player, protocol::PlayerKeys::MyRole) == Roles::Deserter)
+        if (protocol::intProperty(*player, protocol::PlayerKeys::MyRole) == Roles::Deserter)
             ++d;
         else
             ++o;
     }
-    if (d >= 1 && d >= o)
+    if (d >= 1 && d >= o) {
+        decidedBy("deserters_majority");
         callOnBar("LoseByProgressBar");
-    else if (d == 0)
+    } else if (d == 0) {
+        decidedBy("no_deserters");
         callOnBar("WinByProgressBar");
+    }
 }
 
 void WIN_LOSE::callOnBar(const std::string& method) {
@@ -128,14 +110,23 @@ void WIN_LOSE::callOnBar(const std::string& method) {
 }
 
 void WIN_LOSE::WIN_ROUND() {
-    endRound(WINPREFAB, WIN_SOUND, false);
+    endRound(WINPREFAB, WIN_SOUND, false, "win");
 }
 
 void WIN_LOSE::LOSE_ROUND() {
-    endRound(LOSEPREFAB, LOSE_SOUND, true);
+    endRound(LOSEPREFAB, LOSE_SOUND, true, "lose");
 }
 
-void WIN_LOSE::endRound(const std::string& screenTemplate, const std::string& sound, bool closeScreens) {
+std::string WIN_LOSE::reasonFor(std::string_view result) const {
+    if (!isHost()) return {};
+    // The teleport alarm ends the round as a loss whatever was decided before.
+    if (result == "lose" && GameData::statics(client()).TPFailing) return "teleport_alarm";
+    if (!reason_.empty()) return reason_;
+    return result == "lose" ? "deserters_majority" : "no_deserters";
+}
+
+void WIN_LOSE::endRound(const std::string& screenTemplate, const std::string& sound, bool closeScreens,
+                        std::string_view result) {
     auto& s = GameData::statics(client());
     if (end_round_call || (s.gameData && !s.gameData->stillInGame)) return;
     end_round_call = true;
@@ -147,6 +138,7 @@ void WIN_LOSE::endRound(const std::string& screenTemplate, const std::string& so
         return;
     }
     if (auto* source = gameObject().getComponent<engine::SoundSource>()) source->playOneShot(sound);
+    MatchEvents::of(client()).roundEnded.emit({std::string(result), reasonFor(result)});
     startRoutine("PUBLISH_PLAYERS", PUBLISH_PLAYERS(screen->id()));
 }
 
@@ -154,7 +146,7 @@ void WIN_LOSE::fillSlots(engine::GameObject& screen) {
     int k = 0, m = 0;
     if (session_)
         for (const auto* p : session_->network().players()) {
-            const bool deserter = intProperty(*p, protocol::PlayerKeys::MyRole) == Roles::Deserter;
+            const bool deserter = protocol::intProperty(*p, protocol::PlayerKeys::MyRole) == Roles::Deserter;
             const std::string slotName =
                 deserter ? "Desertor_" + std::to_string(k + 1) : "Character_" + std::to_string(m + 1);
             auto* slot = screen.findChild(slotName);
@@ -171,14 +163,12 @@ void WIN_LOSE::fillSlots(engine::GameObject& screen) {
 
 engine::Routine WIN_LOSE::PUBLISH_PLAYERS(engine::ObjectId screenId) {
     auto& s = GameData::statics(client());
-    if (s.gameState == 0 || (s.gameData && !s.gameData->stillInGame)) co_return;
+    if (s.gameState == GameStates::Waiting || (s.gameData && !s.gameData->stillInGame)) co_return;
     for (const char* name : {"TPS", "MEETING_TIEMPO_RESTANTE"})
         if (auto* o = scene().find(name)) scene().destroy(*o);
     // Both sabotages end here, and every client tells the others.
-    auto& hooks = client().state().get<MatchHooks>();
-    if (hooks.FixElectricity) hooks.FixElectricity(false);
-    if (hooks.FixTP) hooks.FixTP(false);
-    s.gameState = 3;
+    MatchEvents::of(client()).sabotagesEnded.emit({});
+    s.gameState = GameStates::RoundOver;
     auto& vision = CONSTANTS::values(client());
     vision.distanceVisionActual = vision.distanceVisionTotal;
     if (auto* ambient = s.ambientAudioSource ? scene().findById(s.ambientAudioSource) : nullptr)

@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "core/subscription.h"
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
-#include "platform/realtime/realtime_listener.h"
 
 namespace jelly::session {
 class GameSession;
@@ -15,11 +17,9 @@ namespace jelly::core {
 
 // The end of a round: the host's test whether it is over, the win and the loss shown on every client with the
 // players in their colours, and the host's reload of the match through the passage scene.
-class WIN_LOSE : public engine::Component, private realtime::RealtimeListener {
+class WIN_LOSE : public engine::Component {
   public:
     void awake() override;
-    void onEnable() override;
-    void onDisable() override;
     void onDestroy() override;
 
     // Host only: counts the living avatars by side and ends the round when one side has won.
@@ -33,8 +33,8 @@ class WIN_LOSE : public engine::Component, private realtime::RealtimeListener {
 
     // True once this scene's round has ended.
     bool endRoundCalled() const { return end_round_call; }
-    // Endings sent by somebody other than the host, dropped.
-    std::uint64_t refusedEvents() const { return refused_; }
+    // Host only: what decided the round's end ("tasks", "no_deserters", ...); the first decision stands.
+    void decidedBy(std::string_view reason);
 
     // Scene values.
     std::string WINPREFAB = "WIN_SCREEN";
@@ -43,9 +43,11 @@ class WIN_LOSE : public engine::Component, private realtime::RealtimeListener {
     std::string LOSE_SOUND = "lose";
 
   private:
-    void onEvent(std::uint8_t code, const realtime::ValueArray& payload, std::int32_t senderActor) override;
     // Both endings: once per scene, follow the host, open the screen and publish the players.
-    void endRound(const std::string& screenTemplate, const std::string& sound, bool closeScreens);
+    void endRound(const std::string& screenTemplate, const std::string& sound, bool closeScreens,
+                  std::string_view result);
+    // Why the round ended, as the host tells it; empty on the other clients.
+    std::string reasonFor(std::string_view result) const;
     engine::Routine PUBLISH_PLAYERS(engine::ObjectId screen);
     engine::Routine reloadGame();
     void fillSlots(engine::GameObject& screen);
@@ -53,9 +55,9 @@ class WIN_LOSE : public engine::Component, private realtime::RealtimeListener {
     void callOnBar(const std::string& method);
 
     session::GameSession* session_ = nullptr;
-    bool listening_ = false;
     bool end_round_call = false;
-    std::uint64_t refused_ = 0;
+    std::string reason_;
+    std::vector<Subscription> routes_;
 };
 
 }  // namespace jelly::core

@@ -5,6 +5,8 @@
 #include "core/avatar_parts.h"
 #include "core/constants.h"
 #include "core/game_data.h"
+#include "core/game_states.h"
+#include "core/match_events.h"
 #include "core/roles.h"
 #include "core/screen_guards.h"
 #include "kills/anim_kill.h"
@@ -87,6 +89,7 @@ void KillController::fire() {
     KillNetwork::raise(client(), protocol::BYTES::SHOOT,
                        {realtime::Value(KillNetwork::viewIdOf(gameObject())),
                         realtime::Value(static_cast<std::int32_t>(BulletType::impostor))});
+    core::MatchEvents::of(client()).shotFired.emit({KillNetwork::playerOf(gameObject())});
     Shoot(&gameObject(), BulletType::impostor);
     killState(client()).actualTime = core::CONSTANTS::KillTime(client());
 }
@@ -101,11 +104,9 @@ void KillController::Shoot(engine::GameObject* killer, BulletType bulletType) {
 
 bool KillController::isCapableOfMove() const {
     const auto& s = scene();
-    for (auto tag : {ScreenTags::Task, ScreenTags::Kill, ScreenTags::Vote_UI, ScreenTags::Vote_TPS,
-                     ScreenTags::Chat, ScreenTags::TP_UI})
+    for (auto tag : ScreenGuards::Blocking)
         if (ScreenGuards::isOpen(s, tag)) return false;
-    if (core::GameData::statics(client()).gameState == 2) return false;
-    return ScreenGuards::noneOpen(s, ScreenTags::Starting);
+    return core::GameData::statics(client()).gameState != core::GameStates::Meeting;
 }
 
 engine::Routine KillController::state() {
@@ -114,8 +115,8 @@ engine::Routine KillController::state() {
         auto* trigger = byId(scene(), MyTrigger);
         auto* area = trigger ? trigger->getComponent<engine::Collider>() : nullptr;
         if (!area) continue;
-        const bool on = core::GameData::statics(client()).gameState == 1 && isCapableOfMove() &&
-                        killState(client()).actualTime <= 0 && killButtonShown(client());
+        const bool on = core::GameData::statics(client()).gameState == core::GameStates::Playing &&
+                        isCapableOfMove() && killState(client()).actualTime <= 0 && killButtonShown(client());
         if (area->enabled() != on) area->setEnabled(on);
     }
 }
@@ -210,7 +211,8 @@ engine::Routine KillController::DisplayGelatina(engine::ObjectId enemyId) {
     }
     if (auto* data = core::GameData::statics(client()).gameData) data->SeeCorrectBodies();
     if (enemy) KillLooks::recolour(*enemy);
-    if (auto& check = killState(client()).finalResult) check(client());
+    // Counted dead here, on every client: the match log writes it and the host checks for the round's end.
+    core::MatchEvents::of(client()).deathCounted.emit({player});
 }
 
 }  // namespace jelly::kills

@@ -10,18 +10,17 @@ class Client;
 
 namespace jelly::kills {
 
-// The kill broadcasts as a receiver takes them: checked against the table and against the stamped sender,
-// then handed to this client's own avatar's controller.
+// The kill broadcasts as a receiver takes them, and the round's moments the kill reacts to. The router has
+// checked each broadcast against the event table and the sender's rights before these run.
 class KillEvents {
   public:
-    // SHOOT [shooter's avatar id, bullet type]: played only when the sender owns that avatar and is a
-    // deserter.
+    // Registers SHOOT and KILL_ENEMY with the client's router and follows the round's start; the
+    // registrations live in the client's kill state.
+    static void install(engine::Client& client);
+    // SHOOT [shooter's avatar id, bullet type], from the shooter's deserter owner: the shot plays here.
     static void onShoot(engine::Client& client, const realtime::ValueArray& payload, std::int32_t sender);
-    // KILL_ENEMY [victim's avatar id, shooter's avatar id]: played only when the sender owns the victim.
+    // KILL_ENEMY [victim's avatar id, shooter's avatar id], from the victim's owner: the death plays here.
     static void onKillEnemy(engine::Client& client, const realtime::ValueArray& payload, std::int32_t sender);
-    // Routes a broadcast event to the two handlers above; false for the codes the kill does not handle.
-    static bool dispatch(engine::Client& client, std::uint8_t code, const realtime::ValueArray& payload,
-                         std::int32_t sender);
 };
 
 }  // namespace jelly::kills

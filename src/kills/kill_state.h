@@ -1,8 +1,8 @@
 #pragma once
 
-#include <cstdint>
-#include <functional>
+#include <vector>
 
+#include "core/subscription.h"
 #include "kills/kill_tunables.h"
 #include "platform/engine/game_object.h"
 
@@ -22,12 +22,8 @@ struct KillState {
     KillTime* killTime = nullptr;
     engine::ObjectId KillTimeObject = 0;
 
-    // Kill broadcasts dropped on receipt: malformed payloads, and those the sender had no right to send.
-    std::uint64_t malformedEvents = 0;
-    std::uint64_t refusedEvents = 0;
-
-    // The round-end check after a death; the round-end code sets it.
-    std::function<void(engine::Client&)> finalResult;
+    // The kill's registrations with the client's router and match events, for as long as the client lives.
+    std::vector<core::Subscription> registrations;
 };
 
 // The client's kill values.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "appearance/color_matrix_now.h"
 #include "core/layers.h"
 #include "kills/body_found.h"
 #include "kills/bullet.h"
@@ -12,10 +13,6 @@
 #include "platform/engine/scene.h"
 #include "platform/engine/sprite_renderer.h"
 #include "platform/engine/templates.h"
-
-#if JELLY_KILLS_WITH_APPEARANCE
-#include "appearance/color_matrix_now.h"
-#endif
 
 namespace jelly::kills {
 
@@ -51,9 +48,7 @@ GameObject& buildBody(Scene& scene, GameObject* parent) {
     auto& outer = make(scene, KillNames::gelatina, &plate);
     auto& jelly = make(scene, KillNames::gelatina, &outer);
     jelly.addComponent<engine::SpriteRenderer>("jelly_body", engine::Color{}, engine::Vec2{1, 0.8f});
-#if JELLY_KILLS_WITH_APPEARANCE
     jelly.addComponent<appearance::ColorMatrixNow>();
-#endif
     return root;
 }
 

@@ -36,17 +36,14 @@ void PlayerAimWeapon::start() {
 }
 
 engine::GameObject* PlayerAimWeapon::avatar() const {
-    // An avatar keeps its network view while it lives, so the one found before holds while it is alive and
-    // the pivot still hangs under it.
-    if (avatar_ && scene().findById(avatarId_) == avatar_)
+    // The avatar found before holds while it lives and the pivot still hangs under it.
+    if (auto* kept = avatar_.get(scene()))
         for (const engine::GameObject* o = &gameObject(); o; o = o->parent())
-            if (o == avatar_) return avatar_;
-    avatar_ = nullptr;
-    auto* v = gameObject().getComponentInParent<session::NetworkView>();
-    if (v) {
-        avatar_ = &v->gameObject();
-        avatarId_ = avatar_->id();
-        return avatar_;
+            if (o == kept) return kept;
+    avatar_.reset();
+    if (auto* v = gameObject().getComponentInParent<session::NetworkView>()) {
+        avatar_ = engine::Handle<>(&v->gameObject());
+        return &v->gameObject();
     }
     engine::GameObject* top = &gameObject();
     while (top->parent()) top = top->parent();

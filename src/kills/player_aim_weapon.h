@@ -7,6 +7,7 @@
 #include "kills/kill_names.h"
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/handle.h"
 #include "platform/engine/math.h"
 
 namespace jelly::engine {
@@ -64,8 +65,7 @@ class PlayerAimWeapon : public engine::Component {
 
     engine::ClipPlayer* shootAnimation_ = nullptr;
     // The avatar with the network view found last, asked for several times a frame; checked before each use.
-    mutable engine::GameObject* avatar_ = nullptr;
-    mutable engine::ObjectId avatarId_ = 0;
+    mutable engine::Handle<> avatar_;
     bool aimEnabled_ = true;
     float xSize_ = 1;
 };

@@ -12,7 +12,7 @@ void MatchLog::write(double t, std::int32_t client, std::string_view kind, const
     line["ev"] = std::string(kind);
     for (const auto& [key, value] : fields.items()) line[key] = value;
     const std::string text = line.dump();
-    for (unsigned char ch : text) hash_ = (hash_ ^ ch) * 1099511628211ull;
+    for (const char ch : text) hash_ = (hash_ ^ static_cast<unsigned char>(ch)) * 1099511628211ull;
     hash_ = (hash_ ^ '\n') * 1099511628211ull;
     ++lines_;
     if (out_) *out_ << text << '\n';

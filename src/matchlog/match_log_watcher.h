@@ -1,9 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <set>
-#include <string>
+#include <string_view>
+#include <vector>
 
+#include "core/subscription.h"
 #include "matchlog/match_log.h"
 #include "platform/realtime/realtime_listener.h"
 
@@ -13,8 +14,8 @@ class GameSession;
 
 namespace jelly::bots {
 
-// Writes to the match log what one client sees happen: its realtime client's callbacks, and, once per frame,
-// the changes its own scene shows (the round starting and ending, avatars falling, its own shots).
+// Writes to the match log what one client sees happen: the rooms it makes and joins, from its realtime
+// client, and everything in the match from the match events the game writes on that client.
 class MatchLogWatcher : private realtime::RealtimeListener {
   public:
     MatchLogWatcher(session::GameSession& session, MatchLog& log);
@@ -25,32 +26,12 @@ class MatchLogWatcher : private realtime::RealtimeListener {
   private:
     void onCreatedRoom() override;
     void onJoinedRoom() override;
-    void onPlayerLeftRoom(const realtime::Player& player) override;
-    void onEvent(std::uint8_t code, const realtime::ValueArray& payload, std::int32_t senderActor) override;
-
-    void watchFrame();
-    void roundStarted();
-    void watchRoundEnd();
-    void watchDeaths();
-    void watchOwnShot();
-    void watchTasks();
-    std::int32_t actorOfView(std::int32_t viewId) const;
+    void subscribe();
     void write(std::string_view kind, const MatchLog::Line& fields = MatchLog::Line::object());
 
     session::GameSession& session_;
     MatchLog& log_;
-    std::string hookName_;
-    std::string scene_;
-    int gameState_ = -1;
-    bool killHeld_ = false;
-    bool killUsable_ = false;
-    std::set<std::int32_t> dead_;
-    bool tasksLogged_ = false;
-    // The round has ended and its result screen is awaited.
-    bool endPending_ = false;
-    // Own highlighted stations and the bar's count of steps at the last frame (-1: not seen yet).
-    int ownStations_ = -1;
-    int stepsSeen_ = 0;
+    std::vector<core::Subscription> subscriptions_;
 };
 
 }  // namespace jelly::bots

@@ -11,25 +11,35 @@ namespace {
 using realtime::ValueType;
 constexpr ValueType I = ValueType::Int;
 constexpr ValueType B = ValueType::Bool;
+using A = Authority;
+// The deserter's role number and the role numbers' range ("MyRole").
+constexpr std::int32_t kDeserter = 0;
+constexpr ValueRange kRoleRange{1, 0, 2};
+// The bullet kinds a shot may carry: the killing one and the game mode's fake one.
+constexpr ValueRange kBulletRange{1, 0, 1};
 
 constexpr EventCodeInfo row(std::uint8_t code, std::string_view name, bool sent,
-                            std::initializer_list<ValueType> kinds) {
-    EventCodeInfo e{code, name, sent, {}, kinds.size()};
+                            std::initializer_list<ValueType> kinds, Authority authority = A::Anyone,
+                            std::size_t avatarAt = 0, std::int32_t role = -1,
+                            std::optional<ValueRange> range = std::nullopt) {
+    EventCodeInfo e{code, name, sent, {}, kinds.size(), authority, avatarAt, role, range};
     std::size_t i = 0;
     for (auto k : kinds) e.payload[i++] = k;
     return e;
 }
 
 constexpr std::array kTable = {
-    row(BYTES::STARTING, "STARTING", true, {}),
-    row(BYTES::SHOOT, "SHOOT", true, {I, I}),
+    row(BYTES::STARTING, "STARTING", true, {}, A::HostOnly),
+    // Only the shooter's own client fires its shot, and only a deserter shoots.
+    row(BYTES::SHOOT, "SHOOT", true, {I, I}, A::SenderOwnsAvatarWithRole, 0, kDeserter, kBulletRange),
     row(BYTES::COLOR, "COLOR", false, {}),
-    row(BYTES::SET_ROLE, "SET_ROLE", true, {I, I}),
+    row(BYTES::SET_ROLE, "SET_ROLE", true, {I, I}, A::HostOnly, 0, -1, kRoleRange),
     row(BYTES::SOSPECHA, "SOSPECHA", true, {I, I, I}),
     row(BYTES::SEND_VOTE, "SEND_VOTE", false, {}),
     row(BYTES::END_VOTE, "END_VOTE", false, {}),
-    row(BYTES::ROUND_WIN, "ROUND_WIN", false, {I}),
-    row(BYTES::ROUND_LOSE, "ROUND_LOSE", true, {B}),
+    // Only the host decides the end of a round.
+    row(BYTES::ROUND_WIN, "ROUND_WIN", false, {I}, A::HostOnly),
+    row(BYTES::ROUND_LOSE, "ROUND_LOSE", true, {B}, A::HostOnly),
     row(BYTES::GET_TASKS, "GET_TASKS", false, {}),
     row(BYTES::GET_TASK_COMPLETE, "GET_TASK_COMPLETE", false, {}),
     row(BYTES::RELOAD_SCENE, "RELOAD_SCENE", false, {}),
@@ -42,12 +52,14 @@ constexpr std::array kTable = {
     row(BYTES::HACK_TP, "HACK_TP", true, {}),
     row(BYTES::FIX_ELECTRICITY, "FIX_ELECTRICITY", true, {}),
     row(BYTES::FIX_TP, "FIX_TP", true, {}),
-    row(BYTES::TP_DEAD, "TP_DEAD", false, {}),
+    // A loss is the host's decision.
+    row(BYTES::TP_DEAD, "TP_DEAD", false, {}, A::HostOnly),
     row(BYTES::IS_DES, "IS_DES", true, {I}),
     row(BYTES::IS_INO, "IS_INO", true, {I}),
     row(BYTES::RELOAD, "RELOAD", false, {}),
-    row(BYTES::RESETSTART, "RESETSTART", true, {}),
-    row(BYTES::KILL_ENEMY, "KILL_ENEMY", true, {I, I}),
+    row(BYTES::RESETSTART, "RESETSTART", true, {}, A::HostOnly),
+    // Only the victim's own client decides its death.
+    row(BYTES::KILL_ENEMY, "KILL_ENEMY", true, {I, I}, A::SenderOwnsAvatar, 0),
 };
 
 }  // namespace
@@ -67,6 +79,10 @@ bool payloadMatches(std::uint8_t code, const realtime::ValueArray& payload) {
     if (!info || info->payloadSize != payload.size()) return false;
     for (size_t i = 0; i < payload.size(); ++i)
         if (payload[i].type() != info->payload[i]) return false;
+    if (info->range) {
+        const auto* v = payload[info->range->at].get<std::int32_t>();
+        if (!v || *v < info->range->min || *v > info->range->max) return false;
+    }
     return true;
 }
 

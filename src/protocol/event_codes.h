@@ -8,8 +8,16 @@
 #include <string_view>
 
 #include "platform/realtime/value.h"
+#include "protocol/authority.h"
 
 namespace jelly::protocol {
+
+// An int payload value that must lie in [min, max], or the event is malformed.
+struct ValueRange {
+    std::size_t at = 0;
+    std::int32_t min = 0;
+    std::int32_t max = 0;
+};
 
 // What one broadcast event carries: its code, its log name, and the kinds of its payload values in order.
 struct EventCodeInfo {
@@ -19,13 +27,19 @@ struct EventCodeInfo {
     bool sent;
     std::array<realtime::ValueType, 4> payload{};
     std::size_t payloadSize = 0;
+    Authority authority = Authority::Anyone;
+    // For the avatar rules: which payload value names the avatar, and the role the sender must play.
+    std::size_t avatarAt = 0;
+    std::int32_t role = -1;
+    std::optional<ValueRange> range;
 };
 
 // The table of every broadcast event of the match, in code order; the one place codes and names meet.
 std::span<const EventCodeInfo> eventCodes();
 // The entry for a code as a receiver reads it (26 is RELOAD); nothing for codes the match does not know.
 const EventCodeInfo* findEventCode(std::uint8_t code);
-// True when the payload has exactly the kinds the table gives for that code; unknown codes never match.
+// True when the payload has exactly the kinds the table gives for that code, and its ranged value lies in
+// range; unknown codes never match.
 bool payloadMatches(std::uint8_t code, const realtime::ValueArray& payload);
 
 }  // namespace jelly::protocol

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
+#include "protocol/authority.h"
 #include "protocol/view_ids.h"
 
 namespace jelly::protocol {
@@ -16,15 +18,20 @@ struct RemoteCallInfo {
     std::string_view name;
     int viewId;
     CallDelivery delivery;
+    // Who may make it; for SenderIsPlayer, which argument names the player.
+    Authority authority = Authority::Anyone;
+    std::size_t playerAt = 0;
 };
 
 // Every remote call of the match and the lobby, named as they travel.
 constexpr std::array<RemoteCallInfo, 12> kRemoteCalls = {{
     {"SendChat", ViewIds::Chat, CallDelivery::All},
-    {"receive_tasks", ViewIds::ProgressBar, CallDelivery::AllBuffered},
+    // A client announces only its own step total.
+    {"receive_tasks", ViewIds::ProgressBar, CallDelivery::AllBuffered, Authority::SenderIsPlayer, 1},
     {"_CompleteTaskProgress", ViewIds::ProgressBar, CallDelivery::AllBuffered},
-    {"WinByProgressBar", ViewIds::ProgressBar, CallDelivery::All},
-    {"LoseByProgressBar", ViewIds::ProgressBar, CallDelivery::All},
+    // Only the host decides the end of a round.
+    {"WinByProgressBar", ViewIds::ProgressBar, CallDelivery::All, Authority::HostOnly},
+    {"LoseByProgressBar", ViewIds::ProgressBar, CallDelivery::All, Authority::HostOnly},
     {"WatchingCam", ViewIds::ProgressBar, CallDelivery::All},
     {"publishMyVote", ViewIds::VotingScreen, CallDelivery::AllBuffered},
     {"callVotationPublish", ViewIds::VotingScreen, CallDelivery::AllBuffered},

@@ -5,11 +5,13 @@
 #include "platform/realtime/call_target.h"
 #include "platform/realtime/message_codec.h"
 #include "platform/realtime/state_beat.h"
+#include "server/stored_size.h"
 
 namespace jelly::server {
 
 using realtime::CallTarget;
 using realtime::Channel;
+using realtime::ErrorCode;
 using realtime::Message;
 using realtime::MessageKind;
 using realtime::Properties;
@@ -17,7 +19,8 @@ using realtime::SharedBytes;
 using realtime::ValueArray;
 
 Room::Room(std::string name, std::string lobby, std::string appVersion, std::uint64_t order,
-           RoomSettings settings, RoomOutbox& outbox, ServiceCounters& counters, double now)
+           RoomSettings settings, const ServiceLimits& limits, RoomOutbox& outbox, ServiceCounters& counters,
+           double now)
     : name_(std::move(name)),
       lobby_(std::move(lobby)),
       appVersion_(std::move(appVersion)),
@@ -25,12 +28,152 @@ Room::Room(std::string name, std::string lobby, std::string appVersion, std::uin
       beatOrigin_(now),
       nextBeatNotice_(now + kBeatNoticeSeconds),
       settings_(std::move(settings)),
+      limits_(limits),
       outbox_(outbox),
       counters_(counters) {
     for (auto it = settings_.properties.begin(); it != settings_.properties.end();) {
         it = it->second.isNull() ? settings_.properties.erase(it) : std::next(it);
     }
+    roomBytes_ = storedSize(settings_.properties);
+    counters_.storedBytes += roomBytes_;
     refreshLobbyProperties();
+}
+
+Room::~Room() {
+    counters_.storedBytes -= storedBytes();
+    counters_.keptEntries -= kept_.size();
+}
+
+std::string Room::checkSettings(const RoomSettings& settings, const ServiceLimits& limits) {
+    if (settings.lobbyKeys.size() > limits.maxLobbyKeys)
+        return "more than " + std::to_string(limits.maxLobbyKeys) + " lobby-visible keys";
+    if (settings.properties.size() > limits.maxRoomKeys)
+        return "more than " + std::to_string(limits.maxRoomKeys) + " room properties";
+    std::size_t total = 0;
+    for (const auto& [key, value] : settings.properties) {
+        const std::size_t size = storedSize(value);
+        if (size > limits.maxValueBytes) return "property \"" + key + "\" is too large";
+        total += storedSize(key, value);
+    }
+    if (total > limits.maxRoomBytes || total > limits.maxChangeBytes * 4) return "room properties too large";
+    for (const auto& key : settings.lobbyKeys) {
+        const auto it = settings.properties.find(key);
+        if (it != settings.properties.end() && storedSize(it->second) > limits.maxLobbyValueBytes)
+            return "lobby-visible property \"" + key + "\" is too large";
+    }
+    return {};
+}
+
+bool Room::admits() const {
+    if (full()) return false;
+    if (members_.size() < limits_.maxMembers) return true;
+    return inactiveCount_ > 0;
+}
+
+std::size_t Room::storedBytes() const {
+    std::size_t total = roomBytes_ + keptBytes_;
+    for (const auto& [actor, member] : members_) total += member.bytes;
+    return total;
+}
+
+void Room::adjustStored(std::size_t before, std::size_t after) {
+    counters_.storedBytes += after;
+    counters_.storedBytes -= before;
+}
+
+void Room::keptErased(std::size_t count, std::size_t bytes) {
+    keptBytes_ -= bytes;
+    counters_.storedBytes -= bytes;
+    counters_.keptEntries -= count;
+}
+
+template <class Pred>
+void Room::eraseKeptIf(Pred pred) {
+    std::size_t count = 0;
+    std::size_t bytes = 0;
+    std::erase_if(kept_, [&](const KeptEntry& e) {
+        if (!pred(e)) return false;
+        ++count;
+        bytes += e.bytes->size();
+        return true;
+    });
+    keptErased(count, bytes);
+}
+
+bool Room::keep(std::int32_t objectId, std::int32_t sender, bool creation, const SharedBytes& bytes) {
+    if (kept_.size() >= limits_.maxKeptCalls || keptBytes_ + bytes->size() > limits_.maxKeptBytes)
+        return false;
+    kept_.push_back({objectId, sender, creation, bytes});
+    keptBytes_ += bytes->size();
+    counters_.storedBytes += bytes->size();
+    ++counters_.keptEntries;
+    return true;
+}
+
+std::string Room::checkChanges(const Properties& target, std::size_t held, const Properties& changes,
+                               std::size_t maxKeys, std::size_t maxBytes, std::size_t& after) const {
+    std::size_t keys = target.size();
+    std::size_t bytes = held;
+    std::size_t changeBytes = 0;
+    for (const auto& [key, value] : changes) {
+        const auto old = target.find(key);
+        if (old != target.end()) {
+            bytes -= storedSize(key, old->second);
+            --keys;
+        }
+        if (value.isNull()) continue;
+        const std::size_t size = storedSize(value);
+        if (size > limits_.maxValueBytes) return "property \"" + key + "\" is too large";
+        const std::size_t entry = storedSize(key, value);
+        changeBytes += entry;
+        bytes += entry;
+        ++keys;
+    }
+    if (changeBytes > limits_.maxChangeBytes) return "change too large";
+    if (keys > maxKeys) return "more than " + std::to_string(maxKeys) + " properties";
+    if (bytes > maxBytes) return "properties too large";
+    after = bytes;
+    return {};
+}
+
+void Room::refuseLimit(std::int32_t actor, MessageKind request, const std::string& text) {
+    ++counters_.overLimit;
+    const auto it = members_.find(actor);
+    if (it != members_.end())
+        outbox_.refuse(it->second.peer, request,
+                       std::string(realtime::errorText(ErrorCode::OperationLimitReached)) + ": " + text,
+                       ErrorCode::OperationLimitReached);
+}
+
+void Room::expireInactive(double now) {
+    if (inactiveCount_ == 0) return;
+    std::vector<std::int32_t> expired;
+    for (const auto& [actor, member] : members_) {
+        if (member.inactive && now - member.inactiveSince > limits_.inactiveSeconds) expired.push_back(actor);
+    }
+    for (const std::int32_t actor : expired) {
+        ++counters_.expiredMembers;
+        forgetMember(actor);
+        sendToOthers(actor, realtime::encodeShared({MessageKind::PlayerLeft, {actor, false}}));
+    }
+}
+
+void Room::forgetMember(std::int32_t actor) {
+    const auto it = members_.find(actor);
+    if (it == members_.end()) return;
+    adjustStored(it->second.bytes, 0);
+    if (it->second.inactive) --inactiveCount_;
+    members_.erase(it);
+    std::vector<std::int32_t> created;
+    for (const auto& [id, object] : objects_) {
+        if (object.creator == actor) created.push_back(id);
+    }
+    for (std::int32_t id : created) {
+        destroyObject(id);
+        sendToOthers(actor, realtime::encodeShared({MessageKind::ObjectDestroyed, {id}}));
+    }
+    // Calls the leaver kept go with it: a late joiner would otherwise replay a departed player.
+    eraseKeptIf([actor](const KeptEntry& e) { return e.sender == actor; });
 }
 
 void Room::noticeBeatIfDue(double now) {
@@ -96,8 +239,19 @@ void Room::refuse(std::int32_t actor, MessageKind request, const std::string& te
 }
 
 std::int32_t Room::addMember(ConnectionId peer, const std::string& nickname, bool created, double now) {
+    if (members_.size() >= limits_.maxMembers) {
+        // The oldest inactive member makes way, so that the join answer stays within what the codec takes.
+        for (const auto& [a, m] : members_) {
+            if (!m.inactive) continue;
+            const std::int32_t oldest = a;
+            ++counters_.expiredMembers;
+            forgetMember(oldest);
+            sendToOthers(oldest, realtime::encodeShared({MessageKind::PlayerLeft, {oldest, false}}));
+            break;
+        }
+    }
     const std::int32_t actor = nextActor_++;
-    members_[actor] = Member{peer, nickname, {}, false};
+    members_[actor] = Member{peer, nickname, {}, false, 0.0, 0};
     if (host_ == 0) host_ = actor;
 
     std::vector<realtime::PlayerInfo> players;
@@ -117,24 +271,16 @@ std::int32_t Room::addMember(ConnectionId peer, const std::string& nickname, boo
     return actor;
 }
 
-void Room::removeMember(std::int32_t actor, bool becomeInactive) {
+void Room::removeMember(std::int32_t actor, bool becomeInactive, double now) {
     const auto it = members_.find(actor);
     if (it == members_.end()) return;
     const bool inactive = becomeInactive && settings_.keepInactive;
     if (inactive) {
+        if (!it->second.inactive) ++inactiveCount_;
         it->second.inactive = true;
+        it->second.inactiveSince = now;
     } else {
-        members_.erase(it);
-        std::vector<std::int32_t> created;
-        for (const auto& [id, object] : objects_) {
-            if (object.creator == actor) created.push_back(id);
-        }
-        for (std::int32_t id : created) {
-            destroyObject(id);
-            sendToOthers(actor, realtime::encodeShared({MessageKind::ObjectDestroyed, {id}}));
-        }
-        // Calls the leaver kept go with it: a late joiner would otherwise replay a departed player.
-        std::erase_if(kept_, [actor](const KeptEntry& e) { return e.sender == actor; });
+        forgetMember(actor);
     }
     sendToOthers(actor, realtime::encodeShared({MessageKind::PlayerLeft, {actor, inactive}}));
     if (actor == host_) chooseHost();
@@ -163,7 +309,7 @@ std::int32_t Room::ownerOf(std::int32_t id) const {
 
 void Room::destroyObject(std::int32_t id) {
     objects_.erase(id);
-    std::erase_if(kept_, [id](const KeptEntry& e) { return e.objectId == id; });
+    eraseKeptIf([id](const KeptEntry& e) { return e.objectId == id; });
 }
 
 void Room::handle(std::int32_t actor, Message& request, const SharedBytes& bytes) {
@@ -205,7 +351,17 @@ void Room::setPlayerProperties(std::int32_t actor, Message& request) {
         return;
     }
     Properties changes = request.takeProps(1);
-    applyChanges(members_[actor].properties, changes);
+    Member& member = members_[actor];
+    std::size_t after = 0;
+    const std::string why = checkChanges(member.properties, member.bytes, changes, limits_.maxPlayerKeys,
+                                         limits_.maxPlayerBytes, after);
+    if (!why.empty()) {
+        refuseLimit(actor, request.kind, why);
+        return;
+    }
+    applyChanges(member.properties, changes);
+    adjustStored(member.bytes, after);
+    member.bytes = after;
     const auto out =
         realtime::encodeShared({MessageKind::PlayerPropertiesChanged, {actor, actor, std::move(changes)}});
     if (settings_.publishToAll) sendTo(actor, out);
@@ -218,8 +374,28 @@ void Room::setRoomProperties(std::int32_t actor, Message& request) {
         return;
     }
     Properties changes = request.takeProps(0);
+    std::size_t after = 0;
+    std::string why = checkChanges(settings_.properties, roomBytes_, changes, limits_.maxRoomKeys,
+                                   limits_.maxRoomBytes, after);
+    bool lobbyVisible = false;
+    for (const auto& key : settings_.lobbyKeys) {
+        const auto it = changes.find(key);
+        if (it == changes.end()) continue;
+        lobbyVisible = true;
+        if (why.empty() && storedSize(it->second) > limits_.maxLobbyValueBytes)
+            why = "lobby-visible property \"" + key + "\" is too large";
+    }
+    if (!why.empty()) {
+        refuseLimit(actor, request.kind, why);
+        return;
+    }
     applyChanges(settings_.properties, changes);
-    refreshLobbyProperties();
+    adjustStored(roomBytes_, after);
+    roomBytes_ = after;
+    if (lobbyVisible) {
+        refreshLobbyProperties();
+        outbox_.lobbyPropertiesChanged(*this);
+    }
     const auto out =
         realtime::encodeShared({MessageKind::RoomPropertiesChanged, {actor, std::move(changes)}});
     if (settings_.publishToAll) sendTo(actor, out);
@@ -256,7 +432,10 @@ void Room::callMethod(std::int32_t actor, Message& request) {
         if (!isHost(actor)) sendTo(host_, out);
         return;
     }
-    if (target == CallTarget::AllKept) kept_.push_back({id, actor, false, out});
+    if (target == CallTarget::AllKept && !keep(id, actor, false, out)) {
+        refuseLimit(actor, request.kind, "the room keeps no more calls");
+        return;
+    }
     sendToOthers(actor, out);
 }
 
@@ -266,7 +445,7 @@ void Room::clearKeptCalls(std::int32_t actor, const Message& request) {
         refuse(actor, request.kind, "only the owner or the host clears an object's kept calls");
         return;
     }
-    std::erase_if(kept_, [id](const KeptEntry& e) { return e.objectId == id && !e.creation; });
+    eraseKeptIf([id](const KeptEntry& e) { return e.objectId == id && !e.creation; });
 }
 
 void Room::createObject(std::int32_t actor, Message& request) {
@@ -279,11 +458,14 @@ void Room::createObject(std::int32_t actor, Message& request) {
         refuse(actor, request.kind, "object id " + std::to_string(id) + " exists already");
         return;
     }
-    objects_[id] = ObjectRecord{actor, actor};
     const Message created{MessageKind::ObjectCreated,
                           {id, actor, actor, request.s(1), request.takeValues(2)}};
     const SharedBytes out = realtime::encodeShared(created);
-    kept_.push_back({id, actor, true, out});
+    if (!keep(id, actor, true, out)) {
+        refuseLimit(actor, request.kind, "the room keeps no more objects");
+        return;
+    }
+    objects_[id] = ObjectRecord{actor, actor};
     sendToOthers(actor, out);
 }
 
@@ -308,7 +490,7 @@ void Room::destroyAll(std::int32_t actor) {
         return;
     }
     objects_.clear();
-    kept_.clear();
+    eraseKeptIf([](const KeptEntry&) { return true; });
     sendToOthers(actor, realtime::encodeShared({MessageKind::AllObjectsDestroyed, {}}));
 }
 
@@ -327,7 +509,7 @@ void Room::removePlayer(std::int32_t actor, const Message& request) {
     const bool wasActive = !it->second.inactive;
     if (wasActive)
         sendTo(target, realtime::encodeShared({MessageKind::LeftRoom, {std::string("RemovedByHost")}}));
-    removeMember(target, false);
+    removeMember(target, false, 0.0);
     if (wasActive) outbox_.memberRemoved(peer);
 }
 

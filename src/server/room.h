@@ -8,6 +8,7 @@
 #include "platform/realtime/message.h"
 #include "server/room_outbox.h"
 #include "server/service_counters.h"
+#include "server/service_limits.h"
 
 namespace jelly::server {
 
@@ -27,8 +28,17 @@ struct RoomSettings {
 class Room {
   public:
     // `now` is the service's time at creation: the room's state beat starts there.
+    // The settings must be within `limits` (see checkSettings).
     Room(std::string name, std::string lobby, std::string appVersion, std::uint64_t order,
-         RoomSettings settings, RoomOutbox& outbox, ServiceCounters& counters, double now);
+         RoomSettings settings, const ServiceLimits& limits, RoomOutbox& outbox, ServiceCounters& counters,
+         double now);
+    // Gives back to the counters what the room held.
+    ~Room();
+    Room(const Room&) = delete;
+    Room& operator=(const Room&) = delete;
+
+    // Empty when a creator's settings are within `limits`, else why not.
+    static std::string checkSettings(const RoomSettings& settings, const ServiceLimits& limits);
 
     const std::string& name() const { return name_; }
     const std::string& lobby() const { return lobby_; }
@@ -42,6 +52,13 @@ class Room {
     // Members that are not inactive.
     std::int32_t activeCount() const;
     bool full() const { return settings_.maxPlayers > 0 && activeCount() >= settings_.maxPlayers; }
+    // A new member has room: below the player limit, and below the member bound once the oldest inactive
+    // member makes way.
+    bool admits() const;
+    // Bytes the room holds in properties and kept calls (the service's count, see storedSize).
+    std::size_t storedBytes() const;
+    std::size_t keptCount() const { return kept_.size(); }
+    const std::vector<std::string>& lobbyKeys() const { return settings_.lobbyKeys; }
     // The room as the lobby lists it (lobby-visible properties only).
     realtime::RoomInfo info() const;
     // The lobby-visible properties, as the filter table's row.
@@ -49,8 +66,9 @@ class Room {
 
     // Adds a peer as a new member at the service's time `now` and tells everybody; returns its actor number.
     std::int32_t addMember(ConnectionId peer, const std::string& nickname, bool created, double now);
-    // Takes a member out (or marks it inactive when the room keeps inactive members and it asked to be).
-    void removeMember(std::int32_t actor, bool becomeInactive);
+    // Takes a member out (or marks it inactive from `now` on when the room keeps inactive members and it
+    // asked to be).
+    void removeMember(std::int32_t actor, bool becomeInactive, double now);
     // The actor of a peer, or 0.
     std::int32_t actorOf(ConnectionId peer) const;
     // Handles an in-room request from a member. `bytes` are the request as received (state is relayed as is).
@@ -58,6 +76,8 @@ class Room {
     // Tells every member the state beat again when the last time is long enough ago, at the service's time
     // `now`.
     void noticeBeatIfDue(double now);
+    // Takes out for good the members inactive for longer than the limit at `now`.
+    void expireInactive(double now);
 
     // Seconds between two beat notices to a room's members.
     static constexpr double kBeatNoticeSeconds = 2.0;
@@ -68,6 +88,8 @@ class Room {
         std::string nickname;
         realtime::Properties properties;
         bool inactive = false;
+        double inactiveSince = 0.0;
+        std::size_t bytes = 0;
     };
     struct ObjectRecord {
         std::int32_t owner = 0;
@@ -92,6 +114,19 @@ class Room {
     void destroyObject(std::int32_t id);
     void refreshLobbyProperties();
     static void applyChanges(realtime::Properties& target, const realtime::Properties& changes);
+    // Empty when `changes` keep `target` (holding `held` bytes) within `maxKeys` and `maxBytes`, with `after`
+    // the bytes it would hold; else why not. Nothing is changed either way.
+    std::string checkChanges(const realtime::Properties& target, std::size_t held,
+                             const realtime::Properties& changes, std::size_t maxKeys, std::size_t maxBytes,
+                             std::size_t& after) const;
+    void refuseLimit(std::int32_t actor, realtime::MessageKind request, const std::string& text);
+    // Keeps an encoded call or creation for late joiners; false when the room's bound is reached.
+    bool keep(std::int32_t objectId, std::int32_t sender, bool creation, const realtime::SharedBytes& bytes);
+    void forgetMember(std::int32_t actor);
+    void adjustStored(std::size_t before, std::size_t after);
+    void keptErased(std::size_t count, std::size_t bytes);
+    template <class Pred>
+    void eraseKeptIf(Pred pred);
 
     void setPlayerProperties(std::int32_t actor, realtime::Message& request);
     void setRoomProperties(std::int32_t actor, realtime::Message& request);
@@ -113,6 +148,11 @@ class Room {
     double beatOrigin_;
     double nextBeatNotice_;
     RoomSettings settings_;
+    const ServiceLimits& limits_;
+    std::size_t roomBytes_ = 0;
+    std::size_t keptBytes_ = 0;
+    // Members marked inactive, so that the expiry walk skips the rooms that have none.
+    std::size_t inactiveCount_ = 0;
     realtime::Properties lobbyProperties_;
     RoomOutbox& outbox_;
     ServiceCounters& counters_;

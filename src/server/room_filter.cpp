@@ -2,8 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstring>
-#include <set>
 #include <string_view>
 
 namespace jelly::server {
@@ -14,11 +15,10 @@ using realtime::ValueType;
 
 // The columns every lobby has, whether or not a room sets them, so that a filter over them never fails.
 constexpr const char* kFixedColumns[] = {"C0", "C1", "C2", "C3", "C4", "C5", "C6", "C7", "C8", "C9"};
-constexpr std::size_t kMaxFilterLength = 4096;
-// A filter that runs longer than this many progress steps is stopped.
-constexpr int kMaxProgressCalls = 1000;
+// VM steps between two looks at the filter's budget.
+constexpr int kStepsPerCheck = 100;
 
-// Functions a filter may call; all are pure and cheap.
+// Functions a filter may call; all are pure, and cheap over the bounded lobby values.
 constexpr const char* kAllowedFunctions[] = {
     "abs", "coalesce", "ifnull", "iif",   "instr",  "length",    "like", "glob",  "lower", "upper",
     "max", "min",      "nullif", "round", "substr", "substring", "trim", "ltrim", "rtrim", "typeof"};
@@ -40,8 +40,17 @@ int authorize(void*, int action, const char* a, const char* b, const char*, cons
     }
 }
 
-int stopLongRuns(void* counter) {
-    return ++*static_cast<int*>(counter) > kMaxProgressCalls ? 1 : 0;
+// What one query may spend: one VM step is not a measure of cost (one instr over a long string is one step),
+// so the time is looked at too.
+struct Budget {
+    std::chrono::steady_clock::time_point deadline;
+    long stepsLeft = 0;
+};
+
+int stopOverBudget(void* data) {
+    auto& budget = *static_cast<Budget*>(data);
+    budget.stepsLeft -= kStepsPerCheck;
+    return budget.stepsLeft < 0 || std::chrono::steady_clock::now() > budget.deadline ? 1 : 0;
 }
 
 std::string quoted(const std::string& column) {
@@ -75,7 +84,7 @@ void bindValue(sqlite3_stmt* statement, int index, const Value& value) {
 
 }  // namespace
 
-RoomFilter::RoomFilter() {
+RoomFilter::RoomFilter(const ServiceLimits& limits) : limits_(limits) {
     if (sqlite3_open_v2(":memory:", &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_MEMORY,
                         nullptr) != SQLITE_OK) {
         sqlite3_close(db_);
@@ -90,10 +99,30 @@ RoomFilter::RoomFilter() {
     sqlite3_limit(db_, SQLITE_LIMIT_LIKE_PATTERN_LENGTH, 256);
     sqlite3_limit(db_, SQLITE_LIMIT_COMPOUND_SELECT, 4);
     sqlite3_limit(db_, SQLITE_LIMIT_ATTACHED, 0);
+    // The row's creation order sits in a column whose name starts with a digit, which no key may, so it never
+    // collides with a key.
+    std::string create = "CREATE TABLE rooms(\"0row\" INTEGER PRIMARY KEY";
+    for (const char* column : kFixedColumns) {
+        create += ", " + quoted(column);
+        columns_[column] = 1;
+    }
+    create += ");";
+    if (!exec(create)) {
+        sqlite3_close(db_);
+        db_ = nullptr;
+    }
 }
 
 RoomFilter::~RoomFilter() {
     sqlite3_close(db_);
+}
+
+bool RoomFilter::CaseLess::operator()(const std::string& a, const std::string& b) const {
+    return sqlite3_stricmp(a.c_str(), b.c_str()) < 0;
+}
+
+bool RoomFilter::exec(const std::string& sql) {
+    return db_ != nullptr && sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 bool RoomFilter::isColumnName(const std::string& key) {
@@ -106,66 +135,83 @@ bool RoomFilter::isColumnName(const std::string& key) {
     return true;
 }
 
-bool RoomFilter::rebuild(const std::vector<const realtime::Properties*>& rows, std::string& error) {
-    std::set<std::string> columnSet(std::begin(kFixedColumns), std::end(kFixedColumns));
-    for (const auto* row : rows) {
-        for (const auto& [key, value] : *row) {
-            if (isColumnName(key)) columnSet.insert(key);
-        }
+bool RoomFilter::fits(const std::vector<std::string>& keys) const {
+    std::size_t added = 0;
+    for (std::size_t n = 0; n < keys.size(); ++n) {
+        const bool repeated = std::find(keys.begin(), keys.begin() + static_cast<std::ptrdiff_t>(n),
+                                        keys[n]) != keys.begin() + static_cast<std::ptrdiff_t>(n);
+        if (!repeated && columns_.count(keys[n]) == 0) ++added;
     }
-    // The row number's column starts with a digit, which no key may, so it never collides with a key.
-    std::string create = "DROP TABLE IF EXISTS rooms; CREATE TABLE rooms(\"0row\" INTEGER";
-    for (const auto& column : columnSet) create += ", " + quoted(column);
-    create += ");";
-    char* message = nullptr;
-    if (sqlite3_exec(db_, create.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
-        error = message != nullptr ? message : "cannot build the rooms table";
-        sqlite3_free(message);
-        return false;
-    }
-    const std::vector<std::string> columns(columnSet.begin(), columnSet.end());
-    std::string insert = "INSERT INTO rooms VALUES(?";
-    for (std::size_t n = 0; n < columns.size(); ++n) insert += ", ?";
-    insert += ");";
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db_, insert.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
-        error = sqlite3_errmsg(db_);
-        return false;
-    }
-    for (std::size_t r = 0; r < rows.size(); ++r) {
-        sqlite3_reset(statement);
-        sqlite3_clear_bindings(statement);
-        sqlite3_bind_int64(statement, 1, static_cast<sqlite3_int64>(r));
-        for (std::size_t c = 0; c < columns.size(); ++c) {
-            const auto it = rows[r]->find(columns[c]);
-            if (it != rows[r]->end()) bindValue(statement, static_cast<int>(c) + 2, it->second);
-        }
-        if (sqlite3_step(statement) != SQLITE_DONE) {
-            error = sqlite3_errmsg(db_);
-            sqlite3_finalize(statement);
-            return false;
-        }
-    }
-    sqlite3_finalize(statement);
-    return true;
+    return columns_.size() + added <= limits_.maxLobbyColumns;
 }
 
-bool RoomFilter::select(const std::vector<const realtime::Properties*>& rows, const std::string& filter,
-                        std::vector<std::size_t>& matches, std::string& error) {
-    matches.clear();
+void RoomFilter::declare(const std::vector<std::string>& keys) {
+    for (const auto& key : keys) {
+        if (!isColumnName(key)) continue;
+        auto& count = columns_[key];
+        if (count++ == 0) exec("ALTER TABLE rooms ADD COLUMN " + quoted(key) + ";");
+    }
+}
+
+void RoomFilter::undeclare(const std::vector<std::string>& keys) {
+    for (const auto& key : keys) {
+        const auto it = columns_.find(key);
+        if (it == columns_.end()) continue;
+        // The fixed columns count one more than their rooms, so they never go.
+        if (--it->second == 0) {
+            exec("ALTER TABLE rooms DROP COLUMN " + quoted(key) + ";");
+            columns_.erase(it);
+        }
+    }
+}
+
+bool RoomFilter::put(std::uint64_t order, const realtime::Properties& values) {
+    if (db_ == nullptr) return false;
+    std::string sql = "INSERT OR REPLACE INTO rooms(\"0row\"";
+    std::string marks = "?";
+    std::vector<const Value*> bound;
+    std::map<std::string, bool, CaseLess> used;
+    for (const auto& [key, value] : values) {
+        if (columns_.count(key) == 0 || !used.emplace(key, true).second) continue;
+        sql += ", " + quoted(key);
+        marks += ", ?";
+        bound.push_back(&value);
+    }
+    sql += ") VALUES(" + marks + ");";
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) return false;
+    sqlite3_bind_int64(statement, 1, static_cast<sqlite3_int64>(order));
+    for (std::size_t n = 0; n < bound.size(); ++n) bindValue(statement, static_cast<int>(n) + 2, *bound[n]);
+    const bool done = sqlite3_step(statement) == SQLITE_DONE;
+    sqlite3_finalize(statement);
+    return done;
+}
+
+void RoomFilter::remove(std::uint64_t order) {
+    if (db_ == nullptr) return;
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db_, "DELETE FROM rooms WHERE \"0row\" = ?;", -1, &statement, nullptr) !=
+        SQLITE_OK)
+        return;
+    sqlite3_bind_int64(statement, 1, static_cast<sqlite3_int64>(order));
+    sqlite3_step(statement);
+    sqlite3_finalize(statement);
+}
+
+bool RoomFilter::select(const std::string& filter, std::vector<std::uint64_t>& orders, std::string& error) {
+    orders.clear();
     if (db_ == nullptr) {
         error = "the filter database is not available";
         return false;
     }
-    if (filter.size() > kMaxFilterLength) {
-        error = "filter longer than " + std::to_string(kMaxFilterLength) + " characters";
+    if (filter.size() > limits_.maxFilterLength) {
+        error = "filter longer than " + std::to_string(limits_.maxFilterLength) + " characters";
         return false;
     }
     if (filter.find('\0') != std::string::npos) {
         error = "filter contains a NUL character";
         return false;
     }
-    if (!rebuild(rows, error)) return false;
     const bool everything = filter.find_first_not_of(" \t\r\n") == std::string::npos;
     const std::string sql =
         "SELECT \"0row\" FROM rooms WHERE (" + (everything ? std::string("1") : filter) + ")";
@@ -190,22 +236,27 @@ bool RoomFilter::select(const std::vector<const realtime::Properties*>& rows, co
         sqlite3_finalize(statement);
         return false;
     }
-    int progress = 0;
-    sqlite3_progress_handler(db_, 1000, stopLongRuns, &progress);
+    Budget budget{
+        std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                               std::chrono::duration<double>(limits_.filterSeconds)),
+        limits_.maxFilterSteps};
+    sqlite3_progress_handler(db_, kStepsPerCheck, stopOverBudget, &budget);
     int step = SQLITE_ROW;
     while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
         const auto row = sqlite3_column_int64(statement, 0);
-        if (row >= 0 && static_cast<std::size_t>(row) < rows.size())
-            matches.push_back(static_cast<std::size_t>(row));
+        if (row > 0) orders.push_back(static_cast<std::uint64_t>(row));
     }
     sqlite3_progress_handler(db_, 0, nullptr, nullptr);
     if (step != SQLITE_DONE) {
         error = step == SQLITE_INTERRUPT ? "the filter ran too long" : sqlite3_errmsg(db_);
-        matches.clear();
         sqlite3_finalize(statement);
+        orders.clear();
         return false;
     }
     sqlite3_finalize(statement);
+    // A compound filter could repeat or reorder rows; the answer lists each room once, in creation order.
+    std::sort(orders.begin(), orders.end());
+    orders.erase(std::unique(orders.begin(), orders.end()), orders.end());
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/realtime/error_code.h"
 #include "platform/realtime/message_kind.h"
 #include "platform/realtime/transport.h"
 #include "server/server_transport.h"
@@ -17,8 +18,11 @@ class RoomOutbox {
     virtual ~RoomOutbox() = default;
     // Sends encoded bytes to a peer.
     virtual void send(ConnectionId peer, const realtime::SharedBytes& bytes, realtime::Channel channel) = 0;
-    // Drops a request, counts it and tells the sender why.
-    virtual void refuse(ConnectionId peer, realtime::MessageKind request, const std::string& text) = 0;
+    // Drops a request, counts it and tells the sender why, with a code.
+    virtual void refuse(ConnectionId peer, realtime::MessageKind request, const std::string& text,
+                        realtime::ErrorCode code = realtime::ErrorCode::InvalidOperation) = 0;
+    // The room's lobby-visible properties changed.
+    virtual void lobbyPropertiesChanged(const Room& room) = 0;
     // The room's open or visible flag changed.
     virtual void listingChanged(const Room& room) = 0;
     // The host removed a member; the peer is no longer in a room.

@@ -11,7 +11,25 @@ using realtime::Message;
 using realtime::MessageKind;
 using realtime::SharedBytes;
 
-Service::Service() = default;
+namespace {
+
+// Seconds between two looks for inactive members that have expired.
+constexpr double kExpiryCheckSeconds = 1.0;
+// Rooms in one room-list message at most, well below the codec's bound on a list.
+constexpr std::size_t kRoomsPerListMessage = 256;
+
+// A rough count of what a room's entry adds to a room-list message, to cut the list before a message
+// outgrows what clients accept.
+std::size_t listedBytes(const realtime::RoomInfo& info) {
+    std::size_t size = info.name.size() + 16;
+    for (const auto& [key, value] : info.properties)
+        size += key.size() + realtime::encodeValue(value).size() + 2;
+    return size;
+}
+
+}  // namespace
+
+Service::Service(ServiceLimits limits) : limits_(limits), filter_(limits_) {}
 Service::~Service() = default;
 
 void Service::addTransport(ServerTransport& transport) {
@@ -20,6 +38,10 @@ void Service::addTransport(ServerTransport& transport) {
 
 void Service::service(double now) {
     now_ = now;
+    if (now >= nextExpiry_) {
+        nextExpiry_ = now + kExpiryCheckSeconds;
+        for (auto& [name, room] : rooms_) room->expireInactive(now);
+    }
     for (std::size_t t = 0; t < transports_.size(); ++t) {
         ServerIncoming in;
         while (transports_[t]->receive(now, in)) {
@@ -27,7 +49,8 @@ void Service::service(double now) {
             if (in.type == ServerIncoming::Type::Connected) {
                 const ConnectionId id = nextPeer_++;
                 Peer& peer = peers_[id];
-                peer = Peer{t, in.connection, false, {}, {}, {}, {}, nullptr, {}};
+                peer =
+                    Peer{t, in.connection, false, {}, {}, {}, {}, nullptr, {}, limits_.expensiveBurst, now};
                 peerIds_[key] = PeerLink{id, &peer};
                 routes_[id] = Route{t, in.connection};
                 continue;
@@ -123,35 +146,79 @@ void Service::joinLobby(Peer& peer, ConnectionId id, const Message& request) {
     sendMessage(id, {MessageKind::JoinedLobby, {peer.lobby}});
 }
 
+bool Service::spendExpensive(Peer& peer) {
+    peer.expensiveTokens =
+        std::min(limits_.expensiveBurst,
+                 peer.expensiveTokens + (now_ - peer.expensiveRefill) * limits_.expensivePerSecond);
+    peer.expensiveRefill = now_;
+    if (peer.expensiveTokens < 1.0) return false;
+    peer.expensiveTokens -= 1.0;
+    return true;
+}
+
 void Service::roomList(Peer& peer, ConnectionId id, const Message& request) {
-    const std::string& lobby = request.s(0);
-    std::vector<const Room*> candidates;
-    for (const auto& [name, room] : rooms_) {
-        if (room->lobby() == lobby && room->appVersion() == peer.appVersion && listable(*room)) {
-            candidates.push_back(room.get());
-        }
-    }
-    std::sort(candidates.begin(), candidates.end(),
-              [](const Room* a, const Room* b) { return a->order() < b->order(); });
-    std::vector<const realtime::Properties*> rows;
-    for (const Room* room : candidates) rows.push_back(&room->lobbyProperties());
-    std::vector<std::size_t> matches;
-    std::string error;
-    if (!filter_.select(rows, request.s(1), matches, error)) {
-        refuse(id, request.kind, std::string(realtime::errorText(ErrorCode::InvalidFilter)) + ": " + error);
+    if (!spendExpensive(peer)) {
+        ++counters_.overLimit;
+        refuse(id, request.kind,
+               std::string(realtime::errorText(ErrorCode::OperationLimitReached)) + ": too many room lists",
+               ErrorCode::OperationLimitReached);
         return;
     }
-    std::vector<realtime::RoomInfo> infos;
-    for (std::size_t index : matches) {
-        infos.push_back(candidates[index]->info());
-        peer.listed.insert(candidates[index]->name());
+    const std::string& lobby = request.s(0);
+    std::vector<std::uint64_t> orders;
+    std::string error;
+    if (!filter_.select(request.s(1), orders, error)) {
+        refuse(id, request.kind, std::string(realtime::errorText(ErrorCode::InvalidFilter)) + ": " + error,
+               ErrorCode::InvalidFilter);
+        return;
     }
-    sendMessage(id, {MessageKind::RoomList, {std::move(infos)}});
+    // The answer is cut into messages that clients accept; each adds to the client's list.
+    std::vector<realtime::RoomInfo> infos;
+    std::size_t bytes = 0;
+    std::size_t listed = 0;
+    bool capped = false;
+    bool sent = false;
+    for (const std::uint64_t order : orders) {
+        const auto found = byOrder_.find(order);
+        if (found == byOrder_.end()) continue;
+        const Room& room = *found->second;
+        if (room.lobby() != lobby || room.appVersion() != peer.appVersion || !listable(room)) continue;
+        if (listed == limits_.maxListedRooms) {
+            capped = true;
+            break;
+        }
+        realtime::RoomInfo info = room.info();
+        const std::size_t size = listedBytes(info);
+        if (!infos.empty() &&
+            (bytes + size > limits_.roomListBytes || infos.size() == kRoomsPerListMessage)) {
+            sendMessage(id, {MessageKind::RoomList, {std::move(infos)}});
+            infos = {};
+            bytes = 0;
+            sent = true;
+        }
+        infos.push_back(std::move(info));
+        bytes += size;
+        ++listed;
+        peer.listed.insert(room.name());
+    }
+    if (!infos.empty() || !sent) sendMessage(id, {MessageKind::RoomList, {std::move(infos)}});
+    if (capped) {
+        ++counters_.overLimit;
+        refuse(id, request.kind,
+               std::string(realtime::errorText(ErrorCode::OperationLimitReached)) + ": the list stops at " +
+                   std::to_string(limits_.maxListedRooms) + " rooms",
+               ErrorCode::OperationLimitReached);
+    }
 }
 
 void Service::createRoom(Peer& peer, ConnectionId id, Message& request) {
     if (!peer.room.empty()) {
         fail(id, MessageKind::CreateRoomFailed, ErrorCode::InvalidOperation, "already in a room");
+        return;
+    }
+    if (!spendExpensive(peer)) {
+        ++counters_.overLimit;
+        fail(id, MessageKind::CreateRoomFailed, ErrorCode::OperationLimitReached, "too many creates");
         return;
     }
     std::string name = request.s(0);
@@ -175,12 +242,23 @@ void Service::createRoom(Peer& peer, ConnectionId id, Message& request) {
         }
     }
     settings.properties = request.takeProps(7);
+    std::string why = Room::checkSettings(settings, limits_);
+    if (why.empty() && !filter_.fits(settings.lobbyKeys))
+        why = "the lobby has too many distinct lobby-visible keys";
+    if (!why.empty()) {
+        ++counters_.overLimit;
+        fail(id, MessageKind::CreateRoomFailed, ErrorCode::OperationLimitReached, why);
+        return;
+    }
     RoomOutbox& outbox = *this;
     auto room = std::make_unique<Room>(name, request.s(8), peer.appVersion, nextRoomOrder_++,
-                                       std::move(settings), outbox, counters_, now_);
+                                       std::move(settings), limits_, outbox, counters_, now_);
     Room& created = *room;
     rooms_.emplace(name, std::move(room));
+    byOrder_[created.order()] = &created;
+    filter_.declare(created.lobbyKeys());
     enterRoom(peer, id, created, true);
+    updateRow(created);
 }
 
 void Service::joinRoom(Peer& peer, ConnectionId id, const Message& request) {
@@ -193,7 +271,7 @@ void Service::joinRoom(Peer& peer, ConnectionId id, const Message& request) {
         fail(id, MessageKind::JoinRoomFailed, ErrorCode::GameDoesNotExist);
     } else if (!it->second->open()) {
         fail(id, MessageKind::JoinRoomFailed, ErrorCode::GameClosed);
-    } else if (it->second->full()) {
+    } else if (!it->second->admits()) {
         fail(id, MessageKind::JoinRoomFailed, ErrorCode::GameFull);
     } else {
         enterRoom(peer, id, *it->second, false);
@@ -206,11 +284,22 @@ void Service::joinRandom(Peer& peer, ConnectionId id, const Message& request) {
         return;
     }
     const realtime::Properties& expected = request.props(1);
+    if (expected.size() > limits_.maxExpectedKeys) {
+        ++counters_.overLimit;
+        fail(id, MessageKind::JoinRandomFailed, ErrorCode::OperationLimitReached,
+             "more than " + std::to_string(limits_.maxExpectedKeys) + " expected properties");
+        return;
+    }
+    if (!spendExpensive(peer)) {
+        ++counters_.overLimit;
+        fail(id, MessageKind::JoinRandomFailed, ErrorCode::OperationLimitReached, "too many random joins");
+        return;
+    }
     const std::int32_t maxPlayers = request.i(2);
     Room* best = nullptr;
     for (const auto& [name, room] : rooms_) {
         if (room->lobby() != request.s(0) || room->appVersion() != peer.appVersion || !listable(*room) ||
-            room->full() || (maxPlayers != 0 && room->maxPlayers() != maxPlayers)) {
+            !room->admits() || (maxPlayers != 0 && room->maxPlayers() != maxPlayers)) {
             continue;
         }
         const realtime::Properties& held = room->properties();
@@ -250,7 +339,7 @@ void Service::leaveCurrentRoom(Peer& peer, ConnectionId id, bool becomeInactive)
     setRoom(peer, nullptr);
     if (it == rooms_.end()) return;
     const std::int32_t actor = it->second->actorOf(id);
-    if (actor != 0) it->second->removeMember(actor, becomeInactive);
+    if (actor != 0) it->second->removeMember(actor, becomeInactive, now_);
     closeRoomIfEmpty(roomName);
 }
 
@@ -261,6 +350,9 @@ void Service::closeRoomIfEmpty(const std::string& roomName) {
     // Whatever path emptied the room, no peer may keep pointing at it once it is gone.
     for (auto& [id, peer] : peers_)
         if (peer.current == it->second.get()) setRoom(peer, nullptr);
+    filter_.remove(it->second->order());
+    filter_.undeclare(it->second->lobbyKeys());
+    byOrder_.erase(it->second->order());
     rooms_.erase(it);
     noticeRemoved(roomName, lobby);
 }
@@ -301,18 +393,32 @@ void Service::send(ConnectionId id, const SharedBytes& bytes, realtime::Channel 
     transports_[it->second.transport]->send(it->second.connection, bytes, channel);
 }
 
-void Service::refuse(ConnectionId id, MessageKind request, const std::string& text) {
+void Service::refuse(ConnectionId id, MessageKind request, const std::string& text, ErrorCode code) {
     ++counters_.refused;
     ++counters_.refusedByKind[static_cast<std::size_t>(request)];
     // State arrives twenty times a second; answering each refusal would flood the sender.
     if (request == MessageKind::State) return;
     sendMessage(id, {MessageKind::RequestRefused,
                      {static_cast<std::int32_t>(request),
-                      std::string(realtime::messageKindName(request)) + ": " + text}});
+                      std::string(realtime::messageKindName(request)) + ": " + text,
+                      static_cast<std::int32_t>(code)}});
 }
 
 void Service::listingChanged(const Room& room) {
+    updateRow(room);
     if (!listable(room)) noticeRemoved(room.name(), room.lobby());
+}
+
+void Service::lobbyPropertiesChanged(const Room& room) {
+    updateRow(room);
+}
+
+void Service::updateRow(const Room& room) {
+    if (listable(room)) {
+        filter_.put(room.order(), room.lobbyProperties());
+    } else {
+        filter_.remove(room.order());
+    }
 }
 
 void Service::memberRemoved(ConnectionId id) {

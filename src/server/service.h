@@ -15,6 +15,7 @@
 #include "server/room_outbox.h"
 #include "server/server_transport.h"
 #include "server/service_counters.h"
+#include "server/service_limits.h"
 
 namespace jelly::server {
 
@@ -22,7 +23,7 @@ namespace jelly::server {
 // number of transports. It knows nothing of the game.
 class Service : private RoomOutbox {
   public:
-    Service();
+    explicit Service(ServiceLimits limits = {});
     ~Service() override;
     Service(const Service&) = delete;
     Service& operator=(const Service&) = delete;
@@ -36,6 +37,9 @@ class Service : private RoomOutbox {
     const ServiceCounters& counters() const { return counters_; }
     // Number of rooms that exist.
     std::size_t roomCount() const { return rooms_.size(); }
+    const ServiceLimits& limits() const { return limits_; }
+    // Columns of the lobby filter's table, the fixed ones included.
+    std::size_t lobbyColumnCount() const { return filter_.columnCount(); }
 
   private:
     struct Peer {
@@ -49,6 +53,9 @@ class Service : private RoomOutbox {
         // The room named above while it exists, so that relaying needs no look-up by name.
         Room* current = nullptr;
         std::set<std::string> listed;
+        // The budget of expensive requests (room lists, random joins, creates): a token bucket.
+        double expensiveTokens = 0.0;
+        double expensiveRefill = 0.0;
     };
 
     void onMessage(ConnectionId id, Peer& peer, const realtime::SharedBytes& bytes);
@@ -65,6 +72,10 @@ class Service : private RoomOutbox {
     void leaveCurrentRoom(Peer& peer, ConnectionId id, bool becomeInactive);
     void fail(ConnectionId id, realtime::MessageKind answer, realtime::ErrorCode code,
               const std::string& detail = {});
+    // Takes one expensive request from the peer's budget; false when it has none left.
+    bool spendExpensive(Peer& peer);
+    // Puts the room's filter row in line with the room: a row while it is listable, none otherwise.
+    void updateRow(const Room& room);
     void sendMessage(ConnectionId id, const realtime::Message& message);
     bool listable(const Room& room) const { return room.open() && room.visible(); }
     void noticeRemoved(const std::string& roomName, const std::string& lobby);
@@ -73,8 +84,10 @@ class Service : private RoomOutbox {
 
     // RoomOutbox.
     void send(ConnectionId peer, const realtime::SharedBytes& bytes, realtime::Channel channel) override;
-    void refuse(ConnectionId peer, realtime::MessageKind request, const std::string& text) override;
+    void refuse(ConnectionId peer, realtime::MessageKind request, const std::string& text,
+                realtime::ErrorCode code = realtime::ErrorCode::InvalidOperation) override;
     void listingChanged(const Room& room) override;
+    void lobbyPropertiesChanged(const Room& room) override;
     void memberRemoved(ConnectionId peer) override;
 
     std::vector<ServerTransport*> transports_;
@@ -97,9 +110,13 @@ class Service : private RoomOutbox {
     std::unordered_map<std::uint64_t, PeerLink> peerIds_;
     std::unordered_map<ConnectionId, Route> routes_;
     ConnectionId nextPeer_ = 1;
+    ServiceLimits limits_;
     std::map<std::string, std::unique_ptr<Room>> rooms_;
+    // Rooms by creation order: the filter's rows name rooms by it.
+    std::map<std::uint64_t, Room*> byOrder_;
     std::uint64_t nextRoomOrder_ = 1;
     RoomFilter filter_;
+    double nextExpiry_ = 0.0;
     ServiceCounters counters_;
     double now_ = 0.0;
 };

@@ -16,6 +16,14 @@ struct ServiceCounters {
     std::array<std::uint64_t, realtime::kMessageKindCount> refusedByKind{};
     // Messages relayed to clients (each receiver counts once).
     std::uint64_t delivered = 0;
+    // Requests refused for going over one of the service's bounds (counted in `refused` too).
+    std::uint64_t overLimit = 0;
+    // What all rooms hold now: bytes of properties and kept calls (see storedSize), and kept entries. Both
+    // go back to zero when the last room closes.
+    std::uint64_t storedBytes = 0;
+    std::uint64_t keptEntries = 0;
+    // Inactive members that expired.
+    std::uint64_t expiredMembers = 0;
 
     std::uint64_t refusedOf(realtime::MessageKind kind) const {
         return refusedByKind[static_cast<std::size_t>(kind)];

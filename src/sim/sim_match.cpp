@@ -6,9 +6,9 @@
 #include <cmath>
 #include <optional>
 
-#include "app/game/game_setup.h"
 #include "bots/bot_tunables.h"
 #include "content/game_scene.h"
+#include "content/game_setup.h"
 #include "content/map_loader.h"
 #include "platform/realtime/net/net_connector.h"
 #include "sim/sim_settings.h"
@@ -175,7 +175,7 @@ std::unique_ptr<SimMatch> SimMatch::create(const SimOptions& options, std::ostre
                                                   std::to_string(reinterpret_cast<std::uintptr_t>(m.get())));
     if (options.connect.empty()) {
         m->local_ =
-            std::make_unique<session::LocalNetwork>(chaos.value_or(server::LinkConditions{}), options.seed);
+            std::make_unique<harness::LocalNetwork>(chaos.value_or(server::LinkConditions{}), options.seed);
     } else {
         m->connector_ = connectorFor(options.connect, error);
         if (!m->connector_) return nullptr;
@@ -187,7 +187,7 @@ std::unique_ptr<SimMatch> SimMatch::create(const SimOptions& options, std::ostre
     const int expected = options.expect != 0 ? options.expect : options.players;
     for (int i = 0; i < options.players; ++i) {
         const std::string name = "Bot" + std::to_string(i + 1);
-        const std::uint64_t seed = options.seed * 1000003ull + static_cast<std::uint64_t>(i) + 1;
+        const std::uint64_t seed = options.seed * std::uint64_t{1000003} + static_cast<std::uint64_t>(i) + 1;
         session::GameSession* s = nullptr;
         if (m->local_) {
             s = &m->local_->addSession(name, m->root_, seed);

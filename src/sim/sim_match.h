@@ -10,10 +10,10 @@
 #include "bots/bot.h"
 #include "bots/nav_grid.h"
 #include "bots/room_code_board.h"
+#include "harness/local_network.h"
 #include "matchlog/match_log.h"
 #include "matchlog/match_log_watcher.h"
 #include "platform/realtime/transport.h"
-#include "platform/session/local_network.h"
 #include "sim/sim_options.h"
 
 namespace jelly::bots {
@@ -80,7 +80,7 @@ class SimMatch {
 
     std::filesystem::path root_;
     MatchLog log_;
-    std::unique_ptr<session::LocalNetwork> local_;
+    std::unique_ptr<harness::LocalNetwork> local_;
     std::unique_ptr<realtime::Connector> connector_;
     std::vector<std::unique_ptr<session::GameSession>> remote_;
     std::vector<session::GameSession*> sessions_;

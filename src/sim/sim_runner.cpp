@@ -12,6 +12,9 @@ namespace jelly::bots {
 
 namespace {
 
+// Frames run after the last round so that every client has taken the host's ending.
+constexpr int kEndingFrames = 10;
+
 void printRound(std::ostream& out, const SimRound& r) {
     out << "round " << r.number << ": " << r.result << " (" << (r.reason.empty() ? "-" : r.reason) << ") "
         << std::fixed << std::setprecision(1) << r.seconds << " s, " << r.deaths << " deaths, " << r.meetings
@@ -71,6 +74,8 @@ int runSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
                 wallStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                 std::chrono::duration<double>(match->time() / BotTunables::serverGameSpeed)));
     }
+    // The host takes its own ending at once and the others a frame or so later; their last lines come in too.
+    for (int k = 0; k < kEndingFrames; ++k) match->step();
     int deaths = 0, meetings = 0, wins = 0;
     for (const auto& r : match->rounds()) {
         deaths += r.deaths;

@@ -7,13 +7,13 @@
 #include "platform/engine/image.h"
 #include "platform/engine/rect_transform.h"
 #include "platform/engine/scene.h"
+#include "platform/engine/screen_builder.h"
 #include "platform/engine/sound_source.h"
 #include "platform/session/network_view.h"
 #include "protocol/view_ids.h"
 #include "tasks/progress_bar.h"
 #include "tasks/task.h"
 #include "tasks/task_names.h"
-#include "tasks/task_screens.h"
 #include "tasks/tasks_tunables.h"
 
 namespace jelly::tasks {
@@ -23,15 +23,6 @@ namespace {
 // Clip lengths of the bar's looks (seconds).
 constexpr double kShowClip = 0.5;
 constexpr double kNewTaskClip = 0.4;
-
-engine::GameObject& part(engine::GameObject& parent, std::string_view name, engine::Color color,
-                         bool stretch) {
-    auto& o = parent.scene().createObject(std::string(name), &parent);
-    auto& rt = o.addComponent<engine::RectTransform>();
-    if (stretch) rt.fill();
-    o.addComponent<engine::Image>("panel", color);
-    return o;
-}
 
 }  // namespace
 
@@ -46,11 +37,12 @@ void installProgressBar(engine::GameObject& bar) {
     rt->anchoredPosition = {0, -14};
     rt->drawOrder = 10;
 
-    auto& bg = part(bar, "BG", TaskScreens::inset, true);
-    auto& fill = part(bar, TaskNames::fill, TaskScreens::accent, true);
+    const engine::ScreenBuilder ui(bar.scene());
+    auto& bg = ui.stretched(bar, "BG", engine::Theme::inset);
+    auto& fill = ui.stretched(bar, TaskNames::fill, engine::Theme::accent);
     fill.getComponent<engine::Image>()->fillAmount = 0;
-    auto& seps = part(bar, "Separators", engine::Color{0, 0, 0, 0}, true);
-    auto& top = part(bar, "Top", engine::Color{1, 1, 1, 0.08f}, true);
+    auto& seps = ui.stretched(bar, "Separators", engine::Theme::clear);
+    auto& top = ui.stretched(bar, "Top", engine::Theme::sheen);
 
     auto& clips = bar.addComponent<engine::ClipPlayer>();
     clips.addClip({std::string(TaskNames::showProgressBar),

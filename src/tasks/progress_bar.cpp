@@ -2,11 +2,14 @@
 
 #include <string>
 
+#include "avatar/character_movement.h"
 #include "core/custom_data.h"
+#include "core/event_router.h"
 #include "core/game_data.h"
-#include "core/match_hooks.h"
+#include "core/match_events.h"
 #include "core/roles.h"
 #include "core/task_catalogue.h"
+#include "core/win_lose.h"
 #include "platform/engine/client.h"
 #include "platform/engine/clip_player.h"
 #include "platform/engine/image.h"
@@ -15,14 +18,12 @@
 #include "platform/engine/sound_source.h"
 #include "platform/session/game_session.h"
 #include "platform/session/network_view.h"
+#include "protocol/bytes.h"
 #include "protocol/player_keys.h"
+#include "protocol/player_property.h"
 #include "protocol/view_ids.h"
 #include "tasks/task_names.h"
 #include "tasks/tasks_tunables.h"
-
-#ifdef JELLY_TASKS_WITH_AVATAR
-#include "avatar/character_movement.h"
-#endif
 
 namespace jelly::tasks {
 
@@ -59,48 +60,38 @@ Progress_bar::Progress_bar() {
 
 void Progress_bar::awake() {
     onMessage(std::string(TaskNames::onShowMessage), [this] { OnShow(); });
-    auto& hooks = client().state().get<core::MatchHooks>();
-    hooks.AddFill = [this](bool add) { AddFill(add); };
-    hooks.UpdateSeparators = [this] { UpdateSeparators(); };
-    hooks.reduce_tasks = [this](int total) { reduce_tasks(total); };
-    hooks.stepsDrawnBy = [this](int actor) { return tasksOfPlayer(actor); };
-    // Without the show clip the hand-out still goes through OnShow, which makes the working lists first.
-    hooks.GetMyTasks = [this] { OnShow(); };
+    // A completed step announced by broadcast counts like one announced by the bar's own call.
+    registrations_.push_back(core::EventRouter::of(client()).on(
+        protocol::BYTES::GET_TASK_COMPLETE, [this](const ValueArray&, std::int32_t) { AddFill(true); }));
+    // A leaver's steps leave the room's count, and the bar is drawn again for the players still in.
+    registrations_.push_back(
+        core::MatchEvents::of(client()).playerLeftPlay.subscribe([this](const core::PlayerLeftPlay& e) {
+            UpdateSeparators();
+            reduce_tasks(tasksOfPlayer(e.actor));
+            AddFill(false);
+        }));
     auto* v = view();
     if (!v) {
         client().log().warning("Progress_bar has no NetworkView; its remote calls stay on this client");
         return;
     }
-    v->onCall("receive_tasks", [this](const ValueArray& args, std::int32_t sender) {
+    // The router checks each call's authority rule from the remote-call table before these run.
+    auto& router = core::EventRouter::of(client());
+    router.onCall(client(), *v, "receive_tasks", [this](const ValueArray& args, std::int32_t) {
         const auto* total = intArg(args, 0);
         const auto* player = intArg(args, 1);
         if (!total || !player || *total < 0 || *total > TasksTunables::maxStepsPerPlayer) {
             client().log().warning("receive_tasks dropped: malformed arguments");
             return;
         }
-        // A client announces only its own total; without a network the sender is this client.
-        if (view()->session() && *player != sender) {
-            client().log().warning("receive_tasks dropped: player " + std::to_string(*player) + " sent by " +
-                                   std::to_string(sender));
-            return;
-        }
         receive_tasks(*total, *player);
     });
-    v->onCall("_CompleteTaskProgress", [this](const ValueArray&, std::int32_t) { _CompleteTaskProgress(); });
-    v->onCall("WinByProgressBar", [this](const ValueArray&, std::int32_t sender) {
-        if (!sentByHost(sender)) {
-            client().log().warning("WinByProgressBar dropped: not sent by the host");
-            return;
-        }
-        WinByProgressBar();
-    });
-    v->onCall("LoseByProgressBar", [this](const ValueArray&, std::int32_t sender) {
-        if (!sentByHost(sender)) {
-            client().log().warning("LoseByProgressBar dropped: not sent by the host");
-            return;
-        }
-        LoseByProgressBar();
-    });
+    v->onCall("_CompleteTaskProgress",
+              [this](const ValueArray&, std::int32_t sender) { _CompleteTaskProgress(sender); });
+    router.onCall(client(), *v, "WinByProgressBar",
+                  [this](const ValueArray&, std::int32_t) { WinByProgressBar(); });
+    router.onCall(client(), *v, "LoseByProgressBar",
+                  [this](const ValueArray&, std::int32_t) { LoseByProgressBar(); });
     v->onCall("WatchingCam", [this](const ValueArray& args, std::int32_t) {
         const bool* watching = args.empty() ? nullptr : args[0].get<bool>();
         if (!watching) {
@@ -112,12 +103,7 @@ void Progress_bar::awake() {
 }
 
 void Progress_bar::onDestroy() {
-    auto& hooks = client().state().get<core::MatchHooks>();
-    hooks.AddFill = nullptr;
-    hooks.UpdateSeparators = nullptr;
-    hooks.reduce_tasks = nullptr;
-    hooks.stepsDrawnBy = nullptr;
-    hooks.GetMyTasks = nullptr;
+    registrations_.clear();
 }
 
 Progress_bar* Progress_bar::of(engine::Scene& scene) {
@@ -140,19 +126,12 @@ bool Progress_bar::isHost() const {
     return !v || !v->session() || v->session()->network().isHost();
 }
 
-bool Progress_bar::sentByHost(std::int32_t sender) const {
-    auto* v = view();
-    return !v || !v->session() || sender == v->session()->network().hostActor();
-}
-
 bool Progress_bar::localIsDeserter() const {
     auto* v = view();
     if (!v || !v->session()) return false;
     const auto* me = v->session()->network().localPlayer();
     if (!me) return false;
-    auto it = me->properties.find(std::string(protocol::PlayerKeys::MyRole));
-    if (it == me->properties.end()) return false;
-    const auto* role = it->second.get<std::int32_t>();
+    const auto role = protocol::intProperty(*me, protocol::PlayerKeys::MyRole);
     return role && !core::isInnocentSide(*role);
 }
 
@@ -215,6 +194,7 @@ void Progress_bar::GetMyTasks() {
         v->rpc("receive_tasks", CallTarget::AllKept, {Value(std::int32_t{myTasks}), Value(me)});
     else
         receive_tasks(myTasks, me);
+    if (myTasks > 0) core::MatchEvents::of(client()).tasksDrawn.emit({me, myTasks});
     ShowTaskInMini();
 }
 
@@ -245,7 +225,6 @@ void Progress_bar::receive_tasks(int total, int playerNumber) {
 }
 
 void Progress_bar::storeOnAvatar(int total, int playerNumber) {
-#ifdef JELLY_TASKS_WITH_AVATAR
     auto* v = view();
     if (!v || !v->session()) return;
     auto& session = *v->session();
@@ -255,10 +234,6 @@ void Progress_bar::storeOnAvatar(int total, int playerNumber) {
             if (auto* movement = other->gameObject().getComponent<avatar::CharacterMovement>())
                 movement->tasks = total;
     }
-#else
-    (void)total;
-    (void)playerNumber;
-#endif
 }
 
 int Progress_bar::tasksOfPlayer(std::int32_t playerNumber) const {
@@ -275,15 +250,19 @@ void Progress_bar::CompleteTaskProgress(int TaskID, int SubID) {
     if (auto* v = view())
         v->rpc("_CompleteTaskProgress", CallTarget::AllKept);
     else
-        _CompleteTaskProgress();
+        _CompleteTaskProgress(-1);
     if (auto* bg = mapaBg())
         if (auto* group = directChild(*bg, std::to_string(TaskID)))
             setActive(directChild(*group, std::to_string(SubID)), false);
 }
 
-void Progress_bar::_CompleteTaskProgress() {
+void Progress_bar::_CompleteTaskProgress(std::int32_t by) {
     playClip(TaskNames::newTaskComplete);
+    const bool counted = initialized;
     AddFill(true);
+    auto* gd = gameData();
+    if (counted && gd)
+        core::MatchEvents::of(client()).stepCompleted.emit({by, gd->TotalTaskCompleted, gd->totalTasks});
 }
 
 void Progress_bar::AddFill(bool add) {
@@ -318,6 +297,7 @@ engine::Routine Progress_bar::CalculateProgress() {
         showFill();
     }
     if (fillAmount >= TasksTunables::winFill && isHost()) {
+        if (auto* ending = winLose()) ending->decidedBy("tasks");
         if (auto* v = view())
             v->rpc("WinByProgressBar", CallTarget::All);
         else
@@ -333,8 +313,7 @@ void Progress_bar::CallUpdateSeparators() {
     if (auto* v = view(); v && v->session())
         for (const auto* p : v->session()->network().players()) {
             if (p->inactive) continue;
-            auto it = p->properties.find(std::string(protocol::PlayerKeys::MyRole));
-            const auto* role = it == p->properties.end() ? nullptr : it->second.get<std::int32_t>();
+            const auto role = protocol::intProperty(*p, protocol::PlayerKeys::MyRole);
             // A player without a role yet still carries the innocent number from its avatar.
             if (!role || core::isInnocentSide(*role)) ++innocents;
         }
@@ -365,6 +344,12 @@ void Progress_bar::CallLose() {
         v->rpc("LoseByProgressBar", CallTarget::All);
     else
         LoseByProgressBar();
+}
+
+core::WIN_LOSE* Progress_bar::winLose() const {
+    auto id = core::GameData::statics(client()).win_lose;
+    auto* o = id ? scene().findById(id) : nullptr;
+    return o ? o->getComponent<core::WIN_LOSE>() : nullptr;
 }
 
 void Progress_bar::WinByProgressBar() {

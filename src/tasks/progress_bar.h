@@ -6,13 +6,15 @@
 #include <utility>
 #include <vector>
 
+#include "core/subscription.h"
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
 #include "platform/realtime/value.h"
 
 namespace jelly::core {
 class GameData;
-}
+class WIN_LOSE;
+}  // namespace jelly::core
 namespace jelly::session {
 class NetworkView;
 }
@@ -46,7 +48,8 @@ class Progress_bar : public engine::Component {
     void ShowTaskInMini();
     // A station was completed on this client: one common step, and this client's marker of it goes.
     void CompleteTaskProgress(int TaskID, int SubID);
-    void _CompleteTaskProgress();
+    // One step counted on this client; `by` is the player whose step it was (-1 without a network).
+    void _CompleteTaskProgress(std::int32_t by);
     // Counts one step when add is true; in both cases recomputes the fill.
     void AddFill(bool add);
     // A leaver's step total leaves the room's count.
@@ -93,13 +96,14 @@ class Progress_bar : public engine::Component {
     core::GameData* gameData() const;
     session::NetworkView* view() const;
     bool isHost() const;
-    bool sentByHost(std::int32_t sender) const;
     bool localIsDeserter() const;
     engine::GameObject* mapaBg() const;
     void playClip(std::string_view clip);
     void storeOnAvatar(int total, int playerNumber);
+    core::WIN_LOSE* winLose() const;
 
     std::map<std::int32_t, int> announced_;
+    std::vector<core::Subscription> registrations_;
 };
 
 }  // namespace jelly::tasks

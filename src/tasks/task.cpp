@@ -4,6 +4,7 @@
 
 #include "core/alive_status.h"
 #include "core/game_data.h"
+#include "core/game_states.h"
 #include "core/screen_guards.h"
 #include "core/task_catalogue.h"
 #include "core/task_ids.h"
@@ -70,13 +71,13 @@ void Task::onTriggerEnter(engine::Collider& other) {
     if (!isLocalAvatar(avatar)) return;
     const int state = core::GameData::statics(client()).gameState;
     if (TaskID == SpecialTaskIds::PreRound) {
-        if (state != 0) return;
+        if (state != core::GameStates::Waiting) return;
         setButton(true);
         playerClose = true;
         setMarkers(true, false);
         return;
     }
-    if (state != 1) return;
+    if (state != core::GameStates::Playing) return;
     player = avatar.id();
     setButton(true);
     playerClose = true;
@@ -117,7 +118,8 @@ bool Task::triggered() const {
 
 void Task::update() {
     const int state = core::GameData::statics(client()).gameState;
-    if (TaskID == SpecialTaskIds::PreRound && playerClose && buttonEnabled() && state != 0) {
+    if (TaskID == SpecialTaskIds::PreRound && playerClose && buttonEnabled() &&
+        state != core::GameStates::Waiting) {
         auto* in = byId(scene(), IN);
         if (!in || in->activeSelf()) {
             setButton(false);
@@ -126,10 +128,12 @@ void Task::update() {
         }
     }
     if (!triggered() || !playerClose || isAnyUIDisabled()) return;
-    if (!(state == 1 || (state == 0 && TaskID == SpecialTaskIds::PreRound))) return;
+    if (!(state == core::GameStates::Playing ||
+          (state == core::GameStates::Waiting && TaskID == SpecialTaskIds::PreRound)))
+        return;
     const bool repair =
         TaskID == SpecialTaskIds::ElectricityRepair || TaskID == SpecialTaskIds::TeleportRepair;
-    if (repair && playerDead() && state == 1) return;
+    if (repair && playerDead() && state == core::GameStates::Playing) return;
     open();
 }
 

@@ -9,6 +9,7 @@
 #include "platform/engine/image.h"
 #include "platform/engine/rect_transform.h"
 #include "platform/engine/scene.h"
+#include "platform/engine/screen_builder.h"
 #include "platform/engine/sound_source.h"
 #include "platform/engine/templates.h"
 #include "platform/engine/text.h"
@@ -26,6 +27,8 @@ namespace {
 
 using engine::GameObject;
 using engine::Scene;
+using engine::Theme;
+using Size = engine::Theme::FontSize;
 
 constexpr int kMiniGameOrder = 50;
 constexpr int kTabletOrder = 60;
@@ -36,41 +39,62 @@ std::string titleFor(int taskId) {
     return "Station";
 }
 
-// The close control every mini-game has, at the window's top right.
-void addClose(Scene& s, GameObject& win, TaskMiniGame& game) {
-    auto& close = TaskScreens::button(s, win, TaskNames::closeControl, "X", {56, 56}, {338, 218},
-                                      TaskScreens::closeRed);
-    close.addListener([&game] { game.OnHitClose(); });
-    game.close = close.gameObject().id();
-}
+}  // namespace
 
-GameObject& buildConfirm(Scene& s, GameObject* parent, int taskId, bool withConfirm) {
-    auto& root =
-        TaskScreens::miniGameRoot(s, parent, "Task_" + titleFor(taskId), titleFor(taskId), kMiniGameOrder);
-    auto& win = TaskScreens::window(root);
+ConfirmScreen TaskTemplates::buildConfirm(Scene& s, GameObject* parent, int taskId, bool withConfirm) {
+    const engine::ScreenBuilder ui(s);
+    const auto frame =
+        TaskScreens::miniGameFrame(ui, parent, "Task_" + titleFor(taskId), titleFor(taskId), kMiniGameOrder);
+    auto& root = *s.findById(frame.root);
+    auto& win = *s.findById(frame.window);
+    ConfirmScreen ids{frame.root, frame.window, {}, {}, {}};
     auto& game = root.addComponent<ConfirmTask>();
     game.tablet = std::string(TaskNames::tabletTemplate);
     game.completed = std::string(TaskNames::completedSound);
     root.addComponent<engine::SoundSource>();
-    addClose(s, win, game);
+    auto& close = TaskScreens::closeControl(ui, win, TaskNames::closeControl);
+    close.addListener([&game] { game.OnHitClose(); });
+    game.close = ids.close = close.gameObject().id();
     if (withConfirm) {
-        TaskScreens::label(s, win, "Hint", "Check the station and confirm.", 26, {680, 40}, {0, 60});
-        auto& confirm = TaskScreens::button(s, win, TaskNames::confirmControl, "CONFIRM", {300, 90}, {0, -80},
-                                            TaskScreens::accent);
+        ids.hint = ui.text(&win, "Hint", engine::at({0, 60}, {680, 40}), "Check the station and confirm.",
+                           Size::hint)
+                       .gameObject()
+                       .id();
+        auto& confirm = ui.button(&win, TaskNames::confirmControl, engine::at({0, -80}, {300, 90}), "CONFIRM",
+                                  Size::control, Theme::accent);
         confirm.addListener([&game] { game.CompleteTask(); });
-        game.confirm = confirm.gameObject().id();
+        game.confirm = ids.confirm = confirm.gameObject().id();
     } else {
-        TaskScreens::label(s, win, "Hint", "Nothing to do here right now.", 26, {680, 40}, {0, 0});
+        ids.hint =
+            ui.text(&win, "Hint", engine::at({0, 0}, {680, 40}), "Nothing to do here right now.", Size::hint)
+                .gameObject()
+                .id();
     }
-    return root;
+    return ids;
 }
 
-GameObject& buildTablet(Scene& s, GameObject* parent) {
-    auto& root = s.createObject(std::string(TaskNames::tabletTag), parent);
+// The tasks that have a mini-game of their own, by task id; every other catalogue task gets the confirm
+// screen. A new mini-game is one row here.
+namespace {
+struct MiniGame {
+    int taskId;
+    engine::TemplateRegistry::Builder (*make)();
+};
+const MiniGame kMiniGames[] = {
+    {2, [] { return engine::TemplateRegistry::Builder(screenTemplate(&CableTemplate::build)); }},  // "Cables"
+};
+
+const MiniGame* miniGameFor(int taskId) {
+    for (const auto& m : kMiniGames)
+        if (m.taskId == taskId) return &m;
+    return nullptr;
+}
+}  // namespace
+
+TabletScreen TaskTemplates::buildTablet(Scene& s, GameObject* parent) {
+    const engine::ScreenBuilder ui(s);
+    auto& root = ui.screen(parent, TaskNames::tabletTag, kTabletOrder);
     root.setTag(std::string(TaskNames::tabletTag));
-    auto& rt = root.addComponent<engine::RectTransform>();
-    rt.fill();
-    rt.drawOrder = kTabletOrder;
     auto& tablet = root.addComponent<Tableta>();
     tablet.completed = std::string(TaskNames::completedSound);
     root.addComponent<engine::SoundSource>();
@@ -80,56 +104,48 @@ GameObject& buildTablet(Scene& s, GameObject* parent) {
     root.addComponent<TabletaEvents>();
     tablet.animationTableta = root.id();
 
-    auto& body = TaskScreens::panel(s, root, "TabletBody", {520, 340}, {0, 0}, TaskScreens::frame);
-    TaskScreens::panel(s, body, "Screen", {480, 230}, {0, 20}, TaskScreens::inset);
-    auto& buttonField = TaskScreens::panel(s, body, "ButtonField", {480, 230}, {0, 20}, TaskScreens::inset);
-    TaskScreens::label(s, buttonField, "Ask", "Send the result?", 30, {440, 50}, {0, 50});
-    auto& confirm = TaskScreens::button(s, buttonField, TaskNames::tabletConfirm, "SEND", {240, 80}, {0, -40},
-                                        TaskScreens::accent);
+    auto& body = ui.panel(&root, "TabletBody", engine::at({0, 0}, {520, 340}), Theme::window);
+    ui.panel(&body, "Screen", engine::at({0, 20}, {480, 230}), Theme::inset);
+    auto& buttonField = ui.panel(&body, "ButtonField", engine::at({0, 20}, {480, 230}), Theme::inset);
+    ui.text(&buttonField, "Ask", engine::at({0, 50}, {440, 50}), "Send the result?", Size::body);
+    auto& confirm = ui.button(&buttonField, TaskNames::tabletConfirm, engine::at({0, -40}, {240, 80}), "SEND",
+                              Size::control, Theme::accent);
     confirm.addListener([&tablet] { tablet.CompleteTask(); });
-    auto& completedField =
-        TaskScreens::panel(s, body, "CompletedField", {480, 230}, {0, 20}, TaskScreens::inset);
-    TaskScreens::label(s, completedField, "Done", "TASK COMPLETED", 40, {440, 60}, {0, 0}).bold = true;
+    auto& completedField = ui.panel(&body, "CompletedField", engine::at({0, 20}, {480, 230}), Theme::inset);
+    ui.boldText(&completedField, "Done", engine::at({0, 0}, {440, 60}), "TASK COMPLETED", Size::subtitle);
     completedField.setActive(false);
-    auto& close = TaskScreens::button(s, body, TaskNames::tabletClose, "X", {56, 56}, {226, 136},
-                                      TaskScreens::closeRed);
+    auto& close = TaskScreens::closeControl(ui, body, TaskNames::tabletClose, {226, 136});
     close.addListener([&tablet] { tablet.OnHitClose(); });
     tablet.buttonField = buttonField.id();
     tablet.completedField = completedField.id();
     tablet.close = close.gameObject().id();
-    return root;
+    return {root.id(),           body.id(),   buttonField.id(), confirm.gameObject().id(),
+            completedField.id(), tablet.close};
 }
 
-GameObject& buildSeparator(Scene& s, GameObject* parent) {
-    auto& o = s.createObject("Separator", parent);
-    auto& rt = o.addComponent<engine::RectTransform>();
-    rt.sizeDelta = {4, 0};
-    o.addComponent<engine::Image>("panel", engine::Color{0.05f, 0.07f, 0.12f, 1});
-    return o;
+SeparatorPiece TaskTemplates::buildSeparator(Scene& s, GameObject* parent) {
+    return {
+        engine::ScreenBuilder(s).panel(parent, "Separator", engine::at({0, 0}, {4, 0}), Theme::divider).id()};
 }
-
-}  // namespace
 
 void TaskTemplates::registerAll(engine::TemplateRegistry& templates,
                                 std::span<const std::string_view> names) {
-    templates.add(std::string(TaskNames::tabletTemplate),
-                  [](Scene& s, GameObject* p) -> GameObject& { return buildTablet(s, p); });
-    templates.add(std::string(TaskNames::separatorTemplate),
-                  [](Scene& s, GameObject* p) -> GameObject& { return buildSeparator(s, p); });
+    using engine::screenTemplate;
+    templates.add(std::string(TaskNames::tabletTemplate), screenTemplate(&TaskTemplates::buildTablet));
+    templates.add(std::string(TaskNames::separatorTemplate), screenTemplate(&TaskTemplates::buildSeparator));
     for (size_t k = 0; k < names.size(); ++k) {
         const int taskId = static_cast<int>(k) + 1;
         const std::string name(names[k]);
-        if (taskId == 2) {
-            templates.add(name,
-                          [](Scene& s, GameObject* p) -> GameObject& { return CableTemplate::build(s, p); });
+        if (const auto* game = miniGameFor(taskId)) {
+            templates.add(name, game->make());
         } else if (taskId <= static_cast<int>(core::kTaskCatalogue.size())) {
-            templates.add(name, [taskId](Scene& s, GameObject* p) -> GameObject& {
-                return buildConfirm(s, p, taskId, true);
-            });
+            templates.add(name, screenTemplate([taskId](Scene& s, GameObject* p) {
+                              return buildConfirm(s, p, taskId, true);
+                          }));
         } else if (!templates.has(name)) {
-            templates.add(name, [taskId](Scene& s, GameObject* p) -> GameObject& {
-                return buildConfirm(s, p, taskId, false);
-            });
+            templates.add(name, screenTemplate([taskId](Scene& s, GameObject* p) {
+                              return buildConfirm(s, p, taskId, false);
+                          }));
         }
     }
 }

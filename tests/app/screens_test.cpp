@@ -6,11 +6,13 @@
 #include <set>
 
 #include "app/bot_party.h"
-#include "app/game/game_setup.h"
 #include "app/game/screen_vision.h"
 #include "app/render/screenshot.h"
+#include "content/game_setup.h"
 #include "core/game_data.h"
+#include "core/game_states.h"
 #include "platform/engine/screen_controls.h"
+#include "support/temp_folder.h"
 
 namespace jelly::app {
 namespace {
@@ -20,15 +22,12 @@ namespace {
 class PlayerScreens : public ::testing::Test {
   protected:
     void SetUp() override {
-        root_ = std::filesystem::temp_directory_path() / ("jelly-screens-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(root_);
         me_ = &net_.addSession("player", root_, 42);
         ASSERT_EQ(game::installGame(me_->client()), "");
         me_->client().loadScene(0);
         std::string error;
         ASSERT_TRUE(party_.add(net_, 3, 42, game::assetsDir(), &error)) << error;
     }
-    void TearDown() override { std::filesystem::remove_all(root_); }
 
     bool runUntil(const std::function<bool()>& pred, double seconds) {
         return net_.runUntil(
@@ -71,8 +70,8 @@ class PlayerScreens : public ::testing::Test {
         return static_cast<int>(seen.size());
     }
 
-    std::filesystem::path root_;
-    session::LocalNetwork net_;
+    jelly::test::TempFolder root_{"jelly-screens"};
+    harness::LocalNetwork net_;
     session::GameSession* me_ = nullptr;
     BotParty party_;
 };
@@ -110,7 +109,8 @@ TEST_F(PlayerScreens, LobbyWaitingRoomAndARoundDraw) {
     ASSERT_TRUE(runUntil(cardShown, 20)) << "the countdown ends in the role reveal";
     auto reveal = shoot("reveal");
     EXPECT_GE(colours(*reveal), 4) << "the role card and the versus screen draw";
-    ASSERT_TRUE(runUntil([&] { return core::GameData::statics(me_->client()).gameState == 1; }, 30))
+    ASSERT_TRUE(runUntil(
+        [&] { return core::GameData::statics(me_->client()).gameState == core::GameStates::Playing; }, 30))
         << "the countdown runs, the roles are drawn and the round starts";
     net_.frames(120);
     auto round = shoot("round");

@@ -19,7 +19,8 @@ std::size_t find(const Bytes& bytes, const Bytes& pattern) {
 
 void putI32(Bytes& bytes, std::size_t at, std::int32_t v) {
     for (int k = 0; k < 4; ++k)
-        bytes[at + k] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(v) >> (8 * k));
+        bytes[at + static_cast<std::size_t>(k)] =
+            static_cast<std::uint8_t>(static_cast<std::uint32_t>(v) >> (8 * k));
 }
 
 Bytes text(const std::string& s) {

@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                      f.framework_ids = false;
                      f.always_four_members = true;
                  })}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace jelly::appearance

@@ -5,8 +5,9 @@
 #include <sstream>
 
 #include "appearance/inventory_codec.h"
+#include "byte_files.h"
 #include "damage_cases.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace jelly::appearance {
 namespace {
@@ -20,8 +21,8 @@ class InventoryTool : public ::testing::Test {
     }
     std::filesystem::path gameFile() const { return folders.data / "inv.dat"; }
 
-    test::TempFolder root;
-    engine::Folders folders = engine::Folders::under(root.path);
+    jelly::test::TempFolder root{"jelly-appearance"};
+    engine::Folders folders = engine::Folders::under(root.path());
     std::ostringstream out, err;
 };
 
@@ -43,7 +44,7 @@ TEST_F(InventoryTool, PrintsTheGamesOwnFileAsOneJsonObject) {
 }
 
 TEST_F(InventoryTool, ShowsKeysInAscendingOrderAndEveryKind) {
-    const std::filesystem::path file = root.path / "other.dat";
+    const std::filesystem::path file = root.path() / "other.dat";
     const std::pair<std::uint8_t, const char*> kinds[] = {
         {0, "Unspecified"}, {1, "Utc"}, {2, "Local"}, {3, "Local"}};
     for (const auto& [kind, name] : kinds) {
@@ -62,7 +63,7 @@ TEST_F(InventoryTool, ShowsKeysInAscendingOrderAndEveryKind) {
 TEST_F(InventoryTool, ResavePrintsTheRecordAsReadThenSavesItAsTheGameLoadsIt) {
     Inventory inv = exampleRecord();
     inv.hats.set(3, false);
-    const std::filesystem::path file = root.path / "copy.dat";
+    const std::filesystem::path file = root.path() / "copy.dat";
     test::writeBytes(file, InventoryCodec::encode(inv));
     ASSERT_EQ(run(file, true), 0) << err.str();
     EXPECT_NE(out.str().find("\"3\":false"), std::string::npos) << out.str();
@@ -82,7 +83,7 @@ TEST_F(InventoryTool, AMissingFileIsReportedAndNotCreated) {
 }
 
 TEST_F(InventoryTool, ADamagedFileIsReportedAndLeftAsItWas) {
-    const std::filesystem::path file = root.path / "bad.dat";
+    const std::filesystem::path file = root.path() / "bad.dat";
     std::vector<std::uint8_t> bytes = test::realFile();
     bytes.resize(bytes.size() / 2);
     test::writeBytes(file, bytes);

@@ -13,24 +13,17 @@
 #include "platform/engine/image.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/sprite_renderer.h"
+#include "support/temp_folder.h"
 
 namespace jelly::appearance {
 namespace {
 
 using realtime::Value;
 
-std::filesystem::path tempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "jelly-looks-XXXXXX").string();
-    char* made = ::mkdtemp(pattern.data());
-    return made ? std::filesystem::path(made) : std::filesystem::temp_directory_path() / "jelly-looks";
-}
-
 // An avatar's look parts on one client without a network: body tint, both heads and the hat.
 class LooksTest : public ::testing::Test {
   protected:
-    LooksTest()
-        : root_(tempFolder()),
-          client_({"looks", engine::Folders::under(root_), 3, engine::LogLevel::Error, nullptr}) {
+    LooksTest() : client_({"looks", engine::Folders::under(root_), 3, engine::LogLevel::Error, nullptr}) {
         client_.registerScene(2, "Game", [](engine::Scene&) {});
         client_.loadScene(2);
         auto& s = client_.scene();
@@ -43,7 +36,6 @@ class LooksTest : public ::testing::Test {
         looks_->HeadSpecial = part("HeadSpecial").id();
         looks_->sombrero = part("Hat").id();
     }
-    ~LooksTest() override { std::filesystem::remove_all(root_); }
     engine::GameObject& part(const char* name) {
         auto& o = client_.scene().createObject(name);
         o.addComponent<engine::SpriteRenderer>();
@@ -59,7 +51,7 @@ class LooksTest : public ::testing::Test {
         return pl;
     }
 
-    std::filesystem::path root_;
+    jelly::test::TempFolder root_{"jelly-looks"};
     engine::Client client_;
     MyColor* looks_ = nullptr;
 };

@@ -3,8 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "appearance/inventory_codec.h"
+#include "byte_files.h"
 #include "damage_cases.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace jelly::appearance {
 namespace {
@@ -14,12 +15,12 @@ constexpr NetDateTime kMadeAt{637135022450000000LL, 2};
 class SaveLoadTest : public ::testing::Test {
   protected:
     SaveLoad make() {
-        return SaveLoad(log, folder.path, [] { return kMadeAt; });
+        return SaveLoad(log, folder.path(), [] { return kMadeAt; });
     }
-    std::filesystem::path file() const { return folder.path / "inv.dat"; }
+    std::filesystem::path file() const { return folder.path() / "inv.dat"; }
     static Inventory fresh() { return Inventory::fresh(kMadeAt); }
 
-    test::TempFolder folder;
+    jelly::test::TempFolder folder{"jelly-appearance"};
     engine::Log log{"test", engine::LogLevel::Error, nullptr};
 };
 
@@ -121,14 +122,14 @@ TEST_F(SaveLoadTest, SaveReplacesTheWholeFileAndLeavesNoTemporaryFile) {
     SaveLoad s = make();
     ASSERT_TRUE(s.Save());
     EXPECT_EQ(test::readBytes(file()), InventoryCodec::encode(s.savedGames.inventory));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path),
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
                             std::filesystem::directory_iterator()),
               1);
 }
 
 TEST_F(SaveLoadTest, AFailedSaveLogsTheLineAndKeepsTheRecord) {
     // The data folder is a plain file, so nothing can be created in it.
-    const std::filesystem::path blocker = folder.path / "blocker";
+    const std::filesystem::path blocker = folder.path() / "blocker";
     test::writeBytes(blocker, {1, 2, 3});
     SaveLoad s(log, blocker, [] { return kMadeAt; });
     s.unlockhat(40);

@@ -18,6 +18,7 @@
 #include "platform/engine/collider.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/sprite_renderer.h"
+#include "support/temp_folder.h"
 
 namespace jelly::avatar::testing {
 
@@ -65,30 +66,20 @@ inline engine::GameObject& addWall(engine::Scene& scene, engine::Vec2 centre, en
     return w;
 }
 
-// A fresh folder of its own for every client of a test.
-inline std::filesystem::path makeTempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "jelly-avatar-XXXXXX").string();
-    char* made = ::mkdtemp(pattern.data());
-    return made ? std::filesystem::path(made)
-                : std::filesystem::temp_directory_path() / "jelly-avatar-fallback";
-}
-
 // One client with the test match scene loaded, without any network.
 class OfflineMatch {
   public:
     OfflineMatch()
-        : root_(makeTempFolder()),
-          client_(engine::ClientConfig{"solo", engine::Folders::under(root_), 7, engine::LogLevel::Error,
+        : client_(engine::ClientConfig{"solo", engine::Folders::under(root_), 7, engine::LogLevel::Error,
                                        nullptr}) {
         client_.registerScene(2, "Game", [](engine::Scene& s) { buildTestMatchScene(s); });
         client_.loadScene(2);
     }
-    ~OfflineMatch() { std::filesystem::remove_all(root_); }
     engine::Client& client() { return client_; }
     engine::Scene& scene() { return client_.scene(); }
 
   private:
-    std::filesystem::path root_;
+    jelly::test::TempFolder root_{"jelly-avatar"};
     engine::Client client_;
 };
 

@@ -10,6 +10,7 @@
 #include "avatar/z_order_selectable.h"
 #include "avatar_fixture.h"
 #include "core/game_data.h"
+#include "core/game_states.h"
 #include "platform/engine/sound_source.h"
 
 namespace jelly::avatar {
@@ -79,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
         StickCase{"HalfRight", {-1, 0}, {0.5f, 0}, {0.5f * testing::kSpeed, 0}, 0.775f, true, 1, true},
         StickCase{"Released", {-1, 0}, {0, 0}, {0, 0}, 0, false, -1, false},
         StickCase{"StraightUp", {-1, 0}, {0, 1}, {0, testing::kSpeed}, 1.55f, false, -1, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(MovementTest, ATaskScreenStopsAWalkingAvatarAtOnceAndKeepsItsWalkFlag) {
     stick({1, 0}, 3);
@@ -97,7 +98,7 @@ TEST_F(MovementTest, ATaskScreenStopsAWalkingAvatarAtOnceAndKeepsItsWalkFlag) {
 }
 
 TEST_F(MovementTest, TheMeetingAlertStopsTheAvatar) {
-    core::GameData::statics(match_.client()).gameState = 2;
+    core::GameData::statics(match_.client()).gameState = core::GameStates::Meeting;
     stick({1, 0}, 2);
     EXPECT_EQ(move_->rb->velocity(), (Vec2{0, 0}));
 }

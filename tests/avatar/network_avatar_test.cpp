@@ -8,9 +8,13 @@
 #include "avatar/avatar_tunables.h"
 #include "avatar_fixture.h"
 #include "core/game_data.h"
+#include "core/game_states.h"
 #include "core/spawn_points.h"
-#include "platform/session/local_network.h"
+#include "harness/local_network.h"
 #include "platform/session/network_view.h"
+#include "protocol/player_property.h"
+#include "support/room_of_players.h"
+#include "support/temp_folder.h"
 
 namespace jelly::avatar {
 namespace {
@@ -20,41 +24,20 @@ using realtime::Value;
 // Several player programs in one room, each with the test match scene and avatar template.
 class NetworkMatch : public ::testing::Test {
   protected:
-    void TearDown() override { std::filesystem::remove_all(root_); }
-
     void join(int players) {
-        for (int i = 0; i < players; ++i) {
-            auto& s = net_.addSession("p" + std::to_string(i), root_, 100 + static_cast<std::uint64_t>(i));
+        jelly::test::RoomPlan plan(players, root_, "ROOM");
+        plan.options.maxPlayers = players;
+        plan.gameSeconds = 5;
+        plan.setUpClient = [](session::GameSession& s) {
             auto& c = s.client();
-            c.registerScene(1, "Rooms", [](engine::Scene&) {});
             c.registerScene(2, "Game", [](engine::Scene& scene) {
                 testing::buildTestMatchScene(scene);
                 auto& spawn = scene.client().state().get<core::SpawnPoints>().spawn;
                 for (size_t k = 0; k < spawn.size(); ++k) spawn[k] = {static_cast<float>(k) * 2, 10, 0};
             });
             c.templates().add("Player", testing::buildTestAvatar);
-            c.loadScene(1);
-            ASSERT_TRUE(s.network().connect("1.0", "P" + std::to_string(i)));
-            s.network().setFollowHostScene(true);
-        }
-        ASSERT_TRUE(net_.runUntil([&] { return allConnected(); }, 2));
-        realtime::RoomOptions options;
-        options.maxPlayers = players;
-        session(0).network().createRoom("ROOM", options);
-        ASSERT_TRUE(net_.runUntil([&] { return session(0).network().inRoom(); }, 2));
-        session(0).network().loadScene(2, "Game");
-        for (int i = 1; i < players; ++i) session(i).network().joinRoom("ROOM");
-        ASSERT_TRUE(net_.runUntil([&] { return allInGame(); }, 5));
-    }
-    bool allConnected() {
-        for (auto* s : net_.sessions())
-            if (!s->network().isConnected()) return false;
-        return true;
-    }
-    bool allInGame() {
-        for (auto* s : net_.sessions())
-            if (!s->network().inRoom() || s->client().scene().name() != "Game") return false;
-        return true;
+        };
+        ASSERT_TRUE(jelly::test::fillRoom(net_, plan));
     }
     session::GameSession& session(int i) { return net_.session(static_cast<size_t>(i)); }
     std::int32_t spawnAvatar(int i) {
@@ -63,15 +46,11 @@ class NetworkMatch : public ::testing::Test {
         return v ? v->viewID() : 0;
     }
     std::optional<std::int32_t> prop(int i, const char* key) {
-        const auto* p = session(i).network().localPlayer();
-        auto it = p->properties.find(key);
-        if (it == p->properties.end()) return std::nullopt;
-        const auto* v = it->second.get<std::int32_t>();
-        return v ? std::optional<std::int32_t>(*v) : std::nullopt;
+        return protocol::intProperty(*session(i).network().localPlayer(), key);
     }
 
-    std::filesystem::path root_ = testing::makeTempFolder();
-    session::LocalNetwork net_;
+    jelly::test::TempFolder root_{"jelly-avatar"};
+    harness::LocalNetwork net_;
 };
 
 TEST_F(NetworkMatch, ARemoteAvatarIsAnEnemyBehindTheConeAndMovesOnlyByReplication) {
@@ -126,7 +105,7 @@ TEST_F(NetworkMatch, AnOwnerLeavingDuringTheRoundIsReportedOnceAndNotAtRoundEnd)
         reports.emplace_back(actor, tasks);
     };
     session(0).view(id1)->gameObject().getComponent<CharacterMovement>()->tasks = 4;
-    core::GameData::statics(session(0).client()).gameState = 1;
+    core::GameData::statics(session(0).client()).gameState = core::GameStates::Playing;
     const auto actor1 = session(1).network().localActor();
     session(1).network().leaveRoom();
     net_.runUntil([&] { return session(0).view(id1) == nullptr; }, 3);
@@ -134,7 +113,7 @@ TEST_F(NetworkMatch, AnOwnerLeavingDuringTheRoundIsReportedOnceAndNotAtRoundEnd)
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0], std::make_pair(actor1, 4));
 
-    core::GameData::statics(session(0).client()).gameState = 3;
+    core::GameData::statics(session(0).client()).gameState = core::GameStates::RoundOver;
     session(2).network().leaveRoom();
     net_.runUntil([&] { return session(0).view(id2) == nullptr; }, 3);
     net_.frames(3);

@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Changes, ReplicationLookTest,
                          ::testing::Values(LookChange{"AnotherObject", false, true},
                                            LookChange{"DestroyedAndReplaced", true, true},
                                            LookChange{"DestroyedAndGone", true, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(AnimatorTest, FlagsKeepTheirLatestValueAndAnUnsetOneIsFalse) {
     engine::Animator a;

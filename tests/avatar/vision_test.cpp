@@ -10,6 +10,7 @@
 #include "core/constants.h"
 #include "core/custom_data.h"
 #include "core/game_data.h"
+#include "core/game_states.h"
 
 namespace jelly::avatar {
 namespace {
@@ -125,7 +126,7 @@ TEST_F(ConeTest, TheLocalAvatarCarriesTheApexWhileAlive) {
 class BlackoutTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        core::GameData::statics(match_.client()).gameState = 1;
+        core::GameData::statics(match_.client()).gameState = core::GameStates::Playing;
         match_.client().frame();
     }
     core::CONSTANTS::Values& vision() { return core::CONSTANTS::values(match_.client()); }
@@ -171,7 +172,7 @@ TEST_F(BlackoutTest, AMeetingLiftsTheDarknessAndTheBlackoutDimsAgainAfterIt) {
     auto* darkness = scene.find("cam")->findChild("Darkness");
     state().ElectricityFailing = true;
     runFade();
-    state().gameState = 2;
+    state().gameState = core::GameStates::Meeting;
     VisionOverrides::meetingStarted(scene);
     match_.client().runFor(1);
     EXPECT_FLOAT_EQ(vision().distanceVisionActual, 30.0f);
@@ -181,7 +182,7 @@ TEST_F(BlackoutTest, AMeetingLiftsTheDarknessAndTheBlackoutDimsAgainAfterIt) {
     EXPECT_FLOAT_EQ(vision().distanceVisionActual, 14.0f);
     EXPECT_FLOAT_EQ(darkness->transform().localScale.x, 500.0f);
     EXPECT_FLOAT_EQ(scene.find("FieldOfView")->position().z, -0.01f);
-    state().gameState = 1;
+    state().gameState = core::GameStates::Playing;
     EXPECT_EQ(runFade(), 44);
     EXPECT_NEAR(vision().distanceVisionActual, 5.2f, 1e-4);
 }

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/game/game_setup.h"
 #include "bots/bot_tunables.h"
+#include "content/game_setup.h"
 #include "content/map_loader.h"
 
 namespace jelly::bots {
@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PathCase{"NoCornerCutting", {"S#", "#G"}, 0},
                       PathCase{"WalledOff", {"S.#..", "..#.G", "..#.."}, 0},
                       PathCase{"StartIsGoal", {"..S.."}, 1}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 TEST(AStarTest, BlockedEndsGiveNoPathButRoutesSnapToTheNearestOpenSquare) {
     Drawn d = draw({".....", ".###.", "....."});

@@ -56,7 +56,7 @@ TEST_P(ColourClashTest, EveryPlayerSettlesItsColourInAFewWrites) {
 
 INSTANTIATE_TEST_SUITE_P(Links, ColourClashTest,
                          ::testing::Values(ClashCase{"Clean", ""}, ClashCase{"Slow", "100,20,0.1"}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 }  // namespace
 }  // namespace jelly::bots

@@ -6,9 +6,10 @@
 #include <string>
 
 #include "core/screen_guards.h"
+#include "harness/local_network.h"
 #include "platform/engine/scene.h"
 #include "platform/session/game_session.h"
-#include "platform/session/local_network.h"
+#include "support/temp_folder.h"
 
 namespace jelly::bots {
 namespace {
@@ -30,12 +31,11 @@ class PerceptionTest : public ::testing::Test {
         });
         s.client().loadScene(1);
     }
-    void TearDown() override { std::filesystem::remove_all(root_); }
     engine::Scene& scene() { return session_->client().scene(); }
     BotView look() { return eyes_.look(*session_); }
 
-    std::filesystem::path root_ = std::filesystem::temp_directory_path() / "jelly-perception-test";
-    session::LocalNetwork net_;
+    jelly::test::TempFolder root_{"jelly-perception"};
+    harness::LocalNetwork net_;
     session::GameSession* session_ = nullptr;
     Perception eyes_;
     float selfX_ = 1;

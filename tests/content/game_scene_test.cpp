@@ -18,6 +18,8 @@
 #include "platform/engine/client.h"
 #include "platform/engine/collider.h"
 #include "platform/engine/physics_world.h"
+#include "support/quiet_client.h"
+#include "support/temp_folder.h"
 
 namespace jelly::content {
 namespace {
@@ -26,28 +28,15 @@ const char* kBaseMap = JELLY_ASSETS_DIR "/maps/base.json";
 
 class GameSceneTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        root_ = std::filesystem::temp_directory_path() /
-                ("jelly-content-test-" +
-                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-                 std::to_string(::getpid()));
-        std::filesystem::remove_all(root_);
-        engine::ClientConfig cfg;
-        cfg.folders = engine::Folders::under(root_);
-        cfg.echo = nullptr;
-        client_ = std::make_unique<engine::Client>(cfg);
-    }
-    void TearDown() override {
-        client_.reset();
-        std::filesystem::remove_all(root_);
-    }
+    void SetUp() override { client_ = jelly::test::makeQuietClient(root_); }
+    void TearDown() override { client_.reset(); }
     engine::Scene& loadGame() {
         EXPECT_EQ(GameScene::registerFromFile(*client_, kBaseMap, nullptr), "");
         EXPECT_TRUE(client_->loadScene("Game"));
         client_->frame();
         return client_->scene();
     }
-    std::filesystem::path root_;
+    jelly::test::TempFolder root_{"jelly-content"};
     std::unique_ptr<engine::Client> client_;
 };
 

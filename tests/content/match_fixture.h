@@ -9,16 +9,21 @@
 #include <vector>
 
 #include "content/game_scene.h"
+#include "core/event_router.h"
 #include "core/game_data.h"
-#include "core/match_hooks.h"
+#include "core/match_events.h"
 #include "core/match_registry.h"
 #include "core/network_manager_game.h"
+#include "harness/local_network.h"
 #include "platform/engine/client.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/screen_controls.h"
-#include "platform/session/local_network.h"
 #include "platform/session/network_view.h"
+#include "protocol/player_property.h"
 #include "protocol/room_keys.h"
+#include "support/room_of_players.h"
+#include "support/round_start.h"
+#include "support/temp_folder.h"
 
 namespace jelly::content::test {
 
@@ -27,43 +32,26 @@ namespace jelly::content::test {
 // them.
 class MatchFixture : public ::testing::Test {
   protected:
-    void TearDown() override {
-        std::error_code ec;
-        if (!root_.empty()) std::filesystem::remove_all(root_, ec);
-    }
-
     // Starts n players; `rules` overrides the room's creation values; `before` runs on each session once all
     // are in the room, before the match scene loads.
     void startMatch(int n, std::map<std::string, float> rules = {},
                     const std::function<void(session::GameSession&)>& before = {}) {
-        root_ =
-            std::filesystem::temp_directory_path() /
-            ("jelly-match-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-             "-" + std::to_string(::getpid()));
-        for (int i = 0; i < n; ++i) {
-            auto& s = net_.addSession("p" + std::to_string(i), root_, 100 + static_cast<std::uint64_t>(i));
-            s.client().registerScene(1, "Rooms", [](engine::Scene&) {});
+        jelly::test::RoomPlan plan(n, root_);
+        plan.gameBeforeJoins = false;
+        plan.gameSeconds = 5;
+        plan.setUpClient = [](session::GameSession& s) {
             ASSERT_EQ(GameScene::registerFromFile(s.client(), JELLY_ASSETS_DIR "/maps/base.json", nullptr),
                       "");
-            s.client().loadScene(1);
-            ASSERT_TRUE(s.network().connect("1.0", "P" + std::to_string(i)));
-            s.network().setFollowHostScene(true);
-        }
-        ASSERT_TRUE(net_.runUntil([&] { return all([](auto& s) { return s.network().isConnected(); }); }, 2));
-        realtime::RoomOptions options;
-        options.maxPlayers = 10;
+        };
         for (const auto& r : protocol::kRoomSettings)
-            options.initialProperties[std::string(r.key)] = realtime::Value(r.defaultValue);
-        for (const auto& [k, v] : rules) options.initialProperties[k] = realtime::Value(v);
-        ASSERT_TRUE(host().network().createRoom("ROOM01", options));
-        ASSERT_TRUE(net_.runUntil([&] { return host().network().inRoom(); }, 2));
-        for (int i = 1; i < n; ++i) net_.session(static_cast<size_t>(i)).network().joinRoom("ROOM01");
-        ASSERT_TRUE(net_.runUntil([&] { return all([](auto& s) { return s.network().inRoom(); }); }, 2));
-        if (before) {
-            for (auto* s : net_.sessions()) before(*s);
-            net_.frames(5);
-        }
-        host().network().loadScene(2, "Game");
+            plan.options.initialProperties[std::string(r.key)] = realtime::Value(r.defaultValue);
+        for (const auto& [k, v] : rules) plan.options.initialProperties[k] = realtime::Value(v);
+        if (before)
+            plan.beforeGame = [&] {
+                for (auto* s : net_.sessions()) before(*s);
+                net_.frames(5);
+            };
+        ASSERT_TRUE(jelly::test::fillRoom(net_, plan));
         ASSERT_TRUE(net_.runUntil([&] { return all([&](auto& s) { return avatarsOn(s) == n; }); }, 5))
             << "avatars on the host: " << avatarsOn(host());
         ASSERT_TRUE(net_.runUntil([&] { return all([&](auto& s) { return viewIdsKnown(s); }); }, 3));
@@ -74,8 +62,7 @@ class MatchFixture : public ::testing::Test {
     // True when this client sees a "ViewID" naming an avatar for every player of the room.
     static bool viewIdsKnown(session::GameSession& s) {
         for (const auto* p : s.network().players()) {
-            auto it = p->properties.find("ViewID");
-            const auto* id = it == p->properties.end() ? nullptr : it->second.get<std::int32_t>();
+            const auto id = protocol::intProperty(*p, "ViewID");
             if (!id || !s.view(*id)) return false;
         }
         return true;
@@ -112,9 +99,7 @@ class MatchFixture : public ::testing::Test {
     static std::optional<int> role(session::GameSession& observer, std::int32_t actor) {
         const auto* p = observer.network().player(actor);
         if (!p) return std::nullopt;
-        auto it = p->properties.find("MyRole");
-        if (it == p->properties.end() || !it->second.get<std::int32_t>()) return std::nullopt;
-        return *it->second.get<std::int32_t>();
+        return protocol::intProperty(*p, "MyRole");
     }
     // Waits until the host counts enough avatars, then presses the start control.
     void pressStart() {
@@ -122,10 +107,12 @@ class MatchFixture : public ::testing::Test {
             [&] { return engine::controls::canPress(host().client().scene(), "StartGameButton"); }, 4));
         ASSERT_TRUE(engine::controls::press(host().client().scene(), "StartGameButton"));
     }
+    // Starts the round as the host does and runs until every client plays.
+    void startRound() { ASSERT_TRUE(jelly::test::startRound(net_)); }
 
     session::GameSession& host() { return net_.session(0); }
-    std::filesystem::path root_;
-    session::LocalNetwork net_;
+    jelly::test::TempFolder root_{"jelly-match"};
+    harness::LocalNetwork net_;
 };
 
 }  // namespace jelly::content::test

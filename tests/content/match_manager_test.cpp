@@ -1,10 +1,12 @@
 #include <set>
 
+#include "core/game_states.h"
 #include "core/spawn_points.h"
 #include "match_fixture.h"
 #include "platform/engine/clip_player.h"
 #include "platform/engine/collider.h"
 #include "protocol/bytes.h"
+#include "tasks/progress_bar.h"
 
 namespace jelly::content::test {
 namespace {
@@ -67,7 +69,11 @@ TEST_F(MatchManagerTest, ReceiversIgnoreDropAndRefuseWithoutEverSending) {
     auto& sender = net_.session(1);
     auto& rx = net_.session(2);
     std::vector<int> doors;
-    rx.client().state().get<core::MatchHooks>().CloseDoor = [&](int id) { doors.push_back(id); };
+    // The doors are not built here: a stand-in registers their code.
+    auto doorRoute = core::EventRouter::of(rx.client())
+                         .on(protocol::BYTES::CLOSE_DOOR, [&](const ValueArray& p, std::int32_t) {
+                             doors.push_back(*p[0].get<std::int32_t>());
+                         });
     const std::vector<QuietCase> cases = {
         {1, {}, "ignored"},
         {4, {}, "ignored"},
@@ -76,7 +82,8 @@ TEST_F(MatchManagerTest, ReceiversIgnoreDropAndRefuseWithoutEverSending) {
         {11, {}, "ignored"},
         {13, {}, "ignored"},
         {16, {}, "ignored"},
-        {9, {Value(0)}, "ignored"},
+        // The round's end is routed to its own handler, which only the host may reach.
+        {9, {Value(0)}, "refused"},
         {200, {}, "ignored"},
         {protocol::BYTES::CLOSE_DOOR, {Value(77)}, "handled"},
         {protocol::BYTES::SET_ROLE, {Value("x"), Value(0)}, "malformed"},
@@ -117,12 +124,19 @@ TEST_F(MatchManagerTest, ALeaverDuringAMeetingLosesTheirSeatAndTheirSteps) {
     const int other = slot == 0 ? 2 : 1;
     std::vector<std::string> notices;
     std::vector<int> reduced;
-    auto& hooks = host().client().state().get<core::MatchHooks>();
-    hooks.CallNotification = [&](const std::string& text, int face) {
-        notices.push_back(text + "@" + std::to_string(face));
-    };
-    hooks.reduce_tasks = [&](int t) { reduced.push_back(t); };
-    hooks.stepsDrawnBy = [&](int) { return 5; };
+    auto& events = core::MatchEvents::of(host().client());
+    auto noticeSeen = events.noticeRaised.subscribe([&](const core::NoticeRaised& e) {
+        notices.push_back(e.text + "@" + std::to_string(e.playerNumber));
+    });
+    // The leaver drew five steps, as the host's bar heard it; what the bar's total loses is recorded.
+    auto* gameData = statics(host()).gameData;
+    ASSERT_NE(gameData, nullptr);
+    auto* bar = tasks::Progress_bar::of(host().client().scene());
+    ASSERT_NE(bar, nullptr);
+    bar->receive_tasks(5, leaver.network().localActor());
+    const int totalBefore = gameData->totalTasks;
+    auto stepsGone = events.playerLeftPlay.subscribe(
+        [&](const core::PlayerLeftPlay&) { reduced.push_back(totalBefore - gameData->totalTasks); });
     // A stand-in voting screen with one seat per spawn slot.
     auto& scene = host().client().scene();
     auto& voting = scene.createObject("Votation_UI");
@@ -132,7 +146,7 @@ TEST_F(MatchManagerTest, ALeaverDuringAMeetingLosesTheirSeatAndTheirSteps) {
         seat.addComponent<engine::Collider>(engine::Vec2{1, 1}, engine::Vec2{}, true);
         scene.createObject("votador", &seat);
     }
-    statics(host()).gameState = 2;
+    statics(host()).gameState = core::GameStates::Meeting;
     const std::string name = leaver.network().nickname();
     leaver.network().leaveRoom();
     ASSERT_TRUE(net_.runUntil([&] { return !notices.empty(); }, 2));
@@ -169,7 +183,10 @@ TEST_F(MatchManagerTest, TheExitRoutineLeavesWithTheReason) {
     startMatch(2);
     auto& lost = net_.session(1);
     std::string shown;
-    lost.client().state().get<core::MatchHooks>().showError = [&](const std::string& t) { shown = t; };
+    auto shownSeen =
+        core::MatchEvents::of(lost.client()).leftToLobby.subscribe([&](const core::LeftToLobby& e) {
+            shown = e.message;
+        });
     manager(lost).ExitRoomMethod("unknown");
     ASSERT_TRUE(net_.runUntil([&] { return lost.client().scene().name() == "Rooms"; }, 4));
     EXPECT_EQ(shown, "Disconnected from server.\nReason: unknown");

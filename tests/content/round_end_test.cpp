@@ -1,3 +1,4 @@
+#include "core/game_states.h"
 #include "core/roles.h"
 #include "core/set_color_win.h"
 #include "core/win_lose.h"
@@ -21,7 +22,7 @@ class RoundEndTest : public MatchFixture {
     void roles(const std::vector<int>& byPlayer) {
         for (size_t i = 0; i < byPlayer.size(); ++i)
             net_.session(i).network().setLocalPlayerProperties({{"MyRole", Value(byPlayer[i])}});
-        for (auto* s : net_.sessions()) statics(*s).gameState = 1;
+        jelly::test::putInPlay(net_);
         net_.frames(5);
     }
     // Marks player i dead on the host, whose count decides.
@@ -52,6 +53,7 @@ struct CheckCase {
     std::vector<int> roles;
     std::vector<size_t> dead;
     const char* expected;  // nullptr: the round goes on
+    const char* reason;    // what the host's round_end tells
 };
 
 class RoundCheckTest : public RoundEndTest, public ::testing::WithParamInterface<CheckCase> {};
@@ -60,6 +62,12 @@ TEST_P(RoundCheckTest, TheHostCountsTheLivingBySide) {
     const auto& c = GetParam();
     startMatch(static_cast<int>(c.roles.size()));
     roles(c.roles);
+    std::vector<std::vector<core::RoundEnded>> ended(net_.sessions().size());
+    std::vector<core::Subscription> held;
+    for (size_t k = 0; k < net_.sessions().size(); ++k)
+        held.push_back(
+            core::MatchEvents::of(net_.session(k).client())
+                .roundEnded.subscribe([&ended, k](const core::RoundEnded& e) { ended[k].push_back(e); }));
     for (auto i : c.dead) dead(i);
     winLose(net_.session(1)).get_final_result();  // not the host: nothing
     net_.frames(5);
@@ -70,20 +78,32 @@ TEST_P(RoundCheckTest, TheHostCountsTheLivingBySide) {
         auto* shown = screen(*s);
         if (!c.expected) {
             EXPECT_EQ(shown, nullptr);
-            EXPECT_EQ(statics(*s).gameState, 1);
+            EXPECT_EQ(statics(*s).gameState, core::GameStates::Playing);
             continue;
         }
         ASSERT_NE(shown, nullptr) << s->client().name();
         EXPECT_EQ(shown->name(), c.expected);
-        EXPECT_EQ(statics(*s).gameState, 3);
+        EXPECT_EQ(statics(*s).gameState, core::GameStates::RoundOver);
+    }
+    // Each client tells its ending once; only the host, whose count decided, tells why.
+    for (size_t k = 0; k < ended.size(); ++k) {
+        SCOPED_TRACE(k);
+        if (!c.expected) {
+            EXPECT_TRUE(ended[k].empty());
+            continue;
+        }
+        ASSERT_EQ(ended[k].size(), 1u);
+        EXPECT_EQ(ended[k][0].result, std::string(c.expected) == "WIN_SCREEN" ? "win" : "lose");
+        EXPECT_EQ(ended[k][0].reason, k == 0 ? c.reason : "");
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, RoundCheckTest,
-                         ::testing::Values(CheckCase{{0, 2, 2, 2}, {0}, "WIN_SCREEN"},
-                                           CheckCase{{0, 0, 2, 2}, {}, "LOSE_SCREEN"},
-                                           CheckCase{{0, 0, 2, 2, 2}, {}, nullptr},
-                                           CheckCase{{0, 2, 2, 1}, {2, 3}, "LOSE_SCREEN"}));
+                         ::testing::Values(CheckCase{{0, 2, 2, 2}, {0}, "WIN_SCREEN", "no_deserters"},
+                                           CheckCase{{0, 0, 2, 2}, {}, "LOSE_SCREEN", "deserters_majority"},
+                                           CheckCase{{0, 0, 2, 2, 2}, {}, nullptr, nullptr},
+                                           CheckCase{
+                                               {0, 2, 2, 1}, {2, 3}, "LOSE_SCREEN", "deserters_majority"}));
 
 TEST_F(RoundEndTest, ASecondEndingInTheSameSceneDoesNothing) {
     startMatch(3);
@@ -136,7 +156,7 @@ TEST_F(RoundEndTest, AnEndingBeforeTheRoundShowsItsScreenAndPublishesNothing) {
     winLose(host()).WIN_ROUND();
     net_.frames(8 * 60);
     EXPECT_NE(screen(host()), nullptr);
-    EXPECT_EQ(statics(host()).gameState, 0);
+    EXPECT_EQ(statics(host()).gameState, core::GameStates::Waiting);
     EXPECT_TRUE(everybodyIn("Game")) << "no reload";
 }
 
@@ -161,8 +181,11 @@ TEST_F(RoundEndTest, EndingsAndKillsFromTheWrongSenderAreDropped) {
     for (size_t i : {0u, 2u}) {
         auto& s = net_.session(i);
         EXPECT_EQ(screen(s), nullptr) << s.client().name();
-        EXPECT_EQ(winLose(s).refusedEvents(), 2u);
-        EXPECT_EQ(kills::killState(s.client()).refusedEvents, 2u);
+        // Both endings and the loss by the teleports are the host's; the kill and the shot name others'
+        // avatars.
+        const auto& counted = core::EventRouter::of(s.client()).counters();
+        EXPECT_EQ(counted.refusedNotHost, 3u);
+        EXPECT_EQ(counted.refusedNotOwner, 2u);
         EXPECT_TRUE(s.view(idOf(2))->gameObject().getComponent<kills::KillController>()->isPlayerAlive);
     }
     // From the host, the loss is taken.
@@ -174,8 +197,7 @@ TEST_F(RoundEndTest, EndingsAndKillsFromTheWrongSenderAreDropped) {
 
 TEST_F(RoundEndTest, AWholeRoundEndsAndTheRoomPassesIntoAFreshMatch) {
     startMatch(3);
-    pressStart();
-    ASSERT_TRUE(net_.runUntil([&] { return all([](auto& s) { return statics(s).gameState == 1; }); }, 10));
+    startRound();
     net_.frames(60);
     // Exactly one deserter among three; the innocents hold tasks.
     size_t deserter = 0, victim = 0;
@@ -206,7 +228,7 @@ TEST_F(RoundEndTest, AWholeRoundEndsAndTheRoomPassesIntoAFreshMatch) {
     ASSERT_TRUE(net_.runUntil([&] { return everybodyIn("Game"); }, 5));
     ASSERT_TRUE(net_.runUntil([&] { return all([](auto& s) { return viewIdsKnown(s); }); }, 3));
     for (auto* s : net_.sessions()) {
-        EXPECT_EQ(statics(*s).gameState, 0);
+        EXPECT_EQ(statics(*s).gameState, core::GameStates::Waiting);
         EXPECT_FALSE(winLose(*s).endRoundCalled());
         EXPECT_EQ(avatarsOn(*s), 3) << "one fresh avatar each";
     }
@@ -243,7 +265,7 @@ TEST_F(RoundEndTest, ANewHostTakesThePassageOnWhenTheHostLeaves) {
     host().network().leaveRoom();
     net_.removeSession(host());
     ASSERT_TRUE(net_.runUntil([&] { return everybodyIn("Game"); }, 4));
-    for (auto* s : net_.sessions()) EXPECT_EQ(statics(*s).gameState, 0);
+    for (auto* s : net_.sessions()) EXPECT_EQ(statics(*s).gameState, core::GameStates::Waiting);
 }
 
 }  // namespace

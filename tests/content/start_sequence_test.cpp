@@ -1,3 +1,4 @@
+#include "core/game_states.h"
 #include "core/hack_points.h"
 #include "core/my_role.h"
 #include "core/players_in_room.h"
@@ -15,9 +16,7 @@ class StartSequenceTest : public MatchFixture {
   protected:
     // Presses start and runs until every client plays.
     void playRound() {
-        pressStart();
-        ASSERT_TRUE(
-            net_.runUntil([&] { return all([](auto& s) { return statics(s).gameState == 1; }); }, 10));
+        startRound();
         net_.frames(10);
     }
     std::map<int, int> roleTally(session::GameSession& observer) {
@@ -85,7 +84,7 @@ TEST_F(StartSequenceTest, APlayerLeavingDuringTheCountdownAbortsEverywhere) {
     ASSERT_TRUE(net_.runUntil([&] { return all([](auto& s) { return !startingsActive(s); }); }, 5));
     net_.frames(60);
     for (auto* s : net_.sessions()) {
-        EXPECT_EQ(statics(*s).gameState, 0);
+        EXPECT_EQ(statics(*s).gameState, core::GameStates::Waiting);
         // Only the innocent number every avatar publishes at its creation: nobody was drawn.
         for (const auto* p : s->network().players())
             EXPECT_EQ(role(*s, p->actorNumber), core::Roles::Innocent) << "no roles drawn";

@@ -11,6 +11,8 @@
 #include "core/game_data.h"
 #include "core/match_network.h"
 #include "platform/engine/client.h"
+#include "support/quiet_client.h"
+#include "support/temp_folder.h"
 
 namespace jelly::core::test {
 
@@ -32,15 +34,7 @@ class FakeNetwork : public MatchNetwork {
 class MatchStateTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        root_ = std::filesystem::temp_directory_path() /
-                ("jelly-core-test-" +
-                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-                 std::to_string(::getpid()));
-        std::filesystem::remove_all(root_);
-        engine::ClientConfig cfg;
-        cfg.folders = engine::Folders::under(root_);
-        cfg.echo = nullptr;
-        client_ = std::make_unique<engine::Client>(cfg);
+        client_ = jelly::test::makeQuietClient(root_);
         client_->registerScene(2, "Game", [this](engine::Scene& s) {
             auto& spawner = s.createObject("Spawner");
             for (int i = 1; i <= 12; ++i)
@@ -56,14 +50,11 @@ class MatchStateTest : public ::testing::Test {
         });
         client_->loadScene(2);
     }
-    void TearDown() override {
-        client_.reset();
-        std::filesystem::remove_all(root_);
-    }
+    void TearDown() override { client_.reset(); }
     engine::Scene& scene() { return client_->scene(); }
     GameDataStatics& statics() { return GameData::statics(*client_); }
 
-    std::filesystem::path root_;
+    jelly::test::TempFolder root_{"jelly-core"};
     FakeNetwork net_;
     std::vector<std::string> prefabs_ = {"A", "B", "C"};
     GameData* data_ = nullptr;

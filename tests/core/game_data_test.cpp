@@ -2,6 +2,7 @@
 
 #include "core/constants.h"
 #include "core/custom_data.h"
+#include "core/game_states.h"
 #include "core/spawn_points.h"
 #include "core/task_ids.h"
 #include "core_fixture.h"
@@ -12,14 +13,14 @@ namespace {
 
 TEST_F(MatchStateTest, AwakeResetsTheRoundAndKeepsWhatOutlivesIt) {
     auto& s = statics();
-    s.gameState = 3;
+    s.gameState = core::GameStates::RoundOver;
     s.timeDoor = 7;
     s.TPFailing = true;
     s.actualTimeBIO = 4;
     s.CanVote = true;
     client_->loadScene(2);
     client_->frame();
-    EXPECT_EQ(s.gameState, 0);
+    EXPECT_EQ(s.gameState, core::GameStates::Waiting);
     EXPECT_EQ(s.timeDoor, 0);
     EXPECT_FALSE(s.TPFailing);
     EXPECT_EQ(s.actualTimeBIO, 4);
@@ -47,7 +48,7 @@ TEST_F(MatchStateTest, CallCooldownFallsOnlyWhilePlayingAndStopsAtZero) {
         client_->runFor(3.0);
         EXPECT_EQ(s.actualTimeBIO, 5) << "state " << state;
     }
-    s.gameState = 1;
+    s.gameState = core::GameStates::Playing;
     client_->runFor(3.02);
     EXPECT_EQ(s.actualTimeBIO, 2);
     client_->runFor(5.0);
@@ -56,7 +57,7 @@ TEST_F(MatchStateTest, CallCooldownFallsOnlyWhilePlayingAndStopsAtZero) {
 
 TEST_F(MatchStateTest, IncomePaysOnceAfterAMinuteAndOnceAfterThreeMinutesOfPlay) {
     auto& s = statics();
-    s.gameState = 1;
+    s.gameState = core::GameStates::Playing;
     s.mypoints = std::string(HackPoints::Zero);
     data_->callAddPoints();
     client_->runFor(60.5);
@@ -64,17 +65,17 @@ TEST_F(MatchStateTest, IncomePaysOnceAfterAMinuteAndOnceAfterThreeMinutesOfPlay)
     client_->runFor(1.0);
     EXPECT_EQ(HackPoints::count(s.mypoints), 1);
     // Meeting time is not counted.
-    s.gameState = 2;
+    s.gameState = core::GameStates::Meeting;
     client_->runFor(200);
     EXPECT_EQ(HackPoints::count(s.mypoints), 1);
-    s.gameState = 1;
+    s.gameState = core::GameStates::Playing;
     client_->runFor(121);
     EXPECT_EQ(HackPoints::count(s.mypoints), 2);
     EXPECT_FALSE(data_->isRoutineRunning("AddPoints"));
 }
 
 TEST_F(MatchStateTest, IncomeStartedBeforeTheRoundEndsAtOnce) {
-    statics().gameState = 0;
+    statics().gameState = core::GameStates::Waiting;
     data_->callAddPoints();
     EXPECT_FALSE(data_->isRoutineRunning("AddPoints"));
 }
@@ -83,7 +84,7 @@ TEST_F(MatchStateTest, IncomeGoesThroughTheRewardHookWhenOneIsSet) {
     auto& s = statics();
     std::vector<std::string> paid;
     s.addPoints = [&paid](engine::Client&, std::string_view token) { paid.emplace_back(token); };
-    s.gameState = 1;
+    s.gameState = core::GameStates::Playing;
     data_->callAddPoints();
     client_->runFor(182);
     ASSERT_EQ(paid.size(), 2u);

@@ -5,7 +5,10 @@
 
 #include "core/avatar_parts.h"
 #include "core/custom_data.h"
+#include "core/event_router.h"
+#include "core/game_states.h"
 #include "core/layers.h"
+#include "core/match_events.h"
 #include "kills/collision_detection.h"
 #include "kills/kill_events.h"
 #include "kills/kill_parts.h"
@@ -17,6 +20,8 @@
 #include "platform/engine/collider.h"
 #include "platform/session/network_view.h"
 #include "protocol/player_keys.h"
+#include "protocol/player_property.h"
+#include "support/room_of_players.h"
 
 namespace jelly::kills::testing {
 
@@ -115,9 +120,7 @@ void TestPlayer::raiseEvent(std::uint8_t code, realtime::ValueArray payload) {
 std::optional<int> TestPlayer::localViewId() const {
     const auto* me = session.network().localPlayer();
     if (!me) return std::nullopt;
-    auto it = me->properties.find(std::string(protocol::PlayerKeys::ViewID));
-    if (it == me->properties.end() || !it->second.get<std::int32_t>()) return std::nullopt;
-    return *it->second.get<std::int32_t>();
+    return protocol::intProperty(*me, protocol::PlayerKeys::ViewID);
 }
 
 std::vector<core::NetworkedObject> TestPlayer::networkedObjects() const {
@@ -129,44 +132,25 @@ std::vector<core::NetworkedObject> TestPlayer::networkedObjects() const {
 
 void TestPlayer::onEvent(std::uint8_t code, const realtime::ValueArray& payload, std::int32_t sender) {
     received.push_back({code, payload, sender});
-    KillEvents::dispatch(session.client(), code, payload, sender);
+    core::EventRouter::of(session.client()).dispatch(session.client(), code, payload, sender);
 }
 
-KillMatch::KillMatch()
-    : root(std::filesystem::temp_directory_path() / ("jelly-kills-" + std::to_string(::getpid()))) {
-    for (int i = 0; i < 3; ++i) {
-        auto& s = net.addSession("p" + std::to_string(i), root, 40 + static_cast<std::uint64_t>(i));
+KillMatch::KillMatch() {
+    jelly::test::RoomPlan plan(3, root, "KILLS1");
+    plan.firstSeed = 40;
+    plan.setUpClient = [this](session::GameSession& s) {
         players.push_back(std::make_unique<TestPlayer>(s));
         TestPlayer& p = *players.back();
         s.network().addListener(p);
         auto& c = s.client();
-        c.registerScene(1, "Rooms", [](Scene&) {});
         c.registerScene(kGameScene, "Game", [&p](Scene& scene) { buildGame(scene, p); });
         c.templates().add("Player", buildAvatar);
         registerKillTemplates(c.templates());
-        c.loadScene(1);
-        killState(c).finalResult = [&p](engine::Client&) { ++p.finalResultChecks; };
-        EXPECT_TRUE(s.network().connect("1.0", "P" + std::to_string(i)));
-        s.network().setFollowHostScene(true);
-    }
-    auto connected = [&] {
-        for (auto* s : net.sessions())
-            if (!s->network().isConnected()) return false;
-        return true;
+        KillEvents::install(c);
+        p.deaths = core::MatchEvents::of(c).deathCounted.subscribe(
+            [&p](const core::DeathCounted&) { ++p.finalResultChecks; });
     };
-    EXPECT_TRUE(net.runUntil(connected, 2));
-    realtime::RoomOptions options;
-    options.maxPlayers = 10;
-    net.session(0).network().createRoom("KILLS1", options);
-    EXPECT_TRUE(net.runUntil([&] { return net.session(0).network().inRoom(); }, 2));
-    net.session(0).network().loadScene(kGameScene, "Game");
-    for (int i = 1; i < 3; ++i) net.session(static_cast<size_t>(i)).network().joinRoom("KILLS1");
-    auto allIn = [&] {
-        for (auto* s : net.sessions())
-            if (!s->network().inRoom() || s->client().scene().name() != "Game") return false;
-        return true;
-    };
-    EXPECT_TRUE(net.runUntil(allIn, 3));
+    EXPECT_TRUE(jelly::test::fillRoom(net, plan));
     for (int i = 0; i < 3; ++i) {
         auto& s = net.session(static_cast<size_t>(i));
         s.network().setLocalPlayerProperties(
@@ -176,7 +160,7 @@ KillMatch::KillMatch()
         EXPECT_NE(v, nullptr);
         viewIds.push_back(v ? v->viewID() : 0);
         if (v) v->gameObject().setPosition(kStarts[i]);
-        core::GameData::statics(s.client()).gameState = 1;
+        core::GameData::statics(s.client()).gameState = core::GameStates::Playing;
     }
     auto everyoneSeesEveryone = [&] {
         for (int v = 0; v < 3; ++v)
@@ -191,7 +175,6 @@ KillMatch::KillMatch()
 
 KillMatch::~KillMatch() {
     for (auto& p : players) p->session.network().removeListener(*p);
-    std::filesystem::remove_all(root);
 }
 
 GameObject* KillMatch::avatar(int viewer, int owner) {

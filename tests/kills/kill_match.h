@@ -7,9 +7,11 @@
 
 #include "core/game_data.h"
 #include "core/match_network.h"
+#include "core/subscription.h"
+#include "harness/local_network.h"
 #include "kills/kill_controller.h"
 #include "platform/realtime/realtime_listener.h"
-#include "platform/session/local_network.h"
+#include "support/temp_folder.h"
 
 namespace jelly::kills::testing {
 
@@ -21,7 +23,7 @@ struct ReceivedEvent {
 };
 
 // One player program of the test match: its match network for the scene registry, and the kill broadcasts
-// it routes to the kill code the way the match manager does.
+// it hands to the client's router the way the match manager does.
 class TestPlayer : public core::MatchNetwork, public realtime::RealtimeListener {
   public:
     explicit TestPlayer(session::GameSession& s) : session(s) {}
@@ -34,7 +36,9 @@ class TestPlayer : public core::MatchNetwork, public realtime::RealtimeListener 
 
     session::GameSession& session;
     std::vector<ReceivedEvent> received;
+    // The deaths this client counted, as the round end's check would see them.
     int finalResultChecks = 0;
+    core::Subscription deaths;
 };
 
 // Three players in one room on a small map: player 0 the deserter at the origin, player 1 an innocent three
@@ -65,8 +69,8 @@ class KillMatch {
     // Counts the broadcasts of a code that client i received.
     int receivedCount(int i, std::uint8_t code) const;
 
-    std::filesystem::path root;
-    session::LocalNetwork net;
+    jelly::test::TempFolder root{"jelly-kills"};
+    harness::LocalNetwork net;
     std::vector<std::unique_ptr<TestPlayer>> players;
     std::vector<std::int32_t> viewIds;
 };

@@ -8,7 +8,10 @@
 #include "appearance/color_matrix_now.h"
 #include "appearance/color_presets.h"
 #include "core/custom_data.h"
+#include "core/event_router.h"
 #include "core/game_data.h"
+#include "core/game_states.h"
+#include "core/match_events.h"
 #include "kills/body_found.h"
 #include "kills/bullet.h"
 #include "kills/kill_state.h"
@@ -74,8 +77,9 @@ TEST_F(KillMatchTest, NothingIsFiredWhileAGuardHolds) {
         screen("Chat"),
         screen("TP_UI"),
         screen("Starting"),
-        {"meeting alert", [](KillMatch& k) { core::GameData::statics(k.client(0)).gameState = 2; },
-         [](KillMatch& k) { core::GameData::statics(k.client(0)).gameState = 1; }},
+        {"meeting alert",
+         [](KillMatch& k) { core::GameData::statics(k.client(0)).gameState = core::GameStates::Meeting; },
+         [](KillMatch& k) { core::GameData::statics(k.client(0)).gameState = core::GameStates::Playing; }},
         {"cooldown running", [](KillMatch& k) { killState(k.client(0)).actualTime = 1; },
          [](KillMatch& k) { killState(k.client(0)).actualTime = 0; }},
         {"button hidden", [](KillMatch& k) { k.client(0).scene().find("KillButton")->setActive(false); },
@@ -164,6 +168,50 @@ TEST_F(KillMatchTest, AnInnocentHitDiesOnEveryClientAndLeavesItsBodyAtTheSpot) {
         EXPECT_FLOAT_EQ(tint->lightness, preset.lightness);
         EXPECT_FLOAT_EQ(tint->saturation, preset.saturation);
         EXPECT_EQ(m.player(v).finalResultChecks, 1);
+    }
+}
+
+// What each client's match events said of the shot and the kill, and when each counted the victim dead.
+TEST_F(KillMatchTest, TheMatchEventsTellTheShotTheKillAndTheDeathOnEveryClient) {
+    struct Seen {
+        std::vector<std::int32_t> shooters;
+        std::vector<std::pair<std::int32_t, std::int32_t>> kills;
+        std::vector<std::pair<std::int32_t, double>> deaths;
+    };
+    Seen seen[3];
+    std::vector<core::Subscription> held;
+    for (int i = 0; i < 3; ++i) {
+        auto& events = core::MatchEvents::of(m.client(i));
+        auto& c = m.client(i);
+        held.push_back(events.shotFired.subscribe(
+            [&, i](const core::ShotFired& e) { seen[i].shooters.push_back(e.shooter); }));
+        held.push_back(events.playerKilled.subscribe(
+            [&, i](const core::PlayerKilled& e) { seen[i].kills.emplace_back(e.victim, e.shooter); }));
+        held.push_back(events.deathCounted.subscribe(
+            [&, i](const core::DeathCounted& e) { seen[i].deaths.emplace_back(e.actor, c.clock().time()); }));
+    }
+    pressKill(0);
+    ASSERT_TRUE(m.net.runUntil([&] { return m.controller(1, 1)->isDying; }, 1));
+    const double hitAt = m.client(1).clock().time();
+    m.frames(10);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(seen[i].shooters, std::vector<std::int32_t>{m.actor(0)})
+            << "the shooter's own client included";
+        // The victim's client decides the death itself and hears no broadcast of it.
+        if (i == 1)
+            EXPECT_TRUE(seen[i].kills.empty());
+        else
+            EXPECT_EQ(seen[i].kills,
+                      (std::vector<std::pair<std::int32_t, std::int32_t>>{{m.actor(1), m.actor(0)}}));
+        EXPECT_TRUE(seen[i].deaths.empty()) << "a dying player is not counted dead yet";
+    }
+    m.seconds(4.3);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(seen[i].deaths.size(), 1u) << "every client counts the death once, the victim's own too";
+        EXPECT_EQ(seen[i].deaths[0].first, m.actor(1));
+        EXPECT_GE(seen[i].deaths[0].second - hitAt, 4.2 - 0.02);
     }
 }
 
@@ -297,16 +345,16 @@ TEST_F(KillMatchTest, KillBroadcastsFromTheWrongSenderOrMalformedAreDropped) {
         SCOPED_TRACE(c.what);
         std::uint64_t dropped[3], malformed[3];
         for (int i = 0; i < 3; ++i)
-            dropped[i] = killState(m.client(i)).refusedEvents,
-            malformed[i] = killState(m.client(i)).malformedEvents;
+            dropped[i] = core::EventRouter::of(m.client(i)).counters().refused,
+            malformed[i] = core::EventRouter::of(m.client(i)).counters().malformed;
         m.net.session(static_cast<size_t>(c.sender)).network().raiseEvent(c.code, c.payload(m));
         m.frames(40);
         for (int i = 0; i < 3; ++i) {
             if (i == c.sender) continue;
             EXPECT_TRUE(named(i, "Bullet").empty());
             EXPECT_FALSE(m.controller(i, 1)->isDying);
-            const auto& s = killState(m.client(i));
-            EXPECT_EQ(c.malformed ? s.malformedEvents - malformed[i] : s.refusedEvents - dropped[i], 1u);
+            const auto& s = core::EventRouter::of(m.client(i)).counters();
+            EXPECT_EQ(c.malformed ? s.malformed - malformed[i] : s.refused - dropped[i], 1u);
         }
     }
 }

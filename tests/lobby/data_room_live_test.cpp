@@ -4,10 +4,12 @@
 #include <filesystem>
 
 #include "core/custom_data.h"
+#include "harness/local_network.h"
 #include "lobby/data_room.h"
 #include "platform/engine/client.h"
-#include "platform/session/local_network.h"
 #include "protocol/room_keys.h"
+#include "support/room_of_players.h"
+#include "support/temp_folder.h"
 
 namespace jelly::lobby {
 namespace {
@@ -18,43 +20,28 @@ using realtime::Value;
 class DataRoomLiveTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        root_ = std::filesystem::temp_directory_path() / ("jelly-dataroom-" + std::to_string(::getpid()));
-        for (int i = 0; i < 2; ++i) {
-            auto& s = net_.addSession("p" + std::to_string(i), root_, 5 + static_cast<std::uint64_t>(i));
+        jelly::test::RoomPlan plan(2, root_, "R");
+        plan.firstSeed = 5;
+        plan.setUpClient = [](session::GameSession& s) {
             s.client().registerScene(2, "Game", [](engine::Scene& scene) {
                 scene.createObject("DataRoom").addComponent<DataRoom>();
             });
-            ASSERT_TRUE(s.network().connect("1.0", "P"));
-            s.network().setFollowHostScene(true);
-        }
-        ASSERT_TRUE(net_.runUntil(
-            [&] {
-                return net_.session(1).network().isConnected() && net_.session(0).network().isConnected();
-            },
-            2));
-        realtime::RoomOptions options;
+        };
+        auto& options = plan.options;
         for (const auto& r : protocol::kRoomSettings)
             options.initialProperties[std::string(r.key)] = Value(r.defaultValue);
         options.initialProperties["votetime"] = Value(70.0f);
         // A rule held with another kind stops the load there.
         options.initialProperties["complex"] = Value(std::int32_t{3});
-        net_.session(0).network().createRoom("R", options);
-        ASSERT_TRUE(net_.runUntil([&] { return net_.session(0).network().inRoom(); }, 2));
-        net_.session(0).network().loadScene(2, "Game");
-        net_.session(1).network().joinRoom("R");
-        ASSERT_TRUE(net_.runUntil([&] { return net_.session(1).client().scene().name() == "Game"; }, 3));
+        ASSERT_TRUE(jelly::test::fillRoom(net_, plan));
         net_.frames(3);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        std::filesystem::remove_all(root_, ec);
     }
     core::customData& rules(int i) {
         return net_.session(static_cast<size_t>(i)).client().state().get<core::customData>();
     }
 
-    std::filesystem::path root_;
-    session::LocalNetwork net_;
+    jelly::test::TempFolder root_{"jelly-dataroom"};
+    harness::LocalNetwork net_;
 };
 
 TEST_F(DataRoomLiveTest, LoadsAtTheMatchStartAndTakesOnlyTheEditorsChanges) {

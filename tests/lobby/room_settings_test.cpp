@@ -9,6 +9,7 @@
 #include "lobby/room_creation.h"
 #include "platform/engine/local_settings.h"
 #include "platform/engine/log.h"
+#include "support/temp_folder.h"
 
 namespace jelly::lobby {
 namespace {
@@ -18,14 +19,8 @@ using realtime::Value;
 
 class RoomSettingsTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        file_ = std::filesystem::temp_directory_path() /
-                ("jelly-lobby-test-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".json");
-        std::filesystem::remove(file_);
-    }
-    void TearDown() override { std::filesystem::remove(file_); }
-    std::filesystem::path file_;
+    jelly::test::TempFolder folder_{"jelly-lobby"};
+    std::filesystem::path file_ = folder_ / "settings.json";
     engine::Log log_{"test", engine::LogLevel::Error, nullptr};
 };
 

@@ -84,8 +84,9 @@ struct Recorder : RealtimeListener, NetworkObjectHost {
 // The service and several clients in one process, advanced frame by frame.
 class Harness {
   public:
-    explicit Harness(int clients, LinkConditions conditions = {}, std::uint64_t seed = 1)
-        : hub_(conditions, seed) {
+    explicit Harness(int clients, LinkConditions conditions = {}, std::uint64_t seed = 1,
+                     ServiceLimits limits = {})
+        : hub_(conditions, seed), service_(limits) {
         service_.addTransport(hub_);
         for (int n = 0; n < clients; ++n) {
             auto c = std::make_unique<RealtimeClient>(hub_);
@@ -96,8 +97,8 @@ class Harness {
             recorders_.push_back(std::move(r));
         }
     }
-    RealtimeClient& client(int n) { return *clients_[n]; }
-    Recorder& rec(int n) { return *recorders_[n]; }
+    RealtimeClient& client(int n) { return *clients_[static_cast<std::size_t>(n)]; }
+    Recorder& rec(int n) { return *recorders_[static_cast<std::size_t>(n)]; }
     Service& service() { return service_; }
     InProcessHub& hub() { return hub_; }
     double now() const { return now_; }

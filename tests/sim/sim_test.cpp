@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "the loss 0 to 0.9"},
         BadOptions{"UnwritableLog", with([](SimOptions& o) { o.logFile = "/nonexistent/dir/log.jsonl"; }),
                    "cannot write the log file"}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 }  // namespace
 }  // namespace jelly::bots

@@ -17,7 +17,7 @@ using Line = nlohmann::json;
 
 // The fixed match of this test: its log's hash as recorded. A change of what bots or the game do changes it;
 // when that is on purpose, record the hash the failure prints.
-constexpr std::uint64_t kRecordedHash = 0x5237ff5c9aceeb69ull;
+constexpr std::uint64_t kRecordedHash = 0x63f11c5b6fbcbe48ull;
 constexpr int kPlayers = 5;
 constexpr int kRounds = 2;
 // A seed whose two rounds end one each way, with one task per player and a short kill cooldown.
@@ -43,6 +43,8 @@ TEST(WholeMatchTest, BotsPlayRoundsWithStepsAndKillsAndTheSameSeedGivesTheRecord
     ASSERT_TRUE(m) << error;
     while (static_cast<int>(m->rounds().size()) < kRounds && m->time() < kGameSecondsLimit) m->step();
     ASSERT_EQ(static_cast<int>(m->rounds().size()), kRounds) << "at " << m->time() << " s of game time";
+    // The host takes its own ending at once; the others' round_end lines follow a frame or so later.
+    for (int k = 0; k < 10; ++k) m->step();
 
     const std::int32_t host = m->players().front()->network().localActor();
     const auto lines = linesOf(out.str());

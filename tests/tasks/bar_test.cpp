@@ -6,12 +6,16 @@
 #include <vector>
 
 #include "core/custom_data.h"
+#include "core/event_router.h"
 #include "core/game_data.h"
 #include "core/task_catalogue.h"
+#include "harness/local_network.h"
 #include "platform/engine/clip_player.h"
 #include "platform/engine/scene.h"
-#include "platform/session/local_network.h"
 #include "platform/session/network_view.h"
+#include "support/room_of_players.h"
+#include "support/round_start.h"
+#include "support/temp_folder.h"
 #include "task_scene.h"
 #include "tasks/progress_bar.h"
 
@@ -25,37 +29,14 @@ using realtime::Value;
 class RoomTest : public ::testing::Test {
   protected:
     void join(const std::vector<int>& roles) {
-        root_ = std::filesystem::temp_directory_path() /
-                ("jelly-tasks-room-" +
-                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-                 std::to_string(::getpid()));
-        for (size_t i = 0; i < roles.size(); ++i) {
-            auto& s = net_.addSession("p" + std::to_string(i), root_, 100 + i);
-            s.client().registerScene(1, "Rooms", [](engine::Scene&) {});
-            registerTaskScene(s.client());
-            s.client().loadScene(1);
-            ASSERT_TRUE(s.network().connect("1.0", "P" + std::to_string(i)));
-            s.network().setFollowHostScene(true);
-        }
-        ASSERT_TRUE(net_.runUntil([&] { return all([](auto& s) { return s.network().isConnected(); }); }, 2));
-        realtime::RoomOptions options;
-        options.maxPlayers = 10;
-        net_.session(0).network().createRoom("TASKS", options);
-        ASSERT_TRUE(net_.runUntil([&] { return net_.session(0).network().inRoom(); }, 2));
-        net_.session(0).network().loadScene(2, "Game");
-        for (size_t i = 1; i < roles.size(); ++i) net_.session(i).network().joinRoom("TASKS");
-        ASSERT_TRUE(net_.runUntil(
-            [&] {
-                return all(
-                    [](auto& s) { return s.network().inRoom() && s.client().scene().name() == "Game"; });
-            },
-            3));
+        jelly::test::RoomPlan plan(static_cast<int>(roles.size()), root_, "TASKS");
+        plan.setUpClient = [](session::GameSession& s) { registerTaskScene(s.client()); };
+        ASSERT_TRUE(jelly::test::fillRoom(net_, plan));
         for (size_t i = 0; i < roles.size(); ++i)
             net_.session(i).network().setLocalPlayerProperties({{"MyRole", Value(std::int32_t{roles[i]})}});
         net_.frames(10);
-        for (auto* s : net_.sessions()) core::GameData::statics(s->client()).gameState = 1;
+        jelly::test::putInPlay(net_);
     }
-    void TearDown() override { std::filesystem::remove_all(root_); }
     template <class F>
     bool all(F f) {
         for (auto* s : net_.sessions())
@@ -88,8 +69,8 @@ class RoomTest : public ::testing::Test {
         return false;
     }
 
-    std::filesystem::path root_;
-    session::LocalNetwork net_;
+    jelly::test::TempFolder root_{"jelly-tasks-room"};
+    harness::LocalNetwork net_;
 };
 
 struct DrawRules {
@@ -146,7 +127,7 @@ TEST_F(RoomTest, NineAndElevenStepsWinOnTheNineteenthOnlyThroughTheHost) {
     s(0).view(3)->rpc("receive_tasks", CallTarget::AllKept, {Value(std::int32_t{9}), Value(actor(0))});
     s(1).view(3)->rpc("receive_tasks", CallTarget::AllKept, {Value(std::int32_t{11}), Value(actor(1))});
     net_.frames(10);
-    for (int step = 1; step <= 18; ++step) bar(step % 2).CompleteTaskProgress(1, 1);
+    for (int step = 1; step <= 18; ++step) bar(static_cast<size_t>(step % 2)).CompleteTaskProgress(1, 1);
     net_.runUntil([] { return false; }, 4);
     for (size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(data(i).TotalTaskCompleted, 18);
@@ -176,6 +157,10 @@ TEST_F(RoomTest, ForgedTotalsAndEndingsFromOthersAreDropped) {
     for (size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(data(i).totalTasks, 0);
         EXPECT_EQ(roundEnd(i).wins + roundEnd(i).loses, 0);
+        // The router refused them by the calls' rules, on every client the sender's own included.
+        const auto& counted = core::EventRouter::of(s(i).client()).counters();
+        EXPECT_EQ(counted.refusedNotHost, 2u) << i;
+        EXPECT_EQ(counted.refusedNotOwner, 1u) << i;
     }
     bar(0).CallLose();
     net_.frames(10);
@@ -230,7 +215,7 @@ TEST_P(SeparatorTest, OneSeparatorBetweenEveryTwoInnocents) {
     for (size_t i = 0; i < net_.size(); ++i) {
         auto* holder = bar(i).gameObject().findChild("Separators");
         size_t alive = 0;
-        for (auto* c : holder->children()) alive += c->isBeingDestroyed() ? 0 : 1;
+        for (auto* c : holder->children()) alive += c->isBeingDestroyed() ? 0u : 1u;
         EXPECT_EQ(alive, GetParam().expected) << "client " << i;
     }
 }

@@ -6,10 +6,13 @@
 #include <string>
 
 #include "core/game_data.h"
+#include "core/game_states.h"
 #include "platform/engine/client.h"
 #include "platform/engine/collider.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/screen_controls.h"
+#include "support/quiet_client.h"
+#include "support/temp_folder.h"
 #include "task_scene.h"
 #include "tasks/minigames/cable_task.h"
 #include "tasks/minigames/cable_task_master.h"
@@ -22,14 +25,7 @@ namespace {
 class StationTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        root_ =
-            std::filesystem::temp_directory_path() /
-            ("jelly-tasks-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-             "-" + std::to_string(::getpid()));
-        engine::ClientConfig cfg;
-        cfg.folders = engine::Folders::under(root_);
-        cfg.echo = nullptr;
-        client_ = std::make_unique<engine::Client>(cfg);
+        client_ = jelly::test::makeQuietClient(root_);
         registerTaskScene(*client_);
         client_->loadScene(2);
         auto& avatar = scene().createObject("Me");
@@ -39,13 +35,10 @@ class StationTest : public ::testing::Test {
         alive_ = &avatar.addComponent<AliveFlag>();
         avatar_ = &avatar;
         avatar.setPosition(engine::Vec2{-50, -50});
-        state().gameState = 1;
+        state().gameState = core::GameStates::Playing;
         client_->frames(2);
     }
-    void TearDown() override {
-        client_.reset();
-        std::filesystem::remove_all(root_);
-    }
+    void TearDown() override { client_.reset(); }
     engine::Scene& scene() { return client_->scene(); }
     core::GameDataStatics& state() { return core::GameData::statics(*client_); }
     Progress_bar& bar() { return *Progress_bar::of(scene()); }
@@ -76,7 +69,7 @@ class StationTest : public ::testing::Test {
         ASSERT_TRUE(engine::controls::press(scene(), control)) << control;
     }
 
-    std::filesystem::path root_;
+    jelly::test::TempFolder root_{"jelly-tasks"};
     std::unique_ptr<engine::Client> client_;
     engine::GameObject* avatar_ = nullptr;
     AliveFlag* alive_ = nullptr;
@@ -118,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{"OtherMiniGame", "Task", 1, true},
                       Refusal{"NotDestroyable", "UINOTDESTROYABLE", 1, true},
                       Refusal{"Meeting", nullptr, 2, true}, Refusal{"BeforeRound", nullptr, 0, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(StationTest, AGhostOpensATaskStationButNotARepairPoint) {
     alive_->alive = false;
@@ -149,13 +142,13 @@ TEST_F(StationTest, ARepairPointOpensOnlyWhileItsSystemFailsAndAfterReEntering) 
 }
 
 TEST_F(StationTest, ThePreRoundStationWorksOnlyBeforeTheRoundAndSwitchesOff) {
-    state().gameState = 0;
+    state().gameState = core::GameStates::Waiting;
     walkTo(11, 1);
     tapE();
     EXPECT_TRUE(opened());
     press("TaskClose");
     client_->frame();
-    state().gameState = 1;
+    state().gameState = core::GameStates::Playing;
     client_->frame();
     tapE();
     EXPECT_FALSE(opened());
@@ -277,7 +270,7 @@ TEST_F(FillTest, OverlappingRunsEndAtTheLastTargetAndALowerTargetSnapsDown) {
 
 TEST_F(FillTest, CompletionsBeforeTheBarIsShownCountNothing) {
     state().gameData->totalTasks = 4;
-    bar()._CompleteTaskProgress();
+    bar()._CompleteTaskProgress(-1);
     client_->runFor(1);
     EXPECT_EQ(state().gameData->TotalTaskCompleted, 0);
     EXPECT_EQ(bar().fillAmount, 0.0f);

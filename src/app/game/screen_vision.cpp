@@ -2,6 +2,7 @@
 
 #include "avatar/character_movement.h"
 #include "avatar/field_of_view.h"
+#include "core/game_data.h"
 #include "platform/engine/scene.h"
 
 namespace jelly::game {
@@ -17,7 +18,18 @@ render::Vision screenVision(const engine::Scene& scene) {
     auto* movement = me ? me->getComponent<avatar::CharacterMovement>() : nullptr;
     if (!movement) return v;
 
-    if (auto* fov = scene.findComponent<avatar::FieldOfView>(); fov && fov->isActiveAndEnabled()) {
+    // The game's own objects say what the player sees: the ghost view shown (a dead player, or the waiting
+    // room) lifts the cone, and the darkness overlay turned off (the player died) lifts the darkness.
+    const auto* data = scene.findComponent<core::GameData>();
+    auto shown = [&](engine::ObjectId id) {
+        const engine::GameObject* o = id ? scene.findById(id) : nullptr;
+        return o && o->activeInHierarchy() && !o->isBeingDestroyed();
+    };
+    const bool ghostView = data && shown(data->FOVDEAD);
+    const bool darknessOverlay = !data || shown(data->Darkness);
+
+    if (auto* fov = scene.findComponent<avatar::FieldOfView>();
+        fov && fov->isActiveAndEnabled() && !ghostView) {
         const auto& verts = fov->mesh.vertices;
         // The mesh's last vertex is never used by a triangle; the fan is the apex and the rim before it.
         if (verts.size() >= 4)
@@ -27,7 +39,7 @@ render::Vision screenVision(const engine::Scene& scene) {
     const engine::GameObject* cam = scene.find("cam");
     const engine::GameObject* dark = cam ? cam->findChild("Darkness") : nullptr;
     const engine::GameObject* dot = movement->DotOut ? scene.findById(movement->DotOut) : nullptr;
-    if (dark && dark->activeInHierarchy() && dark->transform().localScale.x > 0 && dot &&
+    if (darknessOverlay && dark && dark->activeInHierarchy() && dark->transform().localScale.x > 0 && dot &&
         dot->activeInHierarchy()) {
         v.darkness = true;
         v.centre = me->position().xy();

@@ -28,7 +28,7 @@ TTF_Font* FontCache::get(int pixels, bool bold) {
     pixels = std::clamp(pixels, kMinPixels, kMaxPixels);
     auto key = std::make_pair(pixels, bold);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    auto path = folder_ / (bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
+    auto path = folder_ / (bold ? engine::Theme::boldFont : engine::Theme::regularFont);
     TTF_Font* font = TTF_OpenFont(path.string().c_str(), pixels);
     if (!font && !warned_[bold ? 1 : 0]) {
         warned_[bold ? 1 : 0] = true;

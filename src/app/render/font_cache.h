@@ -8,13 +8,15 @@
 #include <string>
 #include <utility>
 
+#include "platform/engine/theme.h"
+
 namespace jelly::render {
 
 // Opens the DejaVu fonts at the pixel sizes asked for and keeps them open; a missing font is reported once.
 class FontCache {
   public:
     using Warn = std::function<void(const std::string&)>;
-    static constexpr const char* kDefaultFolder = "/usr/share/fonts/truetype/dejavu";
+    static constexpr const char* kDefaultFolder = engine::Theme::fontFolder;
 
     explicit FontCache(std::filesystem::path folder = kDefaultFolder, Warn warn = {});
     ~FontCache();

@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string>
 
 #include "app/render/painter.h"
 #include "app/render/sprite_looks.h"
@@ -49,9 +52,54 @@ void drawGun(Painter& p, const LookArgs& a, bool firing) {
         p.ellipse({h.x * 1.25f, h.y * 0.15f}, h.x * 0.35f, h.y * 0.45f,
                   Color{1, 0.8f, 0.3f, 0.9f * a.color.a});
 }
+// One digit of the start countdown: a dark badge with a ring in the image's colour and the digit drawn as
+// seven rounded bars, so it reads on any floor without a font.
+void drawCountdownDigit(Painter& p, const LookArgs& a, int digit) {
+    // Bars a (top), b (top right), c (bottom right), d (bottom), e (bottom left), f (top left), g (middle).
+    static constexpr std::array<std::uint8_t, 10> kBars = {0x3F, 0x06, 0x5B, 0x4F, 0x66,
+                                                           0x6D, 0x7D, 0x07, 0x7F, 0x6F};
+    const float m = std::min(a.half.x, a.half.y);
+    p.circle({0, 0}, m, withAlpha(a.color, 0.9f * a.color.a));
+    p.circle({0, 0}, m * 0.9f, Color{0.1f, 0.11f, 0.16f, 0.92f * a.color.a});
+    const float w = m * 0.34f, h = m * 0.52f, t = m * 0.13f, r = t * 0.5f;
+    struct Bar {
+        Vec2 min, max;
+    };
+    const std::array<Bar, 7> bars = {{
+        {{-w, h - t}, {w, h}},       // a
+        {{w - t, 0}, {w, h}},        // b
+        {{w - t, -h}, {w, 0}},       // c
+        {{-w, -h}, {w, -h + t}},     // d
+        {{-w, -h}, {-w + t, 0}},     // e
+        {{-w, 0}, {-w + t, h}},      // f
+        {{-w, -t / 2}, {w, t / 2}},  // g
+    }};
+    const std::uint8_t mask = kBars[static_cast<std::size_t>(std::clamp(digit, 0, 9))];
+    for (std::size_t i = 0; i < bars.size(); ++i)
+        if (mask & (1u << i)) p.roundedRect(bars[i].min, bars[i].max, r, withAlpha(a.color, a.color.a));
+}
+// The impostor's shoot control: a red pad with a crosshair. While it cannot be used the screen draws it
+// greyed, and the cooldown's seconds stand over it.
+void drawKillControl(Painter& p, const LookArgs& a) {
+    const Vec2 h = a.half;
+    const float m = std::min(h.x, h.y);
+    const float corner = std::min(a.corner, m);
+    p.roundedRect({-h.x, -h.y}, {h.x, h.y}, corner, Color{0.45f, 0.08f, 0.1f, 0.92f * a.color.a});
+    p.roundedRect({-h.x, -h.y + m * 0.06f}, {h.x, h.y}, corner, Color{0.82f, 0.2f, 0.22f, 0.92f * a.color.a});
+    // Faint while it cannot be used, so the cooldown's number over it reads.
+    const Color mark{1, 0.95f, 0.95f, (p.greyed() ? 0.22f : 1.0f) * a.color.a};
+    p.ring({0, 0}, m * 0.42f, m * 0.52f, mark, mark);
+    p.circle({0, 0}, m * 0.08f, mark);
+    for (Vec2 dir : {Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, 1}, Vec2{0, -1}})
+        p.line({dir.x * m * 0.24f, dir.y * m * 0.24f}, {dir.x * m * 0.7f, dir.y * m * 0.7f}, m * 0.09f, mark);
+}
 }  // namespace
 
 void addEffectLooks(SpriteLooks& looks) {
+    looks.add("btn_kill", drawKillControl);
+    for (int d = 0; d <= 9; ++d)
+        looks.add("number_" + std::to_string(d),
+                  [d](Painter& p, const LookArgs& a) { drawCountdownDigit(p, a, d); });
     looks.add("plate", drawPlate);
     looks.add("poof", drawPoof);
     looks.add("paw", drawPaw);

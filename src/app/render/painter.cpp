@@ -108,6 +108,18 @@ void Painter::ellipse(Vec2 centre, float rx, float ry, Color c) {
 }
 
 void Painter::rect(Vec2 min, Vec2 max, Color c) {
+    // Upright rectangles (floors, walls, seams, panels) are filled as rectangles: the software renderer fills
+    // those row by row, where a triangle costs it a test per pixel, and their edges sit on the pixel grid.
+    if (transform_.u.y == 0 && transform_.v.x == 0) {
+        if (c.a <= 0) return;
+        const SDL_FPoint a = transform_.apply(min), b = transform_.apply(max);
+        const SDL_FRect r{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+        if (r.w <= 0 || r.h <= 0) return;
+        const SDL_Color s = toSdl(c);
+        SDL_SetRenderDrawColor(sdl_, s.r, s.g, s.b, s.a);
+        SDL_RenderFillRectF(sdl_, &r);
+        return;
+    }
     Vec2 pts[4] = {{min.x, min.y}, {max.x, min.y}, {max.x, max.y}, {min.x, max.y}};
     polygon(pts, c);
 }

@@ -36,6 +36,7 @@ class Painter {
     void setTint(Color tint) { tint_ = tint; }
     // Turns colours grey as well, for controls that cannot be used.
     void setGreyed(bool greyed) { greyed_ = greyed; }
+    bool greyed() const { return greyed_; }
 
     // A convex polygon in look units, any winding.
     void polygon(std::span<const Vec2> points, Color c);

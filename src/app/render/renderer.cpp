@@ -54,12 +54,12 @@ void Renderer::drawOverlay(int width) {
     float boxH = lineH * static_cast<float>(overlay_.size()) + 2 * pad;
     Affine t;
     painter_.setTransform(t);
-    painter_.roundedRect({8, -8 - boxH}, {8 + boxW, -8}, pad, Color{0, 0, 0, 0.6f});
+    painter_.roundedRect({8, -8 - boxH}, {8 + boxW, -8}, pad, engine::Theme::backdrop);
     for (size_t i = 0; i < overlay_.size(); ++i) {
         TextBox box;
         box.rect = {8 + pad, 8 + pad + lineH * static_cast<float>(i), boxW, lineH};
         box.pixels = px;
-        box.color = {0.85f, 1.0f, 0.85f, 1};
+        box.color = engine::Theme::overlayInk;
         box.align = TextBox::Align::Left;
         box.wrap = false;
         text_.draw(overlay_[i], box);

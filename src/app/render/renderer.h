@@ -14,6 +14,7 @@
 #include "app/render/vision.h"
 #include "app/render/world_view.h"
 #include "platform/engine/scene.h"
+#include "platform/engine/theme.h"
 
 namespace jelly::render {
 
@@ -21,7 +22,7 @@ namespace jelly::render {
 struct RendererOptions {
     std::filesystem::path fontFolder = FontCache::kDefaultFolder;
     FontCache::Warn warn;  // where problems such as a missing font are told; standard error when empty
-    Color background{0.05f, 0.06f, 0.1f, 1};  // used when no camera is active
+    Color background = engine::Theme::night;  // used when no camera is active
 };
 
 // Draws whole frames of a scene on an SDL renderer (a window's or an off-screen surface's):

@@ -9,6 +9,7 @@
 #include "platform/engine/input_field.h"
 #include "platform/engine/slider.h"
 #include "platform/engine/text.h"
+#include "platform/engine/theme.h"
 #include "platform/engine/toggle.h"
 
 namespace jelly::render {
@@ -16,12 +17,13 @@ namespace jelly::render {
 using engine::Rect;
 
 namespace {
-constexpr Color kAccent{0.36f, 0.62f, 1.0f, 1};
-constexpr Color kFieldBack{0.96f, 0.96f, 0.98f, 1};
-constexpr Color kBorder{0.62f, 0.66f, 0.76f, 1};
-constexpr Color kInkDark{0.14f, 0.14f, 0.2f, 1};
-constexpr Color kInkLight{0.97f, 0.97f, 1.0f, 1};
-constexpr Color kTrack{0.2f, 0.22f, 0.3f, 0.9f};
+// Controls that carry no image of their own take the theme's colours.
+constexpr Color kAccent = engine::Theme::secondary;
+constexpr Color kFieldBack = engine::Theme::fieldBack;
+constexpr Color kBorder = engine::Theme::border;
+constexpr Color kInkDark = engine::Theme::darkInk;
+constexpr Color kInkLight = engine::Theme::ink;
+constexpr Color kTrack = engine::Theme::track;
 // Corners of panels and buttons, in canvas pixels.
 constexpr float kCorner = 12;
 constexpr float kFieldPadding = 12;
@@ -166,7 +168,7 @@ void ScreenView::drawSlider(const engine::Slider& s, const Rect& r) {
     float x = left + (right - left) * f;
     painter_->roundedRect({left, -th}, {right, th}, th, kTrack);
     painter_->roundedRect({left, -th}, {std::max(x, left + 2 * th), th}, th, kAccent);
-    painter_->circle({x, -knob * 0.12f}, knob, Color{0, 0, 0, 0.25f});
+    painter_->circle({x, -knob * 0.12f}, knob, engine::Theme::shadow);
     painter_->circle({x, 0}, knob, kInkLight);
     painter_->circle({x, 0}, knob * 0.45f, kAccent);
 }

@@ -9,6 +9,7 @@
 
 #include "app/render/font_cache.h"
 #include "app/render/rich_text.h"
+#include "platform/engine/theme.h"
 
 namespace jelly::render {
 
@@ -16,7 +17,7 @@ namespace jelly::render {
 struct TextBox {
     SDL_FRect rect{};
     float pixels = 24;  // font size
-    engine::Color color{1, 1, 1, 1};
+    engine::Color color = engine::Theme::ink;
     enum class Align { Left, Center, Right } align = Align::Center;
     bool bold = false;
     bool wrap = true;

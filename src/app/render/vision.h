@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/engine/math.h"
+#include "platform/engine/theme.h"
 
 namespace jelly::render {
 
@@ -15,7 +16,7 @@ struct Vision {
     bool darkness = false;
     engine::Vec2 centre{};
     float radius = 0;
-    engine::Color darknessColor{0.02f, 0.02f, 0.06f, 0.97f};
+    engine::Color darknessColor = engine::Theme::darkness;
 };
 
 }  // namespace jelly::render

@@ -14,12 +14,6 @@ constexpr float kTwoPi = 6.28318530718f;
 constexpr float kWorldCorner = 0.15f;
 // Looks may reach past their box (ears, hats, glows); culling leaves them this much room.
 constexpr float kCullMargin = 1.6f;
-
-float wrapAngle(float a) {
-    while (a > kTwoPi / 2) a -= kTwoPi;
-    while (a <= -kTwoPi / 2) a += kTwoPi;
-    return a;
-}
 }  // namespace
 
 WorldView::~WorldView() {
@@ -119,50 +113,47 @@ bool WorldView::beginLayer(const WorldFrame& frame) {
 
 void WorldView::endLayer(const WorldFrame& frame, const std::vector<Vec2>& cone) {
     SDL_Renderer& r = painter_->sdl();
-    // Clear everything outside the cone: extrude every rim edge away from the apex, and fill the gap of a
-    // cone narrower than a full turn with a wedge.
-    SDL_FPoint apex = frame.toPixels(cone[0]);
-    float far = 4.0f * static_cast<float>(frame.width + frame.height) +
-                std::hypot(apex.x - frame.width / 2.0f, apex.y - frame.height / 2.0f);
-    std::vector<float> angles;
-    std::vector<SDL_FPoint> rim;
-    for (size_t i = 1; i < cone.size(); ++i) {
-        SDL_FPoint p = frame.toPixels(cone[i]);
-        float dx = p.x - apex.x, dy = p.y - apex.y;
-        float a =
-            (std::abs(dx) + std::abs(dy) < 1e-4f && !angles.empty()) ? angles.back() : std::atan2(dy, dx);
-        angles.push_back(a);
-        rim.push_back(p);
-    }
-    auto farAt = [&](float a) { return SDL_FPoint{apex.x + far * std::cos(a), apex.y + far * std::sin(a)}; };
-    SDL_Color none{0, 0, 0, 0};
-    auto push = [&](SDL_FPoint p) { mask_.push_back(SDL_Vertex{p, none, SDL_FPoint{0, 0}}); };
-    mask_.clear();
-    auto extrude = [&](size_t i, size_t j) {
-        SDL_FPoint fi = farAt(angles[i]), fj = farAt(angles[j]);
-        push(rim[i]), push(rim[j]), push(fj);
-        push(rim[i]), push(fj), push(fi);
+    // The cone is the fan of its apex and rim; one that sweeps a full turn is its rim alone.
+    auto turn = [&](size_t i, size_t j) {
+        const Vec2 a = cone[i] - cone[0], b = cone[j] - cone[0];
+        return std::atan2(a.x * b.y - a.y * b.x, a.x * b.x + a.y * b.y);
     };
+    outline_.clear();
     float swept = 0;
-    for (size_t i = 0; i + 1 < rim.size(); ++i) {
-        extrude(i, i + 1);
-        swept += wrapAngle(angles[i + 1] - angles[i]);
+    for (size_t i = 1; i < cone.size(); ++i) {
+        outline_.push_back(frame.toPixels(cone[i]));
+        if (i + 1 < cone.size()) swept += turn(i, i + 1);
     }
-    float closing = wrapAngle(angles.front() - angles.back());
-    if (std::abs(swept + closing) > kTwoPi * 0.99f) {
-        extrude(rim.size() - 1, 0);
-    } else {
-        float dir = swept >= 0 ? 1.0f : -1.0f;
-        float gap = kTwoPi - std::abs(swept);
-        int steps = std::max(1, static_cast<int>(std::ceil(gap / 0.4f)));
-        for (int k = 0; k < steps; ++k) {
-            float a0 = angles.back() + dir * gap * static_cast<float>(k) / static_cast<float>(steps);
-            float a1 = angles.back() + dir * gap * static_cast<float>(k + 1) / static_cast<float>(steps);
-            push(apex), push(farAt(a0)), push(farAt(a1));
+    const float closing = turn(cone.size() - 1, 1);
+    if (std::abs(swept + closing) < kTwoPi * 0.99f)
+        outline_.insert(outline_.begin(), frame.toPixels(cone[0]));
+
+    // Everything outside the outline is cleared row by row (even-odd crossings), with plain rectangles: the
+    // software renderer fills those at memory speed, where large triangles cost it a test per pixel of their
+    // bounding box.
+    outside_.clear();
+    const size_t n = outline_.size();
+    for (int y = 0; y < frame.height; ++y) {
+        const float yc = static_cast<float>(y) + 0.5f;
+        crossings_.clear();
+        for (size_t i = 0; i < n; ++i) {
+            const SDL_FPoint p = outline_[i], q = outline_[(i + 1) % n];
+            if ((p.y <= yc) != (q.y <= yc))
+                crossings_.push_back(p.x + (yc - p.y) * (q.x - p.x) / (q.y - p.y));
         }
+        std::sort(crossings_.begin(), crossings_.end());
+        int cursor = 0;
+        for (size_t k = 0; k + 1 < crossings_.size(); k += 2) {
+            const int from = std::clamp(static_cast<int>(std::lround(crossings_[k])), 0, frame.width);
+            const int to = std::clamp(static_cast<int>(std::lround(crossings_[k + 1])), 0, frame.width);
+            if (from > cursor) outside_.push_back(SDL_Rect{cursor, y, from - cursor, 1});
+            cursor = std::max(cursor, to);
+        }
+        if (cursor < frame.width) outside_.push_back(SDL_Rect{cursor, y, frame.width - cursor, 1});
     }
     SDL_SetRenderDrawBlendMode(&r, SDL_BLENDMODE_NONE);
-    painter_->pixelTriangles(mask_);
+    SDL_SetRenderDrawColor(&r, 0, 0, 0, 0);
+    SDL_RenderFillRects(&r, outside_.data(), static_cast<int>(outside_.size()));
     SDL_SetRenderDrawBlendMode(&r, SDL_BLENDMODE_BLEND);
     SDL_SetRenderTarget(&r, nullptr);
     SDL_RenderCopy(&r, layer_, nullptr, nullptr);

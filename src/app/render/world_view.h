@@ -57,7 +57,10 @@ class WorldView {
     const SpriteLooks* looks_;
     SDL_Texture* layer_ = nullptr;
     int layerW_ = 0, layerH_ = 0;
-    std::vector<SDL_Vertex> mask_;
+    // The cone's outline in pixels, and the rows of the layer outside it, kept between frames.
+    std::vector<SDL_FPoint> outline_;
+    std::vector<float> crossings_;
+    std::vector<SDL_Rect> outside_;
 };
 
 }  // namespace jelly::render

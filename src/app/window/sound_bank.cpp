@@ -22,7 +22,7 @@ bool hasWord(const std::string& lower, std::initializer_list<const char*> words)
 struct Noise {
     std::uint32_t state;
     explicit Noise(const std::string& seed) : state(2166136261u) {
-        for (unsigned char c : seed) state = (state ^ c) * 16777619u;
+        for (const char c : seed) state = (state ^ static_cast<unsigned char>(c)) * 16777619u;
         if (state == 0) state = 1;
     }
     float next() {

@@ -1,5 +1,8 @@
 #include "app/window/sound_player.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -9,7 +12,33 @@ namespace jelly::window {
 
 namespace {
 constexpr int kMixChannels = 32;
-}
+
+// The sound drivers write their own complaints straight to the error stream when a machine has no sound card
+// (a dozen lines of ALSA configuration errors); while the audio device opens they go nowhere, and the one
+// line "sound is off" says what matters.
+class QuietErrorStream {
+  public:
+    QuietErrorStream() {
+        std::fflush(stderr);
+        saved_ = ::dup(STDERR_FILENO);
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
+        if (null >= 0) ::close(null);
+    }
+    ~QuietErrorStream() {
+        std::fflush(stderr);
+        if (saved_ >= 0) {
+            ::dup2(saved_, STDERR_FILENO);
+            ::close(saved_);
+        }
+    }
+    QuietErrorStream(const QuietErrorStream&) = delete;
+    QuietErrorStream& operator=(const QuietErrorStream&) = delete;
+
+  private:
+    int saved_ = -1;
+};
+}  // namespace
 
 SoundPlayer::SoundPlayer(Warn warn) {
     auto tell = [&](const std::string& why) {
@@ -19,12 +48,18 @@ SoundPlayer::SoundPlayer(Warn warn) {
         else
             std::fprintf(stderr, "%s\n", line.c_str());
     };
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    bool subsystem = false, device = false;
+    {
+        QuietErrorStream quiet;
+        subsystem = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        device = subsystem && Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0;
+    }
+    if (!subsystem) {
         tell(SDL_GetError());
         return;
     }
     initialised_ = true;
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    if (!device) {
         tell(Mix_GetError());
         return;
     }

@@ -13,6 +13,11 @@
 namespace jelly::lobby {
 
 namespace {
+
+ConnectionTest*& slot(engine::Client& client) {
+    return client.state().get<ConnectionTest::Statics>().connectionTest;
+}
+
 constexpr const char* kTestConnection = "TestConnection";
 constexpr const char* kTestConnection2 = "TestConnection2";
 constexpr const char* kRetry = "_ConnectionRetry";
@@ -43,14 +48,9 @@ void ConnectionTest::onDisable() {
     listening_ = false;
 }
 
-void ConnectionTest::onDestroy() {
-    auto& statics = client().state().get<Statics>();
-    if (statics.connectionTest == this) statics.connectionTest = nullptr;
-}
-
 void ConnectionTest::start() {
     auto& statics = client().state().get<Statics>();
-    statics.connectionTest = this;
+    registration_.claim(client(), &slot, *this);
     statics.blackScreenTemplate = blackScreenTemplate;
     invoke(kCloseLoading, EntryTunables::closeLoadingSeconds, [this] { closeLoading(); });
 

@@ -5,6 +5,7 @@
 #include "lobby/entry/lobby_names.h"
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/scene_singleton.h"
 #include "platform/realtime/realtime_listener.h"
 #include "protocol/room_keys.h"
 
@@ -43,7 +44,6 @@ class ConnectionTest : public engine::Component, private realtime::RealtimeListe
     void onEnable() override;
     void onDisable() override;
     void start() override;
-    void onDestroy() override;
 
   private:
     void closeLoading();
@@ -64,6 +64,8 @@ class ConnectionTest : public engine::Component, private realtime::RealtimeListe
     bool lobbyRequested_ = false;
     // Set while an unanswered attempt is being dropped for the next one, so its end is not taken for a loss.
     bool droppingAttempt_ = false;
+    // Keeps this one as the client's current one while it lives.
+    engine::SceneSingleton<ConnectionTest> registration_;
 };
 
 }  // namespace jelly::lobby

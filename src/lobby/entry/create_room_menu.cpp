@@ -10,11 +10,17 @@
 #include "lobby/room_creation.h"
 #include "platform/engine/client.h"
 #include "platform/engine/scene.h"
+#include "platform/realtime/error_code.h"
 #include "platform/realtime/realtime_client.h"
 
 namespace jelly::lobby {
 
 namespace {
+
+CreateRoomMenu*& slot(engine::Client& client) {
+    return client.state().get<CreateRoomMenu::Statics>().createRoomMenu;
+}
+
 std::string failure(const char* prefix, const std::string& serviceText) {
     return prefix + serviceText + EntryTexts::failureEnd;
 }
@@ -49,12 +55,7 @@ void CreateRoomMenu::onDisable() {
 }
 
 void CreateRoomMenu::start() {
-    client().state().get<Statics>().createRoomMenu = this;
-}
-
-void CreateRoomMenu::onDestroy() {
-    auto& statics = client().state().get<Statics>();
-    if (statics.createRoomMenu == this) statics.createRoomMenu = nullptr;
+    registration_.claim(client(), &slot, *this);
 }
 
 void CreateRoomMenu::OnClick_CreateRoom(const std::string& roomName) {
@@ -67,6 +68,11 @@ void CreateRoomMenu::OnClick_CreateRoom(const std::string& roomName) {
     }
     realtime::RealtimeClient* n = RoomRequest::begin(scene(), EntryTexts::createNotConnected);
     if (!n) return;
+    codeClashes_ = 0;
+    RoomRequest::send(scene(), [this, n] { return createUnderNewCode(*n); });
+}
+
+bool CreateRoomMenu::createUnderNewCode(realtime::RealtimeClient& n) {
     const std::string name = GetRoomName(client().random(), EntryTunables::roomCodeLength);
     const RoomCreation creation =
         makeRoomCreation(client().settings(), client().state().get<GameSettings>().NickName, name);
@@ -78,7 +84,7 @@ void CreateRoomMenu::OnClick_CreateRoom(const std::string& roomName) {
     options.initialProperties = creation.propertyTable();
     options.lobbyKeys = creation.lobbyKeys;
     const std::string lobby = creation.lobbyName.empty() ? customLobby : creation.lobbyName;
-    RoomRequest::send(scene(), [n, name, options, lobby] { return n->createRoom(name, options, lobby); });
+    return n.createRoom(name, options, lobby);
 }
 
 void CreateRoomMenu::JoinRoom(const std::string& joinName) {
@@ -100,7 +106,15 @@ void CreateRoomMenu::onCreatedRoom() {
     n->loadScene(content::SceneNames::gameBuildIndex, std::string(content::SceneNames::game));
 }
 
-void CreateRoomMenu::onCreateRoomFailed(std::int32_t, const std::string& message) {
+void CreateRoomMenu::onCreateRoomFailed(std::int32_t code, const std::string& message) {
+    // Another room has the code just drawn: draw another, still behind the black screen, a few times.
+    if (code == static_cast<std::int32_t>(realtime::ErrorCode::GameIdAlreadyExists) &&
+        codeClashes_ < EntryTunables::createRetriesOnCodeClash)
+        if (realtime::RealtimeClient* n = network()) {
+            ++codeClashes_;
+            client().log().info("The room code was taken; creating the room under a new one.");
+            if (createUnderNewCode(*n)) return;
+        }
     ShowError::showError(scene(), failure(EntryTexts::createFailed, message));
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/engine/component.h"
+#include "platform/engine/scene_singleton.h"
 #include "platform/realtime/realtime_listener.h"
 #include "protocol/room_keys.h"
 
@@ -43,9 +44,11 @@ class CreateRoomMenu : public engine::Component, private realtime::RealtimeListe
     void onEnable() override;
     void onDisable() override;
     void start() override;
-    void onDestroy() override;
 
   private:
+    // Sends the create request under a freshly drawn code; false when it could not be sent.
+    bool createUnderNewCode(realtime::RealtimeClient& n);
+    int codeClashes_ = 0;
     void onCreatedRoom() override;
     void onCreateRoomFailed(std::int32_t code, const std::string& message) override;
     void onJoinRoomFailed(std::int32_t code, const std::string& message) override;
@@ -54,6 +57,8 @@ class CreateRoomMenu : public engine::Component, private realtime::RealtimeListe
     realtime::RealtimeClient* network() const;
 
     bool listening_ = false;
+    // Keeps this one as the client's current one while it lives.
+    engine::SceneSingleton<CreateRoomMenu> registration_;
 };
 
 }  // namespace jelly::lobby

@@ -21,6 +21,8 @@ struct EntryTunables {
     static constexpr const char* defaultNickname = "Default";
     // Length of a generated room code and the letters it is drawn from.
     static constexpr int roomCodeLength = 6;
+    // Times a create is tried again under a new code when the drawn one is taken.
+    static constexpr int createRetriesOnCodeClash = 3;
     static constexpr const char* roomCodeLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
     // A typed code must be longer than this (in characters) before it can be sent.
     static constexpr int shortestRejectedCodeLength = 5;

@@ -15,7 +15,7 @@ namespace jelly::lobby {
 
 int JoinRoomByID::characterCount(const std::string& text) {
     int count = 0;
-    for (unsigned char c : text)
+    for (const char c : text)  // the mask keeps only the low byte, so the sign of char does not matter
         if ((c & 0xC0) != 0x80) ++count;  // continuation bytes belong to the character before them
     return count;
 }

@@ -7,23 +7,24 @@
 #include "lobby/entry/lobby_names.h"
 #include "lobby/entry/lobby_templates.h"
 #include "lobby/entry/logo_show.h"
-#include "lobby/entry/screen_widgets.h"
 #include "lobby/entry/show_error.h"
 #include "platform/engine/client.h"
 #include "platform/engine/clip_player.h"
 #include "platform/engine/scene.h"
+#include "platform/engine/screen_builder.h"
 #include "platform/engine/text.h"
 
 namespace jelly::lobby {
 
-void LobbyScenes::buildLogo(engine::Scene& scene) {
-    auto& logo = ScreenWidgets::fullScreen(scene, LobbyNames::logo, ScreenWidgets::background, 0);
-    auto& title = ScreenWidgets::label(scene, logo, "LogoText", "Jelly", 140, {900, 200}, {0, 30});
-    title.bold = true;
-    ScreenWidgets::label(
-        scene, logo, "LogoSubtitle",
-        scene.client().localization().pick("Find the deserters", "Encuentra a los desertores"), 34, {900, 60},
-        {0, -90}, ScreenWidgets::mutedInk);
+LogoScreen LobbyScenes::buildLogo(engine::Scene& scene) {
+    const engine::ScreenBuilder ui(scene);
+    using Size = engine::Theme::FontSize;
+    auto& logo = ui.cover(nullptr, LobbyNames::logo, engine::Theme::background, 0);
+    auto& title = ui.boldText(&logo, "LogoText", engine::at({0, 30}, {900, 200}), "Jelly", Size::logo);
+    auto& subtitle =
+        ui.text(&logo, "LogoSubtitle", engine::at({0, -90}, {900, 60}),
+                scene.client().localization().pick("Find the deserters", "Encuentra a los desertores"),
+                Size::large, engine::Theme::mutedInk);
     logo.addComponent<LogoShow>();
     auto& clips = logo.addComponent<engine::ClipPlayer>();
     clips.addClip({std::string(LobbyNames::logoClip),
@@ -32,6 +33,7 @@ void LobbyScenes::buildLogo(engine::Scene& scene) {
                    {},
                    std::string(LobbyNames::logoEnded)});
     clips.setPlayOnStart(std::string(LobbyNames::logoClip));
+    return {logo.id(), title.gameObject().id(), subtitle.gameObject().id()};
 }
 
 void LobbyScenes::buildRooms(engine::Scene& scene) {

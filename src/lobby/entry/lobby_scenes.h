@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/engine/game_object.h"
+
 namespace jelly::engine {
 class Client;
 class Scene;
@@ -7,11 +9,16 @@ class Scene;
 
 namespace jelly::lobby {
 
+// The logo screen's objects.
+struct LogoScreen {
+    engine::ObjectId root{}, title{}, subtitle{};
+};
+
 // The scenes before a match: the logo (build index 0) and the lobby "Rooms" (build index 1).
 class LobbyScenes {
   public:
     // The logo screen; its clip's end loads the lobby.
-    static void buildLogo(engine::Scene& scene);
+    static LogoScreen buildLogo(engine::Scene& scene);
     // The lobby: the connection, the screen set with the create-or-join screen, the error shower and the
     // loading screen.
     static void buildRooms(engine::Scene& scene);

@@ -10,7 +10,6 @@
 #include "lobby/entry/join_room_by_id.h"
 #include "lobby/entry/loading.h"
 #include "lobby/entry/lobby_names.h"
-#include "lobby/entry/screen_widgets.h"
 #include "lobby/entry/show_join.h"
 #include "platform/engine/button.h"
 #include "platform/engine/client.h"
@@ -18,14 +17,18 @@
 #include "platform/engine/image.h"
 #include "platform/engine/input_field.h"
 #include "platform/engine/scene.h"
+#include "platform/engine/screen_builder.h"
+#include "platform/engine/templates.h"
 #include "platform/engine/text.h"
 
 namespace jelly::lobby {
 
 namespace {
+using engine::at;
 using engine::GameObject;
 using engine::Scene;
-using W = ScreenWidgets;
+using engine::Theme;
+using Size = engine::Theme::FontSize;
 
 // Screens stack in this order, so an error is read above the black screen and the loading screen.
 constexpr int kLobbyOrder = 0;
@@ -38,57 +41,70 @@ std::string pick(Scene& scene, const char* en, const char* es) {
     return scene.client().localization().pick(en, es);
 }
 
-GameObject& createOrJoin(Scene& scene, GameObject* parent) {
-    auto& root = W::fullScreen(scene, LobbyNames::createOrJoinRoomCanvas, W::background, kLobbyOrder, parent);
+}  // namespace
+
+CreateOrJoinScreen LobbyTemplates::createOrJoin(Scene& scene, GameObject* parent) {
+    const engine::ScreenBuilder ui(scene);
+    auto& root = ui.cover(parent, LobbyNames::createOrJoinRoomCanvas, Theme::background, kLobbyOrder);
     auto& menu = root.addComponent<CreateRoomMenu>();
-    auto& title = W::label(scene, root, LobbyNames::title, "Jelly", 96, {800, 130}, {0, 220});
-    title.bold = true;
+    auto& title = ui.boldText(&root, LobbyNames::title, at({0, 220}, {800, 130}), "Jelly", Size::title);
     const std::string nick = scene.client().settings().getString("Name", EntryTunables::defaultNickname);
-    W::label(scene, root, LobbyNames::nicknameLabel, pick(scene, "Playing as ", "Jugando como ") + nick, 30,
-             {800, 50}, {0, 120}, W::mutedInk);
-    auto& create = W::button(scene, root, LobbyNames::createRoomButton,
-                             pick(scene, "Create room", "Crear sala"), {420, 90}, {0, 0}, W::accent);
+    auto& nickname = ui.text(&root, LobbyNames::nicknameLabel, at({0, 120}, {800, 50}),
+                             pick(scene, "Playing as ", "Jugando como ") + nick, Size::body, Theme::mutedInk);
+    auto& create = ui.button(&root, LobbyNames::createRoomButton, at({0, 0}, Theme::wideButton),
+                             pick(scene, "Create room", "Crear sala"), Size::body, Theme::accent);
     create.addListener([&menu] { menu.OnClick_CreateRoom(std::string()); });
-    auto& join =
-        W::button(scene, root, LobbyNames::joinByCodeButton, pick(scene, "Join by code", "Unirse con código"),
-                  {420, 90}, {0, -120}, W::secondary);
+    auto& join = ui.button(&root, LobbyNames::joinByCodeButton, at({0, -120}, Theme::wideButton),
+                           pick(scene, "Join by code", "Unirse con código"), Size::body, Theme::secondary);
     auto& show = join.gameObject().addComponent<ShowJoin>();
     join.addListener([&show] { show.showJoin(); });
-    return root;
+    return {root.id(), title.gameObject().id(), nickname.gameObject().id(), create.gameObject().id(),
+            join.gameObject().id()};
 }
 
-GameObject& joinWindow(Scene& scene, GameObject* parent) {
-    auto& root = W::fullScreen(scene, LobbyNames::joinWindow, W::backdrop, kJoinWindowOrder, parent);
+JoinWindowScreen LobbyTemplates::joinWindow(Scene& scene, GameObject* parent) {
+    const engine::ScreenBuilder ui(scene);
+    auto& root = ui.cover(parent, LobbyNames::joinWindow, Theme::backdrop, kJoinWindowOrder);
     auto& window = root.addComponent<JoinRoomByID>();
-    auto& panel = W::panel(scene, root, "JoinPanel", {600, 360}, {0, 0}, W::panelColor);
-    W::label(scene, panel, "JoinTitle", pick(scene, "Join by code", "Unirse con código"), 40, {520, 60},
-             {0, 120});
-    auto& field = W::input(scene, panel, LobbyNames::joinIdInput, pick(scene, "Room code", "Código de sala"),
-                           {420, 76}, {0, 20});
-    auto& join = W::button(scene, panel, LobbyNames::joinButton, pick(scene, "Join", "Unirse"), {260, 76},
-                           {0, -100}, W::accent);
-    auto& close = W::button(scene, panel, LobbyNames::joinCloseButton, "X", {56, 56}, {262, 142}, W::warning);
+    auto& panel = ui.panel(&root, "JoinPanel", at({0, 0}, {600, 360}), Theme::window);
+    auto& title = ui.text(&panel, "JoinTitle", at({0, 120}, {520, 60}),
+                          pick(scene, "Join by code", "Unirse con código"), Size::subtitle);
+    auto& field = ui.input(&panel, LobbyNames::joinIdInput, at({0, 20}, {420, 76}),
+                           pick(scene, "Room code", "Código de sala"), Size::large);
+    auto& join = ui.button(&panel, LobbyNames::joinButton, at({0, -100}, {260, 76}),
+                           pick(scene, "Join", "Unirse"), Size::body, Theme::accent);
+    auto& close = ui.button(&panel, LobbyNames::joinCloseButton, at({262, 142}, Theme::closeButton), "X",
+                            Size::body, Theme::danger);
     window.button = &join;
     window.JoinID = &field;
     field.onValueChanged([&window](const std::string& text) { window.activateDisactivateButton(text); });
     join.addListener([&window] { window.Join(); });
     close.addListener([&window] { window.Close(); });
-    return root;
+    return {root.id(),
+            panel.id(),
+            title.gameObject().id(),
+            field.gameObject().id(),
+            join.gameObject().id(),
+            close.gameObject().id()};
 }
 
-GameObject& errorWindow(Scene& scene, GameObject* parent) {
-    auto& root = W::fullScreen(scene, LobbyNames::errorWindow, W::backdrop, kErrorOrder, parent);
+ErrorWindowScreen LobbyTemplates::errorWindow(Scene& scene, GameObject* parent) {
+    const engine::ScreenBuilder ui(scene);
+    auto& root = ui.cover(parent, LobbyNames::errorWindow, Theme::backdrop, kErrorOrder);
     root.setTag(std::string(LobbyNames::errorTag));
     auto& shown = root.addComponent<ErrorShow>();
-    auto& panel = W::panel(scene, root, "ErrorPanel", {760, 340}, {0, 0}, W::panelColor);
-    shown.errorText = &W::label(scene, panel, LobbyNames::errorText, std::string(), 28, {680, 190}, {0, 40});
-    auto& ok = W::button(scene, panel, LobbyNames::errorCloseButton, "OK", {220, 70}, {0, -115}, W::accent);
+    auto& panel = ui.panel(&root, "ErrorPanel", at({0, 0}, {760, 340}), Theme::window);
+    shown.errorText =
+        &ui.text(&panel, LobbyNames::errorText, at({0, 40}, {680, 190}), std::string(), Size::control);
+    auto& ok = ui.button(&panel, LobbyNames::errorCloseButton, at({0, -115}, {220, 70}), "OK", Size::body,
+                         Theme::accent);
     ok.addListener([&shown] { shown.Close(); });
-    return root;
+    return {root.id(), panel.id(), shown.errorText->gameObject().id(), ok.gameObject().id()};
 }
 
-GameObject& loadingScreen(Scene& scene, GameObject* parent) {
-    auto& root = W::fullScreen(scene, LobbyNames::loadingScreen, W::background, kLoadingOrder, parent);
+LoadingScreen LobbyTemplates::loading(Scene& scene, GameObject* parent) {
+    const engine::ScreenBuilder ui(scene);
+    auto& root = ui.cover(parent, LobbyNames::loadingScreen, Theme::background, kLoadingOrder);
     auto& clips = root.addComponent<engine::ClipPlayer>();
     clips.addClip({std::string(LobbyNames::loadingCloseClip),
                    EntryTunables::loadingCloseClipSeconds,
@@ -99,28 +115,27 @@ GameObject& loadingScreen(Scene& scene, GameObject* parent) {
     hide.loadingGround = root.id();
     auto& loading = root.addComponent<Loading>();
     loading.showAnim = &clips;
-    loading.TextLoading =
-        &W::label(scene, root, LobbyNames::loadingText, pick(scene, "Loading...", "Cargando..."), 44,
-                  {600, 80}, {0, 0}, W::mutedInk);
-    return root;
+    loading.TextLoading = &ui.text(&root, LobbyNames::loadingText, at({0, 0}, {600, 80}),
+                                   pick(scene, "Loading...", "Cargando..."), Size::banner, Theme::mutedInk);
+    return {root.id(), loading.TextLoading->gameObject().id()};
 }
 
-GameObject& blackScreen(Scene& scene, GameObject* parent) {
-    auto& root =
-        W::fullScreen(scene, LobbyNames::blackScreen, engine::Color{0, 0, 0, 1}, kBlackScreenOrder, parent);
+BlackScreen LobbyTemplates::blackScreen(Scene& scene, GameObject* parent) {
+    const engine::ScreenBuilder ui(scene);
+    auto& root = ui.cover(parent, LobbyNames::blackScreen, Theme::black, kBlackScreenOrder);
     root.setTag(std::string(LobbyNames::blackScreenTag));
     root.addComponent<DestroBlackScreenJoinCreate>().blackScreen = root.id();
-    return root;
+    return {root.id()};
 }
-}  // namespace
 
 void LobbyTemplates::registerAll(engine::Client& client) {
     auto& t = client.templates();
-    t.add(std::string(LobbyNames::createOrJoinTemplate), createOrJoin);
-    t.add(std::string(LobbyNames::joinWindowTemplate), joinWindow);
-    t.add(std::string(LobbyNames::errorTemplate), errorWindow);
-    t.add(std::string(LobbyNames::loadingTemplate), loadingScreen);
-    t.add(std::string(LobbyNames::blackScreenTemplate), blackScreen);
+    t.add(std::string(LobbyNames::createOrJoinTemplate),
+          engine::screenTemplate(&LobbyTemplates::createOrJoin));
+    t.add(std::string(LobbyNames::joinWindowTemplate), engine::screenTemplate(&LobbyTemplates::joinWindow));
+    t.add(std::string(LobbyNames::errorTemplate), engine::screenTemplate(&LobbyTemplates::errorWindow));
+    t.add(std::string(LobbyNames::loadingTemplate), engine::screenTemplate(&LobbyTemplates::loading));
+    t.add(std::string(LobbyNames::blackScreenTemplate), engine::screenTemplate(&LobbyTemplates::blackScreen));
 }
 
 }  // namespace jelly::lobby

@@ -2,6 +2,7 @@
 
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
+#include "platform/engine/theme.h"
 
 namespace jelly::engine {
 
@@ -9,9 +10,9 @@ namespace jelly::engine {
 // units.
 class Camera : public Component {
   public:
-    explicit Camera(float orthographicSize = 7.25f) : orthographicSize(orthographicSize) {}
+    explicit Camera(float size = 7.25f) : orthographicSize(size) {}
     float orthographicSize;
-    Color background{0.05f, 0.06f, 0.1f, 1};
+    Color background = Theme::night;
 };
 
 }  // namespace jelly::engine

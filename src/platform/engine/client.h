@@ -67,6 +67,12 @@ class Client {
     std::string sceneName(int buildIndex) const;
     int sceneIndex(const std::string& name) const;
 
+    // A new id for a scene object: ids count up for the client's whole life, over every scene it loads, so an
+    // id kept from an object that is gone never finds another one.
+    ObjectId newObjectId() { return nextObjectId_++; }
+    // The id the next object will get.
+    ObjectId nextObjectId() const { return nextObjectId_; }
+
     // Work run at the start of every frame, after input (the network's callbacks come in here).
     void addFrameHook(std::string name, std::function<void()> hook);
     void removeFrameHook(const std::string& name);
@@ -88,6 +94,8 @@ class Client {
     void doLoad(int buildIndex);
 
     ClientConfig config_;
+    // Before the scene, which takes its first id from it.
+    ObjectId nextObjectId_ = 1;
     Log log_;
     Clock clock_;
     Input input_;

@@ -10,8 +10,8 @@ namespace jelly::engine {
 // A picture on a screen object: a sprite name drawn by code, tinted by a colour with alpha.
 class Image : public Component {
   public:
-    explicit Image(std::string sprite = {}, Color color = {1, 1, 1, 1})
-        : sprite(std::move(sprite)), color(color) {}
+    explicit Image(std::string spriteName = {}, Color tint = {1, 1, 1, 1})
+        : sprite(std::move(spriteName)), color(tint) {}
     std::string sprite;
     Color color;
     // Horizontal fill 0..1, for bars.

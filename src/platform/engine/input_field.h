@@ -11,8 +11,8 @@ namespace jelly::engine {
 // A text entry field; typing notifies on every change, and ending the edit notifies once.
 class InputField : public Component {
   public:
-    explicit InputField(std::string placeholder = {}, int characterLimit = 0)
-        : placeholder(std::move(placeholder)), characterLimit(characterLimit) {}
+    explicit InputField(std::string hint = {}, int limit = 0)
+        : placeholder(std::move(hint)), characterLimit(limit) {}
     std::string placeholder;
     int characterLimit;  // 0: no limit (in bytes of UTF-8)
     bool interactable = true;

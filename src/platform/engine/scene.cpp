@@ -11,6 +11,7 @@ Scene::Scene(Client& client, int buildIndex, std::string name)
     : client_(&client),
       buildIndex_(buildIndex),
       name_(std::move(name)),
+      firstId_(client.nextObjectId()),
       physics_(std::make_unique<PhysicsWorld>()) {}
 
 Scene::~Scene() {
@@ -36,12 +37,13 @@ Scene::~Scene() {
 }
 
 GameObject& Scene::createObject(std::string name, GameObject* parent) {
-    ObjectId id = nextId_++;
+    ObjectId id = client_->newObjectId();
     auto obj = std::make_unique<GameObject>(*this, id, std::move(name));
     GameObject& ref = *obj;
     owned_.emplace(id, std::move(obj));
-    if (byId_.size() <= id) byId_.resize(id + 1, nullptr);
-    byId_[id] = &ref;
+    const auto slot = static_cast<size_t>(id - firstId_);
+    if (byId_.size() <= slot) byId_.resize(slot + 1, nullptr);
+    byId_[slot] = &ref;
     order_.push_back(&ref);
     if (parent) {
         ref.parent_ = parent;
@@ -86,10 +88,6 @@ std::vector<GameObject*> Scene::findAllWithTag(const std::string& tag) const {
 GameObject* Scene::find(const std::string& name) const {
     auto it = byName_.find(name);
     return it == byName_.end() ? nullptr : it->second.first();
-}
-
-GameObject* Scene::findById(ObjectId id) const {
-    return id < byId_.size() ? byId_[id] : nullptr;
 }
 
 void Scene::indexObject(GameObject& o) {
@@ -292,7 +290,7 @@ void Scene::removeNow(GameObject& root) {
     liveDirty_ = true;
     std::erase_if(pendingStart_, doomedComponent);
     for (auto it = doomed.rbegin(); it != doomed.rend(); ++it) {
-        byId_[(*it)->id_] = nullptr;
+        byId_[static_cast<size_t>((*it)->id_ - firstId_)] = nullptr;
         owned_.erase((*it)->id_);
     }
 }

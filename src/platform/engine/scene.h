@@ -49,7 +49,10 @@ class Scene {
     GameObject* find(const std::string& name) const;
     // The active objects with that name, kept up to date for as long as the scene lives.
     const ObjectIndex& named(const std::string& name) { return byName_[name]; }
-    GameObject* findById(ObjectId id) const;
+    // The object of this scene with that id, or nullptr (also for ids of objects of earlier scenes).
+    GameObject* findById(ObjectId id) const {
+        return id >= firstId_ && id - firstId_ < byId_.size() ? byId_[id - firstId_] : nullptr;
+    }
     // Every object of the scene, active or not, in creation order.
     const std::vector<GameObject*>& objects() const { return order_; }
     // Every enabled component of that type on active objects, in creation order.
@@ -102,10 +105,10 @@ class Scene {
     Client* client_;
     int buildIndex_;
     std::string name_;
-    ObjectId nextId_ = 1;
     uint64_t poseClock_ = 0;
     std::unordered_map<ObjectId, std::unique_ptr<GameObject>> owned_;
-    // Ids are handed out in order from 1, so a look-up by id is an index.
+    // The client hands ids out in order, and this scene's start at firstId_, so a look-up by id is an index.
+    ObjectId firstId_;
     std::vector<GameObject*> byId_;
     std::vector<GameObject*> order_;
     // Active objects by tag and by name. Entries are never erased, so an index handed out stays valid.

@@ -12,8 +12,8 @@ namespace jelly::engine {
 // A value between a minimum and a maximum, optionally whole numbers only.
 class Slider : public Component {
   public:
-    Slider(float minValue = 0, float maxValue = 1, float value = 0, bool wholeNumbers = false)
-        : minValue(minValue), maxValue(maxValue), wholeNumbers(wholeNumbers), value_(clamp(value)) {}
+    Slider(float low = 0, float high = 1, float value = 0, bool whole = false)
+        : minValue(low), maxValue(high), wholeNumbers(whole), value_(clamp(value)) {}
     float minValue, maxValue;
     bool wholeNumbers;
     bool interactable = true;

@@ -19,7 +19,8 @@ struct SoundEvent {
 // A sound source: one clip that plays once or loops, with pitch; one-shots play over it.
 class SoundSource : public Component {
   public:
-    explicit SoundSource(std::string clip = {}, bool loop = false) : clip(std::move(clip)), loop(loop) {}
+    explicit SoundSource(std::string clipName = {}, bool looping = false)
+        : clip(std::move(clipName)), loop(looping) {}
 
     std::string clip;
     bool loop = false;

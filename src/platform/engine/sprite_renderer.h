@@ -10,8 +10,8 @@ namespace jelly::engine {
 // A world sprite: a named look drawn by code, with colour, size and sorting order.
 class SpriteRenderer : public Component {
   public:
-    explicit SpriteRenderer(std::string sprite = {}, Color color = {1, 1, 1, 1}, Vec2 size = {1, 1})
-        : sprite(std::move(sprite)), color(color), size(size) {}
+    explicit SpriteRenderer(std::string spriteName = {}, Color tint = {1, 1, 1, 1}, Vec2 extent = {1, 1})
+        : sprite(std::move(spriteName)), color(tint), size(extent) {}
     std::string sprite;
     Color color;
     Vec2 size;

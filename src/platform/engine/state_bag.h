@@ -25,6 +25,18 @@ class StateBag {
         recent_.emplace_back(key, it->second.get());
         return static_cast<Holder<T>*>(it->second.get())->value;
     }
+    // The client's instance of T when one was built, else nullptr; for code that only reads and must not
+    // build one.
+    template <class T>
+    const T* find() const {
+        const std::type_info* key = &typeid(T);
+        for (const auto& [type, item] : recent_)
+            if (type == key) return &static_cast<const Holder<T>*>(item)->value;
+        auto it = items_.find(std::type_index(typeid(T)));
+        if (it == items_.end()) return nullptr;
+        recent_.emplace_back(key, it->second.get());
+        return &static_cast<const Holder<T>*>(it->second.get())->value;
+    }
     // Drops the instance of T so the next get() builds a fresh one.
     template <class T>
     void reset() {
@@ -41,7 +53,8 @@ class StateBag {
         T value{};
     };
     std::map<std::type_index, std::shared_ptr<Base>> items_;
-    std::vector<std::pair<const std::type_info*, Base*>> recent_;
+    // A cache of look-ups only, so the const find() may fill it too.
+    mutable std::vector<std::pair<const std::type_info*, Base*>> recent_;
 };
 
 }  // namespace jelly::engine

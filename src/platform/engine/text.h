@@ -4,6 +4,7 @@
 
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
+#include "platform/engine/theme.h"
 
 namespace jelly::engine {
 
@@ -11,8 +12,8 @@ namespace jelly::engine {
 class Text : public Component {
   public:
     enum class Align { Left, Center, Right };
-    explicit Text(std::string text = {}, float fontSize = 24, Color color = {1, 1, 1, 1})
-        : text(std::move(text)), fontSize(fontSize), color(color) {}
+    explicit Text(std::string content = {}, float size = 24, Color tint = Theme::ink)
+        : text(std::move(content)), fontSize(size), color(tint) {}
     std::string text;
     float fontSize;
     Color color;

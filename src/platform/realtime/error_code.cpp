@@ -20,6 +20,8 @@ std::string_view errorText(ErrorCode code) {
             return "Game does not exist";
         case ErrorCode::InvalidFilter:
             return "Invalid SQL filter";
+        case ErrorCode::OperationLimitReached:
+            return "Operation limit reached";
     }
     return "Unknown error";
 }

@@ -15,6 +15,8 @@ enum class ErrorCode : std::int32_t {
     NoRandomMatchFound = 32760,
     GameDoesNotExist = 32758,
     InvalidFilter = 32757,
+    // A request would take more than the service allows one client (keys, sizes, rate).
+    OperationLimitReached = 32743,
 };
 
 // The text sent with a code, e.g. "Game full".

@@ -166,7 +166,7 @@ constexpr std::array<MessageSpec, kMessageKindCount> kMessages{{
      "RequestRefused",
      kDown,
      kReliable,
-     {i32("request", 0, kMessageKindCount - 1), str("message", kMaxTextLength)}},
+     {i32("request", 0, kMessageKindCount - 1), str("message", kMaxTextLength), errorCode("code")}},
     // The room's state beat again now and then, so that members stay on it whatever their join answers took.
     {MessageKind::StateBeat,
      "StateBeat",

@@ -47,7 +47,7 @@ void packValue(Packer& packer, const Value& value) {
         case ValueType::String:
             packString(packer, *value.get<std::string>());
             return;
-        case ValueType::IntMap: {
+        case ValueType::IntToIntMap: {
             const auto& map = *value.get<IntMap>();
             packer.pack_map(static_cast<std::uint32_t>(map.size()));
             for (const auto& [k, v] : map) {

@@ -28,7 +28,7 @@ std::string Value::toString() const {
         }
         case ValueType::String:
             return "\"" + *get<std::string>() + "\"";
-        case ValueType::IntMap: {
+        case ValueType::IntToIntMap: {
             std::string out = "{";
             for (const auto& [k, v] : *get<IntMap>()) {
                 if (out.size() > 1) out += ", ";
@@ -62,7 +62,7 @@ const char* valueTypeName(ValueType type) {
             return "float";
         case ValueType::String:
             return "string";
-        case ValueType::IntMap:
+        case ValueType::IntToIntMap:
             return "int map";
         case ValueType::Array:
             return "array";

@@ -23,7 +23,7 @@ using IntMap = std::map<std::int32_t, std::int32_t>;
 using Properties = std::map<std::string, Value>;
 
 // The kinds a value can hold; the order matches the alternatives of Value's variant.
-enum class ValueType : std::uint8_t { Null, Bool, Byte, Int, Float, String, IntMap, Array };
+enum class ValueType : std::uint8_t { Null, Bool, Byte, Int, Float, String, IntToIntMap, Array };
 
 // A value the game sends: null, bool, byte, 32-bit int, float, string, int-to-int map or array of values.
 class Value {

@@ -29,7 +29,8 @@ GameSession::~GameSession() {
 }
 
 GameSession* GameSession::of(engine::Client& client) {
-    return client.state().get<SessionRef>().session;
+    const auto* ref = client.state().find<SessionRef>();
+    return ref ? ref->session : nullptr;
 }
 
 void GameSession::serviceNetwork() {

@@ -12,11 +12,15 @@ ConnectionGuard::ConnectionGuard(const NetLimits& limits, double now)
       lastRefill_(now),
       windowStart_(now) {}
 
+void ConnectionGuard::refill(double now) {
+    tokens_ = std::min(limits_->messageBurst, tokens_ + (now - lastRefill_) * limits_->messagesPerSecond);
+    lastRefill_ = now;
+}
+
 ConnectionGuard::Verdict ConnectionGuard::admit(double now) {
     spoken_ = true;
     lastHeard_ = now;
-    tokens_ = std::min(limits_->messageBurst, tokens_ + (now - lastRefill_) * limits_->messagesPerSecond);
-    lastRefill_ = now;
+    refill(now);
     if (now - windowStart_ >= 1.0) {
         // A window without drops, or a gap of whole seconds without any message, ends a flooding streak.
         const bool consecutive = now - windowStart_ < 2.0;
@@ -30,6 +34,14 @@ ConnectionGuard::Verdict ConnectionGuard::admit(double now) {
     }
     ++droppedInWindow_;
     return floodStreak_ >= limits_->floodSeconds ? Verdict::Flooding : Verdict::Drop;
+}
+
+bool ConnectionGuard::take(double now) {
+    spoken_ = true;
+    refill(now);
+    if (tokens_ < 1.0) return false;
+    tokens_ -= 1.0;
+    return true;
 }
 
 }  // namespace jelly::server::net

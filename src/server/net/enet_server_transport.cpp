@@ -42,8 +42,9 @@ ConnectionId fromPeerData(const ENetPeer* peer) {
 
 }  // namespace
 
-EnetServerTransport::EnetServerTransport(const NetLimits& limits, NetCounters& counters)
-    : limits_(limits), counters_(counters), enetReady_(enet_initialize() == 0) {}
+EnetServerTransport::EnetServerTransport(const NetLimits& limits, NetCounters& counters,
+                                         AddressCounts& addresses)
+    : limits_(limits), counters_(counters), addresses_(addresses), enetReady_(enet_initialize() == 0) {}
 
 EnetServerTransport::~EnetServerTransport() {
     releaseFanOut();
@@ -127,15 +128,35 @@ void EnetServerTransport::pump(double now) {
         for (int n = 0; n < 65536 && enet_host_check_events(host_, &event) > 0; ++n) handle();
         if (!early && host_->totalReceivedPackets - before < kEnetDatagramsPerService) break;
     }
+    releaseHeld(now);
     if (now >= nextTimerCheck_) {
         nextTimerCheck_ = now + 0.25;
         checkTimers(now);
     }
 }
 
+void EnetServerTransport::releaseHeld(double now) {
+    std::erase_if(backlogged_, [&](ConnectionId id) {
+        Connection* connection = find(id);
+        if (connection == nullptr) return true;
+        counters_.released +=
+            connection->backlog.release(connection->guard, now, [&](realtime::SharedBytes b) {
+                ++counters_.messagesIn;
+                incoming_.push_back({ServerIncoming::Type::Message, id, std::move(b), DisconnectCause::None});
+            });
+        return connection->backlog.empty();
+    });
+}
+
 void EnetServerTransport::onConnect(ENetPeer* peer, double now) {
     if (counters_.clients >= limits_.maxClients) {
         counters_.drop(DropReason::ServerFull);
+        peer->data = nullptr;
+        enet_peer_disconnect(peer, causeToWire(DisconnectCause::MaxCcuReached));
+        return;
+    }
+    if (!addresses_.open(peer->address.host)) {
+        counters_.drop(DropReason::AddressFull);
         peer->data = nullptr;
         enet_peer_disconnect(peer, causeToWire(DisconnectCause::MaxCcuReached));
         return;
@@ -153,7 +174,9 @@ void EnetServerTransport::onConnect(ENetPeer* peer, double now) {
                                           peer->channelCount >= realtime::net::kEnetChannelCount,
                                           {},
                                           {},
-                                          false});
+                                          false,
+                                          peer->address.host,
+                                          {}});
     ++counters_.clients;
     incoming_.push_back({ServerIncoming::Type::Connected, id, nullptr, DisconnectCause::None});
 }
@@ -172,20 +195,42 @@ void EnetServerTransport::onReceive(ENetPeer* peer, ENetPacket* packet, std::uin
         enet_packet_destroy(packet);
         return;
     }
-    const auto verdict = connection->guard.admit(now);
-    if (verdict != ConnectionGuard::Verdict::Accept) {
-        counters_.drop(DropReason::RateLimited);
-        enet_packet_destroy(packet);
-        if (verdict == ConnectionGuard::Verdict::Flooding) {
-            counters_.drop(DropReason::Flooding);
-            drop(id, DisconnectCause::DisconnectByOperationLimit);
+    const bool reliable =
+        channel != realtime::net::kStateChannel && channel != realtime::net::kStateBundleChannel;
+    if (!reliable) {
+        const auto verdict = connection->guard.admit(now);
+        if (verdict != ConnectionGuard::Verdict::Accept) {
+            counters_.drop(DropReason::RateLimited);
+            enet_packet_destroy(packet);
+            if (verdict == ConnectionGuard::Verdict::Flooding) {
+                counters_.drop(DropReason::Flooding);
+                drop(id, DisconnectCause::DisconnectByOperationLimit);
+            }
+            return;
         }
-        return;
     }
-    (void)channel;
-    ++counters_.messagesIn;
-    auto bytes = std::make_shared<realtime::Bytes>(packet->data, packet->data + size);
+    realtime::SharedBytes bytes = std::make_shared<realtime::Bytes>(packet->data, packet->data + size);
     enet_packet_destroy(packet);
+    if (reliable) {
+        // ENet has acknowledged the message already: over the rate it waits, and only a client past the
+        // backlog's bound is ended.
+        const bool wasEmpty = connection->backlog.empty();
+        switch (connection->backlog.arrive(connection->guard, limits_, now, bytes)) {
+            case ReliableBacklog::Result::Accept:
+                break;
+            case ReliableBacklog::Result::Held:
+                counters_.drop(DropReason::RateLimited);
+                ++counters_.held;
+                if (wasEmpty) backlogged_.push_back(id);
+                return;
+            case ReliableBacklog::Result::Overflow:
+                counters_.drop(DropReason::RateLimited);
+                counters_.drop(DropReason::Flooding);
+                drop(id, DisconnectCause::DisconnectByOperationLimit);
+                return;
+        }
+    }
+    ++counters_.messagesIn;
     incoming_.push_back({ServerIncoming::Type::Message, id, std::move(bytes), DisconnectCause::None});
 }
 
@@ -194,6 +239,7 @@ void EnetServerTransport::onDisconnect(ENetPeer* peer, std::uint32_t data) {
     peer->data = nullptr;
     Connection* connection = find(id);
     if (connection == nullptr) return;
+    addresses_.close(connection->address);
     connections_[id & kSlotMask].reset();
     --counters_.clients;
     // ENet gives no data when it timed the peer out.
@@ -275,6 +321,7 @@ void EnetServerTransport::drop(ConnectionId id, DisconnectCause cause) {
     ENetPeer* peer = connection->peer;
     peer->data = nullptr;
     enet_peer_disconnect(peer, causeToWire(cause));
+    addresses_.close(connection->address);
     connections_[id & kSlotMask].reset();
     --counters_.clients;
     incoming_.push_back({ServerIncoming::Type::Disconnected, id, nullptr, cause});

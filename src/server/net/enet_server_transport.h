@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "server/net/address_counts.h"
 #include "server/net/connection_guard.h"
 #include "server/net/net_counters.h"
 #include "server/net/net_limits.h"
+#include "server/net/reliable_backlog.h"
 #include "server/server_transport.h"
 
 namespace jelly::server::net {
@@ -20,7 +22,7 @@ namespace jelly::server::net {
 // of one round to one client share datagrams.
 class EnetServerTransport : public ServerTransport {
   public:
-    EnetServerTransport(const NetLimits& limits, NetCounters& counters);
+    EnetServerTransport(const NetLimits& limits, NetCounters& counters, AddressCounts& addresses);
     ~EnetServerTransport() override;
     EnetServerTransport(const EnetServerTransport&) = delete;
     EnetServerTransport& operator=(const EnetServerTransport&) = delete;
@@ -52,6 +54,9 @@ class EnetServerTransport : public ServerTransport {
         realtime::Bytes reliableBundle;
         realtime::Bytes stateBundle;
         bool listed = false;
+        // The peer's address, as counted against its share of the slots.
+        std::uint32_t address = 0;
+        ReliableBacklog backlog;
     };
 
     // One packet for all the receivers of one message: the service encodes a fan-out once and hands the same
@@ -70,6 +75,7 @@ class EnetServerTransport : public ServerTransport {
     void onReceive(ENetPeer* peer, ENetPacket* packet, std::uint8_t channel, double now);
     void onDisconnect(ENetPeer* peer, std::uint32_t data);
     void checkTimers(double now);
+    void releaseHeld(double now);
     void drop(ConnectionId id, realtime::DisconnectCause cause);
     // The live connection with this id, or nullptr: ids carry the ENet peer slot in their low bits, so every
     // lookup on the relay's path is one index.
@@ -77,6 +83,7 @@ class EnetServerTransport : public ServerTransport {
 
     const NetLimits& limits_;
     NetCounters& counters_;
+    AddressCounts& addresses_;
     bool enetReady_ = false;
     ENetHost* host_ = nullptr;
     std::uint16_t port_ = 0;
@@ -87,6 +94,8 @@ class EnetServerTransport : public ServerTransport {
     FanOut fanOut_;
     // Ids of the connections with a bundle waiting.
     std::vector<ConnectionId> bundled_;
+    // Ids of the connections with reliable messages held.
+    std::vector<ConnectionId> backlogged_;
     enet_uint32 countedIn_ = 0;
     enet_uint32 countedOut_ = 0;
     double lastPump_ = -1.0;

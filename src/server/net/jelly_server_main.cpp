@@ -81,6 +81,18 @@ int main(int argc, char** argv) {
                    "Seconds without any sign of a client before it is dropped")
         ->capture_default_str()
         ->check(CLI::PositiveNumber);
+    app.add_option("--max-per-address", limits.maxPerAddress,
+                   "Most connections from one address, UDP and TCP together")
+        ->capture_default_str()
+        ->check(CLI::Range(std::size_t{1}, std::size_t{4095}));
+    app.add_option("--frame-timeout", limits.frameTimeout,
+                   "Seconds a begun TCP frame may take to complete before the connection is closed")
+        ->capture_default_str()
+        ->check(CLI::PositiveNumber);
+    app.add_option("--max-held", limits.maxHeldMessages,
+                   "Reliable messages held for a client over its rate before it is disconnected")
+        ->capture_default_str()
+        ->check(CLI::PositiveNumber);
     app.add_option(
            "--round-interval", options.roundInterval,
            "Seconds between the starts of two service rounds; longer lets more messages share a datagram")

@@ -20,6 +20,10 @@ std::string_view dropReasonName(DropReason reason) {
             return "connecttimeout";
         case DropReason::IdleTimeout:
             return "idletimeout";
+        case DropReason::SlowFrame:
+            return "slowframe";
+        case DropReason::AddressFull:
+            return "addressfull";
     }
     return "unknown";
 }

@@ -11,7 +11,7 @@ namespace jelly::server::net {
 enum class DropReason : std::uint8_t {
     // A message over the size limit.
     Oversized,
-    // A message over the client's rate.
+    // A message over the client's rate: state is dropped, a reliable message held (and counted in `held`).
     RateLimited,
     // A connection turned away because the server is full.
     ServerFull,
@@ -24,9 +24,13 @@ enum class DropReason : std::uint8_t {
     // A connection closed for saying nothing after it opened, or for silence.
     ConnectTimeout,
     IdleTimeout,
+    // A TCP connection whose frame did not complete in time.
+    SlowFrame,
+    // A connection turned away because its address holds its share of the slots.
+    AddressFull,
 };
 
-inline constexpr std::size_t kDropReasonCount = static_cast<std::size_t>(DropReason::IdleTimeout) + 1;
+inline constexpr std::size_t kDropReasonCount = static_cast<std::size_t>(DropReason::AddressFull) + 1;
 
 // Short name of a reason for the status line ("rate").
 std::string_view dropReasonName(DropReason reason);
@@ -45,6 +49,9 @@ struct NetCounters {
     // it.
     std::uint64_t rounds = 0;
     std::array<std::uint64_t, kDropReasonCount> dropped{};
+    // Reliable messages held for being over the rate, and those of them served since.
+    std::uint64_t held = 0;
+    std::uint64_t released = 0;
 
     void drop(DropReason reason) { ++dropped[static_cast<std::size_t>(reason)]; }
     std::uint64_t droppedOf(DropReason reason) const { return dropped[static_cast<std::size_t>(reason)]; }

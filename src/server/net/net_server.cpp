@@ -15,7 +15,8 @@ constexpr double kShutdownSeconds = 1.0;
 
 }  // namespace
 
-NetServer::NetServer(NetServerOptions options) : options_(std::move(options)) {}
+NetServer::NetServer(NetServerOptions options)
+    : options_(std::move(options)), addresses_(options_.limits.maxPerAddress) {}
 
 NetServer::~NetServer() = default;
 
@@ -40,12 +41,12 @@ bool NetServer::listenBoth(std::string& error) {
     tcp_.reset();
     std::uint16_t port = options_.port;
     if (options_.udp) {
-        udp_ = std::make_unique<EnetServerTransport>(options_.limits, counters_);
+        udp_ = std::make_unique<EnetServerTransport>(options_.limits, counters_, addresses_);
         if (!udp_->listen(options_.bind, port, error)) return false;
         port = udp_->port();
     }
     if (options_.tcp) {
-        tcp_ = std::make_unique<TcpServerTransport>(options_.limits, counters_);
+        tcp_ = std::make_unique<TcpServerTransport>(options_.limits, counters_, addresses_);
         if (!tcp_->listen(options_.bind, port, error)) {
             udp_.reset();
             tcp_.reset();

@@ -57,6 +57,7 @@ class NetServer {
 
     NetServerOptions options_;
     NetCounters counters_;
+    AddressCounts addresses_;
     // Declared before the service, which must not outlive them.
     std::unique_ptr<EnetServerTransport> udp_;
     std::unique_ptr<TcpServerTransport> tcp_;

@@ -31,7 +31,10 @@ std::optional<std::string> StatsReporter::poll(double now, const NetCounters& ne
         line += " " + std::string(dropReasonName(static_cast<DropReason>(r))) + "=" +
                 std::to_string(net.dropped[r]);
     }
-    line += " malformed=" + std::to_string(service.malformed) + " refused=" + std::to_string(service.refused);
+    line += " held=" + std::to_string(net.held) + " released=" + std::to_string(net.released);
+    line +=
+        " malformed=" + std::to_string(service.malformed) + " refused=" + std::to_string(service.refused) +
+        " overlimit=" + std::to_string(service.overLimit) + " stored=" + std::to_string(service.storedBytes);
     last_ = now;
     previous_ = net;
     return line;

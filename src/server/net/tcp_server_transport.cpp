@@ -28,8 +28,9 @@ constexpr double kClosingSeconds = 2.0;
 
 }  // namespace
 
-TcpServerTransport::TcpServerTransport(const NetLimits& limits, NetCounters& counters)
-    : limits_(limits), counters_(counters), epoll_(::epoll_create1(EPOLL_CLOEXEC)) {}
+TcpServerTransport::TcpServerTransport(const NetLimits& limits, NetCounters& counters,
+                                       AddressCounts& addresses)
+    : limits_(limits), counters_(counters), addresses_(addresses), epoll_(::epoll_create1(EPOLL_CLOEXEC)) {}
 
 TcpServerTransport::~TcpServerTransport() = default;
 
@@ -78,7 +79,7 @@ void TcpServerTransport::pump(double now) {
     for (int round = 0; round < 16; ++round) {
         const int ready = ::epoll_wait(epoll_.get(), events.data(), static_cast<int>(events.size()), 0);
         if (ready <= 0) break;
-        for (int n = 0; n < ready; ++n) {
+        for (std::size_t n = 0; n < static_cast<std::size_t>(ready); ++n) {
             const std::uint64_t key = events[n].data.u64;
             if (key == kListenerKey) {
                 acceptAll(now);
@@ -92,11 +93,25 @@ void TcpServerTransport::pump(double now) {
         }
         if (ready < static_cast<int>(events.size())) break;
     }
+    releaseHeld(now);
     if (now >= nextTimerCheck_) {
         nextTimerCheck_ = now + 0.25;
         checkTimers(now);
     }
     drainClosing(now);
+}
+
+void TcpServerTransport::releaseHeld(double now) {
+    std::erase_if(backlogged_, [&](ConnectionId id) {
+        const auto it = connections_.find(id);
+        if (it == connections_.end()) return true;
+        Connection& connection = it->second;
+        counters_.released += connection.backlog.release(connection.guard, now, [&](realtime::SharedBytes b) {
+            ++counters_.messagesIn;
+            incoming_.push_back({ServerIncoming::Type::Message, id, std::move(b), DisconnectCause::None});
+        });
+        return connection.backlog.empty();
+    });
 }
 
 void TcpServerTransport::drainClosing(double now) {
@@ -114,10 +129,14 @@ void TcpServerTransport::drainClosing(double now) {
 
 void TcpServerTransport::acceptAll(double now) {
     for (int n = 0; n < 256; ++n) {
-        SocketHandle socket(::accept4(listener_.get(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC));
+        sockaddr_in peer{};
+        socklen_t peerLength = sizeof peer;
+        SocketHandle socket(::accept4(listener_.get(), reinterpret_cast<sockaddr*>(&peer), &peerLength,
+                                      SOCK_NONBLOCK | SOCK_CLOEXEC));
         if (!socket.valid()) return;
-        if (counters_.clients >= limits_.maxClients) {
-            counters_.drop(DropReason::ServerFull);
+        const bool full = counters_.clients >= limits_.maxClients;
+        if (full || !addresses_.open(peer.sin_addr.s_addr)) {
+            counters_.drop(full ? DropReason::ServerFull : DropReason::AddressFull);
             realtime::Bytes farewell;
             const auto cause =
                 static_cast<std::uint8_t>(realtime::net::causeToWire(DisconnectCause::MaxCcuReached));
@@ -132,7 +151,10 @@ void TcpServerTransport::acceptAll(double now) {
         epoll_event event{};
         event.events = EPOLLIN;
         event.data.u64 = id;
-        if (::epoll_ctl(epoll_.get(), EPOLL_CTL_ADD, socket.get(), &event) != 0) continue;
+        if (::epoll_ctl(epoll_.get(), EPOLL_CTL_ADD, socket.get(), &event) != 0) {
+            addresses_.close(peer.sin_addr.s_addr);
+            continue;
+        }
         connections_.emplace(id, Connection{id,
                                             std::move(socket),
                                             FrameReader(limits_.maxMessageBytes),
@@ -140,7 +162,9 @@ void TcpServerTransport::acceptAll(double now) {
                                             {},
                                             now,
                                             false,
-                                            false});
+                                            false,
+                                            peer.sin_addr.s_addr,
+                                            {}});
         ++counters_.clients;
         incoming_.push_back({ServerIncoming::Type::Connected, id, nullptr, DisconnectCause::None});
     }
@@ -182,20 +206,46 @@ void TcpServerTransport::readFrom(ConnectionId id, Connection& connection, doubl
             drop(id, DisconnectCause::DisconnectByClientLogic);
             return;
         }
-        const auto verdict = connection.guard.admit(now);
-        if (verdict != ConnectionGuard::Verdict::Accept) {
-            counters_.drop(DropReason::RateLimited);
-            if (verdict == ConnectionGuard::Verdict::Flooding) {
+        if (kind == FrameKind::State) {
+            const auto verdict = connection.guard.admit(now);
+            if (verdict != ConnectionGuard::Verdict::Accept) {
+                counters_.drop(DropReason::RateLimited);
+                if (verdict == ConnectionGuard::Verdict::Flooding) {
+                    counters_.drop(DropReason::Flooding);
+                    drop(id, DisconnectCause::DisconnectByOperationLimit);
+                    return;
+                }
+                continue;
+            }
+        }
+        realtime::SharedBytes bytes = std::make_shared<realtime::Bytes>(std::move(payload));
+        payload = realtime::Bytes{};
+        if (kind != FrameKind::State) {
+            // A reliable message over the rate waits for its turn; only a client past the backlog's bound is
+            // ended.
+            const bool wasEmpty = connection.backlog.empty();
+            const auto arrival = connection.backlog.arrive(connection.guard, limits_, now, bytes);
+            if (arrival == ReliableBacklog::Result::Overflow) {
+                counters_.drop(DropReason::RateLimited);
                 counters_.drop(DropReason::Flooding);
                 drop(id, DisconnectCause::DisconnectByOperationLimit);
                 return;
             }
-            continue;
+            if (arrival == ReliableBacklog::Result::Held) {
+                counters_.drop(DropReason::RateLimited);
+                ++counters_.held;
+                if (wasEmpty) backlogged_.push_back(id);
+                continue;
+            }
         }
         ++counters_.messagesIn;
-        incoming_.push_back({ServerIncoming::Type::Message, id,
-                             std::make_shared<realtime::Bytes>(std::move(payload)), DisconnectCause::None});
-        payload = realtime::Bytes{};
+        incoming_.push_back({ServerIncoming::Type::Message, id, std::move(bytes), DisconnectCause::None});
+    }
+    // Bytes left over are a frame begun but not finished: it must finish within the frame timeout.
+    if (connection.reader.buffered() > 0) {
+        connection.guard.frameStarted(now);
+    } else {
+        connection.guard.frameFinished();
     }
     if (ended) drop(id, DisconnectCause::DisconnectByClientLogic);
 }
@@ -266,6 +316,8 @@ void TcpServerTransport::checkTimers(double now) {
     for (auto& [id, connection] : connections_) {
         if (connection.guard.connectExpired(now)) {
             expired.emplace_back(id, DropReason::ConnectTimeout);
+        } else if (connection.guard.frameExpired(now)) {
+            expired.emplace_back(id, DropReason::SlowFrame);
         } else if (connection.guard.idleExpired(now)) {
             expired.emplace_back(id, DropReason::IdleTimeout);
         } else if (connection.out.empty() && now - connection.lastSent >= limits_.keepAliveInterval) {
@@ -293,6 +345,7 @@ void TcpServerTransport::drop(ConnectionId id, DisconnectCause cause) {
     ::epoll_ctl(epoll_.get(), EPOLL_CTL_DEL, it->second.socket.get(), nullptr);
     ::shutdown(it->second.socket.get(), SHUT_WR);
     closing_.emplace_back(std::move(it->second.socket), now_ + kClosingSeconds);
+    addresses_.close(it->second.address);
     connections_.erase(it);
     --counters_.clients;
     incoming_.push_back({ServerIncoming::Type::Disconnected, id, nullptr, cause});

@@ -9,9 +9,11 @@
 #include "platform/realtime/net/frame_reader.h"
 #include "platform/realtime/net/net_wire.h"
 #include "platform/realtime/net/socket_handle.h"
+#include "server/net/address_counts.h"
 #include "server/net/connection_guard.h"
 #include "server/net/net_counters.h"
 #include "server/net/net_limits.h"
+#include "server/net/reliable_backlog.h"
 #include "server/server_transport.h"
 
 namespace jelly::server::net {
@@ -20,7 +22,7 @@ namespace jelly::server::net {
 // set. Queued bytes leave at flush(), once per service round.
 class TcpServerTransport : public ServerTransport {
   public:
-    TcpServerTransport(const NetLimits& limits, NetCounters& counters);
+    TcpServerTransport(const NetLimits& limits, NetCounters& counters, AddressCounts& addresses);
     ~TcpServerTransport() override;
     TcpServerTransport(const TcpServerTransport&) = delete;
     TcpServerTransport& operator=(const TcpServerTransport&) = delete;
@@ -50,6 +52,9 @@ class TcpServerTransport : public ServerTransport {
         double lastSent = 0.0;
         bool dirty = false;
         bool waitingWritable = false;
+        // The peer's address, as counted against its share of the slots.
+        std::uint32_t address = 0;
+        ReliableBacklog backlog;
     };
 
     void pump(double now);
@@ -57,6 +62,7 @@ class TcpServerTransport : public ServerTransport {
     void readFrom(ConnectionId id, Connection& connection, double now);
     void writeOut(Connection& connection);
     void checkTimers(double now);
+    void releaseHeld(double now);
     void queue(ConnectionId id, Connection& connection, realtime::net::FrameKind kind,
                const realtime::Bytes* payload);
     void drop(ConnectionId id, realtime::DisconnectCause cause);
@@ -64,11 +70,14 @@ class TcpServerTransport : public ServerTransport {
 
     const NetLimits& limits_;
     NetCounters& counters_;
+    AddressCounts& addresses_;
     realtime::net::SocketHandle listener_;
     realtime::net::SocketHandle epoll_;
     std::uint16_t port_ = 0;
     std::unordered_map<ConnectionId, Connection> connections_;
     std::vector<ConnectionId> dirty_;
+    // Ids of the connections with reliable messages held.
+    std::vector<ConnectionId> backlogged_;
     // Dropped sockets whose farewell is still on its way: read and discarded until the client closes (or a
     // while passes), because closing with unread input would reset the stream and lose the farewell.
     std::vector<std::pair<realtime::net::SocketHandle, double>> closing_;

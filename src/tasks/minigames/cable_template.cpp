@@ -1,9 +1,11 @@
 #include "tasks/minigames/cable_template.h"
 
 #include <string>
+#include <tuple>
 
 #include "platform/engine/button.h"
 #include "platform/engine/scene.h"
+#include "platform/engine/screen_builder.h"
 #include "platform/engine/sound_source.h"
 #include "platform/engine/text.h"
 #include "tasks/minigames/cable_task.h"
@@ -19,33 +21,43 @@ namespace {
 constexpr const char* kHints[4] = {"\u2191", "\u2192", "\u2190", "\u2193"};
 }  // namespace
 
-engine::GameObject& CableTemplate::build(engine::Scene& s, engine::GameObject* parent) {
-    auto& root = TaskScreens::miniGameRoot(s, parent, "Task_Cables", "Cables", 50);
-    auto& win = TaskScreens::window(root);
+CableScreen CableTemplate::build(engine::Scene& s, engine::GameObject* parent) {
+    using engine::Theme;
+    using Size = Theme::FontSize;
+    static_assert(TasksTunables::cableCount == std::tuple_size_v<decltype(CableScreen::cables)>);
+    const engine::ScreenBuilder ui(s);
+    const auto frame = TaskScreens::miniGameFrame(ui, parent, "Task_Cables", "Cables", 50);
+    auto& root = *s.findById(frame.root);
+    auto& win = *s.findById(frame.window);
+    CableScreen ids{frame.root, frame.window, {}, {}, {}};
     auto& master = root.addComponent<CableTaskMaster>();
     master.tablet = std::string(TaskNames::tabletTemplate);
     master.completed = std::string(TaskNames::completedSound);
     master.open = std::string(TaskNames::openSound);
     master.movedSound = std::string(TaskNames::movedSound);
     root.addComponent<engine::SoundSource>();
-    TaskScreens::label(s, win, "Hint", "Turn every piece to match its socket.", 24, {680, 36}, {0, 170});
+    ids.hint = ui.text(&win, "Hint", engine::at({0, 170}, {680, 36}), "Turn every piece to match its socket.",
+                       Size::note)
+                   .gameObject()
+                   .id();
     for (int i = 1; i <= TasksTunables::cableCount; ++i) {
         const float x = -270.0f + 180.0f * static_cast<float>(i - 1);
         auto& socket =
-            TaskScreens::panel(s, win, "Socket" + std::to_string(i), {150, 150}, {x, 10}, TaskScreens::inset);
-        auto& button = TaskScreens::button(s, socket, std::string(TaskNames::cablePrefix) + std::to_string(i),
-                                           "", {120, 120}, {0, 0}, engine::Color{0.95f, 0.7f, 0.2f, 1});
-        button.gameObject().getComponent<engine::Text>()->fontSize = 64;
+            ui.panel(&win, "Socket" + std::to_string(i), engine::at({x, 10}, {150, 150}), Theme::inset);
+        auto& button = ui.button(&socket, std::string(TaskNames::cablePrefix) + std::to_string(i),
+                                 engine::at({0, 0}, {120, 120}), "", Size::glyph, Theme::piece);
         auto& cable = button.gameObject().addComponent<CableTask>(i, master);
         button.addListener([&cable] { cable.ChangeRotation(); });
-        TaskScreens::label(s, win, "Goal" + std::to_string(i), kHints[i - 1], 40, {150, 50}, {x, -110});
+        ui.text(&win, "Goal" + std::to_string(i), engine::at({x, -110}, {150, 50}), kHints[i - 1],
+                Size::subtitle);
         master.CablesObject.push_back(button.gameObject().id());
+        ids.cables[static_cast<size_t>(i - 1)] = button.gameObject().id();
     }
-    auto& close = TaskScreens::button(s, win, TaskNames::closeControl, "X", {56, 56}, {338, 218},
-                                      TaskScreens::closeRed);
+    auto& close = TaskScreens::closeControl(ui, win, TaskNames::closeControl);
     close.addListener([&master] { master.OnHitClose(); });
     master.close = close.gameObject().id();
-    return root;
+    ids.close = master.close;
+    return ids;
 }
 
 }  // namespace jelly::tasks

@@ -4,24 +4,16 @@
 
 #include <cstdlib>
 
+#include "support/quiet_client.h"
+
 namespace jelly::render::testing {
 
 void RenderFixture::SetUp() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    root_ = std::filesystem::temp_directory_path() /
-            ("jelly-render-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(root_);
-    engine::ClientConfig config;
-    config.name = "render";
-    config.folders = engine::Folders::under(root_);
-    config.echo = nullptr;
-    client_ = std::make_unique<engine::Client>(config);
+    client_ = jelly::test::makeQuietClient(root_, "render");
 }
 
 void RenderFixture::TearDown() {
     client_.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(root_, ec);
 }
 
 engine::Scene& RenderFixture::build(const std::function<void(engine::Scene&)>& builder) {

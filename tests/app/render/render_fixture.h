@@ -11,6 +11,7 @@
 #include "platform/engine/client.h"
 #include "platform/engine/rect_transform.h"
 #include "platform/engine/sprite_renderer.h"
+#include "support/temp_folder.h"
 
 namespace jelly::render::testing {
 
@@ -32,7 +33,7 @@ class RenderFixture : public ::testing::Test {
     // Saves the picture under $JELLY_SCREENSHOT_DIR when that is set, to look at by eye.
     void keep(const Screenshot& shot, const std::string& name) const;
 
-    std::filesystem::path root_;
+    jelly::test::TempFolder root_{"jelly-render"};
     std::unique_ptr<engine::Client> client_;
 };
 

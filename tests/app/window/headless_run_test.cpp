@@ -88,7 +88,7 @@ TEST_F(WindowHeadless, BadRequestsAreRefusedWithAReason) {
         {1, "", sized(64, 36), "no file"},
         {1, root_ / "missing" / "a.png", sized(64, 36), "missing"},
         {1, root_ / "a.png", sized(0, 36), "size"},
-        {1, root_, sized(64, 36), root_.string()},  // a folder, not a file
+        {1, root_, sized(64, 36), root_.path().string()},  // a folder, not a file
     };
     for (const auto& c : cases) {
         std::string error;

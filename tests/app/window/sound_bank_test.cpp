@@ -54,7 +54,7 @@ TEST(WindowSoundBank, FootstepsLoopWithoutAClick) {
 TEST(WindowSoundBank, HigherPitchIsHigherAndShorter) {
     auto normal = SoundBank::samples("Blip", 1, kRate);
     auto high = SoundBank::samples("Blip", 2, kRate);
-    EXPECT_NEAR(static_cast<double>(high.size()), normal.size() / 2.0, 2);
+    EXPECT_NEAR(static_cast<double>(high.size()), static_cast<double>(normal.size()) / 2.0, 2);
     EXPECT_NEAR(crossingsPerSecond(high, kRate) / crossingsPerSecond(normal, kRate), 2, 0.1);
     // Nonsense pitches are kept in range rather than making empty or endless clips.
     EXPECT_FALSE(SoundBank::samples("Blip", 0, kRate).empty());

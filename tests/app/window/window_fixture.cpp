@@ -5,25 +5,16 @@
 #include <cstring>
 
 #include "platform/engine/rect_transform.h"
+#include "support/quiet_client.h"
 
 namespace jelly::window::testing {
 
 void WindowFixture::SetUp() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    root_ = std::filesystem::temp_directory_path() /
-            ("jelly-window-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(root_);
-    engine::ClientConfig config;
-    config.name = "window";
-    config.folders = engine::Folders::under(root_);
-    config.echo = nullptr;
-    client_ = std::make_unique<engine::Client>(config);
+    client_ = jelly::test::makeQuietClient(root_, "window");
 }
 
 void WindowFixture::TearDown() {
     client_.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(root_, ec);
 }
 
 engine::Scene& WindowFixture::build(const std::function<void(engine::Scene&)>& builder) {

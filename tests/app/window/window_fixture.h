@@ -11,6 +11,7 @@
 #include "platform/engine/client.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/math.h"
+#include "support/temp_folder.h"
 
 namespace jelly::window::testing {
 
@@ -31,7 +32,7 @@ class WindowFixture : public ::testing::Test {
     static SDL_Event mouseButton(int x, int y, bool down);
     static SDL_Event mouseMotion(int x, int y);
 
-    std::filesystem::path root_;
+    jelly::test::TempFolder root_{"jelly-window"};
     std::unique_ptr<engine::Client> client_;
 };
 

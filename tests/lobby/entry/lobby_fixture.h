@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "content/scene_names.h"
+#include "harness/local_network.h"
 #include "lobby/entry/error_show.h"
 #include "lobby/entry/lobby_names.h"
 #include "lobby/entry/lobby_scenes.h"
 #include "platform/engine/screen_controls.h"
 #include "platform/engine/text.h"
-#include "platform/session/local_network.h"
+#include "support/run_until.h"
+#include "support/temp_folder.h"
 #include "test_connector.h"
 
 namespace jelly::lobby::testing {
@@ -25,16 +27,7 @@ using N = LobbyNames;
 // network's players in every frame.
 class LobbyFixture : public ::testing::Test {
   protected:
-    LobbyFixture() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root_ = std::filesystem::temp_directory_path() / ("jelly-lobby-entry-" + std::to_string(::getpid()) +
-                                                          "-" + info->test_suite_name() + "-" + info->name());
-        std::filesystem::remove_all(root_);
-    }
-    ~LobbyFixture() override {
-        own_.clear();
-        std::filesystem::remove_all(root_);
-    }
+    ~LobbyFixture() override { own_.clear(); }
 
     // Gives a player the lobby's scenes and a stand-in match scene, sets its nickname and opens the lobby.
     static void enterLobby(session::GameSession& s, const std::string& nickname) {
@@ -80,12 +73,7 @@ class LobbyFixture : public ::testing::Test {
     }
     template <class Pred>
     bool runUntil(Pred pred, double seconds) {
-        const int limit = static_cast<int>(seconds * engine::Clock::kFramesPerSecond);
-        for (int i = 0; i < limit; ++i) {
-            if (pred()) return true;
-            frame();
-        }
-        return pred();
+        return jelly::test::runFramesUntil([this] { frame(); }, pred, jelly::test::framesIn(seconds));
     }
     void runFor(double seconds) {
         runUntil([] { return false; }, seconds);
@@ -124,8 +112,8 @@ class LobbyFixture : public ::testing::Test {
         return engine::controls::type(s.client().scene(), std::string(control), text);
     }
 
-    std::filesystem::path root_;
-    session::LocalNetwork net_;
+    jelly::test::TempFolder root_{"jelly-lobby-entry"};
+    harness::LocalNetwork net_;
     std::vector<std::unique_ptr<TestConnector>> connectors_;
     // Destroyed first: they use the connectors and the network's hub.
     std::vector<std::unique_ptr<session::GameSession>> own_;

@@ -103,6 +103,25 @@ TEST_F(RoomsTest, ANewRoomHasASixLetterCodeAndStaysUnlistedUntilTheMatchManagerR
     EXPECT_TRUE(listed(code));
 }
 
+TEST_F(RoomsTest, ACodeAlreadyTakenIsDrawnAgainAndTheRoomIsStillMade) {
+    // Two players whose random draws run in step draw the same first code.
+    auto& first = net_.addSession("Twin1", root_, 77);
+    enterLobby(first, "Twin1");
+    auto& second = net_.addSession("Twin2", root_, 77);
+    enterLobby(second, "Twin2");
+    ASSERT_TRUE(runUntil([&] { return inLobby(first) && inLobby(second); }, 3));
+    ASSERT_TRUE(press(first, N::createRoomButton));
+    ASSERT_TRUE(runUntil([&] { return inScene(first, content::SceneNames::game); }, 3));
+
+    RoomListProbe probe(second.network());
+    ASSERT_TRUE(press(second, N::createRoomButton));
+    ASSERT_TRUE(runUntil([&] { return inScene(second, content::SceneNames::game); }, 3))
+        << "the clash is not shown to the player; the room is made under a new code";
+    EXPECT_EQ(probe.createFailures, 1) << "the first code was the twin's";
+    EXPECT_NE(second.network().room()->name, first.network().room()->name);
+    EXPECT_FALSE(tagged(second, N::errorTag));
+}
+
 TEST_F(RoomsTest, ASecondPressWhileTheRequestWaitsSendsNothing) {
     RoomListProbe probe(host_->network());
     ASSERT_TRUE(press(*host_, N::createRoomButton));

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "platform/engine/client.h"
+#include "support/quiet_client.h"
+#include "support/temp_folder.h"
 
 namespace jelly::engine::test {
 
@@ -15,24 +17,13 @@ namespace jelly::engine::test {
 class EngineTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        root_ = std::filesystem::temp_directory_path() /
-                ("jelly-engine-test-" +
-                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-                 std::to_string(::getpid()));
-        std::filesystem::remove_all(root_);
-        ClientConfig cfg;
-        cfg.folders = Folders::under(root_);
-        cfg.echo = nullptr;
-        client_ = std::make_unique<Client>(cfg);
+        client_ = jelly::test::makeQuietClient(root_);
         client_->registerScene(0, "Empty", [](Scene&) {});
         client_->loadScene(0);
     }
-    void TearDown() override {
-        client_.reset();
-        std::filesystem::remove_all(root_);
-    }
+    void TearDown() override { client_.reset(); }
     Scene& scene() { return client_->scene(); }
-    std::filesystem::path root_;
+    jelly::test::TempFolder root_{"jelly-engine"};
     // Declared before the client so that components writing here during teardown still find it.
     std::vector<std::string> journal;
     std::unique_ptr<Client> client_;

@@ -26,5 +26,19 @@ TEST(StateBagTest, EachTypeKeepsOneInstanceUntilItIsReset) {
     EXPECT_TRUE(bag.get<std::string>().empty());
 }
 
+TEST(StateBagTest, FindOnlyReadsAndNeverBuilds) {
+    StateBag bag;
+    const StateBag& reader = bag;
+    EXPECT_EQ(reader.find<Score>(), nullptr) << "nothing is there before a get()";
+    EXPECT_EQ(reader.find<Score>(), nullptr) << "and asking did not build one";
+    bag.get<Score>().points = 4;
+    ASSERT_NE(reader.find<Score>(), nullptr);
+    EXPECT_EQ(reader.find<Score>(), &bag.get<Score>());
+    EXPECT_EQ(reader.find<Score>()->points, 4);
+    bag.reset<Score>();
+    EXPECT_EQ(reader.find<Score>(), nullptr) << "a reset type is gone until the next get()";
+    EXPECT_EQ(reader.find<std::string>(), nullptr);
+}
+
 }  // namespace
 }  // namespace jelly::engine::test

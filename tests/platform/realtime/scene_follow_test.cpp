@@ -46,10 +46,10 @@ class SceneFollowTest : public ::testing::Test {
             for (auto& m : members_) m.client->service(now_);
         }
     }
-    RealtimeClient& client(int n) { return *members_[n].client; }
-    SceneRecorder& rec(int n) { return *members_[n].recorder; }
+    RealtimeClient& client(size_t n) { return *members_[n].client; }
+    SceneRecorder& rec(size_t n) { return *members_[n].recorder; }
     // Client n creates a room and loads the match scene in it.
-    void roomInGame(int n, const std::string& name) {
+    void roomInGame(size_t n, const std::string& name) {
         RoomOptions options;
         options.maxPlayers = 10;
         ASSERT_TRUE(client(n).createRoom(name, options));

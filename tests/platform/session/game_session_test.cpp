@@ -2,8 +2,10 @@
 
 #include <filesystem>
 
-#include "platform/session/local_network.h"
+#include "harness/local_network.h"
 #include "platform/session/network_view.h"
+#include "support/room_of_players.h"
+#include "support/temp_folder.h"
 
 namespace jelly::session {
 namespace {
@@ -16,7 +18,6 @@ constexpr int kGameScene = 2;
 // Gives every session the same scenes and templates, as the game's content does.
 void installContent(GameSession& s, std::vector<std::string>& calls) {
     auto& client = s.client();
-    client.registerScene(1, "Rooms", [](engine::Scene&) {});
     client.registerScene(kGameScene, "Game", [&calls](engine::Scene& scene) {
         auto& bar = scene.createObject("Progress_bar");
         auto& view = bar.addComponent<NetworkView>(3);
@@ -31,33 +32,15 @@ void installContent(GameSession& s, std::vector<std::string>& calls) {
                                o.addComponent<NetworkView>();
                                return o;
                            });
-    client.loadScene(1);
 }
 
 class GameSessionTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        root_ = std::filesystem::temp_directory_path() / ("jelly-session-test-" + std::to_string(::getpid()));
-        for (int i = 0; i < 3; ++i) {
-            auto& s = net_.addSession("p" + std::to_string(i), root_, 10 + i);
-            installContent(s, calls_);
-            ASSERT_TRUE(s.network().connect("1.0", "P" + std::to_string(i)));
-            s.network().setFollowHostScene(true);
-        }
-        ASSERT_TRUE(net_.runUntil([&] { return connected(); }, 2));
-        realtime::RoomOptions options;
-        options.maxPlayers = 10;
-        host().network().createRoom("ABCDEF", options);
-        ASSERT_TRUE(net_.runUntil([&] { return host().network().inRoom(); }, 2));
-        host().network().loadScene(kGameScene, "Game");
-        for (int i = 1; i < 3; ++i) net_.session(i).network().joinRoom("ABCDEF");
-        ASSERT_TRUE(net_.runUntil([&] { return allIn("Game"); }, 3));
-    }
-    void TearDown() override { std::filesystem::remove_all(root_); }
-    bool connected() {
-        for (auto* s : net_.sessions())
-            if (!s->network().isConnected()) return false;
-        return true;
+        jelly::test::RoomPlan plan(3, root_, "ABCDEF");
+        plan.firstSeed = 10;
+        plan.setUpClient = [this](GameSession& s) { installContent(s, calls_); };
+        ASSERT_TRUE(jelly::test::fillRoom(net_, plan));
     }
     bool allIn(const std::string& scene) {
         for (auto* s : net_.sessions())
@@ -66,9 +49,9 @@ class GameSessionTest : public ::testing::Test {
     }
     GameSession& host() { return net_.session(0); }
 
-    std::filesystem::path root_;
+    jelly::test::TempFolder root_{"jelly-session"};
     std::vector<std::string> calls_;
-    LocalNetwork net_;
+    harness::LocalNetwork net_;
 };
 
 TEST_F(GameSessionTest, MembersFollowTheHostsSceneAndSeeCreatedObjects) {
@@ -113,7 +96,9 @@ TEST_F(GameSessionTest, ALateJoinerLoadsTheRoomsSceneAndReplaysKeptCalls) {
     net_.frames(3);
     calls_.clear();
     auto& late = net_.addSession("late", root_, 99);
+    late.client().registerScene(1, "Rooms", [](engine::Scene&) {});
     installContent(late, calls_);
+    late.client().loadScene(1);
     late.network().setFollowHostScene(true);
     ASSERT_TRUE(late.network().connect("1.0", "Late"));
     ASSERT_TRUE(net_.runUntil([&] { return late.network().isConnected(); }, 2));

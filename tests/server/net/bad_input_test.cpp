@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenStream{"Oversized", {0, 0x10, 0, 0, 0, 1, 2, 3}, DropReason::Oversized},
                       BrokenStream{"ZeroLength", {0, 0, 0, 0}, DropReason::BadFrame},
                       BrokenStream{"UnknownKind", {0, 0, 0, 2, 77, 1}, DropReason::BadFrame}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 class WrongInput : public BadInput, public ::testing::WithParamInterface<Protocol> {};
 
@@ -190,7 +190,7 @@ TEST_P(WrongInput, AFlooderLosesItsExcessThenItsConnection) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothProtocols, WrongInput, ::testing::Values(Protocol::Udp, Protocol::Tcp),
-                         [](const auto& info) { return info.param == Protocol::Udp ? "Udp" : "Tcp"; });
+                         [](const auto& test) { return test.param == Protocol::Udp ? "Udp" : "Tcp"; });
 
 }  // namespace
 }  // namespace jelly::server::net::testing

@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenHeader{"HugeLength", {0xff, 0xff, 0xff, 0xff}, Result::Oversized},
                       BrokenHeader{"UnknownKind", {0, 0, 0, 2, 9, 1}, Result::BadFrame},
                       BrokenHeader{"Truncated", {0, 0, 0, 9, 0, 1, 2}, Result::NeedMore}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(NetWire, CausesSurviveTheWireAndUnknownOnesFallBack) {
     for (const auto cause :

@@ -86,8 +86,8 @@ class LinkHarness {
         recorders_.push_back(std::move(r));
         return static_cast<int>(clients_.size()) - 1;
     }
-    RealtimeClient& client(int n) { return *clients_[n]; }
-    Recorder& rec(int n) { return *recorders_[n]; }
+    RealtimeClient& client(int n) { return *clients_[static_cast<std::size_t>(n)]; }
+    Recorder& rec(int n) { return *recorders_[static_cast<std::size_t>(n)]; }
 
     double now() const {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();

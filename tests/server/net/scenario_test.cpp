@@ -99,7 +99,7 @@ TEST_P(Scenario, OwnerStateReachesTheOthers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllLinks, Scenario, ::testing::Values(Link::InProcess, Link::Udp, Link::Tcp),
-                         [](const auto& info) { return linkName(info.param); });
+                         [](const auto& test) { return linkName(test.param); });
 
 // What a client is told when the server goes away, over the two real links.
 class LostServer : public ::testing::TestWithParam<Link> {};
@@ -134,7 +134,7 @@ TEST_P(LostServer, AFullServerTurnsTheNextClientAway) {
 }
 
 INSTANTIATE_TEST_SUITE_P(RealLinks, LostServer, ::testing::Values(Link::Udp, Link::Tcp),
-                         [](const auto& info) { return linkName(info.param); });
+                         [](const auto& test) { return linkName(test.param); });
 
 TEST(TcpFallback, TheUdpAttemptFailsAndTcpWorksWhenTheServerHasNoUdp) {
     NetServerOptions options = testServerOptions();

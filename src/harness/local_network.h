@@ -10,7 +10,7 @@
 #include "server/in_process_hub.h"
 #include "server/service.h"
 
-namespace jelly::session {
+namespace jelly::harness {
 
 // The service and any number of player programs in one process, advanced together frame by frame: what tests,
 // `jelly sim` and `jelly play` with bots run on.
@@ -20,14 +20,15 @@ class LocalNetwork {
     ~LocalNetwork();
 
     // Adds a player program whose folders live under root/<name> and whose generator uses the seed.
-    GameSession& addSession(const std::string& name, const std::filesystem::path& root, std::uint64_t seed,
-                            engine::LogLevel echoLevel = engine::LogLevel::Error);
+    session::GameSession& addSession(const std::string& name, const std::filesystem::path& root,
+                                     std::uint64_t seed,
+                                     engine::LogLevel echoLevel = engine::LogLevel::Error);
     // Adds a player program made exactly as configured (a person's own folders, say).
-    GameSession& addSession(engine::ClientConfig config);
+    session::GameSession& addSession(engine::ClientConfig config);
     // Removes a player program as if its process ended.
-    void removeSession(GameSession& session);
-    std::vector<GameSession*> sessions() const;
-    GameSession& session(size_t index) { return *sessions_.at(index); }
+    void removeSession(session::GameSession& session);
+    std::vector<session::GameSession*> sessions() const;
+    session::GameSession& session(size_t index) { return *sessions_.at(index); }
     size_t size() const { return sessions_.size(); }
 
     // One frame: the service handles what arrived, then every session runs its frame in turn.
@@ -54,8 +55,8 @@ class LocalNetwork {
   private:
     server::InProcessHub hub_;
     server::Service service_;
-    std::vector<std::unique_ptr<GameSession>> sessions_;
+    std::vector<std::unique_ptr<session::GameSession>> sessions_;
     std::int64_t frame_ = 0;
 };
 
-}  // namespace jelly::session
+}  // namespace jelly::harness

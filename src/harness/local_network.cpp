@@ -1,8 +1,10 @@
-#include "platform/session/local_network.h"
+#include "harness/local_network.h"
 
 #include <algorithm>
 
-namespace jelly::session {
+namespace jelly::harness {
+
+using session::GameSession;
 
 LocalNetwork::LocalNetwork(server::LinkConditions conditions, std::uint64_t seed) : hub_(conditions, seed) {
     service_.addTransport(hub_);
@@ -46,4 +48,4 @@ void LocalNetwork::frame() {
     for (size_t i = 0; i < sessions_.size(); ++i) sessions_[i]->frame();
 }
 
-}  // namespace jelly::session
+}  // namespace jelly::harness

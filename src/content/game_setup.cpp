@@ -1,4 +1,4 @@
-#include "app/game/game_setup.h"
+#include "content/game_setup.h"
 
 #include <cstdlib>
 

@@ -1,0 +1,130 @@
+#include "core/event_router.h"
+
+#include <algorithm>
+
+#include "platform/engine/client.h"
+#include "platform/session/game_session.h"
+#include "platform/session/network_view.h"
+#include "protocol/player_keys.h"
+#include "protocol/player_property.h"
+#include "protocol/remote_calls.h"
+
+namespace jelly::core {
+
+EventRouter& EventRouter::of(engine::Client& client) {
+    return client.state().get<EventRouter>();
+}
+
+Subscription EventRouter::on(std::uint8_t code, Handler handler) {
+    auto live = std::make_shared<bool>(true);
+    handlers_[code].push_back({live, std::move(handler)});
+    return Subscription(std::move(live));
+}
+
+std::size_t EventRouter::handlers(std::uint8_t code) const {
+    auto it = handlers_.find(code);
+    if (it == handlers_.end()) return 0;
+    return static_cast<std::size_t>(
+        std::count_if(it->second.begin(), it->second.end(), [](const Entry& e) { return *e.live; }));
+}
+
+void EventRouter::dispatch(engine::Client& client, std::uint8_t code, const realtime::ValueArray& payload,
+                           std::int32_t sender) {
+    auto it = handlers_.find(code);
+    if (it != handlers_.end()) std::erase_if(it->second, [](const Entry& e) { return !*e.live; });
+    // A code nobody here handles (a subsystem that is not built, another receiver's, the service's own).
+    if (it == handlers_.end() || it->second.empty()) {
+        ++counters_.ignored;
+        return;
+    }
+    const auto* info = protocol::findEventCode(code);
+    if (!info || !protocol::payloadMatches(code, payload)) {
+        ++counters_.malformed;
+        client.log().warning("Dropped event " + std::to_string(code) + " with the payload " +
+                             realtime::Value(payload).toString() + " from player " + std::to_string(sender));
+        return;
+    }
+    if (!allowed(client, *info, payload, sender)) return;
+    ++counters_.handled;
+    // A handler may register or remove others; the ones removed meanwhile are skipped.
+    const auto now = it->second;
+    for (const auto& e : now)
+        if (*e.live) e.handler(payload, sender);
+}
+
+bool EventRouter::allowed(engine::Client& client, const protocol::EventCodeInfo& info,
+                          const realtime::ValueArray& payload, std::int32_t sender) {
+    using protocol::Authority;
+    if (info.authority == Authority::Anyone) return true;
+    auto* session = session::GameSession::of(client);
+    if (info.authority == Authority::HostOnly) {
+        if (session && sender == session->network().hostActor()) return true;
+        refuse(client, counters_.refusedNotHost, "event " + std::to_string(info.code),
+               "sent by player " + std::to_string(sender) + ", who is not the host");
+        return false;
+    }
+    const std::int32_t avatarId = *payload[info.avatarAt].get<std::int32_t>();
+    if (info.authority == Authority::SenderIsPlayer) {
+        if (avatarId == sender) return true;
+        refuse(client, counters_.refusedNotOwner, "event " + std::to_string(info.code),
+               "player " + std::to_string(avatarId) + " sent by " + std::to_string(sender));
+        return false;
+    }
+    auto* view = session ? session->view(avatarId) : nullptr;
+    if (!view || view->ownerActor() != sender) {
+        refuse(client, counters_.refusedNotOwner, "event " + std::to_string(info.code),
+               "avatar " + std::to_string(avatarId) + " is not player " + std::to_string(sender) + "'s");
+        return false;
+    }
+    if (info.authority == Authority::SenderOwnsAvatarWithRole) {
+        const auto* player = session->network().player(sender);
+        const auto role =
+            player ? protocol::intProperty(*player, protocol::PlayerKeys::MyRole) : std::nullopt;
+        if (role != info.role) {
+            refuse(client, counters_.refusedWrongRole, "event " + std::to_string(info.code),
+                   "player " + std::to_string(sender) + " does not play role " + std::to_string(info.role));
+            return false;
+        }
+    }
+    return true;
+}
+
+void EventRouter::onCall(engine::Client& client, session::NetworkView& view, const std::string& name,
+                         Handler handler) {
+    view.onCall(name, [this, &client, &view, name, handler = std::move(handler)](
+                          const realtime::ValueArray& args, std::int32_t sender) {
+        if (!view.session() || callAllowed(client, name, args, sender)) handler(args, sender);
+    });
+}
+
+bool EventRouter::callAllowed(engine::Client& client, const std::string& name,
+                              const realtime::ValueArray& args, std::int32_t sender) {
+    using protocol::Authority;
+    const auto* info = protocol::findRemoteCall(name);
+    if (!info || info->authority == Authority::Anyone) return true;
+    auto* session = session::GameSession::of(client);
+    if (info->authority == Authority::HostOnly) {
+        if (session && sender == session->network().hostActor()) return true;
+        refuse(client, counters_.refusedNotHost, "call " + name,
+               "sent by player " + std::to_string(sender) + ", who is not the host");
+        return false;
+    }
+    if (info->authority == Authority::SenderIsPlayer) {
+        const auto* named = info->playerAt < args.size() ? args[info->playerAt].get<std::int32_t>() : nullptr;
+        // A call without the player's number is malformed; its handler says so.
+        if (!named || *named == sender) return true;
+        refuse(client, counters_.refusedNotOwner, "call " + name,
+               "player " + std::to_string(*named) + " sent by " + std::to_string(sender));
+        return false;
+    }
+    return true;
+}
+
+void EventRouter::refuse(engine::Client& client, std::uint64_t& rule, const std::string& what,
+                         const std::string& why) {
+    ++counters_.refused;
+    ++rule;
+    client.log().warning("Refused " + what + ": " + why);
+}
+
+}  // namespace jelly::core

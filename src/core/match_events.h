@@ -1,0 +1,112 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/match_signal.h"
+#include "platform/engine/game_object.h"
+
+namespace jelly::engine {
+class Client;
+}
+
+namespace jelly::core {
+
+// A shot fired: written by the shooter's client when it fires, and by every other client on receipt.
+struct ShotFired {
+    std::int32_t shooter;
+};
+// One shared step completed, counted on this client: who made it and the bar's count after it.
+struct StepCompleted {
+    std::int32_t by;
+    int completed;
+    int total;
+};
+// A kill as a client takes it from the victim's client (every client but the victim's own).
+struct PlayerKilled {
+    std::int32_t victim;
+    std::int32_t shooter;
+};
+// The client counts a player dead: the death's delay after the kill, on every client, the victim's included.
+struct DeathCounted {
+    std::int32_t actor;
+};
+// Play starts: the room's players, the room settings as this client holds them, this client's avatar and
+// the avatar whose kill trigger opens (either may be missing).
+struct RoundStarted {
+    std::vector<std::int32_t> players;
+    std::vector<std::pair<std::string, float>> settings;
+    engine::GameObject* localAvatar = nullptr;
+    engine::GameObject* triggerAvatar = nullptr;
+};
+// This client's own role, as the reveal showed it.
+struct RoleKnown {
+    std::int32_t actor;
+    std::int32_t role;
+};
+// This client drew its tasks: their step total.
+struct TasksDrawn {
+    std::int32_t actor;
+    int steps;
+};
+// A player left the room while this client was in the match scene.
+struct PlayerLeft {
+    std::int32_t actor;
+};
+// A player left while the round was being played or a meeting ran: their steps leave the bar's total.
+struct PlayerLeftPlay {
+    std::int32_t actor;
+};
+// The round ended on this client: "win" or "lose", and on the host why (empty elsewhere).
+struct RoundEnded {
+    std::string result;
+    std::string reason;
+};
+// The round's cooldowns start: the kill cooldown's seconds.
+struct CooldownsStarted {
+    int killSeconds;
+};
+// An avatar's role became known on this client; local is true for this client's own avatar.
+struct AvatarRoleSet {
+    engine::GameObject* avatar;
+    int role;
+    bool local;
+};
+// A notice for the players, with the face of a player (-1 for none).
+struct NoticeRaised {
+    std::string text;
+    int playerNumber;
+};
+// The client left the match for the lobby with this message.
+struct LeftToLobby {
+    std::string message;
+};
+// The round's end clears both sabotages on every client.
+struct SabotagesEnded {};
+
+// The client's match events: the game writes them where things happen, and the match log, tests and the
+// subsystems that react subscribe. One per client, in its state.
+struct MatchEvents {
+    MatchSignal<ShotFired> shotFired;
+    MatchSignal<StepCompleted> stepCompleted;
+    MatchSignal<PlayerKilled> playerKilled;
+    MatchSignal<DeathCounted> deathCounted;
+    MatchSignal<RoundStarted> roundStarted;
+    MatchSignal<RoleKnown> roleKnown;
+    MatchSignal<TasksDrawn> tasksDrawn;
+    MatchSignal<PlayerLeft> playerLeft;
+    MatchSignal<PlayerLeftPlay> playerLeftPlay;
+    MatchSignal<RoundEnded> roundEnded;
+    MatchSignal<CooldownsStarted> cooldownsStarted;
+    MatchSignal<AvatarRoleSet> avatarRoleSet;
+    MatchSignal<NoticeRaised> noticeRaised;
+    MatchSignal<LeftToLobby> leftToLobby;
+    MatchSignal<SabotagesEnded> sabotagesEnded;
+
+    // The client's sink.
+    static MatchEvents& of(engine::Client& client);
+};
+
+}  // namespace jelly::core

@@ -1,0 +1,246 @@
+#include "core/event_router.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/match_events.h"
+#include "harness/local_network.h"
+#include "platform/engine/component.h"
+#include "platform/engine/scene.h"
+#include "platform/session/network_view.h"
+#include "protocol/bytes.h"
+#include "protocol/player_keys.h"
+
+namespace jelly::core {
+namespace {
+
+using protocol::BYTES;
+using realtime::Value;
+using realtime::ValueArray;
+
+// Two players in one room, each with one networked avatar: the host plays the deserter, the other an
+// innocent. Events are handed to the other player's router as the service would, with a stamped sender.
+class EventRouterTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        root_ =
+            std::filesystem::temp_directory_path() /
+            ("jelly-router-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+             "-" + std::to_string(::getpid()));
+        for (int i = 0; i < 2; ++i) {
+            auto& s = net_.addSession("p" + std::to_string(i), root_, 70 + static_cast<std::uint64_t>(i));
+            s.client().registerScene(1, "Rooms", [](engine::Scene&) {});
+            s.client().registerScene(2, "Game", [](engine::Scene&) {});
+            s.client().templates().add(
+                "Avatar", [](engine::Scene& scene, engine::GameObject* parent) -> engine::GameObject& {
+                    auto& o = scene.createObject("Avatar", parent);
+                    o.addComponent<session::NetworkView>();
+                    return o;
+                });
+            s.client().loadScene(1);
+            ASSERT_TRUE(s.network().connect("1.0", "P" + std::to_string(i)));
+            s.network().setFollowHostScene(true);
+        }
+        ASSERT_TRUE(
+            net_.runUntil([&] { return host().network().isConnected() && rx().network().isConnected(); }, 2));
+        realtime::RoomOptions options;
+        options.maxPlayers = 4;
+        ASSERT_TRUE(host().network().createRoom("ROUTER1", options));
+        ASSERT_TRUE(net_.runUntil([&] { return host().network().inRoom(); }, 2));
+        host().network().loadScene(2, "Game");
+        rx().network().joinRoom("ROUTER1");
+        ASSERT_TRUE(net_.runUntil(
+            [&] { return rx().network().inRoom() && rx().client().scene().name() == "Game"; }, 3));
+        for (int i = 0; i < 2; ++i) {
+            auto& s = net_.session(static_cast<size_t>(i));
+            auto* view = s.instantiate("Avatar");
+            ASSERT_NE(view, nullptr);
+            avatars_.push_back(view->viewID());
+            s.network().setLocalPlayerProperties(
+                {{std::string(protocol::PlayerKeys::MyRole), Value(std::int32_t{i == 0 ? 0 : 2})}});
+        }
+        ASSERT_TRUE(net_.runUntil(
+            [&] {
+                const auto* h = rx().network().player(hostActor());
+                return rx().view(avatars_[0]) && rx().view(avatars_[1]) && h && h->properties.count("MyRole");
+            },
+            3));
+    }
+    void TearDown() override {
+        std::error_code ec;
+        std::filesystem::remove_all(root_, ec);
+    }
+
+    session::GameSession& host() { return net_.session(0); }
+    session::GameSession& rx() { return net_.session(1); }
+    std::int32_t hostActor() { return host().network().localActor(); }
+    std::int32_t otherActor() { return rx().network().localActor(); }
+
+    std::filesystem::path root_;
+    harness::LocalNetwork net_;
+    std::vector<std::int32_t> avatars_;
+};
+
+TEST_F(EventRouterTest, EachRuleRefusesOnceBeforeAnyHandlerAndCountsItsOwnRefusals) {
+    auto& router = EventRouter::of(rx().client());
+    int calls = 0;
+    std::vector<Subscription> held;
+    for (auto code : {BYTES::STARTING, BYTES::SET_ROLE, BYTES::SHOOT, BYTES::KILL_ENEMY, BYTES::CLOSE_DOOR})
+        held.push_back(router.on(code, [&](const ValueArray&, std::int32_t) { ++calls; }));
+    enum class Sender { Host, Other };
+    struct Case {
+        const char* what;
+        std::uint8_t code;
+        std::function<ValueArray()> payload;
+        Sender sender;
+        std::uint64_t MatchEventCounters::*counter;
+    };
+    const auto host = [&] { return Value(avatars_[0]); };
+    const auto other = [&] { return Value(avatars_[1]); };
+    const std::vector<Case> cases = {
+        {"the host starts", BYTES::STARTING, [] { return ValueArray{}; }, Sender::Host,
+         &MatchEventCounters::handled},
+        {"a member starts", BYTES::STARTING, [] { return ValueArray{}; }, Sender::Other,
+         &MatchEventCounters::refusedNotHost},
+        {"a member hands out roles", BYTES::SET_ROLE,
+         [&] {
+             return ValueArray{other(), Value(0)};
+         },
+         Sender::Other, &MatchEventCounters::refusedNotHost},
+        {"a role out of range", BYTES::SET_ROLE,
+         [&] {
+             return ValueArray{other(), Value(3)};
+         },
+         Sender::Host, &MatchEventCounters::malformed},
+        {"the victim's own death", BYTES::KILL_ENEMY,
+         [&] {
+             return ValueArray{other(), host()};
+         },
+         Sender::Other, &MatchEventCounters::handled},
+        {"another's death", BYTES::KILL_ENEMY,
+         [&] {
+             return ValueArray{other(), host()};
+         },
+         Sender::Host, &MatchEventCounters::refusedNotOwner},
+        {"an avatar nobody has", BYTES::KILL_ENEMY,
+         [&] {
+             return ValueArray{Value(9999), host()};
+         },
+         Sender::Other, &MatchEventCounters::refusedNotOwner},
+        {"the deserter's shot", BYTES::SHOOT,
+         [&] {
+             return ValueArray{host(), Value(0)};
+         },
+         Sender::Host, &MatchEventCounters::handled},
+        {"a shot for another's avatar", BYTES::SHOOT,
+         [&] {
+             return ValueArray{host(), Value(0)};
+         },
+         Sender::Other, &MatchEventCounters::refusedNotOwner},
+        {"an innocent's shot", BYTES::SHOOT,
+         [&] {
+             return ValueArray{other(), Value(0)};
+         },
+         Sender::Other, &MatchEventCounters::refusedWrongRole},
+        {"a shot of an unknown kind", BYTES::SHOOT,
+         [&] {
+             return ValueArray{host(), Value(7)};
+         },
+         Sender::Host, &MatchEventCounters::malformed},
+        {"a short shot", BYTES::SHOOT, [&] { return ValueArray{host()}; }, Sender::Host,
+         &MatchEventCounters::malformed},
+        {"a float for an id", BYTES::KILL_ENEMY,
+         [&] {
+             return ValueArray{Value(1.5f), host()};
+         },
+         Sender::Other, &MatchEventCounters::malformed},
+        {"anyone's door", BYTES::CLOSE_DOOR, [] { return ValueArray{Value(4)}; }, Sender::Other,
+         &MatchEventCounters::handled},
+        {"a code nobody registered", BYTES::OPEN_SECRET_DOOR, [] { return ValueArray{Value(1)}; },
+         Sender::Host, &MatchEventCounters::ignored},
+        {"an unknown code", 200, [] { return ValueArray{}; }, Sender::Host, &MatchEventCounters::ignored},
+    };
+    const std::uint64_t MatchEventCounters::*all[] = {
+        &MatchEventCounters::handled,         &MatchEventCounters::ignored,
+        &MatchEventCounters::malformed,       &MatchEventCounters::refusedNotHost,
+        &MatchEventCounters::refusedNotOwner, &MatchEventCounters::refusedWrongRole};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto before = router.counters();
+        const int callsBefore = calls;
+        router.dispatch(rx().client(), c.code, c.payload(),
+                        c.sender == Sender::Host ? hostActor() : otherActor());
+        const auto after = router.counters();
+        for (auto counter : all) EXPECT_EQ(after.*counter - before.*counter, counter == c.counter ? 1u : 0u);
+        const bool refusal = c.counter == &MatchEventCounters::refusedNotHost ||
+                             c.counter == &MatchEventCounters::refusedNotOwner ||
+                             c.counter == &MatchEventCounters::refusedWrongRole;
+        EXPECT_EQ(after.refused - before.refused, refusal ? 1u : 0u);
+        EXPECT_EQ(calls - callsBefore, c.counter == &MatchEventCounters::handled ? 1 : 0);
+    }
+    EXPECT_TRUE(rx().client().log().contains("Refused event 0: sent by player"));
+    EXPECT_TRUE(rx().client().log().contains("Dropped event 2"));
+}
+
+// Holds one registration for as long as its object lives.
+class Listener : public engine::Component {
+  public:
+    void awake() override {
+        registration = EventRouter::of(client()).on(BYTES::CLOSE_DOOR,
+                                                    [this](const ValueArray&, std::int32_t) { ++calls; });
+        watching =
+            MatchEvents::of(client()).deathCounted.subscribe([this](const DeathCounted&) { ++deaths; });
+    }
+    Subscription registration;
+    Subscription watching;
+    int calls = 0;
+    int deaths = 0;
+};
+
+TEST_F(EventRouterTest, ARegistrationGoesWithItsComponent) {
+    auto& router = EventRouter::of(rx().client());
+    auto& scene = rx().client().scene();
+    auto& o = scene.createObject("Doors");
+    auto& listener = o.addComponent<Listener>();
+    int* calls = &listener.calls;
+    router.dispatch(rx().client(), BYTES::CLOSE_DOOR, {Value(1)}, otherActor());
+    MatchEvents::of(rx().client()).deathCounted.emit({3});
+    EXPECT_EQ(*calls, 1);
+    EXPECT_EQ(listener.deaths, 1);
+
+    scene.destroy(o);
+    net_.frames(2);
+    const auto before = router.counters();
+    router.dispatch(rx().client(), BYTES::CLOSE_DOOR, {Value(1)}, otherActor());
+    MatchEvents::of(rx().client()).deathCounted.emit({3});
+    EXPECT_EQ(router.counters().ignored - before.ignored, 1u) << "nobody handles the code any more";
+    EXPECT_EQ(router.handlers(BYTES::CLOSE_DOOR), 0u);
+    EXPECT_EQ(MatchEvents::of(rx().client()).deathCounted.subscribers(), 0u);
+}
+
+TEST(MatchSignalTest, ASubscriberRemovedDuringAnEventIsNotCalledAfterIt) {
+    MatchSignal<int> signal;
+    std::vector<int> seen;
+    Subscription second;
+    auto first = signal.subscribe([&](const int& v) {
+        seen.push_back(v);
+        second.reset();
+    });
+    second = signal.subscribe([&](const int& v) { seen.push_back(-v); });
+    signal.emit(1);
+    signal.emit(2);
+    EXPECT_EQ(seen, (std::vector<int>{1, 2}));
+    Subscription moved = std::move(first);
+    signal.emit(3);
+    EXPECT_EQ(seen.back(), 3) << "a moved subscription still holds";
+    moved.reset();
+    signal.emit(4);
+    EXPECT_EQ(seen.back(), 3);
+}
+
+}  // namespace
+}  // namespace jelly::core

@@ -1,0 +1,95 @@
+#include "matchlog/match_log_watcher.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/match_events.h"
+#include "harness/local_network.h"
+
+namespace jelly::bots {
+namespace {
+
+// One client in a room of its own, its match events written straight to the sink as the game would.
+class MatchLogWatcherTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        root_ =
+            std::filesystem::temp_directory_path() /
+            ("jelly-watcher-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+             "-" + std::to_string(::getpid()));
+        auto& s = net_.addSession("p0", root_, 5);
+        s.client().registerScene(1, "Rooms", [](engine::Scene&) {});
+        s.client().loadScene(1);
+        watcher_ = std::make_unique<MatchLogWatcher>(s, log_);
+        ASSERT_TRUE(s.network().connect("1.0", "P0"));
+        ASSERT_TRUE(net_.runUntil([&] { return s.network().isConnected(); }, 2));
+        realtime::RoomOptions options;
+        options.maxPlayers = 4;
+        ASSERT_TRUE(s.network().createRoom("LOG1", options));
+        ASSERT_TRUE(net_.runUntil([&] { return s.network().inRoom(); }, 2));
+    }
+    void TearDown() override {
+        watcher_.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(root_, ec);
+    }
+    std::vector<MatchLog::Line> lines() {
+        std::vector<MatchLog::Line> out;
+        std::istringstream in(text_.str());
+        for (std::string line; std::getline(in, line);) out.push_back(MatchLog::Line::parse(line));
+        return out;
+    }
+    core::MatchEvents& events() { return core::MatchEvents::of(net_.session(0).client()); }
+    std::int32_t me() { return net_.session(0).network().localActor(); }
+
+    std::filesystem::path root_;
+    harness::LocalNetwork net_;
+    std::ostringstream text_;
+    MatchLog log_{&text_};
+    std::unique_ptr<MatchLogWatcher> watcher_;
+};
+
+TEST_F(MatchLogWatcherTest, EachMatchEventBecomesItsLineAndOthersStepsAreLeftToThem) {
+    events().roundStarted.emit({{me(), 7}, {{"deserters", 1.0f}}, nullptr, nullptr});
+    events().roleKnown.emit({me(), 2});
+    events().tasksDrawn.emit({me(), 4});
+    events().stepCompleted.emit({7, 1, 9});  // another player's step: that client writes it
+    events().stepCompleted.emit({me(), 2, 9});
+    events().shotFired.emit({7});
+    events().playerKilled.emit({me(), 7});
+    events().deathCounted.emit({me()});
+    events().playerLeft.emit({7});
+    events().roundEnded.emit({"lose", ""});
+    events().roundEnded.emit({"win", "tasks"});
+    std::vector<std::string> kinds;
+    for (const auto& l : lines()) kinds.push_back(l["ev"]);
+    EXPECT_EQ(kinds,
+              (std::vector<std::string>{"room_created", "room_joined", "round_start", "role", "tasks", "step",
+                                        "shot", "kill", "dead", "player_left", "round_end", "round_end"}));
+    const auto all = lines();
+    EXPECT_EQ(all[2]["players"], MatchLog::Line::array({me(), 7}));
+    EXPECT_EQ(all[2]["settings"]["deserters"], 1.0);
+    EXPECT_EQ(all[5]["by"], me());
+    EXPECT_EQ(all[5]["completed"], 2);
+    EXPECT_EQ(all[5]["total"], 9);
+    EXPECT_EQ(all[7]["victim"], me());
+    EXPECT_EQ(all[7]["shooter"], 7);
+    EXPECT_EQ(all[8]["actor"], me());
+    EXPECT_FALSE(all[10].contains("reason")) << "only the host tells why";
+    EXPECT_EQ(all[11]["reason"], "tasks");
+}
+
+TEST_F(MatchLogWatcherTest, AWatcherGoneWritesNothingMore) {
+    const auto before = log_.lines();
+    watcher_.reset();
+    events().deathCounted.emit({me()});
+    EXPECT_EQ(log_.lines(), before);
+}
+
+}  // namespace
+}  // namespace jelly::bots
