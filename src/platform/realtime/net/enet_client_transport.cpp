@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "platform/realtime/net/enet_resend_pace.h"
 #include "platform/realtime/net/net_wire.h"
 
 namespace jelly::realtime::net {
@@ -29,14 +30,13 @@ EnetClientTransport::EnetClientTransport(const ENetAddress& address, const NetCl
         end(DisconnectCause::ExceptionOnConnect);
         return;
     }
-    // ENet ends a connection once a reliable message is unacknowledged for the maximum, or after the limit's
-    // tries once the minimum has passed; its own defaults (32 tries, 5 s, 30 s) time good clients out on
-    // lossy links when the minimum is what ends them.
+    // ENet ends a connection once a reliable message is unacknowledged for the maximum, or for the minimum
+    // once its resend time has reached the limit; with the resend time held there (EnetResendPace) the
+    // minimum is how long a message may go unacknowledged.
     const auto ms = [](double seconds) { return static_cast<enet_uint32>(std::max(1.0, seconds * 1000.0)); };
     const auto idleMs = ms(options_.idleTimeout);
     const auto lossyMs = std::max(idleMs, ms(options_.lossyLinkTimeout));
-    const int tries = std::clamp(options_.resendTries, 1, 20);
-    enet_peer_timeout(peer_, enet_uint32{1} << (tries - 1), idleMs, lossyMs);
+    enet_peer_timeout(peer_, EnetResendPace::kTimeoutLimit, idleMs, lossyMs);
     enet_host_flush(host_);
 }
 
@@ -107,6 +107,7 @@ void EnetClientTransport::pump(double now) {
     // A service call reads every datagram waiting (up to ENet's per-call limit), so what it brought in is
     // drained without touching the socket again; another call is made only when this one may have left
     // datagrams behind. Bounded: a flood from the network cannot keep one frame busy for ever.
+    EnetResendPace::hold(*host_);
     for (int call = 0; call < 16 && state_ != State::Closed; ++call) {
         const enet_uint32 before = host_->totalReceivedPackets;
         if (enet_host_service(host_, &event, 0) <= 0) break;

@@ -10,15 +10,13 @@ struct NetClientOptions {
     // A connection not established by then ends with "ExceptionOnConnect".
     double connectTimeout = 5.0;
     // Nothing heard from the service for this long ends the connection with "ClientTimeout". Over ENet it is
-    // the shortest time a reliable message may go unacknowledged before the connection ends, and only once
-    // ENet has sent it `resendTries` times: a lost server is noticed within it on a good link.
-    double idleTimeout = 10.0;
-    // Over ENet, a reliable message unacknowledged for this long ends the connection whatever the tries: on
-    // a slow lossy link ENet doubles its resend time after each loss, so the tries take much longer there.
+    // the time a reliable message may go unacknowledged before the connection ends; the message is resent at
+    // a steady pace meanwhile (about twice the round trip), so at 20 % loss each way, where a message and its
+    // acknowledgement both get through only two tries in three, twenty seconds of tries all failing does not
+    // happen in a match.
+    double idleTimeout = 20.0;
+    // Over ENet, a reliable message unacknowledged for this long ends the connection in any case.
     double lossyLinkTimeout = 30.0;
-    // Sends of one reliable message (the first and its resends) before ENet may give up after idleTimeout;
-    // at 20 % loss each way a message and its acknowledgement both get through only two tries in three.
-    int resendTries = 7;
     // A quiet TCP connection sends a keep-alive this often.
     double keepAliveInterval = 1.0;
     // The largest message accepted from the service.
