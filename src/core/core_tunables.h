@@ -30,6 +30,8 @@ struct CoreTunables {
     // Pause after the role draw before the reveal starts, and between two reveal passes (seconds).
     static constexpr double drawSettle = 0.025;
     static constexpr double revealTick = 0.2;
+    // How long a role that came after the versus animation shows its card before play begins (seconds).
+    static constexpr double lateRoleShow = 1.0;
     // Length of the versus animation (seconds) and the times of its two swipe sounds.
     static constexpr double versusLength = 3.0;
     static constexpr double versusSwipe1 = 0.3;

@@ -49,7 +49,11 @@ void Starting::awake() {
 void Starting::onEnable() {
     GameData::DestroyAllScreens(scene(), false);
     // A second start while the countdown runs (the event received twice) starts nothing new.
-    if (!isRoutineRunning("counter")) startRoutine("counter", counter());
+    if (isRoutineRunning("counter")) return;
+    drawReached_ = false;
+    completePending_ = false;
+    lateStartQueued_ = false;
+    startRoutine("counter", counter());
 }
 
 std::string Starting::stringToPoints(int i) {
@@ -112,8 +116,7 @@ engine::Routine Starting::counter() {
         }
     }
 
-    const auto counts = RoleCounts::forRoom(roomPlayerCount(), client().state().get<customData>());
-    if (myRole) myRole->Get_All_Roles(counts.desertors, counts.detective, counts.travellers);
+    drawRoles();
     GameData::statics(client()).gameState = GameStates::Waiting;
     co_await engine::wait(CoreTunables::drawSettle);
 
@@ -127,12 +130,40 @@ engine::Routine Starting::counter() {
     GameData::statics(client()).actualTimeBIO = CONSTANTS::CallTime(client());
 }
 
+void Starting::drawRoles() {
+    drawReached_ = true;
+    const auto counts = RoleCounts::forRoom(roomPlayerCount(), client().state().get<customData>());
+    if (myRole) myRole->Get_All_Roles(counts.desertors, counts.detective, counts.travellers);
+}
+
+void Starting::hostTookOver() {
+    if (!gameObject().activeInHierarchy() || !drawReached_ || !myRole) return;
+    // The old host's role events all came before the service reported it gone, so a client that has no role
+    // by now was never drawn for: the old host left before its draw.
+    if (myRole->roleApplied()) return;
+    client().log().info("The new host makes the role draw the old host left undone");
+    drawRoles();
+}
+
+std::optional<int> Starting::ownRole() const {
+    if (myRole) return myRole->ownRole();
+    // A start screen without the role component reads the property as it stands.
+    const auto* net = networkOf(client());
+    const auto* me = net ? net->localPlayer() : nullptr;
+    return me ? protocol::intProperty(*me, protocol::PlayerKeys::MyRole) : std::nullopt;
+}
+
 engine::Routine Starting::ShowRoles() {
     bool first = true;
     while (GameData::statics(client()).gameState == GameStates::Waiting) {
         if (!first) GameData::DestroyAllScreens(scene(), false);
         first = false;
         ShowRolesPass();
+        if (completePending_ && !lateStartQueued_ && ownRole()) {
+            // The late role's card has just been shown; it stays up a moment before play begins.
+            lateStartQueued_ = true;
+            invoke("completedStart", CoreTunables::lateRoleShow, [this] { completedStart(); });
+        }
         co_await engine::wait(CoreTunables::revealTick);
     }
 }
@@ -141,13 +172,14 @@ void Starting::ShowRolesPass() {
     const auto* net = networkOf(client());
     if (!net) return;
     int count[3] = {0, 0, 0};
-    std::optional<int> mine;
     for (const auto* p : net->players()) {
         const auto v = protocol::intProperty(*p, protocol::PlayerKeys::MyRole);
         if (!v || *v < 0 || *v > 2) continue;
         ++count[*v];
-        if (p->isLocal) mine = *v;
     }
+    // The card shows only a role drawn for this round: the property may still hold the last round's role or
+    // the avatar's innocent default until the host's role event arrives.
+    const std::optional<int> mine = ownRole();
     const int language = client().localization().selected();
     if (language == 0 || language == 1) {
         const bool spanish = language == 1;
@@ -161,7 +193,7 @@ void Starting::ShowRolesPass() {
     setActive(choose_desertor, false);
     setActive(choose_detective, false);
     setActive(choose_innocent, false);
-    if (!mine) return;
+    if (!mine || *mine < 0 || *mine > 2) return;
     auto& rules = client().state().get<customData>();
     auto& s = GameData::statics(client());
     if (*mine == Roles::Deserter) {
@@ -176,6 +208,13 @@ void Starting::ShowRolesPass() {
 }
 
 void Starting::completedStart() {
+    if (!ownRole()) {
+        // Revealing now would show the innocent card and draw innocent tasks for whatever role comes later.
+        if (!completePending_)
+            client().log().info("The versus animation ended before the role came; play waits");
+        completePending_ = true;
+        return;
+    }
     auto& s = GameData::statics(client());
     auto* mgr = client().state().get<MatchRegistry>().networkManagerGame;
     if (s.gameData) setActive(s.gameData->FOVDEAD, false);
