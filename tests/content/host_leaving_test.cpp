@@ -275,6 +275,30 @@ TEST_F(HostLeavingTest, AHostStalledAfterTheResultScreenLeavesTheReloadToTheNewH
     newRoundStarts();
 }
 
+TEST_F(HostLeavingTest, ABarThatFilledWhileNobodyWasHostEndsTheRoundUnderTheNewHost) {
+    startMatch(4);
+    roles({core::Roles::Innocent, core::Roles::Deserter, core::Roles::Innocent, core::Roles::Innocent});
+    // The host holds no tasks, so its leaving leaves the bar's total as it was.
+    for (auto* s : net_.sessions())
+        if (s != &host()) tasks::Progress_bar::of(s->client().scene())->OnShow();
+    run(1);
+    stallHost();
+    // The last step fills the bar on the others while the host's program stands still.
+    for (auto* s : net_.sessions()) {
+        if (s == stalled_) continue;
+        auto* data = statics(*s).gameData;
+        ASSERT_GT(data->totalTasks, 0);
+        data->TotalTaskCompleted = data->totalTasks;
+        tasks::Progress_bar::of(s->client().scene())->AddFill(false);
+    }
+    run(3);
+    EXPECT_EQ(screen(net_.session(1)), nullptr) << "only the host ends the round";
+    hostLeaves();
+    // One deserter against two innocents: only the full bar, tested again after the leaver, ends this round.
+    ASSERT_TRUE(runUntil([&] { return all([](auto& s) { return screen(s) != nullptr; }); }, 3));
+    for (auto* s : net_.sessions()) EXPECT_EQ(screen(*s)->name(), "WIN_SCREEN");
+}
+
 // Roles that arrive after the versus animation: every client waits for its own, reveals it and draws the
 // tasks of that role.
 TEST_F(HostLeavingTest, ARoleThatArrivesLateIsRevealedAndPlayedRight) {
