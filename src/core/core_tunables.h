@@ -32,6 +32,9 @@ struct CoreTunables {
     static constexpr double revealTick = 0.2;
     // How long a role that came after the versus animation shows its card before play begins (seconds).
     static constexpr double lateRoleShow = 1.0;
+    // How long after the versus animation a client waits for a role before it plays the one its avatar
+    // published (seconds).
+    static constexpr double roleWaitLimit = 15.0;
     // Length of the versus animation (seconds) and the times of its two swipe sounds.
     static constexpr double versusLength = 3.0;
     static constexpr double versusSwipe1 = 0.3;

@@ -192,6 +192,8 @@ void NetworkManagerGame::PlayerIsNotInRoom(const realtime::Player& otherPlayer) 
                 if (auto* area = seat->getComponent<engine::Collider>()) area->setEnabled(false);
                 if (auto* voter = seat->findChild("votador")) scene().destroy(*voter);
             }
+    if (s.gameState == GameStates::Waiting)
+        if (auto* start = startingComponent()) start->playerLeft();
     if (s.gameState == GameStates::Waiting && session_ && session_->network().isHost()) setPhoneShown(true);
 }
 

@@ -13,6 +13,7 @@
 #include "core/network_manager_game.h"
 #include "core/role_counts.h"
 #include "core/roles.h"
+#include "core/win_lose.h"
 #include "platform/engine/button.h"
 #include "platform/engine/client.h"
 #include "platform/engine/clip_player.h"
@@ -53,6 +54,9 @@ void Starting::onEnable() {
     drawReached_ = false;
     completePending_ = false;
     lateStartQueued_ = false;
+    leftAfterDraw_ = false;
+    roleWaited_ = 0;
+    roleWaitOver_ = false;
     startRoutine("counter", counter());
 }
 
@@ -136,6 +140,10 @@ void Starting::drawRoles() {
     if (myRole) myRole->Get_All_Roles(counts.desertors, counts.detective, counts.travellers);
 }
 
+void Starting::playerLeft() {
+    if (drawReached_) leftAfterDraw_ = true;
+}
+
 void Starting::hostTookOver() {
     if (!gameObject().activeInHierarchy() || !drawReached_ || !myRole) return;
     // The old host's role events all came before the service reported it gone, so a client that has no role
@@ -159,10 +167,20 @@ engine::Routine Starting::ShowRoles() {
         if (!first) GameData::DestroyAllScreens(scene(), false);
         first = false;
         ShowRolesPass();
-        if (completePending_ && !lateStartQueued_ && ownRole()) {
-            // The late role's card has just been shown; it stays up a moment before play begins.
-            lateStartQueued_ = true;
-            invoke("completedStart", CoreTunables::lateRoleShow, [this] { completedStart(); });
+        if (completePending_ && !lateStartQueued_) {
+            if (ownRole()) {
+                // The late role's card has just been shown; it stays up a moment before play begins.
+                lateStartQueued_ = true;
+                invoke("completedStart", CoreTunables::lateRoleShow, [this] { completedStart(); });
+            } else if ((roleWaited_ += CoreTunables::revealTick) >= CoreTunables::roleWaitLimit) {
+                // A draw that never named this player leaves it the innocent its avatar published, which is
+                // what every other client counts it as.
+                client().log().warning(
+                    "No role came for this player; it plays the role its avatar published");
+                lateStartQueued_ = true;
+                roleWaitOver_ = true;
+                invoke("completedStart", 0, [this] { completedStart(); });
+            }
         }
         co_await engine::wait(CoreTunables::revealTick);
     }
@@ -208,7 +226,7 @@ void Starting::ShowRolesPass() {
 }
 
 void Starting::completedStart() {
-    if (!ownRole()) {
+    if (!ownRole() && !roleWaitOver_) {
         // Revealing now would show the innocent card and draw innocent tasks for whatever role comes later.
         if (!completePending_)
             client().log().info("The versus animation ended before the role came; play waits");
@@ -251,6 +269,9 @@ void Starting::completedStart() {
         // Without the show clip the bar is asked by name, as the clip's event would.
         bar->sendMessage("OnShow");
     setActive(MINI_MAPA, true);
+    if (leftAfterDraw_ && isHost())
+        if (auto* o = s.win_lose ? scene().findById(s.win_lose) : nullptr)
+            if (auto* ending = o->getComponent<WIN_LOSE>()) ending->get_final_result();
     // Last: deactivating the start screen stops this component's routines, the reveal among them.
     gameObject().setActive(false);
 }

@@ -30,6 +30,9 @@ class Starting : public engine::Component {
     // This client became host during the sequence: a draw its own countdown passed while nobody was host is
     // made now (the countdown's player-count check follows the host by itself).
     void hostTookOver();
+    // A player left during the sequence; after the draw the host tests the round's end when play begins,
+    // since the leaver may have been the only deserter.
+    void playerLeft();
     // The hack-points token for a points setting: 1 and 2 have their own, anything else gives none.
     static std::string stringToPoints(int i);
 
@@ -71,6 +74,11 @@ class Starting : public engine::Component {
     // The versus animation ended before the role was known; play begins once it is.
     bool completePending_ = false;
     bool lateStartQueued_ = false;
+    // A player left after the draw.
+    bool leftAfterDraw_ = false;
+    // Seconds this client has waited for its role after the versus animation.
+    double roleWaited_ = 0;
+    bool roleWaitOver_ = false;
 };
 
 }  // namespace jelly::core

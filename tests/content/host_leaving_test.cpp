@@ -299,6 +299,42 @@ TEST_F(HostLeavingTest, ABarThatFilledWhileNobodyWasHostEndsTheRoundUnderTheNewH
     for (auto* s : net_.sessions()) EXPECT_EQ(screen(*s)->name(), "WIN_SCREEN");
 }
 
+// Whether the deserter is the host or not, a leaver between the draw and play may take the round with it.
+TEST_F(HostLeavingTest, TheOnlyDeserterLeavingDuringTheRevealEndsTheRoundWhenPlayBegins) {
+    startMatch(4);
+    ASSERT_TRUE(
+        runUntil([&] { return engine::controls::canPress(host().client().scene(), "StartGameButton"); }, 4));
+    ASSERT_TRUE(engine::controls::press(host().client().scene(), "StartGameButton"));
+    run(core::CoreTunables::totalCounter + 0.5);
+    ASSERT_TRUE(all([](auto& s) { return startingsActive(s); })) << "the reveal is on";
+    size_t deserter = net_.size();
+    for (size_t i = 0; i < net_.size(); ++i)
+        if (role(host(), net_.session(i).network().localActor()) == core::Roles::Deserter) deserter = i;
+    ASSERT_LT(deserter, net_.size());
+    auto& leaver = net_.session(deserter);
+    leaver.network().leaveRoom();
+    net_.removeSession(leaver);
+    ASSERT_TRUE(runUntil([&] { return all([](auto& s) { return screen(s) != nullptr; }); },
+                         core::CoreTunables::versusLength + 2))
+        << "the round went on without a deserter";
+    for (auto* s : net_.sessions()) EXPECT_EQ(screen(*s)->name(), "WIN_SCREEN");
+}
+
+// A draw that never names a player (its host stands still for good) does not hold that player for ever.
+TEST_F(HostLeavingTest, AClientWhoseRoleNeverComesPlaysTheInnocentItsAvatarPublished) {
+    startMatch(3);
+    ASSERT_TRUE(
+        runUntil([&] { return engine::controls::canPress(host().client().scene(), "StartGameButton"); }, 4));
+    ASSERT_TRUE(engine::controls::press(host().client().scene(), "StartGameButton"));
+    run(0.5);
+    stallHost();
+    run(core::CoreTunables::totalCounter + core::CoreTunables::versusLength + 1);
+    EXPECT_FALSE(playing(net_.session(1))) << "play began before the role could come";
+    ASSERT_TRUE(runUntil([&] { return playing(net_.session(1)) && playing(net_.session(2)); },
+                         core::CoreTunables::roleWaitLimit + 1));
+    for (size_t i : {1u, 2u}) EXPECT_EQ(role(net_.session(i), net_.session(i).network().localActor()), 2);
+}
+
 // Roles that arrive after the versus animation: every client waits for its own, reveals it and draws the
 // tasks of that role.
 TEST_F(HostLeavingTest, ARoleThatArrivesLateIsRevealedAndPlayedRight) {
