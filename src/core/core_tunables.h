@@ -35,6 +35,8 @@ struct CoreTunables {
     // How long after the versus animation a client waits for a role before it plays the one its avatar
     // published (seconds).
     static constexpr double roleWaitLimit = 15.0;
+    // How long into play the host tests the round's end after a player left during the reveal (seconds).
+    static constexpr double leaverRetest = 3.0;
     // Length of the versus animation (seconds) and the times of its two swipe sounds.
     static constexpr double versusLength = 3.0;
     static constexpr double versusSwipe1 = 0.3;

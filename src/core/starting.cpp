@@ -269,9 +269,12 @@ void Starting::completedStart() {
         // Without the show clip the bar is asked by name, as the clip's event would.
         bar->sendMessage("OnShow");
     setActive(MINI_MAPA, true);
-    if (leftAfterDraw_ && isHost())
+    // A leaver during the reveal may have been the only deserter. The test waits a moment, so that the roles
+    // the host counts by are the ones this round's draw gave, not the innocent every avatar published at
+    // first.
+    if (leftAfterDraw_)
         if (auto* o = s.win_lose ? scene().findById(s.win_lose) : nullptr)
-            if (auto* ending = o->getComponent<WIN_LOSE>()) ending->get_final_result();
+            if (auto* ending = o->getComponent<WIN_LOSE>()) ending->retestAfter(CoreTunables::leaverRetest);
     // Last: deactivating the start screen stops this component's routines, the reveal among them.
     gameObject().setActive(false);
 }

@@ -32,6 +32,10 @@ class WIN_LOSE : public engine::Component {
     void ReloadGame();
     // This client became host after the round ended: a reload the result screen owed is made now.
     void hostTookOver();
+    // Tests the round's end again after a while; whoever is host by then acts.
+    void retestAfter(double seconds) {
+        invoke("get_final_result", seconds, [this] { get_final_result(); });
+    }
 
     // True once this scene's round has ended.
     bool endRoundCalled() const { return end_round_call; }

@@ -315,7 +315,7 @@ TEST_F(HostLeavingTest, TheOnlyDeserterLeavingDuringTheRevealEndsTheRoundWhenPla
     leaver.network().leaveRoom();
     net_.removeSession(leaver);
     ASSERT_TRUE(runUntil([&] { return all([](auto& s) { return screen(s) != nullptr; }); },
-                         core::CoreTunables::versusLength + 2))
+                         core::CoreTunables::versusLength + core::CoreTunables::leaverRetest + 2))
         << "the round went on without a deserter";
     for (auto* s : net_.sessions()) EXPECT_EQ(screen(*s)->name(), "WIN_SCREEN");
 }
