@@ -156,8 +156,23 @@ void NetworkManagerGame::onPlayerLeftRoom(const realtime::Player& player) {
 }
 
 void NetworkManagerGame::onHostSwitched(const realtime::Player& newHost) {
-    // The service may name the new host after it reports the leaver; the start control follows the host.
-    if (GameData::statics(client()).gameState == GameStates::Waiting && newHost.isLocal) setPhoneShown(true);
+    if (newHost.isLocal) takeOverHostSteps();
+}
+
+void NetworkManagerGame::takeOverHostSteps() {
+    // The service reports the leaver before it names the new host, so what the leaver's departure asked of
+    // the host ran while nobody was host; it runs again here.
+    const auto state = GameData::statics(client()).gameState;
+    client().log().info("This client is the host now");
+    if (state == GameStates::Waiting) {
+        // The start control follows the host; a start sequence under way may owe a draw.
+        setPhoneShown(true);
+        if (auto* start = startingComponent()) start->hostTookOver();
+    } else if (state == GameStates::Playing || state == GameStates::Meeting) {
+        if (auto* ending = winLose()) ending->get_final_result();
+    } else if (state == GameStates::RoundOver) {
+        if (auto* ending = winLose()) ending->hostTookOver();
+    }
 }
 
 void NetworkManagerGame::PlayerIsNotInRoom(const realtime::Player& otherPlayer) {
@@ -177,6 +192,8 @@ void NetworkManagerGame::PlayerIsNotInRoom(const realtime::Player& otherPlayer) 
                 if (auto* area = seat->getComponent<engine::Collider>()) area->setEnabled(false);
                 if (auto* voter = seat->findChild("votador")) scene().destroy(*voter);
             }
+    if (s.gameState == GameStates::Waiting)
+        if (auto* start = startingComponent()) start->playerLeft();
     if (s.gameState == GameStates::Waiting && session_ && session_->network().isHost()) setPhoneShown(true);
 }
 
