@@ -49,6 +49,8 @@ class Chat_INGAME : public engine::Component {
     void SendChat(std::int32_t sender, const std::string& message, bool isAlive);
 
     bool isOpen() const;
+    // The input field; nullptr when the scene has none.
+    engine::InputField* field() const;
     const ChatCounters& counters() const { return counters_; }
     // The number of UTF-8 characters of a text.
     static std::size_t characters(const std::string& text);
@@ -69,7 +71,6 @@ class Chat_INGAME : public engine::Component {
   private:
     engine::Routine clearLimit();
     void received(const realtime::ValueArray& args, std::int32_t sender);
-    engine::InputField* field() const;
     engine::Button* sendButton() const;
     session::NetworkView* view() const;
     // The last networked object other than the chat created by the local player; 0 when none.
