@@ -88,6 +88,7 @@ ChatScreenIds ChatScreens::build(engine::Scene& scene, GameObject& chatObject, c
     auto& field = ui.input(&panel, "ChatInput", anchored({0, 0}, {kPanelInset + 175, 42}, {350, 56}),
                            "Write a message...", Size::small);
     field.characterLimit = ChatTunables::maxLineCharacters * 4;
+    field.gameObject().getComponent<engine::Text>()->align = engine::Text::Align::Left;
     field.gameObject().setActive(false);
     auto& send = ui.button(&panel, "ChatSend", anchored({1, 0}, {-kPanelInset - 62, 42}, {124, 56}), "SEND",
                            Size::small, Theme::accent);
@@ -120,7 +121,7 @@ ChatScreenIds ChatScreens::build(engine::Scene& scene, GameObject& chatObject, c
 
 NoticeListIds ChatScreens::buildNotices(engine::Scene& scene) {
     const ScreenBuilder ui(scene);
-    auto& root = ui.node(nullptr, "Notifications", anchored({1, 1}, {-250, -250}, {460, 300}));
+    auto& root = ui.node(nullptr, "Notifications", anchored({1, 1}, {-490, -220}, {460, 300}));
     root.setActive(false);
     root.getComponent<engine::RectTransform>()->drawOrder = kNoticeDrawOrder;
     auto& content = ui.node(&root, "NotificationsContent", at({0, 0}, {460, 300}));

@@ -22,7 +22,7 @@ struct ChatLineIds {
     engine::ObjectId root{}, background{}, swatch{}, name{}, text{}, dead{};
 };
 
-// The list of notices at the screen's right edge.
+// The list of notices at the screen's top edge, between the centre and the controls on the right.
 struct NoticeListIds {
     engine::ObjectId root{}, content{};
 };
