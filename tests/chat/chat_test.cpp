@@ -40,6 +40,21 @@ TEST_F(ChatFixture, ReturnWithThePanelClosedCountsAnAttemptAndSendsNothing) {
     EXPECT_TRUE(lines(1).empty());
 }
 
+TEST_F(ChatFixture, ReleasingReturnWithThePanelOpenSendsTheTypedLine) {
+    startMatch(2);
+    open(0);
+    ASSERT_TRUE(engine::controls::type(scene(0), "ChatInput", "by key"));
+    s(0).client().input().pressKey(engine::Key::Return);
+    net_.frames(1);
+    EXPECT_TRUE(lines(1).empty()) << "the press alone sends nothing";
+    s(0).client().input().releaseKey(engine::Key::Return);
+    net_.frames(6);
+    ASSERT_EQ(lines(1).size(), 1u);
+    EXPECT_EQ(text(1, lines(1)[0]->text).text, engine::Text::literal("by key"));
+    EXPECT_EQ(field(0), "");
+    EXPECT_TRUE(chat(0).field()->focused) << "the open panel keeps the field ready for the next line";
+}
+
 TEST_F(ChatFixture, ADeadWritersLineReachesTheDeadAloneWithTheMarker) {
     startMatch(4);
     kill(2);
