@@ -127,6 +127,11 @@ TEST_F(ChatFixture, ALineWhileThePanelIsClosedShowsTheUnreadMarkerUntilItOpens) 
     EXPECT_FALSE(part(0, statics(s(0)).gameData->NewMsg).activeSelf()) << "the writer's panel is open";
     open(1);
     EXPECT_FALSE(marker.activeSelf());
+    // Closing every screen (a kill, an alert, the round's start) closes the panel too.
+    core::GameData::DestroyAllScreens(scene(1), false);
+    EXPECT_FALSE(chat(1).isOpen());
+    net_.frames(jelly::test::framesIn(ChatTunables::panelClipSeconds) + 2);
+    open(1);
     // The control does nothing while the panel's clip plays.
     ASSERT_TRUE(engine::controls::press(scene(1), "ChatButton"));
     net_.frames(1);
