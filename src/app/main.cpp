@@ -33,7 +33,8 @@ int main(int argc, char** argv) {
     play->footer(
         "Keys: WASD or the arrows walk, the mouse aims, E uses the task station you stand at, Space shoots\n"
         "(impostors, once the cooldown has run out), F3 shows frames per second. Screen buttons are clicked\n"
-        "with the mouse; while a text field has the focus, keys type into it and Return or Escape ends it.");
+        "with the mouse; while a text field has the focus, keys type into it and Return or Escape ends it.\n"
+        "CHAT (top right) opens the chat: type, then Return or SEND sends the line.");
     auto* sim = app.add_subcommand("sim", "Play whole matches between bots with no window.");
     jelly::bots::SimOptions so;
     sim->add_option("--players", so.players, "Bot players, 3 to 10 (1 to 10 with --join)")

@@ -14,6 +14,7 @@
 #include "platform/engine/client.h"
 #include "platform/engine/collider.h"
 #include "platform/engine/scene.h"
+#include "platform/engine/text.h"
 #include "platform/session/game_session.h"
 #include "platform/session/network_view.h"
 #include "protocol/bytes.h"
@@ -179,7 +180,8 @@ void NetworkManagerGame::PlayerIsNotInRoom(const realtime::Player& otherPlayer) 
     if (!leaversHandled_.insert(otherPlayer.actorNumber).second) return;
     auto& events = MatchEvents::of(client());
     auto& s = GameData::statics(client());
-    events.noticeRaised.emit({otherPlayer.nickname + " HA SALIDO DE LA PARTIDA", -1});
+    // A nickname is shown as the player wrote it: no tag in it is read.
+    events.noticeRaised.emit({engine::Text::literal(otherPlayer.nickname) + " HA SALIDO DE LA PARTIDA", -1});
     const int slot = intProperty(otherPlayer, protocol::PlayerKeys::SpawnID).value_or(-1);
     if (s.gameState == GameStates::Playing || s.gameState == GameStates::Meeting) {
         // The bar takes the leaver's steps out of its total; then the host checks whether the round is over.

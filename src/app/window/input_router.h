@@ -50,6 +50,7 @@ class InputRouter {
     bool downThisFrame_ = false;
     bool releaseLater_ = false;
     std::string pressedButton_;
+    bool returnEndedEdit_ = false;
 };
 
 }  // namespace jelly::window

@@ -247,6 +247,22 @@ void RealtimeClient::call(std::int32_t objectId, const std::string& method, Call
     if (runHere) deliverCall(objectId, method, args, localActor_);
 }
 
+void RealtimeClient::callTo(std::int32_t objectId, const std::string& method,
+                            const std::vector<std::int32_t>& actors, const ValueArray& args) {
+    if (!room_) return;
+    ValueArray to;
+    bool here = false;
+    for (std::int32_t a : actors) {
+        if (a == localActor_) {
+            here = true;
+            continue;
+        }
+        to.emplace_back(a);
+    }
+    if (!to.empty()) send({MessageKind::CallMethodTo, {objectId, method, std::move(to), args}});
+    if (here) deliverCall(objectId, method, args, localActor_);
+}
+
 void RealtimeClient::clearKeptCalls(std::int32_t objectId) {
     if (room_) send({MessageKind::ClearKeptCalls, {objectId}});
 }

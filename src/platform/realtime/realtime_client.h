@@ -105,6 +105,9 @@ class RealtimeClient {
     // Remote call on a networked object. "To all" runs here at once as well; "to the host" runs here when
     // this client is the host.
     void call(std::int32_t objectId, const std::string& method, CallTarget target, const ValueArray& args);
+    // Remote call to the listed members only, not kept; runs here at once when the list names this client.
+    void callTo(std::int32_t objectId, const std::string& method, const std::vector<std::int32_t>& actors,
+                const ValueArray& args);
     void clearKeptCalls(std::int32_t objectId);
 
     // Networked objects. createObject returns the new id (10 or above), or 0 when not in a room.
