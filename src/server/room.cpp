@@ -185,8 +185,9 @@ void Room::noticeBeatIfDue(double now) {
 }
 
 std::int32_t Room::activeCount() const {
-    return static_cast<std::int32_t>(
-        std::count_if(members_.begin(), members_.end(), [](const auto& m) { return !m.second.inactive; }));
+    // The inactive ones are counted as they come and go, so that a random join over many rooms needs no walk
+    // of each room's members.
+    return static_cast<std::int32_t>(members_.size() - inactiveCount_);
 }
 
 realtime::RoomInfo Room::info() const {

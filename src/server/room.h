@@ -58,6 +58,8 @@ class Room {
     // Bytes the room holds in properties and kept calls (the service's count, see storedSize).
     std::size_t storedBytes() const;
     std::size_t keptCount() const { return kept_.size(); }
+    // Members kept as inactive.
+    std::size_t inactiveCount() const { return inactiveCount_; }
     const std::vector<std::string>& lobbyKeys() const { return settings_.lobbyKeys; }
     // The room as the lobby lists it (lobby-visible properties only).
     realtime::RoomInfo info() const;

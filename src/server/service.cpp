@@ -40,7 +40,14 @@ void Service::service(double now) {
     now_ = now;
     if (now >= nextExpiry_) {
         nextExpiry_ = now + kExpiryCheckSeconds;
-        for (auto& [name, room] : rooms_) room->expireInactive(now);
+        // Only the rooms that have inactive members are walked: with thousands of rooms a walk of all of them
+        // would cost every service round that comes to it.
+        for (auto it = withInactive_.begin(); it != withInactive_.end();) {
+            const auto found = byOrder_.find(*it);
+            if (found != byOrder_.end()) found->second->expireInactive(now);
+            it = found == byOrder_.end() || found->second->inactiveCount() == 0 ? withInactive_.erase(it)
+                                                                                : std::next(it);
+        }
     }
     for (std::size_t t = 0; t < transports_.size(); ++t) {
         ServerIncoming in;
@@ -340,6 +347,7 @@ void Service::leaveCurrentRoom(Peer& peer, ConnectionId id, bool becomeInactive)
     if (it == rooms_.end()) return;
     const std::int32_t actor = it->second->actorOf(id);
     if (actor != 0) it->second->removeMember(actor, becomeInactive, now_);
+    if (it->second->inactiveCount() > 0) withInactive_.insert(it->second->order());
     closeRoomIfEmpty(roomName);
 }
 
@@ -353,6 +361,7 @@ void Service::closeRoomIfEmpty(const std::string& roomName) {
     filter_.remove(it->second->order());
     filter_.undeclare(it->second->lobbyKeys());
     byOrder_.erase(it->second->order());
+    withInactive_.erase(it->second->order());
     rooms_.erase(it);
     noticeRemoved(roomName, lobby);
 }
