@@ -20,10 +20,9 @@ constexpr std::size_t kRoomsPerListMessage = 256;
 
 // A rough count of what a room's entry adds to a room-list message, to cut the list before a message
 // outgrows what clients accept.
-std::size_t listedBytes(const realtime::RoomInfo& info) {
+std::size_t listedBytes(const realtime::PackedRoomInfo& info) {
     std::size_t size = info.name.size() + 16;
-    for (const auto& [key, value] : info.properties)
-        size += key.size() + realtime::encodeValue(value).size() + 2;
+    for (const auto& [key, value] : info.properties) size += key.size() + value.bytes.size() + 2;
     return size;
 }
 
@@ -76,8 +75,9 @@ void Service::service(double now) {
 void Service::onMessage(ConnectionId id, Peer& peer, const SharedBytes& bytes) {
     Message request;
     std::string error;
-    if (!realtime::decodeMessage(bytes->data(), bytes->size(), realtime::Direction::ToService, request,
-                                 error)) {
+    // Property tables stay packed: that is how the rooms keep them.
+    if (!realtime::decodeMessage(bytes->data(), bytes->size(), realtime::Direction::ToService,
+                                 realtime::PropertyForm::Packed, request, error)) {
         ++counters_.malformed;
         return;
     }
@@ -180,7 +180,7 @@ void Service::roomList(Peer& peer, ConnectionId id, const Message& request) {
         return;
     }
     // The answer is cut into messages that clients accept; each adds to the client's list.
-    std::vector<realtime::RoomInfo> infos;
+    std::vector<realtime::PackedRoomInfo> infos;
     std::size_t bytes = 0;
     std::size_t listed = 0;
     bool capped = false;
@@ -194,7 +194,7 @@ void Service::roomList(Peer& peer, ConnectionId id, const Message& request) {
             capped = true;
             break;
         }
-        realtime::RoomInfo info = room.info();
+        realtime::PackedRoomInfo info = room.info();
         const std::size_t size = listedBytes(info);
         if (!infos.empty() &&
             (bytes + size > limits_.roomListBytes || infos.size() == kRoomsPerListMessage)) {
@@ -248,7 +248,7 @@ void Service::createRoom(Peer& peer, ConnectionId id, Message& request) {
             return;
         }
     }
-    settings.properties = request.takeProps(7);
+    settings.properties = request.takePacked(7);
     std::string why = Room::checkSettings(settings, limits_);
     if (why.empty() && !filter_.fits(settings.lobbyKeys))
         why = "the lobby has too many distinct lobby-visible keys";
@@ -290,7 +290,7 @@ void Service::joinRandom(Peer& peer, ConnectionId id, const Message& request) {
         fail(id, MessageKind::JoinRandomFailed, ErrorCode::InvalidOperation, "already in a room");
         return;
     }
-    const realtime::Properties& expected = request.props(1);
+    const realtime::PackedProperties& expected = request.packed(1);
     if (expected.size() > limits_.maxExpectedKeys) {
         ++counters_.overLimit;
         fail(id, MessageKind::JoinRandomFailed, ErrorCode::OperationLimitReached,
@@ -309,7 +309,8 @@ void Service::joinRandom(Peer& peer, ConnectionId id, const Message& request) {
             !room->admits() || (maxPlayers != 0 && room->maxPlayers() != maxPlayers)) {
             continue;
         }
-        const realtime::Properties& held = room->properties();
+        // Values pack to the same bytes exactly when they are equal, so the packed forms are compared.
+        const realtime::PackedProperties& held = room->properties();
         const bool matches = std::all_of(expected.begin(), expected.end(), [&held](const auto& entry) {
             const auto found = held.find(entry.first);
             return found != held.end() && found->second == entry.second;
