@@ -303,10 +303,11 @@ void Service::joinRandom(Peer& peer, ConnectionId id, const Message& request) {
         return;
     }
     const std::int32_t maxPlayers = request.i(2);
+    // The oldest room that matches is taken, so the walk in creation order stops at the first.
     Room* best = nullptr;
-    for (const auto& [name, room] : rooms_) {
-        if (room->lobby() != request.s(0) || room->appVersion() != peer.appVersion || !listable(*room) ||
-            !room->admits() || (maxPlayers != 0 && room->maxPlayers() != maxPlayers)) {
+    for (const auto& [order, room] : byOrder_) {
+        if (!listable(*room) || (maxPlayers != 0 && room->maxPlayers() != maxPlayers) || !room->admits() ||
+            room->lobby() != request.s(0) || room->appVersion() != peer.appVersion) {
             continue;
         }
         // Values pack to the same bytes exactly when they are equal, so the packed forms are compared.
@@ -315,7 +316,10 @@ void Service::joinRandom(Peer& peer, ConnectionId id, const Message& request) {
             const auto found = held.find(entry.first);
             return found != held.end() && found->second == entry.second;
         });
-        if (matches && (best == nullptr || room->order() < best->order())) best = room.get();
+        if (matches) {
+            best = room;
+            break;
+        }
     }
     if (best == nullptr) {
         fail(id, MessageKind::JoinRandomFailed, ErrorCode::NoRandomMatchFound);
