@@ -1,6 +1,7 @@
 // Property changes of any shape against a live room: the host and a member send player and room property
 // changes made of the fuzzer's bytes. After each one the room must stay within its bounds, and a newcomer's
-// join answer must still decode on the client's side.
+// join answer must still decode on the client's side. Each table is also read both ways the codec reads
+// tables (as values, and packed as the service keeps them), which must agree.
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -82,6 +83,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::uint8_t* table = data + at + 2;
         at += 2 + length;
         const ConnectionId sender = (selector & 1) != 0 ? 2 : 1;
+        // The service's packed reading takes exactly what the value reading takes, and encodes it the same.
+        {
+            const SharedBytes request =
+                withTable({MessageKind::SetRoomProperties, {Properties{}}}, table, length);
+            Message asValues;
+            Message packed;
+            std::string error;
+            const bool values =
+                decodeMessage(request->data(), request->size(), Direction::ToService, asValues, error);
+            const bool kept = decodeMessage(request->data(), request->size(), Direction::ToService,
+                                            PropertyForm::Packed, packed, error);
+            if (values != kept || (values && encodeMessage(asValues) != encodeMessage(packed)))
+                __builtin_trap();
+        }
         const std::int32_t actor = sender == 1 ? 1 : 2;
         if ((selector & 2) != 0) {
             transport.message(sender,

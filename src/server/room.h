@@ -24,7 +24,8 @@ struct RoomSettings {
 };
 
 // One room of the service: members with actor numbers, the host, properties, networked objects and the kept
-// calls that late joiners replay. It relays opaque values and knows nothing of the game.
+// calls that late joiners replay. It relays opaque values, keeps them packed (see PackedValue) and
+// knows nothing of the game.
 class Room {
   public:
     // `now` is the service's time at creation: the room's state beat starts there.

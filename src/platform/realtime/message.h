@@ -35,7 +35,8 @@ struct PlayerInfo {
 // A value kept in its wire form: the MessagePack bytes the codec packed it into (checked on the way in). The
 // service keeps what it stores so, since a decoded array of nils takes some fifty times its packed size.
 struct PackedValue {
-    std::string bytes;
+    // Nil, until the codec packs something else.
+    std::string bytes = std::string(1, '\xc0');
     bool isNull() const { return bytes.size() == 1 && static_cast<unsigned char>(bytes[0]) == 0xc0; }
     bool operator==(const PackedValue&) const = default;
 };

@@ -1,6 +1,7 @@
 #include "platform/realtime/message_codec.h"
 
 #include <exception>
+#include <type_traits>
 
 #include "platform/realtime/msgpack_io.h"
 
@@ -8,6 +9,10 @@ namespace jelly::realtime {
 namespace {
 
 using wire::Packer;
+
+static_assert(std::is_same_v<std::variant_alternative_t<static_cast<std::size_t>(FieldType::None), Field>,
+                             PackedProperties>,
+              "the packed forms follow the alternatives that match FieldType");
 
 void packPackedField(Packer& packer, const Field& field) {
     if (const auto* properties = std::get_if<PackedProperties>(&field)) {
