@@ -418,7 +418,7 @@ void Room::setFlag(std::int32_t actor, Message& request) {
 }
 
 void Room::raiseEvent(std::int32_t actor, Message& request) {
-    const Message event{MessageKind::Event, {request.i(0), actor, request.takeValues(1)}};
+    const Message event{MessageKind::Event, {request.i(0), actor, request.takePackedValues(1)}};
     sendToOthers(actor, realtime::encodeShared(event));
 }
 
@@ -429,7 +429,7 @@ void Room::callMethod(std::int32_t actor, Message& request) {
         return;
     }
     const auto target = static_cast<CallTarget>(request.i(2));
-    const Message call{MessageKind::MethodCalled, {id, request.s(1), actor, request.takeValues(3)}};
+    const Message call{MessageKind::MethodCalled, {id, request.s(1), actor, request.takePackedValues(3)}};
     const SharedBytes out = realtime::encodeShared(call);
     // The sender ran the call itself already (for "to all", and for "to the host" when it is the host).
     if (target == CallTarget::Host) {
@@ -463,7 +463,7 @@ void Room::createObject(std::int32_t actor, Message& request) {
         return;
     }
     const Message created{MessageKind::ObjectCreated,
-                          {id, actor, actor, request.s(1), request.takeValues(2)}};
+                          {id, actor, actor, request.s(1), request.takePackedValues(2)}};
     const SharedBytes out = realtime::encodeShared(created);
     if (!keep(id, actor, true, out)) {
         refuseLimit(actor, request.kind, "the room keeps no more objects");

@@ -75,7 +75,7 @@ void Service::service(double now) {
 void Service::onMessage(ConnectionId id, Peer& peer, const SharedBytes& bytes) {
     Message request;
     std::string error;
-    // Property tables stay packed: that is how the rooms keep them.
+    // Values stay packed: the rooms keep them so, and relay them as they are.
     if (!realtime::decodeMessage(bytes->data(), bytes->size(), realtime::Direction::ToService,
                                  realtime::PropertyForm::Packed, request, error)) {
         ++counters_.malformed;

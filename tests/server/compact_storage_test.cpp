@@ -243,7 +243,7 @@ TEST(CompactStorage, ValuesAreKeptInTheCodecsOwnForm) {
     EXPECT_EQ(encodeMessage(decoded), encodeMessage(asValues));
 }
 
-// What the value decoder refuses, the packed one refuses too.
+// What the value decoder refuses, the packed one refuses too, with the same reason.
 TEST(CompactStorage, ThePackedDecoderRefusesWhatTheValueDecoderRefuses) {
     struct Case {
         const char* name;
@@ -260,20 +260,27 @@ TEST(CompactStorage, ThePackedDecoderRefusesWhatTheValueDecoderRefuses) {
         {"unknown extension", {0xd4, 5, 0}},
         {"integer beyond 32 bits", {0xcf, 0, 0, 0, 1, 0, 0, 0, 0}},
     };
+    // Each as a property, and as an event's payload.
+    const Bytes property = {0x81, 0xa1, 'k'};
+    const Bytes payload = {0x91};
     for (const Case& c : cases) {
-        Bytes bytes = encodeMessage({MessageKind::SetRoomProperties, {Properties{}}});
-        bytes.pop_back();
-        bytes.insert(bytes.end(), {0x81, 0xa1, 'k'});
-        bytes.insert(bytes.end(), c.value.begin(), c.value.end());
-        Message out;
-        std::string valuesError;
-        std::string packedError;
-        EXPECT_FALSE(decodeMessage(bytes.data(), bytes.size(), Direction::ToService, out, valuesError))
-            << c.name;
-        EXPECT_FALSE(decodeMessage(bytes.data(), bytes.size(), Direction::ToService, PropertyForm::Packed,
-                                   out, packedError))
-            << c.name;
-        EXPECT_EQ(packedError, valuesError) << c.name;
+        for (const bool inEvent : {false, true}) {
+            Bytes bytes = inEvent ? encodeMessage({MessageKind::RaiseEvent, {std::int32_t{1}, ValueArray{}}})
+                                  : encodeMessage({MessageKind::SetRoomProperties, {Properties{}}});
+            bytes.pop_back();
+            const Bytes& head = inEvent ? payload : property;
+            bytes.insert(bytes.end(), head.begin(), head.end());
+            bytes.insert(bytes.end(), c.value.begin(), c.value.end());
+            Message out;
+            std::string valuesError;
+            std::string packedError;
+            EXPECT_FALSE(decodeMessage(bytes.data(), bytes.size(), Direction::ToService, out, valuesError))
+                << c.name;
+            EXPECT_FALSE(decodeMessage(bytes.data(), bytes.size(), Direction::ToService, PropertyForm::Packed,
+                                       out, packedError))
+                << c.name;
+            EXPECT_EQ(packedError, valuesError) << c.name;
+        }
     }
 }
 

@@ -42,6 +42,8 @@ struct PackedValue {
 };
 // A property table whose values stay packed.
 using PackedProperties = std::map<std::string, PackedValue>;
+// A list of values (an event's payload, a call's arguments), each still packed.
+using PackedValues = std::vector<PackedValue>;
 
 // RoomInfo and PlayerInfo with packed properties, as the service sends what it keeps.
 struct PackedRoomInfo {
@@ -61,10 +63,11 @@ struct PackedPlayerInfo {
 };
 
 // One field of a message; the alternatives follow FieldType, then come the packed forms of the fields with
-// properties (the same on the wire: the service encodes them, and decodes Props as PackedProperties).
-using Field = std::variant<std::int32_t, float, bool, std::string, Properties, ValueArray,
-                           std::vector<std::string>, std::vector<RoomInfo>, std::vector<PlayerInfo>,
-                           PackedProperties, std::vector<PackedRoomInfo>, std::vector<PackedPlayerInfo>>;
+// values (the same on the wire: the service encodes them, and decodes Props and Values packed).
+using Field =
+    std::variant<std::int32_t, float, bool, std::string, Properties, ValueArray, std::vector<std::string>,
+                 std::vector<RoomInfo>, std::vector<PlayerInfo>, PackedProperties,
+                 std::vector<PackedRoomInfo>, std::vector<PackedPlayerInfo>, PackedValues>;
 
 // A decoded (or about to be encoded) message: its kind and its fields in the order of the message table.
 struct Message {
@@ -90,6 +93,7 @@ struct Message {
     const PackedProperties& packed(std::size_t n) const { return std::get<PackedProperties>(fields[n]); }
     // Moving reads, for handlers that keep a field.
     PackedProperties takePacked(std::size_t n) { return std::move(std::get<PackedProperties>(fields[n])); }
+    PackedValues takePackedValues(std::size_t n) { return std::move(std::get<PackedValues>(fields[n])); }
     Properties takeProps(std::size_t n) { return std::move(std::get<Properties>(fields[n])); }
     ValueArray takeValues(std::size_t n) { return std::move(std::get<ValueArray>(fields[n])); }
 };

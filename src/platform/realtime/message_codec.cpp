@@ -27,6 +27,9 @@ void packPackedField(Packer& packer, const Field& field) {
             packer.pack(room.removed);
             wire::packProperties(packer, room.properties);
         }
+    } else if (const auto* values = std::get_if<PackedValues>(&field)) {
+        packer.pack_array(static_cast<std::uint32_t>(values->size()));
+        for (const auto& value : *values) wire::packRaw(packer, value.bytes);
     } else if (const auto* players = std::get_if<std::vector<PackedPlayerInfo>>(&field)) {
         packer.pack_array(static_cast<std::uint32_t>(players->size()));
         for (const auto& player : *players) {
@@ -143,6 +146,15 @@ bool readField(const msgpack::object& object, const FieldSpec& shape, PropertyFo
         if (!wire::readPackedProperties(object, static_cast<std::size_t>(shape.max), properties, error))
             return false;
         out = std::move(properties);
+        return true;
+    }
+    if (shape.type == FieldType::Values && form == PropertyForm::Packed) {
+        if (!readList(object, shape, error)) return false;
+        PackedValues values(object.via.array.size);
+        for (std::uint32_t n = 0; n < object.via.array.size; ++n) {
+            if (!wire::readPacked(object.via.array.ptr[n], 1, values[n], error)) return false;
+        }
+        out = std::move(values);
         return true;
     }
     switch (shape.type) {

@@ -252,6 +252,15 @@ bool packChecked(const msgpack::object& object, int depth, Packer& packer, std::
     return readValue(object, depth, refused, error);
 }
 
+bool readPacked(const msgpack::object& object, int depth, PackedValue& out, std::string& error) {
+    Bytes bytes;
+    ByteWriter writer{bytes};
+    Packer packer(writer);
+    if (!packChecked(object, depth, packer, error)) return false;
+    out.bytes.assign(bytes.begin(), bytes.end());
+    return true;
+}
+
 bool readPackedProperties(const msgpack::object& object, std::size_t maxEntries, PackedProperties& out,
                           std::string& error) {
     if (object.type != msgpack::type::MAP) {
@@ -268,14 +277,11 @@ bool readPackedProperties(const msgpack::object& object, std::size_t maxEntries,
             error = "property key: " + error;
             return false;
         }
-        Bytes bytes;
-        ByteWriter writer{bytes};
-        Packer packer(writer);
-        if (!packChecked(object.via.map.ptr[n].val, 0, packer, error)) {
+        PackedValue value;
+        if (!readPacked(object.via.map.ptr[n].val, 0, value, error)) {
             error = "property \"" + key + "\": " + error;
             return false;
         }
-        PackedValue value{std::string(bytes.begin(), bytes.end())};
         if (!out.emplace(std::move(key), std::move(value)).second) {
             error = "duplicate property key";
             return false;

@@ -48,6 +48,8 @@ bool readProperties(const msgpack::object& object, std::size_t maxEntries, Prope
 // Checks one value as readValue does and packs it as packValue would, without building it: the packed form
 // is the same whatever shorter or longer form of a number or a string header the sender chose.
 bool packChecked(const msgpack::object& object, int depth, Packer& packer, std::string& error);
+// packChecked into a value of its own.
+bool readPacked(const msgpack::object& object, int depth, PackedValue& out, std::string& error);
 // readProperties, with each value kept packed.
 bool readPackedProperties(const msgpack::object& object, std::size_t maxEntries, PackedProperties& out,
                           std::string& error);
