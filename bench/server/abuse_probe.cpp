@@ -4,6 +4,7 @@
 // the attacker has gone, the honest pair's connect-and-echo time, and what the attacker was told.
 
 #include <arpa/inet.h>
+#include <enet/enet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -341,6 +342,41 @@ int main(int argc, char** argv) {
         std::printf("%-62s %8.1f %8s %8.1f %9.3f  %d sockets, %d still open after 7 s\n",
                     "300 TCP connections from one address, unfinished frames", before, "-",
                     server.residentMiB(), honestTook, accepted, open);
+    }
+
+    // ENet handshakes from one address (127.0.0.2) that are never finished: the attacker sends a connect for
+    // every peer slot the server has and never reads the answers.
+    {
+        const double before = server.residentMiB();
+        const bool enetReady = enet_initialize() == 0;
+        ENetAddress local{};
+        enet_address_set_host_ip(&local, "127.0.0.2");
+        ENetHost* attacker =
+            enetReady ? enet_host_create(&local, ENET_PROTOCOL_MAXIMUM_PEER_ID, 2, 0, 0) : nullptr;
+        ENetAddress to{};
+        enet_address_set_host_ip(&to, "127.0.0.1");
+        to.port = server.port();
+        int begun = 0;
+        if (attacker != nullptr) {
+            for (std::size_t n = 0; n < attacker->peerCount; ++n) {
+                if (enet_host_connect(attacker, &to, 2, 0) != nullptr) ++begun;
+                if (n % 256 == 0) enet_host_flush(attacker);
+            }
+            enet_host_flush(attacker);
+        }
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        HonestPair honest(connector, 100);
+        const double start = seconds();
+        double honestTook = -1.0;
+        while (seconds() - start < 10.0 && honestTook < 0.0) {
+            if (honest.tick(seconds())) honestTook = honest.took();
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+        }
+        std::printf("%-62s %8.1f %8s %8.1f %9.3f  %d handshakes begun, never finished\n",
+                    "ENet handshakes from one address, never finished", before, "-", server.residentMiB(),
+                    honestTook, begun);
+        if (attacker != nullptr) enet_host_destroy(attacker);
+        if (enetReady) enet_deinitialize();
     }
     return 0;
 }

@@ -1,6 +1,8 @@
 // Property changes of any shape against a live room: the host and a member send player and room property
 // changes made of the fuzzer's bytes. After each one the room must stay within its bounds, and a newcomer's
-// join answer must still decode on the client's side.
+// join answer must still decode on the client's side. Each table, and the same bytes as an event's payload,
+// are also read both ways the codec reads them (as values, and packed as the service keeps them), which must
+// agree.
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -41,10 +43,11 @@ class ScriptedTransport : public ServerTransport {
     std::deque<ServerIncoming> queue_;
 };
 
-// The fixed head of a message whose last field is a property table, so that the fuzzer's bytes are the table.
+// The fixed head of a message whose last field is a property table or a list of values, so that the fuzzer's
+// bytes are that field.
 SharedBytes withTable(const Message& empty, const std::uint8_t* table, std::size_t size) {
     Bytes bytes = encodeMessage(empty);
-    // The empty table is the last byte of the encoding (0x80).
+    // The empty table or list is the last byte of the encoding (0x80 or 0x90).
     bytes.pop_back();
     bytes.insert(bytes.end(), table, table + size);
     return std::make_shared<Bytes>(std::move(bytes));
@@ -82,6 +85,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::uint8_t* table = data + at + 2;
         at += 2 + length;
         const ConnectionId sender = (selector & 1) != 0 ? 2 : 1;
+        // The service's packed reading takes exactly what the value reading takes, and encodes it the same.
+        for (const Message& empty : {Message{MessageKind::SetRoomProperties, {Properties{}}},
+                                     Message{MessageKind::RaiseEvent, {std::int32_t{1}, ValueArray{}}}}) {
+            const SharedBytes request = withTable(empty, table, length);
+            Message asValues;
+            Message packed;
+            std::string error;
+            const bool values =
+                decodeMessage(request->data(), request->size(), Direction::ToService, asValues, error);
+            const bool kept = decodeMessage(request->data(), request->size(), Direction::ToService,
+                                            PropertyForm::Packed, packed, error);
+            if (values != kept || (values && encodeMessage(asValues) != encodeMessage(packed)))
+                __builtin_trap();
+        }
         const std::int32_t actor = sender == 1 ? 1 : 2;
         if ((selector & 2) != 0) {
             transport.message(sender,

@@ -15,7 +15,7 @@ using realtime::Channel;
 using realtime::ErrorCode;
 using realtime::Message;
 using realtime::MessageKind;
-using realtime::Properties;
+using realtime::PackedProperties;
 using realtime::SharedBytes;
 using realtime::ValueArray;
 
@@ -52,14 +52,13 @@ std::string Room::checkSettings(const RoomSettings& settings, const ServiceLimit
         return "more than " + std::to_string(limits.maxRoomKeys) + " room properties";
     std::size_t total = 0;
     for (const auto& [key, value] : settings.properties) {
-        const std::size_t size = storedSize(value);
-        if (size > limits.maxValueBytes) return "property \"" + key + "\" is too large";
+        if (value.bytes.size() > limits.maxValueBytes) return "property \"" + key + "\" is too large";
         total += storedSize(key, value);
     }
     if (total > limits.maxRoomBytes || total > limits.maxChangeBytes * 4) return "room properties too large";
     for (const auto& key : settings.lobbyKeys) {
         const auto it = settings.properties.find(key);
-        if (it != settings.properties.end() && storedSize(it->second) > limits.maxLobbyValueBytes)
+        if (it != settings.properties.end() && it->second.bytes.size() > limits.maxLobbyValueBytes)
             return "lobby-visible property \"" + key + "\" is too large";
     }
     return {};
@@ -95,24 +94,29 @@ void Room::eraseKeptIf(Pred pred) {
     std::erase_if(kept_, [&](const KeptEntry& e) {
         if (!pred(e)) return false;
         ++count;
-        bytes += e.bytes->size();
+        bytes += keptSize(*e.bytes);
         return true;
     });
     keptErased(count, bytes);
 }
 
 bool Room::keep(std::int32_t objectId, std::int32_t sender, bool creation, const SharedBytes& bytes) {
-    if (kept_.size() >= limits_.maxKeptCalls || keptBytes_ + bytes->size() > limits_.maxKeptBytes)
-        return false;
-    kept_.push_back({objectId, sender, creation, bytes});
-    keptBytes_ += bytes->size();
-    counters_.storedBytes += bytes->size();
+    const std::size_t size = keptSize(*bytes);
+    if (kept_.size() >= limits_.maxKeptCalls || keptBytes_ + size > limits_.maxKeptBytes) return false;
+    // The encoder's buffer grew as it went and may hold up to twice its bytes; what stays is cut to size.
+    SharedBytes exact = bytes->capacity() == bytes->size()
+                            ? bytes
+                            : std::make_shared<const realtime::Bytes>(bytes->begin(), bytes->end());
+    kept_.push_back({objectId, sender, creation, std::move(exact)});
+    keptBytes_ += size;
+    counters_.storedBytes += size;
     ++counters_.keptEntries;
     return true;
 }
 
-std::string Room::checkChanges(const Properties& target, std::size_t held, const Properties& changes,
-                               std::size_t maxKeys, std::size_t maxBytes, std::size_t& after) const {
+std::string Room::checkChanges(const PackedProperties& target, std::size_t held,
+                               const PackedProperties& changes, std::size_t maxKeys, std::size_t maxBytes,
+                               std::size_t& after) const {
     std::size_t keys = target.size();
     std::size_t bytes = held;
     std::size_t changeBytes = 0;
@@ -123,8 +127,7 @@ std::string Room::checkChanges(const Properties& target, std::size_t held, const
             --keys;
         }
         if (value.isNull()) continue;
-        const std::size_t size = storedSize(value);
-        if (size > limits_.maxValueBytes) return "property \"" + key + "\" is too large";
+        if (value.bytes.size() > limits_.maxValueBytes) return "property \"" + key + "\" is too large";
         const std::size_t entry = storedSize(key, value);
         changeBytes += entry;
         bytes += entry;
@@ -186,11 +189,12 @@ void Room::noticeBeatIfDue(double now) {
 }
 
 std::int32_t Room::activeCount() const {
-    return static_cast<std::int32_t>(
-        std::count_if(members_.begin(), members_.end(), [](const auto& m) { return !m.second.inactive; }));
+    // The inactive ones are counted as they come and go, so that a random join over many rooms needs no walk
+    // of each room's members.
+    return static_cast<std::int32_t>(members_.size() - inactiveCount_);
 }
 
-realtime::RoomInfo Room::info() const {
+realtime::PackedRoomInfo Room::info() const {
     return {name_, activeCount(), settings_.maxPlayers, false, lobbyProperties_};
 }
 
@@ -202,7 +206,7 @@ void Room::refreshLobbyProperties() {
     }
 }
 
-void Room::applyChanges(Properties& target, const Properties& changes) {
+void Room::applyChanges(PackedProperties& target, const PackedProperties& changes) {
     for (const auto& [key, value] : changes) {
         if (value.isNull()) {
             target.erase(key);
@@ -255,7 +259,7 @@ std::int32_t Room::addMember(ConnectionId peer, const std::string& nickname, boo
     members_[actor] = Member{peer, nickname, {}, false, 0.0, 0};
     if (host_ == 0) host_ = actor;
 
-    std::vector<realtime::PlayerInfo> players;
+    std::vector<realtime::PackedPlayerInfo> players;
     for (const auto& [a, m] : members_) players.push_back({a, m.nickname, m.inactive, m.properties});
     const Message joined{
         MessageKind::JoinedRoom,
@@ -267,7 +271,7 @@ std::int32_t Room::addMember(ConnectionId peer, const std::string& nickname, boo
     for (const auto& entry : kept_) sendTo(actor, entry.bytes);
 
     const Message entered{MessageKind::PlayerEntered,
-                          {std::vector<realtime::PlayerInfo>{{actor, nickname, false, {}}}}};
+                          {std::vector<realtime::PackedPlayerInfo>{{actor, nickname, false, {}}}}};
     sendToOthers(actor, realtime::encodeShared(entered));
     return actor;
 }
@@ -353,7 +357,7 @@ void Room::setPlayerProperties(std::int32_t actor, Message& request) {
         refuse(actor, request.kind, "a client writes only its own player's properties");
         return;
     }
-    Properties changes = request.takeProps(1);
+    PackedProperties changes = request.takePacked(1);
     Member& member = members_[actor];
     std::size_t after = 0;
     const std::string why = checkChanges(member.properties, member.bytes, changes, limits_.maxPlayerKeys,
@@ -376,7 +380,7 @@ void Room::setRoomProperties(std::int32_t actor, Message& request) {
         refuse(actor, request.kind, "only the host changes room properties");
         return;
     }
-    Properties changes = request.takeProps(0);
+    PackedProperties changes = request.takePacked(0);
     std::size_t after = 0;
     std::string why = checkChanges(settings_.properties, roomBytes_, changes, limits_.maxRoomKeys,
                                    limits_.maxRoomBytes, after);
@@ -385,7 +389,7 @@ void Room::setRoomProperties(std::int32_t actor, Message& request) {
         const auto it = changes.find(key);
         if (it == changes.end()) continue;
         lobbyVisible = true;
-        if (why.empty() && storedSize(it->second) > limits_.maxLobbyValueBytes)
+        if (why.empty() && it->second.bytes.size() > limits_.maxLobbyValueBytes)
             why = "lobby-visible property \"" + key + "\" is too large";
     }
     if (!why.empty()) {
@@ -417,7 +421,7 @@ void Room::setFlag(std::int32_t actor, Message& request) {
 }
 
 void Room::raiseEvent(std::int32_t actor, Message& request) {
-    const Message event{MessageKind::Event, {request.i(0), actor, request.takeValues(1)}};
+    const Message event{MessageKind::Event, {request.i(0), actor, request.takePackedValues(1)}};
     sendToOthers(actor, realtime::encodeShared(event));
 }
 
@@ -428,7 +432,7 @@ void Room::callMethod(std::int32_t actor, Message& request) {
         return;
     }
     const auto target = static_cast<CallTarget>(request.i(2));
-    const Message call{MessageKind::MethodCalled, {id, request.s(1), actor, request.takeValues(3)}};
+    const Message call{MessageKind::MethodCalled, {id, request.s(1), actor, request.takePackedValues(3)}};
     const SharedBytes out = realtime::encodeShared(call);
     // The sender ran the call itself already (for "to all", and for "to the host" when it is the host).
     if (target == CallTarget::Host) {
@@ -483,7 +487,7 @@ void Room::createObject(std::int32_t actor, Message& request) {
         return;
     }
     const Message created{MessageKind::ObjectCreated,
-                          {id, actor, actor, request.s(1), request.takeValues(2)}};
+                          {id, actor, actor, request.s(1), request.takePackedValues(2)}};
     const SharedBytes out = realtime::encodeShared(created);
     if (!keep(id, actor, true, out)) {
         refuseLimit(actor, request.kind, "the room keeps no more objects");

@@ -20,11 +20,12 @@ struct RoomSettings {
     bool keepInactive = false;
     bool publishToAll = true;
     std::vector<std::string> lobbyKeys;
-    realtime::Properties properties;
+    realtime::PackedProperties properties;
 };
 
 // One room of the service: members with actor numbers, the host, properties, networked objects and the kept
-// calls that late joiners replay. It relays opaque values and knows nothing of the game.
+// calls that late joiners replay. It relays opaque values, keeps them packed (see PackedValue) and
+// knows nothing of the game.
 class Room {
   public:
     // `now` is the service's time at creation: the room's state beat starts there.
@@ -48,7 +49,7 @@ class Room {
     bool open() const { return settings_.open; }
     bool visible() const { return settings_.visible; }
     std::int32_t maxPlayers() const { return settings_.maxPlayers; }
-    const realtime::Properties& properties() const { return settings_.properties; }
+    const realtime::PackedProperties& properties() const { return settings_.properties; }
     // Members that are not inactive.
     std::int32_t activeCount() const;
     bool full() const { return settings_.maxPlayers > 0 && activeCount() >= settings_.maxPlayers; }
@@ -58,11 +59,13 @@ class Room {
     // Bytes the room holds in properties and kept calls (the service's count, see storedSize).
     std::size_t storedBytes() const;
     std::size_t keptCount() const { return kept_.size(); }
+    // Members kept as inactive.
+    std::size_t inactiveCount() const { return inactiveCount_; }
     const std::vector<std::string>& lobbyKeys() const { return settings_.lobbyKeys; }
     // The room as the lobby lists it (lobby-visible properties only).
-    realtime::RoomInfo info() const;
+    realtime::PackedRoomInfo info() const;
     // The lobby-visible properties, as the filter table's row.
-    const realtime::Properties& lobbyProperties() const { return lobbyProperties_; }
+    const realtime::PackedProperties& lobbyProperties() const { return lobbyProperties_; }
 
     // Adds a peer as a new member at the service's time `now` and tells everybody; returns its actor number.
     std::int32_t addMember(ConnectionId peer, const std::string& nickname, bool created, double now);
@@ -86,7 +89,7 @@ class Room {
     struct Member {
         ConnectionId peer = 0;
         std::string nickname;
-        realtime::Properties properties;
+        realtime::PackedProperties properties;
         bool inactive = false;
         double inactiveSince = 0.0;
         std::size_t bytes = 0;
@@ -113,12 +116,12 @@ class Room {
     void chooseHost();
     void destroyObject(std::int32_t id);
     void refreshLobbyProperties();
-    static void applyChanges(realtime::Properties& target, const realtime::Properties& changes);
+    static void applyChanges(realtime::PackedProperties& target, const realtime::PackedProperties& changes);
     // Empty when `changes` keep `target` (holding `held` bytes) within `maxKeys` and `maxBytes`, with `after`
     // the bytes it would hold; else why not. Nothing is changed either way.
-    std::string checkChanges(const realtime::Properties& target, std::size_t held,
-                             const realtime::Properties& changes, std::size_t maxKeys, std::size_t maxBytes,
-                             std::size_t& after) const;
+    std::string checkChanges(const realtime::PackedProperties& target, std::size_t held,
+                             const realtime::PackedProperties& changes, std::size_t maxKeys,
+                             std::size_t maxBytes, std::size_t& after) const;
     void refuseLimit(std::int32_t actor, realtime::MessageKind request, const std::string& text);
     // Keeps an encoded call or creation for late joiners; false when the room's bound is reached.
     bool keep(std::int32_t objectId, std::int32_t sender, bool creation, const realtime::SharedBytes& bytes);
@@ -154,7 +157,7 @@ class Room {
     std::size_t keptBytes_ = 0;
     // Members marked inactive, so that the expiry walk skips the rooms that have none.
     std::size_t inactiveCount_ = 0;
-    realtime::Properties lobbyProperties_;
+    realtime::PackedProperties lobbyProperties_;
     RoomOutbox& outbox_;
     ServiceCounters& counters_;
     std::map<std::int32_t, Member> members_;

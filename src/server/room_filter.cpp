@@ -7,6 +7,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "platform/realtime/message_codec.h"
+
 namespace jelly::server {
 namespace {
 
@@ -165,23 +167,28 @@ void RoomFilter::undeclare(const std::vector<std::string>& keys) {
     }
 }
 
-bool RoomFilter::put(std::uint64_t order, const realtime::Properties& values) {
+bool RoomFilter::put(std::uint64_t order, const realtime::PackedProperties& values) {
     if (db_ == nullptr) return false;
     std::string sql = "INSERT OR REPLACE INTO rooms(\"0row\"";
     std::string marks = "?";
-    std::vector<const Value*> bound;
+    // Only here is a kept value looked inside: a lobby-visible value is short, and only its scalar kinds
+    // become the column's value.
+    std::vector<Value> bound;
     std::map<std::string, bool, CaseLess> used;
     for (const auto& [key, value] : values) {
         if (columns_.count(key) == 0 || !used.emplace(key, true).second) continue;
+        Value unpacked;
+        std::string error;
+        if (!realtime::unpackValue(value, unpacked, error)) unpacked = Value();
         sql += ", " + quoted(key);
         marks += ", ?";
-        bound.push_back(&value);
+        bound.push_back(std::move(unpacked));
     }
     sql += ") VALUES(" + marks + ");";
     sqlite3_stmt* statement = nullptr;
     if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) return false;
     sqlite3_bind_int64(statement, 1, static_cast<sqlite3_int64>(order));
-    for (std::size_t n = 0; n < bound.size(); ++n) bindValue(statement, static_cast<int>(n) + 2, *bound[n]);
+    for (std::size_t n = 0; n < bound.size(); ++n) bindValue(statement, static_cast<int>(n) + 2, bound[n]);
     const bool done = sqlite3_step(statement) == SQLITE_DONE;
     sqlite3_finalize(statement);
     return done;

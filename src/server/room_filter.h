@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/realtime/value.h"
+#include "platform/realtime/message.h"
 #include "server/service_limits.h"
 
 struct sqlite3;
@@ -30,7 +30,7 @@ class RoomFilter {
     void declare(const std::vector<std::string>& keys);
     void undeclare(const std::vector<std::string>& keys);
     // Puts the row of the room with creation order `order`, or replaces it, with its lobby-visible values.
-    bool put(std::uint64_t order, const realtime::Properties& values);
+    bool put(std::uint64_t order, const realtime::PackedProperties& values);
     // Takes out the room's row, if it has one.
     void remove(std::uint64_t order);
 

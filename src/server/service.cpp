@@ -20,10 +20,9 @@ constexpr std::size_t kRoomsPerListMessage = 256;
 
 // A rough count of what a room's entry adds to a room-list message, to cut the list before a message
 // outgrows what clients accept.
-std::size_t listedBytes(const realtime::RoomInfo& info) {
+std::size_t listedBytes(const realtime::PackedRoomInfo& info) {
     std::size_t size = info.name.size() + 16;
-    for (const auto& [key, value] : info.properties)
-        size += key.size() + realtime::encodeValue(value).size() + 2;
+    for (const auto& [key, value] : info.properties) size += key.size() + value.bytes.size() + 2;
     return size;
 }
 
@@ -40,7 +39,14 @@ void Service::service(double now) {
     now_ = now;
     if (now >= nextExpiry_) {
         nextExpiry_ = now + kExpiryCheckSeconds;
-        for (auto& [name, room] : rooms_) room->expireInactive(now);
+        // Only the rooms that have inactive members are walked: with thousands of rooms a walk of all of them
+        // would cost every service round that comes to it.
+        for (auto it = withInactive_.begin(); it != withInactive_.end();) {
+            const auto found = byOrder_.find(*it);
+            if (found != byOrder_.end()) found->second->expireInactive(now);
+            it = found == byOrder_.end() || found->second->inactiveCount() == 0 ? withInactive_.erase(it)
+                                                                                : std::next(it);
+        }
     }
     for (std::size_t t = 0; t < transports_.size(); ++t) {
         ServerIncoming in;
@@ -69,8 +75,9 @@ void Service::service(double now) {
 void Service::onMessage(ConnectionId id, Peer& peer, const SharedBytes& bytes) {
     Message request;
     std::string error;
-    if (!realtime::decodeMessage(bytes->data(), bytes->size(), realtime::Direction::ToService, request,
-                                 error)) {
+    // Values stay packed: the rooms keep them so, and relay them as they are.
+    if (!realtime::decodeMessage(bytes->data(), bytes->size(), realtime::Direction::ToService,
+                                 realtime::PropertyForm::Packed, request, error)) {
         ++counters_.malformed;
         return;
     }
@@ -173,7 +180,7 @@ void Service::roomList(Peer& peer, ConnectionId id, const Message& request) {
         return;
     }
     // The answer is cut into messages that clients accept; each adds to the client's list.
-    std::vector<realtime::RoomInfo> infos;
+    std::vector<realtime::PackedRoomInfo> infos;
     std::size_t bytes = 0;
     std::size_t listed = 0;
     bool capped = false;
@@ -187,7 +194,7 @@ void Service::roomList(Peer& peer, ConnectionId id, const Message& request) {
             capped = true;
             break;
         }
-        realtime::RoomInfo info = room.info();
+        realtime::PackedRoomInfo info = room.info();
         const std::size_t size = listedBytes(info);
         if (!infos.empty() &&
             (bytes + size > limits_.roomListBytes || infos.size() == kRoomsPerListMessage)) {
@@ -241,7 +248,7 @@ void Service::createRoom(Peer& peer, ConnectionId id, Message& request) {
             return;
         }
     }
-    settings.properties = request.takeProps(7);
+    settings.properties = request.takePacked(7);
     std::string why = Room::checkSettings(settings, limits_);
     if (why.empty() && !filter_.fits(settings.lobbyKeys))
         why = "the lobby has too many distinct lobby-visible keys";
@@ -283,7 +290,7 @@ void Service::joinRandom(Peer& peer, ConnectionId id, const Message& request) {
         fail(id, MessageKind::JoinRandomFailed, ErrorCode::InvalidOperation, "already in a room");
         return;
     }
-    const realtime::Properties& expected = request.props(1);
+    const realtime::PackedProperties& expected = request.packed(1);
     if (expected.size() > limits_.maxExpectedKeys) {
         ++counters_.overLimit;
         fail(id, MessageKind::JoinRandomFailed, ErrorCode::OperationLimitReached,
@@ -296,18 +303,23 @@ void Service::joinRandom(Peer& peer, ConnectionId id, const Message& request) {
         return;
     }
     const std::int32_t maxPlayers = request.i(2);
+    // The oldest room that matches is taken, so the walk in creation order stops at the first.
     Room* best = nullptr;
-    for (const auto& [name, room] : rooms_) {
-        if (room->lobby() != request.s(0) || room->appVersion() != peer.appVersion || !listable(*room) ||
-            !room->admits() || (maxPlayers != 0 && room->maxPlayers() != maxPlayers)) {
+    for (const auto& [order, room] : byOrder_) {
+        if (!listable(*room) || (maxPlayers != 0 && room->maxPlayers() != maxPlayers) || !room->admits() ||
+            room->lobby() != request.s(0) || room->appVersion() != peer.appVersion) {
             continue;
         }
-        const realtime::Properties& held = room->properties();
+        // Values pack to the same bytes exactly when they are equal, so the packed forms are compared.
+        const realtime::PackedProperties& held = room->properties();
         const bool matches = std::all_of(expected.begin(), expected.end(), [&held](const auto& entry) {
             const auto found = held.find(entry.first);
             return found != held.end() && found->second == entry.second;
         });
-        if (matches && (best == nullptr || room->order() < best->order())) best = room.get();
+        if (matches) {
+            best = room;
+            break;
+        }
     }
     if (best == nullptr) {
         fail(id, MessageKind::JoinRandomFailed, ErrorCode::NoRandomMatchFound);
@@ -340,6 +352,7 @@ void Service::leaveCurrentRoom(Peer& peer, ConnectionId id, bool becomeInactive)
     if (it == rooms_.end()) return;
     const std::int32_t actor = it->second->actorOf(id);
     if (actor != 0) it->second->removeMember(actor, becomeInactive, now_);
+    if (it->second->inactiveCount() > 0) withInactive_.insert(it->second->order());
     closeRoomIfEmpty(roomName);
 }
 
@@ -353,6 +366,7 @@ void Service::closeRoomIfEmpty(const std::string& roomName) {
     filter_.remove(it->second->order());
     filter_.undeclare(it->second->lobbyKeys());
     byOrder_.erase(it->second->order());
+    withInactive_.erase(it->second->order());
     rooms_.erase(it);
     noticeRemoved(roomName, lobby);
 }

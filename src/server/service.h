@@ -117,6 +117,8 @@ class Service : private RoomOutbox {
     std::uint64_t nextRoomOrder_ = 1;
     RoomFilter filter_;
     double nextExpiry_ = 0.0;
+    // Creation orders of the rooms that have inactive members, the only ones the expiry walk visits.
+    std::set<std::uint64_t> withInactive_;
     ServiceCounters counters_;
     double now_ = 0.0;
 };

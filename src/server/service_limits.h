@@ -5,8 +5,10 @@
 namespace jelly::server {
 
 // What one client may make the service hold or do. Each bound sits below what the codec accepts on the way
-// in, so that the service never builds a message its own clients refuse. Sizes are the service's own count of
-// what a value takes in memory (see storedSize), not its packed length.
+// in, so that the service never builds a message its own clients refuse. Values are kept packed, so sizes
+// count packed bytes: one value's packed length, and for a table each entry's key, packed value and the
+// table's node (see storedSize), which is what it takes in memory. A player of the game holds a few hundred
+// bytes and a room a few kilobytes.
 struct ServiceLimits {
     // Keys of one player and of one room.
     std::size_t maxPlayerKeys = 32;

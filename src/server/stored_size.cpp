@@ -5,29 +5,25 @@ namespace {
 
 // A red-black tree node's links and colour, on top of what it holds.
 constexpr std::size_t kMapNodeBytes = 32;
+constexpr std::size_t kPropertyEntryBytes =
+    kMapNodeBytes + sizeof(std::string) + sizeof(realtime::PackedValue);
+// A shared pointer's control block with the byte vector in it, and the room's record of the entry.
+constexpr std::size_t kKeptEntryBytes = 64;
 
 }  // namespace
 
-std::size_t storedSize(const realtime::Value& value) {
-    std::size_t size = sizeof(realtime::Value);
-    if (const auto* text = value.get<std::string>()) {
-        size += text->size();
-    } else if (const auto* map = value.get<realtime::IntMap>()) {
-        size += map->size() * (kMapNodeBytes + 2 * sizeof(std::int32_t));
-    } else if (const auto* array = value.get<realtime::ValueArray>()) {
-        for (const auto& item : *array) size += storedSize(item);
-    }
-    return size;
+std::size_t storedSize(const std::string& key, const realtime::PackedValue& value) {
+    return kPropertyEntryBytes + key.size() + value.bytes.size();
 }
 
-std::size_t storedSize(const std::string& key, const realtime::Value& value) {
-    return kMapNodeBytes + sizeof(std::string) + key.size() + storedSize(value);
-}
-
-std::size_t storedSize(const realtime::Properties& properties) {
+std::size_t storedSize(const realtime::PackedProperties& properties) {
     std::size_t size = 0;
     for (const auto& [key, value] : properties) size += storedSize(key, value);
     return size;
+}
+
+std::size_t keptSize(const realtime::Bytes& encoded) {
+    return kKeptEntryBytes + encoded.size();
 }
 
 }  // namespace jelly::server

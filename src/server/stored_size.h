@@ -3,16 +3,17 @@
 #include <cstddef>
 #include <string>
 
-#include "platform/realtime/value.h"
+#include "platform/realtime/message.h"
+#include "platform/realtime/transport.h"
 
 namespace jelly::server {
 
-// What a value takes in the service's memory: every node of it counts its whole in-memory size, so that an
-// array of a thousand nils (a thousand bytes on the wire) counts as the fifty-odd kilobytes it holds.
-std::size_t storedSize(const realtime::Value& value);
-// What one property (its key, its value and the table's node) takes.
-std::size_t storedSize(const std::string& key, const realtime::Value& value);
+// What one property takes as the service keeps it: its packed value and its key, and the table's node around
+// them. Values stay packed (see PackedValue), so an array of a thousand nils takes about a thousand bytes.
+std::size_t storedSize(const std::string& key, const realtime::PackedValue& value);
 // What a whole property table takes.
-std::size_t storedSize(const realtime::Properties& properties);
+std::size_t storedSize(const realtime::PackedProperties& properties);
+// What one kept call or creation takes: its encoded message and what holds it.
+std::size_t keptSize(const realtime::Bytes& encoded);
 
 }  // namespace jelly::server

@@ -21,6 +21,9 @@ struct Recorder : RealtimeListener, NetworkObjectHost {
     std::vector<std::pair<int, ValueArray>> events;
     std::vector<std::string> refusals;
     std::vector<std::int32_t> created;
+    // What instantiated objects were made with, and the arguments of delivered calls, as received.
+    std::vector<ValueArray> creationData;
+    std::vector<ValueArray> callArgs;
 
     void onConnected() override { log.push_back("connected"); }
     void onJoinedLobby() override { log.push_back("joinedLobby"); }
@@ -64,11 +67,13 @@ struct Recorder : RealtimeListener, NetworkObjectHost {
 
     void instantiateObject(const NetworkObject& o) override {
         created.push_back(o.id);
+        creationData.push_back(o.creationData);
         log.push_back("instantiate:" + std::to_string(o.id) + " " + o.templateName);
     }
     void destroyObject(std::int32_t id) override { log.push_back("destroy:" + std::to_string(id)); }
     bool deliverCall(std::int32_t id, const std::string& method, const ValueArray& args,
                      std::int32_t sender) override {
+        callArgs.push_back(args);
         calls.push_back(std::to_string(id) + "." + method + Value(args).toString() + " from " +
                         std::to_string(sender));
         return true;

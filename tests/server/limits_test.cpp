@@ -23,9 +23,11 @@ Properties keys(std::size_t count, const std::string& prefix = "k") {
     return p;
 }
 
-// A string value whose stored size is exactly `size`.
+// A string value whose packed size is exactly `size`.
 Value sized(std::size_t size) {
-    return Value(std::string(size - sizeof(Value), 'x'));
+    std::size_t length = size;
+    while (encodeValue(Value(std::string(length, 'x'))).size() > size) --length;
+    return Value(std::string(length, 'x'));
 }
 
 // Small bounds, so that each case sits just under or just over one of them.
@@ -94,7 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
         PropertyCase{"PlayerKeysOver", false, keys(9), false},
         PropertyCase{"ValueUnder", false, withK0({{"big", sized(300)}}), true},
         PropertyCase{"ValueOver", false, withK0({{"big", sized(301)}}), false},
-        PropertyCase{"NilArrayOver", false, withK0({{"nils", Value(ValueArray(40))}}), false},
+        PropertyCase{"NilArrayUnder", false, withK0({{"nils", Value(ValueArray(297))}}), true},
+        PropertyCase{"NilArrayOver", false, withK0({{"nils", Value(ValueArray(298))}}), false},
         PropertyCase{"ChangeOver", false,
                      withK0({{"a", sized(300)}, {"b", sized(300)}, {"c", sized(300)}, {"d", sized(300)}}),
                      false},
@@ -130,10 +133,13 @@ TEST(RefusalCode, ARequestOverABoundIsAnsweredWithTheLimitCode) {
                                                 static_cast<std::int32_t>(ErrorCode::InvalidOperation)}));
 }
 
-TEST(StoredSize, NestedNilsCountWhatTheyHold) {
-    // A thousand nils are a thousand bytes on the wire but a thousand values in memory.
-    EXPECT_GE(storedSize(Value(ValueArray(1000))), 1000 * sizeof(Value));
-    EXPECT_GT(storedSize("key", Value(std::string(100, 'a'))), 100u);
+TEST(StoredSize, AValueCountsItsPackedBytesAndItsEntry) {
+    // A thousand nils are a thousand and three bytes on the wire, and so they are kept.
+    const PackedValue nils = packValue(Value(ValueArray(1000)));
+    EXPECT_EQ(nils.bytes.size(), 1003u);
+    EXPECT_GT(storedSize("key", nils), 1003u);
+    EXPECT_LT(storedSize("key", nils), 1003u + 128u);
+    EXPECT_GT(storedSize("key", packValue(Value(std::string(100, 'a')))), 100u);
 }
 
 TEST(KeptCalls, TheRoomKeepsUpToItsBoundAndLateJoinersGetExactlyThose) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <variant>
 #include <vector>
@@ -31,9 +32,42 @@ struct PlayerInfo {
     bool operator==(const PlayerInfo&) const = default;
 };
 
-// One field of a message; the alternatives follow FieldType.
-using Field = std::variant<std::int32_t, float, bool, std::string, Properties, ValueArray,
-                           std::vector<std::string>, std::vector<RoomInfo>, std::vector<PlayerInfo>>;
+// A value kept in its wire form: the MessagePack bytes the codec packed it into (checked on the way in). The
+// service keeps what it stores so, since a decoded array of nils takes some fifty times its packed size.
+struct PackedValue {
+    // Nil, until the codec packs something else.
+    std::string bytes = std::string(1, '\xc0');
+    bool isNull() const { return bytes.size() == 1 && static_cast<unsigned char>(bytes[0]) == 0xc0; }
+    bool operator==(const PackedValue&) const = default;
+};
+// A property table whose values stay packed.
+using PackedProperties = std::map<std::string, PackedValue>;
+// A list of values (an event's payload, a call's arguments), each still packed.
+using PackedValues = std::vector<PackedValue>;
+
+// RoomInfo and PlayerInfo with packed properties, as the service sends what it keeps.
+struct PackedRoomInfo {
+    std::string name;
+    std::int32_t playerCount = 0;
+    std::int32_t maxPlayers = 0;
+    bool removed = false;
+    PackedProperties properties;
+    bool operator==(const PackedRoomInfo&) const = default;
+};
+struct PackedPlayerInfo {
+    std::int32_t actor = 0;
+    std::string nickname;
+    bool inactive = false;
+    PackedProperties properties;
+    bool operator==(const PackedPlayerInfo&) const = default;
+};
+
+// One field of a message; the alternatives follow FieldType, then come the packed forms of the fields with
+// values (the same on the wire: the service encodes them, and decodes Props and Values packed).
+using Field =
+    std::variant<std::int32_t, float, bool, std::string, Properties, ValueArray, std::vector<std::string>,
+                 std::vector<RoomInfo>, std::vector<PlayerInfo>, PackedProperties,
+                 std::vector<PackedRoomInfo>, std::vector<PackedPlayerInfo>, PackedValues>;
 
 // A decoded (or about to be encoded) message: its kind and its fields in the order of the message table.
 struct Message {
@@ -56,7 +90,10 @@ struct Message {
     const std::vector<PlayerInfo>& players(std::size_t n) const {
         return std::get<std::vector<PlayerInfo>>(fields[n]);
     }
+    const PackedProperties& packed(std::size_t n) const { return std::get<PackedProperties>(fields[n]); }
     // Moving reads, for handlers that keep a field.
+    PackedProperties takePacked(std::size_t n) { return std::move(std::get<PackedProperties>(fields[n])); }
+    PackedValues takePackedValues(std::size_t n) { return std::move(std::get<PackedValues>(fields[n])); }
     Properties takeProps(std::size_t n) { return std::move(std::get<Properties>(fields[n])); }
     ValueArray takeValues(std::size_t n) { return std::move(std::get<ValueArray>(fields[n])); }
 };

@@ -1,6 +1,7 @@
 #include "platform/realtime/message_codec.h"
 
 #include <exception>
+#include <type_traits>
 
 #include "platform/realtime/msgpack_io.h"
 
@@ -9,7 +10,44 @@ namespace {
 
 using wire::Packer;
 
+static_assert(std::is_same_v<std::variant_alternative_t<static_cast<std::size_t>(FieldType::None), Field>,
+                             PackedProperties>,
+              "the packed forms follow the alternatives that match FieldType");
+
+void packPackedField(Packer& packer, const Field& field) {
+    if (const auto* properties = std::get_if<PackedProperties>(&field)) {
+        wire::packProperties(packer, *properties);
+    } else if (const auto* rooms = std::get_if<std::vector<PackedRoomInfo>>(&field)) {
+        packer.pack_array(static_cast<std::uint32_t>(rooms->size()));
+        for (const auto& room : *rooms) {
+            packer.pack_array(5);
+            wire::packString(packer, room.name);
+            packer.pack_int32(room.playerCount);
+            packer.pack_int32(room.maxPlayers);
+            packer.pack(room.removed);
+            wire::packProperties(packer, room.properties);
+        }
+    } else if (const auto* values = std::get_if<PackedValues>(&field)) {
+        packer.pack_array(static_cast<std::uint32_t>(values->size()));
+        for (const auto& value : *values) wire::packRaw(packer, value.bytes);
+    } else if (const auto* players = std::get_if<std::vector<PackedPlayerInfo>>(&field)) {
+        packer.pack_array(static_cast<std::uint32_t>(players->size()));
+        for (const auto& player : *players) {
+            packer.pack_array(4);
+            packer.pack_int32(player.actor);
+            wire::packString(packer, player.nickname);
+            packer.pack(player.inactive);
+            wire::packProperties(packer, player.properties);
+        }
+    }
+}
+
 void packField(Packer& packer, const Field& field) {
+    // The packed forms come after the alternatives that follow FieldType.
+    if (field.index() >= static_cast<std::size_t>(FieldType::None)) {
+        packPackedField(packer, field);
+        return;
+    }
     switch (static_cast<FieldType>(field.index())) {
         case FieldType::Int:
             packer.pack_int32(std::get<std::int32_t>(field));
@@ -101,7 +139,24 @@ bool readBool(const msgpack::object& object, bool& out, std::string& error) {
     return true;
 }
 
-bool readField(const msgpack::object& object, const FieldSpec& shape, Field& out, std::string& error) {
+bool readField(const msgpack::object& object, const FieldSpec& shape, PropertyForm form, Field& out,
+               std::string& error) {
+    if (shape.type == FieldType::Props && form == PropertyForm::Packed) {
+        PackedProperties properties;
+        if (!wire::readPackedProperties(object, static_cast<std::size_t>(shape.max), properties, error))
+            return false;
+        out = std::move(properties);
+        return true;
+    }
+    if (shape.type == FieldType::Values && form == PropertyForm::Packed) {
+        if (!readList(object, shape, error)) return false;
+        PackedValues values(object.via.array.size);
+        for (std::uint32_t n = 0; n < object.via.array.size; ++n) {
+            if (!wire::readPacked(object.via.array.ptr[n], 1, values[n], error)) return false;
+        }
+        out = std::move(values);
+        return true;
+    }
     switch (shape.type) {
         case FieldType::Int: {
             std::int32_t v = 0;
@@ -221,6 +276,11 @@ SharedBytes encodeShared(const Message& message) {
 
 bool decodeMessage(const std::uint8_t* data, std::size_t size, Direction accepted, Message& out,
                    std::string& error) {
+    return decodeMessage(data, size, accepted, PropertyForm::Values, out, error);
+}
+
+bool decodeMessage(const std::uint8_t* data, std::size_t size, Direction accepted, PropertyForm form,
+                   Message& out, std::string& error) {
     try {
         msgpack::zone zone(1024);
         std::size_t offset = 0;
@@ -260,7 +320,7 @@ bool decodeMessage(const std::uint8_t* data, std::size_t size, Direction accepte
         out.kind = *kind;
         out.fields.resize(count);
         for (std::size_t n = 0; n < count; ++n) {
-            if (!readField(root.via.array.ptr[n + 1], shape.fields[n], out.fields[n], error)) {
+            if (!readField(root.via.array.ptr[n + 1], shape.fields[n], form, out.fields[n], error)) {
                 error = std::string(shape.name) + "." + std::string(shape.fields[n].name) + ": " + error;
                 return false;
             }
@@ -297,6 +357,20 @@ bool decodeValue(const std::uint8_t* data, std::size_t size, Value& out, std::st
         error = std::string("not MessagePack: ") + e.what();
         return false;
     }
+}
+
+}  // namespace jelly::realtime
+
+namespace jelly::realtime {
+
+PackedValue packValue(const Value& value) {
+    const Bytes bytes = encodeValue(value);
+    return PackedValue{std::string(bytes.begin(), bytes.end())};
+}
+
+bool unpackValue(const PackedValue& packed, Value& out, std::string& error) {
+    return decodeValue(reinterpret_cast<const std::uint8_t*>(packed.bytes.data()), packed.bytes.size(), out,
+                       error);
 }
 
 }  // namespace jelly::realtime

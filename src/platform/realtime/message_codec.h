@@ -20,9 +20,20 @@ SharedBytes encodeShared(const Message& message);
 bool decodeMessage(const std::uint8_t* data, std::size_t size, Direction accepted, Message& out,
                    std::string& error);
 
+// How a decoded message holds its property tables: as values, or with each value still packed (the service's
+// form, see PackedValue).
+enum class PropertyForm : std::uint8_t { Values, Packed };
+// decodeMessage, with the property tables in `form`.
+bool decodeMessage(const std::uint8_t* data, std::size_t size, Direction accepted, PropertyForm form,
+                   Message& out, std::string& error);
+
 // Encodes one value alone (for tests and tools).
 Bytes encodeValue(const Value& value);
 // Decodes one value alone; false with a reason when the bytes are not exactly one acceptable value.
 bool decodeValue(const std::uint8_t* data, std::size_t size, Value& out, std::string& error);
+
+// One value in the packed form that the service keeps, and back.
+PackedValue packValue(const Value& value);
+bool unpackValue(const PackedValue& packed, Value& out, std::string& error);
 
 }  // namespace jelly::realtime

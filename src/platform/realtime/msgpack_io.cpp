@@ -73,6 +73,19 @@ void packProperties(Packer& packer, const Properties& properties) {
     }
 }
 
+void packRaw(Packer& packer, const std::string& bytes) {
+    // A body write appends raw bytes, which here are whole packed items.
+    packer.pack_bin_body(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
+}
+
+void packProperties(Packer& packer, const PackedProperties& properties) {
+    packer.pack_map(static_cast<std::uint32_t>(properties.size()));
+    for (const auto& [key, value] : properties) {
+        packString(packer, key);
+        packRaw(packer, value.bytes);
+    }
+}
+
 bool readInt(const msgpack::object& object, std::int64_t min, std::int64_t max, std::int32_t& out,
              std::string& error) {
     std::int64_t v = 0;
@@ -182,6 +195,99 @@ bool readValue(const msgpack::object& object, int depth, Value& out, std::string
     }
     error = "unknown value kind";
     return false;
+}
+
+bool packChecked(const msgpack::object& object, int depth, Packer& packer, std::string& error) {
+    constexpr std::int64_t kMin = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
+    switch (object.type) {
+        case msgpack::type::NIL:
+        case msgpack::type::BOOLEAN:
+        case msgpack::type::POSITIVE_INTEGER:
+        case msgpack::type::NEGATIVE_INTEGER:
+        case msgpack::type::FLOAT32:
+        case msgpack::type::STR:
+        case msgpack::type::EXT: {
+            // A scalar is small: it is read as a value and packed from that.
+            Value value;
+            if (!readValue(object, depth, value, error)) return false;
+            packValue(packer, value);
+            return true;
+        }
+        case msgpack::type::MAP: {
+            // Read whole, so that its keys are checked for repeats and packed in order.
+            IntMap map;
+            for (std::uint32_t n = 0; n < object.via.map.size; ++n) {
+                std::int32_t k = 0;
+                std::int32_t v = 0;
+                if (!readInt(object.via.map.ptr[n].key, kMin, kMax, k, error) ||
+                    !readInt(object.via.map.ptr[n].val, kMin, kMax, v, error)) {
+                    error = "int map: " + error;
+                    return false;
+                }
+                if (!map.emplace(k, v).second) {
+                    error = "int map: duplicate key";
+                    return false;
+                }
+            }
+            packValue(packer, Value(std::move(map)));
+            return true;
+        }
+        case msgpack::type::ARRAY: {
+            if (depth >= kMaxValueDepth) {
+                error = "values nested too deep";
+                return false;
+            }
+            packer.pack_array(object.via.array.size);
+            for (std::uint32_t n = 0; n < object.via.array.size; ++n) {
+                if (!packChecked(object.via.array.ptr[n], depth + 1, packer, error)) return false;
+            }
+            return true;
+        }
+        case msgpack::type::FLOAT64:
+        case msgpack::type::BIN:
+            break;
+    }
+    Value refused;
+    return readValue(object, depth, refused, error);
+}
+
+bool readPacked(const msgpack::object& object, int depth, PackedValue& out, std::string& error) {
+    Bytes bytes;
+    ByteWriter writer{bytes};
+    Packer packer(writer);
+    if (!packChecked(object, depth, packer, error)) return false;
+    out.bytes.assign(bytes.begin(), bytes.end());
+    return true;
+}
+
+bool readPackedProperties(const msgpack::object& object, std::size_t maxEntries, PackedProperties& out,
+                          std::string& error) {
+    if (object.type != msgpack::type::MAP) {
+        error = "expected a property table";
+        return false;
+    }
+    if (object.via.map.size > maxEntries) {
+        error = "property table too large";
+        return false;
+    }
+    for (std::uint32_t n = 0; n < object.via.map.size; ++n) {
+        std::string key;
+        if (!readString(object.via.map.ptr[n].key, kMaxNameLengthForKeys, key, error)) {
+            error = "property key: " + error;
+            return false;
+        }
+        PackedValue value;
+        if (!readPacked(object.via.map.ptr[n].val, 0, value, error)) {
+            error = "property \"" + key + "\": " + error;
+            return false;
+        }
+        if (!out.emplace(std::move(key), std::move(value)).second) {
+            error = "duplicate property key";
+            return false;
+        }
+    }
+    return true;
 }
 
 bool readProperties(const msgpack::object& object, std::size_t maxEntries, Properties& out,

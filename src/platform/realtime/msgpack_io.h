@@ -5,6 +5,7 @@
 #include <msgpack.hpp>
 #include <string>
 
+#include "platform/realtime/message.h"
 #include "platform/realtime/transport.h"
 #include "platform/realtime/value.h"
 
@@ -35,10 +36,23 @@ void packString(Packer& packer, const std::string& text);
 // Always the 4-byte float form: the packer would turn integral floats into ints and lose the type.
 void packFloat(Packer& packer, float value);
 
+// Appends bytes that are already packed.
+void packRaw(Packer& packer, const std::string& bytes);
+// A table of packed values: the same bytes as packProperties of the values they were packed from.
+void packProperties(Packer& packer, const PackedProperties& properties);
+
 // Each read checks kind and range and writes a reason into `error` when it refuses.
 bool readValue(const msgpack::object& object, int depth, Value& out, std::string& error);
 bool readProperties(const msgpack::object& object, std::size_t maxEntries, Properties& out,
                     std::string& error);
+// Checks one value as readValue does and packs it as packValue would, without building it: the packed form
+// is the same whatever shorter or longer form of a number or a string header the sender chose.
+bool packChecked(const msgpack::object& object, int depth, Packer& packer, std::string& error);
+// packChecked into a value of its own.
+bool readPacked(const msgpack::object& object, int depth, PackedValue& out, std::string& error);
+// readProperties, with each value kept packed.
+bool readPackedProperties(const msgpack::object& object, std::size_t maxEntries, PackedProperties& out,
+                          std::string& error);
 bool readInt(const msgpack::object& object, std::int64_t min, std::int64_t max, std::int32_t& out,
              std::string& error);
 bool readString(const msgpack::object& object, std::size_t maxLength, std::string& out, std::string& error);

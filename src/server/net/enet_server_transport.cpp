@@ -71,6 +71,10 @@ bool EnetServerTransport::listen(const std::string& host, std::uint16_t port, st
     // Somewhat larger than the limit, so that oversized messages arrive to be counted; far larger ones ENet
     // refuses before it allocates anything for them.
     connections_.resize(host_->peerCount);
+    // ENet gives a peer slot to every handshake it is sent, long before the connection is ours to count: its
+    // own bound on peers from one address counts those too, so that half-open handshakes from one address
+    // cannot hold the slots that honest clients need.
+    host_->duplicatePeers = std::clamp<std::size_t>(limits_.maxPerAddress, 1, ENET_PROTOCOL_MAXIMUM_PEER_ID);
     host_->maximumPacketSize = limits_.maxMessageBytes * 4;
     host_->maximumWaitingData = std::max<std::size_t>(1u << 20, limits_.maxMessageBytes * 8);
     enet_socket_set_option(host_->socket, ENET_SOCKOPT_RCVBUF, kSocketBufferBytes);

@@ -118,6 +118,33 @@ TEST_F(Abuse, OneAddressGetsItsShareOfSlotsAndOthersAreStillServed) {
     EXPECT_TRUE(h.waitFor([&] { return h.server()->counters().clients == 4; }));
 }
 
+// Handshakes that never finish hold ENet's peer slots as much as connections do: one address begins far more
+// of them than the server has slots and never answers, and a client from elsewhere must still get in.
+TEST(HalfOpen, HandshakesOfOneAddressTakeOnlyItsShareOfTheSlots) {
+    NetServerOptions o = testServerOptions();
+    o.limits.maxClients = 8;
+    o.limits.maxPerAddress = 3;
+    LinkHarness h(Link::Udp, o);
+    ASSERT_TRUE(h.started());
+    ASSERT_EQ(enet_initialize(), 0);
+    ENetAddress local{};
+    enet_address_set_host_ip(&local, "127.0.0.3");
+    ENetHost* attacker = enet_host_create(&local, 64, realtime::net::kEnetChannelCount, 0, 0);
+    ASSERT_NE(attacker, nullptr);
+    ENetAddress server{};
+    enet_address_set_host_ip(&server, "127.0.0.1");
+    server.port = h.server()->port();
+    // Each connect has its own id, so the server takes each for a new peer; the attacker never reads the
+    // answers, so none of them completes.
+    for (int n = 0; n < 48; ++n) enet_host_connect(attacker, &server, realtime::net::kEnetChannelCount, 0);
+    enet_host_flush(attacker);
+    h.pumpFor(0.3);
+    EXPECT_EQ(h.server()->counters().clients, 0u);
+    EXPECT_TRUE(h.connectAll(3));
+    enet_host_destroy(attacker);
+    enet_deinitialize();
+}
+
 class HeldMessages : public ::testing::TestWithParam<Link> {};
 
 TEST_P(HeldMessages, ReliableMessagesOverTheRateAreDelayedNotLost) {
