@@ -454,15 +454,17 @@ void Room::callMethodTo(std::int32_t actor, Message& request) {
     }
     // Each listed member gets the call once; the sender ran it itself, and absent actors are skipped.
     std::set<std::int32_t> to;
-    for (const auto& v : request.values(2)) {
-        const auto* a = v.get<std::int32_t>();
+    for (const auto& packed : request.takePackedValues(2)) {
+        realtime::Value v;
+        std::string error;
+        const auto* a = realtime::unpackValue(packed, v, error) ? v.get<std::int32_t>() : nullptr;
         if (!a) {
             refuse(actor, request.kind, "an actor list holds only actor numbers");
             return;
         }
         if (*a != actor) to.insert(*a);
     }
-    const Message call{MessageKind::MethodCalled, {id, request.s(1), actor, request.takeValues(3)}};
+    const Message call{MessageKind::MethodCalled, {id, request.s(1), actor, request.takePackedValues(3)}};
     const SharedBytes out = realtime::encodeShared(call);
     for (std::int32_t a : to) sendTo(a, out);
 }
