@@ -16,6 +16,7 @@
 #include "platform/engine/client.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/sound_source.h"
+#include "platform/engine/text.h"
 #include "platform/session/game_session.h"
 #include "platform/session/network_view.h"
 #include "protocol/bytes.h"
@@ -53,8 +54,10 @@ void WIN_LOSE::awake() {
                                 [this](const realtime::ValueArray&, std::int32_t) { WIN_ROUND(); }));
     routes_.push_back(router.on(protocol::BYTES::ROUND_LOSE,
                                 [this](const realtime::ValueArray&, std::int32_t) { LOSE_ROUND(); }));
-    routes_.push_back(router.on(protocol::BYTES::TP_DEAD,
-                                [this](const realtime::ValueArray&, std::int32_t) { LOSE_ROUND(); }));
+    routes_.push_back(router.on(protocol::BYTES::TP_DEAD, [this](const realtime::ValueArray&, std::int32_t) {
+        teleportAlarm_ = true;
+        LOSE_ROUND();
+    }));
     // Every counted death may end the round; the host checks.
     routes_.push_back(MatchEvents::of(client()).deathCounted.subscribe(
         [this](const DeathCounted&) { get_final_result(); }));
@@ -125,6 +128,30 @@ std::string WIN_LOSE::reasonFor(std::string_view result) const {
     return result == "lose" ? "deserters_majority" : "no_deserters";
 }
 
+std::string WIN_LOSE::shownReason(std::string_view result) const {
+    if (isHost()) return reasonFor(result);
+    if (result == "lose")
+        return teleportAlarm_ || GameData::statics(client()).TPFailing ? "teleport_alarm"
+                                                                       : "deserters_majority";
+    return tasksDone && tasksDone() ? "tasks" : "no_deserters";
+}
+
+std::string WIN_LOSE::reasonLine(std::string_view reason, bool spanish) {
+    struct Line {
+        std::string_view reason, english, spanish;
+    };
+    static constexpr Line kLines[] = {
+        {"tasks", "All tasks done", "Todas las tareas hechas"},
+        {"no_deserters", "The impostors were ejected", "Los impostores fueron expulsados"},
+        {"deserters_majority", "The impostors took over", "Los impostores tomaron el control"},
+        {"teleport_alarm", "The teleport system was not repaired",
+         "El sistema de teletransporte no fue reparado"},
+    };
+    for (const auto& l : kLines)
+        if (l.reason == reason) return std::string(spanish ? l.spanish : l.english);
+    return {};
+}
+
 void WIN_LOSE::endRound(const std::string& screenTemplate, const std::string& sound, bool closeScreens,
                         std::string_view result) {
     auto& s = GameData::statics(client());
@@ -138,6 +165,9 @@ void WIN_LOSE::endRound(const std::string& screenTemplate, const std::string& so
         return;
     }
     if (auto* source = gameObject().getComponent<engine::SoundSource>()) source->playOneShot(sound);
+    if (auto* line = screen->findChild(std::string(reasonText)))
+        if (auto* text = line->getComponent<engine::Text>())
+            text->text = reasonLine(shownReason(result), client().localization().selected() == 1);
     MatchEvents::of(client()).roundEnded.emit({std::string(result), reasonFor(result)});
     startRoutine("PUBLISH_PLAYERS", PUBLISH_PLAYERS(screen->id()));
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/render/group_tint.h"
 #include "platform/engine/button.h"
 #include "platform/engine/dropdown.h"
 #include "platform/engine/image.h"
@@ -95,8 +96,8 @@ void ScreenView::drawItem(const ScreenItem& item, const CanvasFit& fit) {
             setClip(ScreenLayout::intersect(item.clip, part), fit);
         }
         if (fill > 0)
-            looks_->draw(*painter_, image->sprite.empty() ? "panel" : image->sprite, image->color, half,
-                         kCorner);
+            looks_->draw(*painter_, image->sprite.empty() ? "panel" : image->sprite,
+                         GroupTint::colourFor(o, image->color), half, kCorner);
         if (fill < 1) setClip(item.clip, fit);
     }
     Color background = image ? image->color : kFieldBack;
