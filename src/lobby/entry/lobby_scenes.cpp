@@ -52,6 +52,7 @@ void LobbyScenes::buildRooms(engine::Scene& scene) {
 
 void registerLobbyScenes(engine::Client& client) {
     LobbyTemplates::registerAll(client);
+    ShowError::listenForReturns(client);
     client.registerScene(LobbyNames::logoBuildIndex, std::string(LobbyNames::logoScene),
                          LobbyScenes::buildLogo);
     client.registerScene(LobbyNames::roomsBuildIndex, std::string(LobbyNames::roomsScene),

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/match_events.h"
 #include "lobby/entry/entry_texts.h"
 #include "lobby/entry/show_error.h"
 #include "lobby_fixture.h"
@@ -93,6 +94,44 @@ TEST_F(ConnectionTestTest, ReturningToTheLobbyConnectedShowsNoLoadingAndMakesNoA
     runFor(8);
     EXPECT_EQ(connector.attempts.size(), 1u);
     EXPECT_TRUE(inLobby(player));
+}
+
+// The match sends the client back with a message (the manager's exit) or with the cause of a lost connection;
+// the lobby that opens shows it in its error window, in the selected language where there are two.
+TEST_F(ConnectionTestTest, AWayBackFromTheMatchIsToldInTheLobbysErrorWindow) {
+    struct Case {
+        core::LeftToLobby left;
+        int locale;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {{"Disconnected from server.\nReason: unknown"}, 0, "Disconnected from server.\nReason: unknown"},
+        {{"", "ServerTimeout"}, 0, "Disconnected from server for: ServerTimeout"},
+        {{"", "ServerTimeout"}, 1, "Fuiste desconectado del servidor por: ServerTimeout"},
+    };
+    int k = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        TestConnector& connector = serviceConnector();
+        auto& player = addPlayerVia(connector, "Back" + std::to_string(k++), c.locale);
+        ASSERT_TRUE(runUntil([&] { return inLobby(player) && !has(player, N::loadingScreen); }, 3));
+        player.client().loadScene(content::SceneNames::gameBuildIndex);
+        frame();
+        // As the exit does it: the lobby is asked for inside a frame, then the way back is told.
+        player.client().loadScene(N::roomsBuildIndex);
+        core::MatchEvents::of(player.client()).leftToLobby.emit(c.left);
+        frame();
+        frame();
+        EXPECT_TRUE(inScene(player, N::roomsScene));
+        EXPECT_EQ(errorText(player), c.shown);
+        // Told once: the next visit to the lobby shows nothing.
+        player.client().loadScene(content::SceneNames::gameBuildIndex);
+        frame();
+        player.client().loadScene(N::roomsBuildIndex);
+        frame();
+        frame();
+        EXPECT_EQ(errorText(player), "");
+    }
 }
 
 TEST_F(ConnectionTestTest, ALostConnectionIsReportedWithItsCauseAndRetriedOverUdpTwoSecondsLater) {
