@@ -25,6 +25,7 @@
 #include "platform/engine/screen_builder.h"
 #include "platform/engine/sound_source.h"
 #include "platform/engine/text.h"
+#include "tasks/task_list.h"
 
 namespace jelly::content {
 
@@ -150,6 +151,17 @@ MatchScreenIds MatchScreens::build(Scene& s, core::GameData& data, core::Network
     ids.roomDatasText = idOf(roomText);
     ids.players = players.id();
     ids.playersInfo = counter.label;
+
+    // The local player's task list, top left, where the waiting room's panels were.
+    auto& taskPanel =
+        ui.panel(nullptr, "TaskList", anchored({0, 1}, {150, -30}, {270, 100}), Theme::hudPanel);
+    taskPanel.getComponent<engine::RectTransform>()->pivot = {0.5f, 1};
+    auto& taskText = ui.text(&taskPanel, "TaskListText", at({0, 0}, {240, 80}), "", Size::caption);
+    taskText.align = engine::Text::Align::Left;
+    auto& taskList = taskPanel.addComponent<tasks::TaskList>();
+    taskList.label = idOf(taskText);
+    taskList.panel = taskPanel.id();
+    ids.taskList = taskPanel.id();
 
     ids.phone = phone(ui);
     auto& phonePanel = *s.findById(ids.phone.root);
