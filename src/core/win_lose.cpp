@@ -14,6 +14,7 @@
 #include "core/roles.h"
 #include "core/set_color_win.h"
 #include "platform/engine/client.h"
+#include "platform/engine/rect_transform.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/sound_source.h"
 #include "platform/engine/text.h"
@@ -189,6 +190,22 @@ void WIN_LOSE::fillSlots(engine::GameObject& screen) {
         if (auto* slot = screen.findChild("Desertor_" + std::to_string(i))) scene().destroy(*slot);
     for (int i = m + 1; i <= CoreTunables::characterSlots; ++i)
         if (auto* slot = screen.findChild("Character_" + std::to_string(i))) scene().destroy(*slot);
+    centreRow(screen, "Desertor_", k);
+    centreRow(screen, "Character_", m);
+}
+
+void WIN_LOSE::centreRow(engine::GameObject& screen, const std::string& prefix, int used) {
+    // The row's slots stand left to right from its first; the ones in use are moved to the screen's middle.
+    auto rectOf = [&](int i) -> engine::RectTransform* {
+        auto* slot = screen.findChild(prefix + std::to_string(i));
+        return slot ? slot->getComponent<engine::RectTransform>() : nullptr;
+    };
+    auto* first = rectOf(1);
+    auto* last = rectOf(used);
+    if (used < 1 || !first || !last) return;
+    const float shift = -(first->anchoredPosition.x + last->anchoredPosition.x) / 2;
+    for (int i = 1; i <= used; ++i)
+        if (auto* r = rectOf(i)) r->anchoredPosition.x += shift;
 }
 
 engine::Routine WIN_LOSE::PUBLISH_PLAYERS(engine::ObjectId screenId) {

@@ -63,6 +63,7 @@ class WIN_LOSE : public engine::Component {
     engine::Routine PUBLISH_PLAYERS(engine::ObjectId screen);
     engine::Routine reloadGame();
     void fillSlots(engine::GameObject& screen);
+    static void centreRow(engine::GameObject& screen, const std::string& prefix, int used);
     bool isHost() const;
     void callOnBar(const std::string& method);
 

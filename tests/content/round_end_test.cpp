@@ -5,6 +5,7 @@
 #include "kills/kill_controller.h"
 #include "kills/kill_state.h"
 #include "match_fixture.h"
+#include "platform/engine/rect_transform.h"
 #include "platform/engine/text.h"
 #include "protocol/bytes.h"
 #include "protocol/view_ids.h"
@@ -187,6 +188,15 @@ TEST_F(RoundEndTest, TenPlayersWithTwoDesertersFillTwoDeserterAndEightCharacterS
     EXPECT_EQ(slotsNamed(*shown, "Character_"), 8);
     EXPECT_EQ(shown->findChild("Desertor_3"), nullptr);
     EXPECT_EQ(shown->findChild("Character_9"), nullptr);
+    // The slots in use stand in the middle of the screen, row by row.
+    for (const auto& [prefix, used] : {std::pair<std::string, int>{"Desertor_", 2}, {"Character_", 8}}) {
+        float sum = 0;
+        for (int i = 1; i <= used; ++i)
+            sum += shown->findChild(prefix + std::to_string(i))
+                       ->getComponent<engine::RectTransform>()
+                       ->anchoredPosition.x;
+        EXPECT_NEAR(sum, 0, 0.01) << prefix;
+    }
     auto* first = shown->findChild("Desertor_1")->getComponent<core::SET_COLOR_WIN>();
     EXPECT_EQ(first->name, net_.session(1).network().nickname());
     EXPECT_EQ(first->ColorSelected, *host()
