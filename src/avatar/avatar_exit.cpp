@@ -26,7 +26,7 @@ void AvatarExit::onDisable() {
 void AvatarExit::onDisconnected(realtime::DisconnectCause cause) {
     // A disconnection this client asked for (the exit's own, the match manager's) is not a cause to tell.
     if (cause == realtime::DisconnectCause::DisconnectByClientLogic) return;
-    if (!leaving_ && !lost_) lost_ = cause;
+    if (!lost_) lost_ = cause;
 }
 
 void AvatarExit::ExitRoomMethod() {
@@ -34,13 +34,16 @@ void AvatarExit::ExitRoomMethod() {
 }
 
 engine::Routine AvatarExit::exitRoom() {
-    leaving_ = true;
     auto* s = session::GameSession::of(client());
+    const bool wasConnected = s && s->network().isConnected();
     if (s) {
         s->network().setFollowHostScene(true);
         s->network().disconnect();
         while (s->network().isConnected()) co_await engine::nextFrame();
     }
+    // A lost connection takes the room's objects (and so this avatar) before it tells its cause; the cause
+    // is heard by the next frame.
+    if (s && !wasConnected && !lost_) co_await engine::nextFrame();
     auto& c = client();
     const auto lost = lost_;
     c.loadScene("Rooms");

@@ -25,7 +25,6 @@ class AvatarExit : public engine::Component, private realtime::RealtimeListener 
     engine::Routine exitRoom();
     bool live_ = false;
     bool listening_ = false;
-    bool leaving_ = false;
     // Why the connection ended before the exit began, if it did.
     std::optional<realtime::DisconnectCause> lost_;
 };

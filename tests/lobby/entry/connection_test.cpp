@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "avatar/avatar_exit.h"
 #include "core/match_events.h"
 #include "lobby/entry/entry_texts.h"
 #include "lobby/entry/show_error.h"
@@ -132,6 +133,38 @@ TEST_F(ConnectionTestTest, AWayBackFromTheMatchIsToldInTheLobbysErrorWindow) {
         frame();
         EXPECT_EQ(errorText(player), "");
     }
+}
+
+// Starts the avatar's exit from inside a frame, as the avatar going away does.
+class ExitWhenAsked : public engine::Component {
+  public:
+    void update() override {
+        if (!go) return;
+        go = false;
+        scene().findComponent<avatar::AvatarExit>()->ExitRoomMethod();
+    }
+    bool go = false;
+};
+
+// A connection lost during a match: the avatar's exit takes the client back, and the lobby tells the cause.
+TEST_F(ConnectionTestTest, AConnectionLostInTheMatchIsToldWithItsCauseInTheLobby) {
+    TestConnector& connector = serviceConnector();
+    auto& player = addPlayerVia(connector, "Gil");
+    ASSERT_TRUE(runUntil([&] { return inLobby(player) && !has(player, N::loadingScreen); }, 3));
+    // A stand-in match with the avatar's exit in it.
+    constexpr int kMatch = 9;
+    player.client().registerScene(kMatch, "ExitStandIn", [](engine::Scene& scene) {
+        scene.createObject("AvatarExit").addComponent<avatar::AvatarExit>();
+        scene.createObject("Asker").addComponent<ExitWhenAsked>();
+    });
+    player.client().loadScene(kMatch);
+    frame();
+    connector.cutLatest(realtime::DisconnectCause::ServerTimeout);
+    frame();
+    ASSERT_FALSE(player.network().isConnected());
+    player.client().scene().findComponent<ExitWhenAsked>()->go = true;
+    ASSERT_TRUE(runUntil([&] { return inScene(player, N::roomsScene) && errorWindows(player) > 0; }, 2));
+    EXPECT_EQ(errorText(player), "Disconnected from server for: ServerTimeout");
 }
 
 TEST_F(ConnectionTestTest, ALostConnectionIsReportedWithItsCauseAndRetriedOverUdpTwoSecondsLater) {
