@@ -33,10 +33,12 @@ int main(int argc, char** argv) {
     play->footer(
         "Keys: WASD or the arrows walk, the mouse aims, E uses the task station you stand at, Space shoots\n"
         "(impostors, once the cooldown has run out), F3 shows frames per second. Screen buttons are clicked\n"
-        "with the mouse; while a text field has the focus, keys type into it and Return or Escape ends it.");
+        "with the mouse; while a text field has the focus, keys type into it and Return or Escape ends it.\n"
+        "CHAT (top right) opens the chat: type, then Return or SEND sends the line.");
     auto* sim = app.add_subcommand("sim", "Play whole matches between bots with no window.");
     jelly::bots::SimOptions so;
-    sim->add_option("--players", so.players, "Bot players, 3 to 10")->capture_default_str();
+    sim->add_option("--players", so.players, "Bot players, 3 to 10 (1 to 10 with --join)")
+        ->capture_default_str();
     sim->add_option("--rounds", so.rounds, "Rounds to play in the one room")->capture_default_str();
     sim->add_option("--seed", so.seed, "Seed of every random draw; the same seed plays the same match")
         ->capture_default_str();
@@ -46,6 +48,24 @@ int main(int argc, char** argv) {
     sim->add_option("--connect", so.connect, "Play on the server at HOST:PORT instead of in this process");
     sim->add_option("--max-minutes", so.maxMinutes, "Game minutes a round may last before the run fails")
         ->capture_default_str();
+    sim->add_option("--leave", so.leave,
+                    "ACTOR@SECONDS: bot ACTOR (1 is the room's creator) leaves the room at that game second "
+                    "and stays out (by disconnecting); may be repeated");
+    sim->add_option(
+        "--drop", so.drop,
+        "ACTOR@SECONDS: bot ACTOR's connection is cut with no goodbye at that game second; may be "
+        "repeated");
+    sim->add_option("--join", so.join,
+                    "Join the room with this code on --connect's server instead of creating one (needs "
+                    "--expect)");
+    sim->add_option("--expect", so.expect,
+                    "Players the room holds over every process that shares it (default: --players)");
+    sim->add_option("--chaos", so.chaos,
+                    "DELAY_MS,JITTER_MS,LOSS for the service in this process, on every channel, e.g. "
+                    "100,20,0.1 (100 ms plus or minus 20, 10 % of sends lost; reliable ones are sent again)");
+    sim->add_flag("--reconnect", so.reconnect,
+                  "On a lost connection wait for the server, connect again and play on (default: report the "
+                  "lost connection and exit with code 3)");
 
     auto* inventory =
         app.add_subcommand("inventory", "Print the inventory file as JSON, or read it and save it back.");

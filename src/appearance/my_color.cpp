@@ -91,7 +91,24 @@ int MyColor::preferredColor() {
 }
 
 void MyColor::publish() {
-    if (auto* s = session()) s->network().setLocalPlayerProperties(_myColor);
+    auto* s = session();
+    if (!s) return;
+    // Only what changed since this avatar's last write goes out: every write reaches every member, and each
+    // of them checks it for clashes again.
+    realtime::Properties changes;
+    for (const auto& [k, value] : _myColor) {
+        const auto it = published_.find(k);
+        if (it == published_.end() || !(it->second == value)) changes.insert_or_assign(k, value);
+    }
+    if (changes.empty()) return;
+    for (const auto& [k, value] : changes) published_.insert_or_assign(k, value);
+    s->network().setLocalPlayerProperties(changes);
+}
+
+int MyColor::chosenColor() {
+    const auto it = _myColor.find(key(PlayerKeys::MyColor));
+    const auto number = it == _myColor.end() ? std::nullopt : it->second.number();
+    return number ? static_cast<int>(*number) : preferredColor();
 }
 
 void MyColor::GetSpawnID() {
@@ -117,7 +134,8 @@ void MyColor::GetSpawnID() {
 void MyColor::GetNewColor() {
     auto* s = session();
     if (!s || !isLocal()) return;
-    const int choice = preferredColor();
+    // The colour chosen last, not the one the service last echoed: an echo on its way is older than it.
+    const int choice = chosenColor();
     _myColor[key(PlayerKeys::MyColor)] = Value(choice);
     std::set<int> taken;
     bool clash = false;
@@ -170,7 +188,8 @@ void MyColor::SetColor(const realtime::Player& player) {
     auto colour = PlayerValues::get(player, PlayerKeys::MyColor, client().log());
     if (!colour) return;
     tint(*colour);
-    if (player.isLocal) client().settings().setInt("MyColor", *colour);
+    if (player.isLocal && client().settings().getInt("MyColor", 0) != *colour)
+        client().settings().setInt("MyColor", *colour);
     if (auto* window = scene().findWithTag(kCustomizeTag)) window->sendMessage("updateColors");
     SetHat(player);
     if (clashesWithLocal(player, PlayerKeys::MyColor))
@@ -184,7 +203,10 @@ bool MyColor::clashesWithLocal(const realtime::Player& player, std::string_view 
     const auto* local = s ? s->network().localPlayer() : nullptr;
     if (!local) return false;
     auto& log = client().log();
-    const auto mine = PlayerValues::get(*local, key, log);
+    // What this client chose last counts, even before its echo is back.
+    const MyColor* avatar = localAvatar();
+    auto mine = avatar ? PlayerValues::get(avatar->_myColor, key, log) : std::nullopt;
+    if (!mine) mine = PlayerValues::get(*local, key, log);
     if (!mine) return false;
     if (!player.isLocal)
         return local->actorNumber > player.actorNumber && PlayerValues::get(player, key, log) == mine;

@@ -61,6 +61,8 @@ class MyColor : public engine::Component {
     session::NetworkView* view() const;
     bool isLocal() const;
     int preferredColor();
+    // The colour in this avatar's table, or the preferred one before there is one.
+    int chosenColor();
     void publish();
     void tint(int colour);
     void showRenderer(engine::ObjectId id, bool shown);
@@ -71,6 +73,8 @@ class MyColor : public engine::Component {
     bool clashesWithLocal(const realtime::Player& player, std::string_view key) const;
 
     realtime::Properties _myColor;
+    // What this avatar last wrote of each key.
+    realtime::Properties published_;
     std::int32_t player_ = 0;
     std::optional<int> drawnColor_;
 };

@@ -41,6 +41,9 @@ class Bot {
     void step();
     // What the bot saw at its latest step.
     const BotView& lastView() const { return view_; }
+    // The friends said how many players are coming after all (one left, say).
+    void setExpectedPlayers(int players) { context_.expectedPlayers = players; }
+    int expectedPlayers() const { return context_.expectedPlayers; }
     session::GameSession& session() { return session_; }
 
   private:

@@ -27,6 +27,9 @@ struct BotTunables {
     static constexpr double stuckSeconds = 1.0;
     // Seconds between two attempts to join the room by its code while the room is closed or unknown.
     static constexpr double joinRetrySeconds = 1.0;
+    // Seconds with no bot in the room on the board after which its creator takes it for gone and makes a new
+    // one (longer than a lost connection takes to come back in while the others are still there).
+    static constexpr double roomGoneSeconds = 5.0;
     // Seconds the host waits with every avatar in the room before it starts, so that all are registered.
     static constexpr double startSettleSeconds = 2.0;
     // Seconds a bot waits after a screen opens before it operates it, as a person would read it first.

@@ -12,6 +12,7 @@ using N = lobby::LobbyNames;
 std::string name(std::string_view n) {
     return std::string(n);
 }
+
 }  // namespace
 
 void LobbyBehaviour::step(const BotView& view, BotContext& c) {
@@ -22,7 +23,11 @@ void LobbyBehaviour::step(const BotView& view, BotContext& c) {
         return;
     }
     if (view.time < retryAt_) return;
-    if (c.creator) {
+    // The creator makes the room; back in the lobby later (a lost connection) it joins it again, unless no
+    // friend has been in it for a while: then the room is gone (its server went down) and it makes a new one.
+    if (c.creator && !c.board.code.empty() && view.time - c.board.seenAt > BotTunables::roomGoneSeconds)
+        c.board.code.clear();
+    if (c.creator && c.board.code.empty()) {
         if (c.controls.press(name(N::createRoomButton)))
             retryAt_ = view.time + 3 * BotTunables::joinRetrySeconds;
         return;

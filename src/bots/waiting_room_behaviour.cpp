@@ -9,6 +9,7 @@ namespace jelly::bots {
 
 void WaitingRoomBehaviour::step(const BotView& view, BotContext& c) {
     if (c.creator && view.inRoom && c.board.code != view.roomName) c.board.code = view.roomName;
+    if (view.inRoom && view.roomName == c.board.code) c.board.seenAt = view.time;
     const bool allIn = view.playersInRoom >= c.expectedPlayers && view.avatarsShown >= c.expectedPlayers;
     if (!allIn) allShownSince_ = -1;
     if (allIn && allShownSince_ < 0) allShownSince_ = view.time;

@@ -194,8 +194,9 @@ void GameScene::build(Scene& s, const MapData& m, core::MatchNetwork* network) {
     buildDevices(s, m);
     buildMeeting(s, m);
 
-    // The chat component's object answers "HideChat"; the chat code adds its behaviour here.
-    networked(s, SceneNames::chat, protocol::ViewIds::Chat).setTag(std::string(core::ScreenTags::ChatFull));
+    // The chat component's object answers "HideChat" (the closing of every screen reaches it by its tag).
+    auto& chat = networked(s, SceneNames::chat, protocol::ViewIds::Chat);
+    chat.setTag(std::string(core::ScreenTags::ChatFull));
     networked(s, SceneNames::votingScreen, protocol::ViewIds::VotingScreen);
     auto& bar = networked(s, SceneNames::progressBar, protocol::ViewIds::ProgressBar);
     auto& winLose = make(s, "WIN_LOSE");
@@ -228,6 +229,7 @@ void GameScene::build(Scene& s, const MapData& m, core::MatchNetwork* network) {
     manager.gameObject().setParent(nullptr);
     s.destroy(managerHolder);
     MatchWiring::installScene(s, bar, winLose);
+    MatchWiring::installChat(s, chat, data);
 }
 
 void GameScene::registerWith(engine::Client& client, MapData map, core::MatchNetwork* network) {

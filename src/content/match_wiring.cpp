@@ -5,6 +5,7 @@
 #include "avatar/avatar_install.h"
 #include "avatar/character_movement.h"
 #include "avatar/field_of_view.h"
+#include "chat/chat_screens.h"
 #include "content/content_tunables.h"
 #include "content/map_object_info.h"
 #include "content/result_screens.h"
@@ -54,6 +55,12 @@ void MatchWiring::installClient(engine::Client& client) {
     kills::registerKillTemplates(client.templates());
     tasks::registerTaskTemplates(client.templates(), kTaskTemplates);
     ResultScreens::registerAll(client.templates());
+    chat::ChatScreens::registerTemplates(client.templates());
+}
+
+void MatchWiring::installChat(engine::Scene& scene, engine::GameObject& chatObject, core::GameData& data) {
+    chat::ChatScreens::build(scene, chatObject, data);
+    chat::ChatScreens::buildNotices(scene);
 }
 
 void MatchWiring::installScene(engine::Scene& scene, engine::GameObject& bar, engine::GameObject& winLose) {

@@ -21,6 +21,8 @@ class MatchWiring {
     static void installClient(engine::Client& client);
     // On the built match scene: the task bar, every station, the round end and the camera and vision objects.
     static void installScene(engine::Scene& scene, engine::GameObject& bar, engine::GameObject& winLose);
+    // On the built match scene: the chat on its networked object, and the list of notices.
+    static void installChat(engine::Scene& scene, engine::GameObject& chatObject, core::GameData& data);
     // On an avatar built by the "Player" template: movement and looks, then the kill, linked together.
     static void installAvatar(engine::GameObject& player);
 };

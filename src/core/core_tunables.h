@@ -30,6 +30,13 @@ struct CoreTunables {
     // Pause after the role draw before the reveal starts, and between two reveal passes (seconds).
     static constexpr double drawSettle = 0.025;
     static constexpr double revealTick = 0.2;
+    // How long a role that came after the versus animation shows its card before play begins (seconds).
+    static constexpr double lateRoleShow = 1.0;
+    // How long after the versus animation a client waits for a role before it plays the one its avatar
+    // published (seconds).
+    static constexpr double roleWaitLimit = 15.0;
+    // How long into play the host tests the round's end after a player left during the reveal (seconds).
+    static constexpr double leaverRetest = 3.0;
     // Length of the versus animation (seconds) and the times of its two swipe sounds.
     static constexpr double versusLength = 3.0;
     static constexpr double versusSwipe1 = 0.3;

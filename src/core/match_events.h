@@ -79,6 +79,16 @@ struct NoticeRaised {
     std::string text;
     int playerNumber;
 };
+// A notice became visible on this client's screen: its text and the player whose face it shows (-1 none).
+struct NoticeShown {
+    std::string text;
+    int actor;
+};
+// A chat line was drawn on this client: who wrote it and whether the writer was alive.
+struct ChatLineDrawn {
+    std::int32_t from;
+    bool alive;
+};
 // The client left the match for the lobby with this message, or, when the connection was lost, with the
 // service's name of the cause for the lobby to word in the selected language.
 struct LeftToLobby {
@@ -104,6 +114,8 @@ struct MatchEvents {
     MatchSignal<CooldownsStarted> cooldownsStarted;
     MatchSignal<AvatarRoleSet> avatarRoleSet;
     MatchSignal<NoticeRaised> noticeRaised;
+    MatchSignal<NoticeShown> noticeShown;
+    MatchSignal<ChatLineDrawn> chatLineDrawn;
     MatchSignal<LeftToLobby> leftToLobby;
     MatchSignal<SabotagesEnded> sabotagesEnded;
 

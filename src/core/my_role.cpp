@@ -117,7 +117,20 @@ void MyRole::Get_All_Roles(int desertors, int detective, int travellers) {
     }
 }
 
+std::optional<int> MyRole::ownRole() {
+    if (!applied_) return std::nullopt;
+    // Once seen, the role stays known: a later republish of the avatar's whole table must not hide it.
+    if (!confirmed_) {
+        auto* session = session::GameSession::of(client());
+        confirmed_ = !session || roleOf(session->network().localPlayer()) == applied_;
+    }
+    if (!confirmed_) return std::nullopt;
+    return applied_;
+}
+
 void MyRole::GetRole(int role, int viewID) {
+    applied_ = role;
+    confirmed_ = false;
     if (auto* session = session::GameSession::of(client()))
         session->network().setLocalPlayerProperties(
             {{std::string(protocol::PlayerKeys::MyRole), realtime::Value(role)}});

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
 #include "platform/engine/scene_singleton.h"
@@ -33,8 +35,16 @@ class MyRole : public engine::Component {
     // Gives the avatar its role and colours every avatar's name as the local player may see it.
     static void SetColor(engine::Client& client, int role, int ViewID);
 
+    // True once this scene's draw gave the local player a role (before the service has echoed it).
+    bool roleApplied() const { return applied_.has_value(); }
+    // The local player's role in this round, once it is applied and the local player's property shows it;
+    // empty before, so that nothing reads the role a previous round or the avatar's default left behind.
+    std::optional<int> ownRole();
+
   private:
     NetworkManagerGame* manager() const;
+    std::optional<int> applied_;
+    bool confirmed_ = false;
     // Keeps this one as the client's current one while it lives.
     engine::SceneSingleton<MyRole> registration_;
 };

@@ -8,6 +8,7 @@
 #include "core/network_manager_game.h"
 #include "core/starting.h"
 #include "platform/engine/client.h"
+#include "platform/engine/text.h"
 #include "platform/session/game_session.h"
 #include "platform/session/network_view.h"
 #include "protocol/bytes.h"
@@ -73,8 +74,8 @@ void NetworkManagerGame::scannerNotice(const realtime::ValueArray& p, const std:
         return;
     }
     // Shown in Spanish whatever the language: the scanner's verdict reads the same for everybody.
-    const std::string text =
-        player->nickname + " ha sido declarado como <<color=" + verdict + "</color>> por el escaner";
+    const std::string text = engine::Text::literal(player->nickname) +
+                             " ha sido declarado como <<color=" + verdict + "</color>> por el escaner";
     MatchEvents::of(client()).noticeRaised.emit({text, number});
 }
 

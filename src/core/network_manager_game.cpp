@@ -14,6 +14,7 @@
 #include "platform/engine/client.h"
 #include "platform/engine/collider.h"
 #include "platform/engine/scene.h"
+#include "platform/engine/text.h"
 #include "platform/session/game_session.h"
 #include "platform/session/network_view.h"
 #include "protocol/bytes.h"
@@ -156,15 +157,31 @@ void NetworkManagerGame::onPlayerLeftRoom(const realtime::Player& player) {
 }
 
 void NetworkManagerGame::onHostSwitched(const realtime::Player& newHost) {
-    // The service may name the new host after it reports the leaver; the start control follows the host.
-    if (GameData::statics(client()).gameState == GameStates::Waiting && newHost.isLocal) setPhoneShown(true);
+    if (newHost.isLocal) takeOverHostSteps();
+}
+
+void NetworkManagerGame::takeOverHostSteps() {
+    // The service reports the leaver before it names the new host, so what the leaver's departure asked of
+    // the host ran while nobody was host; it runs again here.
+    const auto state = GameData::statics(client()).gameState;
+    client().log().info("This client is the host now");
+    if (state == GameStates::Waiting) {
+        // The start control follows the host; a start sequence under way may owe a draw.
+        setPhoneShown(true);
+        if (auto* start = startingComponent()) start->hostTookOver();
+    } else if (state == GameStates::Playing || state == GameStates::Meeting) {
+        if (auto* ending = winLose()) ending->get_final_result();
+    } else if (state == GameStates::RoundOver) {
+        if (auto* ending = winLose()) ending->hostTookOver();
+    }
 }
 
 void NetworkManagerGame::PlayerIsNotInRoom(const realtime::Player& otherPlayer) {
     if (!leaversHandled_.insert(otherPlayer.actorNumber).second) return;
     auto& events = MatchEvents::of(client());
     auto& s = GameData::statics(client());
-    events.noticeRaised.emit({otherPlayer.nickname + " HA SALIDO DE LA PARTIDA", -1});
+    // A nickname is shown as the player wrote it: no tag in it is read.
+    events.noticeRaised.emit({engine::Text::literal(otherPlayer.nickname) + " HA SALIDO DE LA PARTIDA", -1});
     const int slot = intProperty(otherPlayer, protocol::PlayerKeys::SpawnID).value_or(-1);
     if (s.gameState == GameStates::Playing || s.gameState == GameStates::Meeting) {
         // The bar takes the leaver's steps out of its total; then the host checks whether the round is over.
@@ -177,6 +194,8 @@ void NetworkManagerGame::PlayerIsNotInRoom(const realtime::Player& otherPlayer) 
                 if (auto* area = seat->getComponent<engine::Collider>()) area->setEnabled(false);
                 if (auto* voter = seat->findChild("votador")) scene().destroy(*voter);
             }
+    if (s.gameState == GameStates::Waiting)
+        if (auto* start = startingComponent()) start->playerLeft();
     if (s.gameState == GameStates::Waiting && session_ && session_->network().isHost()) setPhoneShown(true);
 }
 

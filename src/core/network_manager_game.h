@@ -40,6 +40,8 @@ class NetworkManagerGame : public engine::Component, public MatchNetwork, privat
     bool PlayersStillInRoom(int check) const;
     // Another player's avatar went away during the match.
     void PlayerIsNotInRoom(const realtime::Player& otherPlayer);
+    // This client became host: it takes over the host's steps pending in the phase it inherits.
+    void takeOverHostSteps();
     // Disconnects and returns to the lobby with "Disconnected from server.\nReason: " + cause.
     void ExitRoomMethod(const std::string& cause);
 

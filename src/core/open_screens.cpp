@@ -8,12 +8,12 @@
 namespace jelly::core {
 
 bool OpenScreens::any(engine::Scene& scene) const {
-    if (const std::uint64_t load = scene.client().sceneLoads(); load_ != load) {
-        load_ = load;
-        indexes_.clear();
-        for (auto tag : tags_) indexes_.push_back(&scene.tagged(std::string(tag)));
-    }
-    for (const auto* index : indexes_)
+    const auto& indexes = indexes_.of(scene, [this](engine::Scene& s) {
+        std::vector<const engine::ObjectIndex*> found;
+        for (auto tag : tags_) found.push_back(&s.tagged(std::string(tag)));
+        return found;
+    });
+    for (const auto* index : indexes)
         if (!index->empty()) return true;
     return false;
 }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <cstdint>
 #include <initializer_list>
-#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
+
+#include "platform/engine/scene_kept.h"
 
 namespace jelly::engine {
 class ObjectIndex;
@@ -27,9 +27,7 @@ class OpenScreens {
 
   private:
     std::vector<std::string_view> tags_;
-    // The client's scene load the indexes belong to.
-    mutable std::optional<std::uint64_t> load_;
-    mutable std::vector<const engine::ObjectIndex*> indexes_;
+    mutable engine::SceneKept<std::vector<const engine::ObjectIndex*>> indexes_;
 };
 
 }  // namespace jelly::core

@@ -13,6 +13,7 @@
 #include "core/network_manager_game.h"
 #include "core/role_counts.h"
 #include "core/roles.h"
+#include "core/win_lose.h"
 #include "platform/engine/button.h"
 #include "platform/engine/client.h"
 #include "platform/engine/clip_player.h"
@@ -49,7 +50,14 @@ void Starting::awake() {
 void Starting::onEnable() {
     GameData::DestroyAllScreens(scene(), false);
     // A second start while the countdown runs (the event received twice) starts nothing new.
-    if (!isRoutineRunning("counter")) startRoutine("counter", counter());
+    if (isRoutineRunning("counter")) return;
+    drawReached_ = false;
+    completePending_ = false;
+    lateStartQueued_ = false;
+    leftAfterDraw_ = false;
+    roleWaited_ = 0;
+    roleWaitOver_ = false;
+    startRoutine("counter", counter());
 }
 
 std::string Starting::stringToPoints(int i) {
@@ -112,8 +120,7 @@ engine::Routine Starting::counter() {
         }
     }
 
-    const auto counts = RoleCounts::forRoom(roomPlayerCount(), client().state().get<customData>());
-    if (myRole) myRole->Get_All_Roles(counts.desertors, counts.detective, counts.travellers);
+    drawRoles();
     GameData::statics(client()).gameState = GameStates::Waiting;
     co_await engine::wait(CoreTunables::drawSettle);
 
@@ -127,12 +134,54 @@ engine::Routine Starting::counter() {
     GameData::statics(client()).actualTimeBIO = CONSTANTS::CallTime(client());
 }
 
+void Starting::drawRoles() {
+    drawReached_ = true;
+    const auto counts = RoleCounts::forRoom(roomPlayerCount(), client().state().get<customData>());
+    if (myRole) myRole->Get_All_Roles(counts.desertors, counts.detective, counts.travellers);
+}
+
+void Starting::playerLeft() {
+    if (drawReached_) leftAfterDraw_ = true;
+}
+
+void Starting::hostTookOver() {
+    if (!gameObject().activeInHierarchy() || !drawReached_ || !myRole) return;
+    // The old host's role events all came before the service reported it gone, so a client that has no role
+    // by now was never drawn for: the old host left before its draw.
+    if (myRole->roleApplied()) return;
+    client().log().info("The new host makes the role draw the old host left undone");
+    drawRoles();
+}
+
+std::optional<int> Starting::ownRole() const {
+    if (myRole) return myRole->ownRole();
+    // A start screen without the role component reads the property as it stands.
+    const auto* net = networkOf(client());
+    const auto* me = net ? net->localPlayer() : nullptr;
+    return me ? protocol::intProperty(*me, protocol::PlayerKeys::MyRole) : std::nullopt;
+}
+
 engine::Routine Starting::ShowRoles() {
     bool first = true;
     while (GameData::statics(client()).gameState == GameStates::Waiting) {
         if (!first) GameData::DestroyAllScreens(scene(), false);
         first = false;
         ShowRolesPass();
+        if (completePending_ && !lateStartQueued_) {
+            if (ownRole()) {
+                // The late role's card has just been shown; it stays up a moment before play begins.
+                lateStartQueued_ = true;
+                invoke("completedStart", CoreTunables::lateRoleShow, [this] { completedStart(); });
+            } else if ((roleWaited_ += CoreTunables::revealTick) >= CoreTunables::roleWaitLimit) {
+                // A draw that never named this player leaves it the innocent its avatar published, which is
+                // what every other client counts it as.
+                client().log().warning(
+                    "No role came for this player; it plays the role its avatar published");
+                lateStartQueued_ = true;
+                roleWaitOver_ = true;
+                invoke("completedStart", 0, [this] { completedStart(); });
+            }
+        }
         co_await engine::wait(CoreTunables::revealTick);
     }
 }
@@ -141,13 +190,14 @@ void Starting::ShowRolesPass() {
     const auto* net = networkOf(client());
     if (!net) return;
     int count[3] = {0, 0, 0};
-    std::optional<int> mine;
     for (const auto* p : net->players()) {
         const auto v = protocol::intProperty(*p, protocol::PlayerKeys::MyRole);
         if (!v || *v < 0 || *v > 2) continue;
         ++count[*v];
-        if (p->isLocal) mine = *v;
     }
+    // The card shows only a role drawn for this round: the property may still hold the last round's role or
+    // the avatar's innocent default until the host's role event arrives.
+    const std::optional<int> mine = ownRole();
     const int language = client().localization().selected();
     if (language == 0 || language == 1) {
         const bool spanish = language == 1;
@@ -161,7 +211,7 @@ void Starting::ShowRolesPass() {
     setActive(choose_desertor, false);
     setActive(choose_detective, false);
     setActive(choose_innocent, false);
-    if (!mine) return;
+    if (!mine || *mine < 0 || *mine > 2) return;
     auto& rules = client().state().get<customData>();
     auto& s = GameData::statics(client());
     if (*mine == Roles::Deserter) {
@@ -176,6 +226,13 @@ void Starting::ShowRolesPass() {
 }
 
 void Starting::completedStart() {
+    if (!ownRole() && !roleWaitOver_) {
+        // Revealing now would show the innocent card and draw innocent tasks for whatever role comes later.
+        if (!completePending_)
+            client().log().info("The versus animation ended before the role came; play waits");
+        completePending_ = true;
+        return;
+    }
     auto& s = GameData::statics(client());
     auto* mgr = client().state().get<MatchRegistry>().networkManagerGame;
     if (s.gameData) setActive(s.gameData->FOVDEAD, false);
@@ -212,6 +269,12 @@ void Starting::completedStart() {
         // Without the show clip the bar is asked by name, as the clip's event would.
         bar->sendMessage("OnShow");
     setActive(MINI_MAPA, true);
+    // A leaver during the reveal may have been the only deserter. The test waits a moment, so that the roles
+    // the host counts by are the ones this round's draw gave, not the innocent every avatar published at
+    // first.
+    if (leftAfterDraw_)
+        if (auto* o = s.win_lose ? scene().findById(s.win_lose) : nullptr)
+            if (auto* ending = o->getComponent<WIN_LOSE>()) ending->retestAfter(CoreTunables::leaverRetest);
     // Last: deactivating the start screen stops this component's routines, the reveal among them.
     gameObject().setActive(false);
 }

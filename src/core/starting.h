@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,8 +24,15 @@ class Starting : public engine::Component {
     void ResetMaster();
     // One pass of the role reveal: counts, texts and the local role card.
     void ShowRolesPass();
-    // Ends the sequence: play begins.
+    // Ends the sequence: play begins, once the local player's role is known; a role that arrives after the
+    // versus animation is revealed first and play begins a moment later.
     void completedStart();
+    // This client became host during the sequence: a draw its own countdown passed while nobody was host is
+    // made now (the countdown's player-count check follows the host by itself).
+    void hostTookOver();
+    // A player left during the sequence; after the draw the host tests the round's end when play begins,
+    // since the leaver may have been the only deserter.
+    void playerLeft();
     // The hack-points token for a points setting: 1 and 2 have their own, anything else gives none.
     static std::string stringToPoints(int i);
 
@@ -50,6 +58,10 @@ class Starting : public engine::Component {
   private:
     engine::Routine counter();
     engine::Routine ShowRoles();
+    // The host's draw with the counts for the room as it is now.
+    void drawRoles();
+    // The local player's role for this round, as far as it is known yet.
+    std::optional<int> ownRole() const;
     void play(engine::ObjectId clips, const std::string& clip);
     void setActive(engine::ObjectId id, bool active);
     void setText(engine::ObjectId id, const std::string& text);
@@ -57,6 +69,16 @@ class Starting : public engine::Component {
     int roomPlayerCount() const;
     // Keeps this one as the client's current one while it lives.
     engine::SceneSingleton<Starting> registration_;
+    // This sequence's countdown reached the draw (on the host, the draw was made).
+    bool drawReached_ = false;
+    // The versus animation ended before the role was known; play begins once it is.
+    bool completePending_ = false;
+    bool lateStartQueued_ = false;
+    // A player left after the draw.
+    bool leftAfterDraw_ = false;
+    // Seconds this client has waited for its role after the versus animation.
+    double roleWaited_ = 0;
+    bool roleWaitOver_ = false;
 };
 
 }  // namespace jelly::core

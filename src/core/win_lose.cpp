@@ -227,7 +227,13 @@ engine::Routine WIN_LOSE::PUBLISH_PLAYERS(engine::ObjectId screenId) {
     screen->setActive(true);
     co_await engine::wait(CoreTunables::resultShow);
     if (auto* shown = scene().findById(screenId)) scene().destroy(*shown);
+    resultOver_ = true;
     if (isHost()) ReloadGame();
+}
+
+void WIN_LOSE::hostTookOver() {
+    // While the result screen still shows, its own end reloads on whoever is host then.
+    if (resultOver_) ReloadGame();
 }
 
 void WIN_LOSE::ReloadGame() {

@@ -31,6 +31,12 @@ class WIN_LOSE : public engine::Component {
     void LOSE_ROUND();
     // Host only: clears the room's objects and takes everybody to the passage scene.
     void ReloadGame();
+    // This client became host after the round ended: a reload the result screen owed is made now.
+    void hostTookOver();
+    // Tests the round's end again after a while; whoever is host by then acts.
+    void retestAfter(double seconds) {
+        invoke("get_final_result", seconds, [this] { get_final_result(); });
+    }
 
     // True once this scene's round has ended.
     bool endRoundCalled() const { return end_round_call; }
@@ -70,6 +76,8 @@ class WIN_LOSE : public engine::Component {
     session::GameSession* session_ = nullptr;
     bool end_round_call = false;
     bool teleportAlarm_ = false;
+    // The result screen has shown its time (the host reloads then).
+    bool resultOver_ = false;
     std::string reason_;
     std::vector<Subscription> routes_;
 };

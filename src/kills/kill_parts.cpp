@@ -17,6 +17,7 @@
 #include "platform/engine/image.h"
 #include "platform/engine/rect_transform.h"
 #include "platform/engine/scene.h"
+#include "platform/engine/screen_builder.h"
 #include "platform/engine/sprite_renderer.h"
 #include "platform/engine/text.h"
 
@@ -69,22 +70,16 @@ void KillParts::install(GameObject& player) {
 }
 
 void KillParts::buildControls(engine::Scene& scene, core::GameData& data, GameObject* parent) {
-    auto& button = make(scene, KillNames::killButton, parent);
-    auto& rect = button.addComponent<engine::RectTransform>();
-    rect.anchorMin = rect.anchorMax = {1, 0};
-    rect.sizeDelta = {150, 150};
-    rect.anchoredPosition = {-330, 110};
-    button.addComponent<engine::Image>("btn_kill");
-    button.addComponent<engine::Button>();
+    const engine::ScreenBuilder ui(scene);
+    // The shoot control and its cooldown's seconds over it, bottom right beside the other role controls.
+    const engine::Place place = engine::anchored({1, 0}, {-330, 110}, {150, 150});
+    auto& button =
+        ui.imageButton(parent, KillNames::killButton, place, "btn_kill", engine::Color{}).gameObject();
     button.setActive(false);
 
-    auto& label = make(scene, KillNames::killTimeText, parent);
-    auto& labelRect = label.addComponent<engine::RectTransform>();
-    labelRect.anchorMin = labelRect.anchorMax = {1, 0};
-    labelRect.sizeDelta = {150, 150};
-    labelRect.anchoredPosition = {-330, 110};
-    labelRect.drawOrder = 1;
-    label.addComponent<engine::Text>("", 64.0f, engine::Color{1, 1, 1, 0});
+    auto& label =
+        ui.text(parent, KillNames::killTimeText, place, "", 64.0f, engine::Color{1, 1, 1, 0}).gameObject();
+    label.getComponent<engine::RectTransform>()->drawOrder = 1;
     label.setActive(false);
     label.addComponent<KillTime>();
 

@@ -15,7 +15,9 @@ void MatchLog::write(double t, std::int32_t client, std::string_view kind, const
     for (const char ch : text) hash_ = (hash_ ^ static_cast<unsigned char>(ch)) * 1099511628211ull;
     hash_ = (hash_ ^ '\n') * 1099511628211ull;
     ++lines_;
-    if (out_) *out_ << text << '\n';
+    // Each line is on disk as soon as it happens, so a log being read while the game runs, or one left by a
+    // crash, has every line so far.
+    if (out_) *out_ << text << '\n' << std::flush;
     for (const auto& o : observers_) o(line);
 }
 

@@ -63,6 +63,12 @@ void MatchLogWatcher::subscribe() {
     held.push_back(events.playerLeft.subscribe([this](const core::PlayerLeft& e) {
         write("player_left", {{"actor", e.actor}});
     }));
+    held.push_back(events.chatLineDrawn.subscribe([this](const core::ChatLineDrawn& e) {
+        write("chat", {{"from", e.from}, {"alive", e.alive}});
+    }));
+    held.push_back(events.noticeShown.subscribe([this](const core::NoticeShown& e) {
+        write("notice", {{"text", e.text}, {"actor", e.actor}});
+    }));
     held.push_back(events.roundEnded.subscribe([this](const core::RoundEnded& e) {
         MatchLog::Line fields = {{"result", e.result}};
         if (!e.reason.empty()) fields["reason"] = e.reason;

@@ -25,7 +25,8 @@ struct RemoteCallInfo {
 
 // Every remote call of the match and the lobby, named as they travel.
 constexpr std::array<RemoteCallInfo, 12> kRemoteCalls = {{
-    {"SendChat", ViewIds::Chat, CallDelivery::All},
+    // A line names its writer first; the lines of the dead go to the dead players' clients alone.
+    {"SendChat", ViewIds::Chat, CallDelivery::All, Authority::SenderIsPlayer, 0},
     // A client announces only its own step total.
     {"receive_tasks", ViewIds::ProgressBar, CallDelivery::AllBuffered, Authority::SenderIsPlayer, 1},
     {"_CompleteTaskProgress", ViewIds::ProgressBar, CallDelivery::AllBuffered},

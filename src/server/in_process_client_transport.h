@@ -16,12 +16,14 @@ class InProcessClientTransport : public realtime::Transport {
     void send(const realtime::SharedBytes& bytes, realtime::Channel channel) override;
     bool receive(double now, realtime::Incoming& out) override;
     void close() override;
+    void cut() override;
     bool isOpen() const override;
 
   private:
     std::shared_ptr<InProcessLinks> links_;
     ConnectionId id_;
     bool closed_ = false;
+    bool cut_ = false;
 };
 
 }  // namespace jelly::server

@@ -9,13 +9,20 @@
 
 namespace jelly::server {
 
-// Delay, jitter and loss of the in-process transport. Loss touches only unreliable (state) messages; jitter
-// never reorders reliable ones.
+// Delay, jitter and loss of the in-process transport, on every channel. A lost unreliable message is gone; a
+// lost reliable one is sent again after a resend time that doubles with each try, as ENet does, so reliable
+// messages all arrive, in order, late. Jitter never reorders reliable ones.
 struct LinkConditions {
     double delay = 0.0;
     double jitter = 0.0;
     double loss = 0.0;
 };
+
+// Seconds after a cut connection that each side hears of it, as ENet's time-out of a quiet peer.
+inline constexpr double kCutTimeoutSeconds = 10.0;
+// The shortest resend time of a lost reliable message, and the tries after which it is let through anyway.
+inline constexpr double kMinResendSeconds = 0.1;
+inline constexpr int kMaxReliableTries = 12;
 
 // One queued item with the time from which it may be taken.
 struct QueuedItem {
@@ -34,7 +41,8 @@ class DelayQueue {
 
   private:
     std::deque<QueuedItem> items_;
-    double lastReliableDue_ = 0.0;
+    // Reliable order holds per connection: one client's resend does not hold up another's messages.
+    std::map<ConnectionId, double> lastReliableDue_;
 };
 
 // State shared between the hub and the client ends, so that either may be destroyed first.
@@ -43,6 +51,8 @@ struct InProcessLinks {
         DelayQueue toClient;
         bool open = true;
         double clientNow = 0.0;
+        // When the client's end was cut with no goodbye; negative while it is not.
+        double cutAt = -1.0;
     };
     LinkConditions conditions;
     SeededRandom random;

@@ -1,6 +1,7 @@
 #include "server/room.h"
 
 #include <algorithm>
+#include <set>
 
 #include "platform/realtime/call_target.h"
 #include "platform/realtime/message_codec.h"
@@ -325,6 +326,8 @@ void Room::handle(std::int32_t actor, Message& request, const SharedBytes& bytes
             return raiseEvent(actor, request);
         case MessageKind::CallMethod:
             return callMethod(actor, request);
+        case MessageKind::CallMethodTo:
+            return callMethodTo(actor, request);
         case MessageKind::ClearKeptCalls:
             return clearKeptCalls(actor, request);
         case MessageKind::CreateObject:
@@ -437,6 +440,27 @@ void Room::callMethod(std::int32_t actor, Message& request) {
         return;
     }
     sendToOthers(actor, out);
+}
+
+void Room::callMethodTo(std::int32_t actor, Message& request) {
+    const std::int32_t id = request.i(0);
+    if (!objectExists(id)) {
+        refuse(actor, request.kind, "no networked object " + std::to_string(id));
+        return;
+    }
+    // Each listed member gets the call once; the sender ran it itself, and absent actors are skipped.
+    std::set<std::int32_t> to;
+    for (const auto& v : request.values(2)) {
+        const auto* a = v.get<std::int32_t>();
+        if (!a) {
+            refuse(actor, request.kind, "an actor list holds only actor numbers");
+            return;
+        }
+        if (*a != actor) to.insert(*a);
+    }
+    const Message call{MessageKind::MethodCalled, {id, request.s(1), actor, request.takeValues(3)}};
+    const SharedBytes out = realtime::encodeShared(call);
+    for (std::int32_t a : to) sendTo(a, out);
 }
 
 void Room::clearKeptCalls(std::int32_t actor, const Message& request) {

@@ -133,6 +133,7 @@ class Room {
     void setFlag(std::int32_t actor, realtime::Message& request);
     void raiseEvent(std::int32_t actor, realtime::Message& request);
     void callMethod(std::int32_t actor, realtime::Message& request);
+    void callMethodTo(std::int32_t actor, realtime::Message& request);
     void clearKeptCalls(std::int32_t actor, const realtime::Message& request);
     void createObject(std::int32_t actor, realtime::Message& request);
     void destroyOne(std::int32_t actor, const realtime::Message& request);

@@ -28,6 +28,21 @@ struct SimRound {
     int meetings = 0;
 };
 
+// A connection a bot's client lost, as its client was told.
+struct SimLoss {
+    std::string bot;
+    std::string cause;
+    double time = 0;
+};
+
+// A bot that leaves or has its connection cut at a set game second.
+struct SimIncident {
+    size_t bot = 0;
+    double at = 0;
+    bool drop = false;
+    bool done = false;
+};
+
 // A room of bot players, on the service in this process or on a server, each player a whole program with
 // its bot and its log watcher; advanced together one frame at a time.
 class SimMatch {
@@ -51,10 +66,17 @@ class SimMatch {
     std::vector<session::GameSession*> players() const { return sessions_; }
     Bot& bot(size_t i) { return *bots_.at(i); }
     const RoomCodeBoard& board() const { return board_; }
+    // Every connection lost so far (a bot's own leaving is not a loss), in the order heard.
+    const std::vector<SimLoss>& losses() const { return losses_; }
 
   private:
+    class LossListener;
+
     explicit SimMatch(std::ostream* logOut);
     void observe(const MatchLog::Line& line);
+    void runIncidents();
+    // The player whose log lines count the rounds: the first that has not left.
+    session::GameSession* watched() const;
 
     std::filesystem::path root_;
     MatchLog log_;
@@ -67,6 +89,10 @@ class SimMatch {
     RoomCodeBoard board_;
     std::vector<std::unique_ptr<Bot>> bots_;
     std::vector<std::unique_ptr<MatchLogWatcher>> watchers_;
+    std::vector<std::unique_ptr<LossListener>> lossListeners_;
+    std::vector<SimIncident> incidents_;
+    std::vector<bool> left_;
+    std::vector<SimLoss> losses_;
     std::vector<SimRound> rounds_;
     std::optional<SimRound> current_;
     double roundStartedAt_ = 0;

@@ -42,10 +42,25 @@ int runSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
     const bool paced = !options.connect.empty();
     const auto wallStart = std::chrono::steady_clock::now();
     const double limit = options.maxMinutes * 60.0;
-    size_t printed = 0;
+    size_t printed = 0, lossesPrinted = 0;
+    std::string roomShown = options.join;
     while (static_cast<int>(match->rounds().size()) < options.rounds) {
         match->step();
+        if (match->board().code != roomShown) {
+            // Other processes' bots join by this code (--join).
+            roomShown = match->board().code;
+            if (!roomShown.empty()) out << "room: " << roomShown << std::endl;
+        }
         for (; printed < match->rounds().size(); ++printed) printRound(out, match->rounds()[printed]);
+        if (lossesPrinted < match->losses().size()) {
+            for (; lossesPrinted < match->losses().size(); ++lossesPrinted) {
+                const SimLoss& loss = match->losses()[lossesPrinted];
+                err << "jelly sim: " << loss.bot << " lost the connection (" << loss.cause << ") at "
+                    << std::fixed << std::setprecision(1) << loss.time << " s of game time"
+                    << (options.reconnect ? "; it connects again and plays on" : "") << "\n";
+            }
+            if (!options.reconnect) return 3;
+        }
         if (match->time() - match->roundClockStart() > limit) {
             const int number = static_cast<int>(match->rounds().size()) + 1;
             err << "jelly sim: round " << number

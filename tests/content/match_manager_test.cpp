@@ -5,6 +5,7 @@
 #include "match_fixture.h"
 #include "platform/engine/clip_player.h"
 #include "platform/engine/collider.h"
+#include "platform/engine/text.h"
 #include "protocol/bytes.h"
 #include "tasks/progress_bar.h"
 
@@ -151,7 +152,8 @@ TEST_F(MatchManagerTest, ALeaverDuringAMeetingLosesTheirSeatAndTheirSteps) {
     leaver.network().leaveRoom();
     ASSERT_TRUE(net_.runUntil([&] { return !notices.empty(); }, 2));
     net_.frame();
-    EXPECT_EQ(notices, std::vector<std::string>{name + " HA SALIDO DE LA PARTIDA@-1"});
+    // The nickname is marked so that the notice shows it as written.
+    EXPECT_EQ(notices, std::vector<std::string>{engine::Text::literal(name) + " HA SALIDO DE LA PARTIDA@-1"});
     EXPECT_EQ(reduced, std::vector<int>{5});
     auto* seat = voting.findChild(std::to_string(slot + 1));
     EXPECT_FALSE(seat->getComponent<engine::Collider>()->enabled());

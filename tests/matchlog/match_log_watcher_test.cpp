@@ -84,6 +84,21 @@ TEST_F(MatchLogWatcherTest, EachMatchEventBecomesItsLineAndOthersStepsAreLeftToT
     EXPECT_EQ(all[11]["reason"], "tasks");
 }
 
+TEST_F(MatchLogWatcherTest, DrawnChatLinesAndShownNoticesAreWrittenRequestedOnesAreNot) {
+    events().chatLineDrawn.emit({7, false});
+    // A notice asked for is written only once a list shows it.
+    events().noticeRaised.emit({"asked", -1});
+    events().noticeShown.emit({"P7 <<color=red>impostor</color>>", 7});
+    const auto all = lines();
+    ASSERT_EQ(all.size(), 4u);
+    EXPECT_EQ(all[2]["ev"], "chat");
+    EXPECT_EQ(all[2]["from"], 7);
+    EXPECT_EQ(all[2]["alive"], false);
+    EXPECT_EQ(all[3]["ev"], "notice");
+    EXPECT_EQ(all[3]["text"], "P7 <<color=red>impostor</color>>");
+    EXPECT_EQ(all[3]["actor"], 7);
+}
+
 TEST_F(MatchLogWatcherTest, AWatcherGoneWritesNothingMore) {
     const auto before = log_.lines();
     watcher_.reset();

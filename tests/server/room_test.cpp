@@ -112,6 +112,34 @@ TEST(Rooms, CallTargets) {
     }
 }
 
+TEST(Rooms, CallsToAListReachOnlyTheListedMembersWithTheStampedSender) {
+    struct Case {
+        int caller;
+        std::vector<std::int32_t> listed;  // actor numbers (client n is actor n + 1); 9 is nobody
+        std::vector<int> receivers;
+    };
+    const std::vector<Case> cases = {
+        {1, {2, 3}, {1, 2}},  // the caller listed: it runs the call itself, once
+        {1, {3}, {2}},        // not listed: the caller does not see it
+        {0, {3, 3, 9}, {2}},  // a repeated actor hears it once; an absent one is skipped
+        {2, {}, {}},          // an empty list reaches nobody
+    };
+    for (const Case& c : cases) {
+        Harness h(4);
+        h.roomOfAll();
+        h.client(c.caller).callTo(1, "SendChat", c.listed, {Value(c.caller + 1), Value("hi"), Value(false)});
+        h.frames();
+        for (int n = 0; n < 4; ++n) {
+            const bool expected = std::find(c.receivers.begin(), c.receivers.end(), n) != c.receivers.end();
+            ASSERT_EQ(h.rec(n).calls.size(), expected ? 1u : 0u) << "caller " << c.caller << " client " << n;
+            if (expected) {
+                EXPECT_EQ(h.rec(n).calls[0], "1.SendChat[" + std::to_string(c.caller + 1) +
+                                                 ", \"hi\", false] from " + std::to_string(c.caller + 1));
+            }
+        }
+    }
+}
+
 TEST(Rooms, LateJoinerReplaysObjectsAndKeptCallsInOrderUntilRemoved) {
     Harness h(3);
     h.connectAll();

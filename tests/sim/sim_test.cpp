@@ -45,6 +45,35 @@ INSTANTIATE_TEST_SUITE_P(
         BadOptions{"MissingMap", with([](SimOptions& o) { o.mapFile = "/nonexistent/none.json"; }),
                    "none.json"},
         BadOptions{"BadAddress", with([](SimOptions& o) { o.connect = "127.0.0.1"; }), "HOST:PORT"},
+        BadOptions{"LeaveWithoutTime", with([](SimOptions& o) { o.leave = {"2"}; }),
+                   "expected ACTOR@SECONDS"},
+        BadOptions{"DropOfNoBot", with([](SimOptions& o) { o.drop = {"7@10"}; }),
+                   "ACTOR must be a bot of this run, 1 to 6"},
+        BadOptions{"DropAtNegativeTime", with([](SimOptions& o) { o.drop = {"2@-1"}; }),
+                   "expected ACTOR@SECONDS"},
+        BadOptions{"JoinWithoutServer", with([](SimOptions& o) {
+                       o.join = "ABCDEF";
+                       o.expect = 8;
+                   }),
+                   "--join needs --connect"},
+        BadOptions{"JoinWithoutExpect", with([](SimOptions& o) {
+                       o.join = "ABCDEF";
+                       o.connect = "127.0.0.1:1";
+                   }),
+                   "--join needs --expect"},
+        BadOptions{"ExpectFewerThanHere", with([](SimOptions& o) { o.expect = 5; }),
+                   "--expect must be 6 to 10"},
+        BadOptions{"ChaosWithAServer", with([](SimOptions& o) {
+                       o.chaos = "100,20,0.1";
+                       o.connect = "127.0.0.1:1";
+                   }),
+                   "--chaos is for the service in this process"},
+        BadOptions{"ChaosMissingLoss", with([](SimOptions& o) { o.chaos = "100,20"; }),
+                   "expected DELAY_MS,JITTER_MS,LOSS"},
+        BadOptions{"ChaosJitterOverDelay", with([](SimOptions& o) { o.chaos = "10,20,0.1"; }),
+                   "the jitter at most the delay"},
+        BadOptions{"ChaosLossOverNinety", with([](SimOptions& o) { o.chaos = "100,20,95%"; }),
+                   "the loss 0 to 0.9"},
         BadOptions{"UnwritableLog", with([](SimOptions& o) { o.logFile = "/nonexistent/dir/log.jsonl"; }),
                    "cannot write the log file"}),
     [](const auto& test) { return test.param.name; });

@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "appearance/color_hsv.h"
 #include "appearance/color_matrix_now.h"
 #include "platform/engine/game_object.h"
 
 namespace jelly::render {
 
 namespace {
+// The colour material's scales: hue in turns per degree of the preset, value per unit of its lightness.
+constexpr float kMaterialHueScale = 0.00277f, kMaterialLightnessScale = 1.75f;
+
 // The base look every preset turns from: a friendly mid blue, in hue (degrees), saturation and lightness.
 constexpr float kBaseHue = 210, kBaseSaturation = 0.62f, kBaseLightness = 0.56f;
 
@@ -43,6 +47,14 @@ engine::Color GroupTint::colourFor(const engine::GameObject& object, engine::Col
         return {tint.r * own.r, tint.g * own.g, tint.b * own.b, own.a};
     }
     return own;
+}
+
+engine::Color GroupTint::imageColour(const engine::GameObject& object, engine::Color own) {
+    auto* material = object.getComponent<appearance::ColorHSV>();
+    if (!material || !material->enabled()) return own;
+    const auto& a = material->hsvaAdjust;
+    engine::Color tint = fromMatrix(a[0] / kMaterialHueScale, a[1] + 1.0f, a[2] / kMaterialLightnessScale);
+    return {tint.r * own.r, tint.g * own.g, tint.b * own.b, own.a};
 }
 
 }  // namespace jelly::render

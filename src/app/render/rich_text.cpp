@@ -94,7 +94,18 @@ std::vector<TextRun> RichText::parse(std::string_view text, Color base, bool bol
         current.clear();
     };
     size_t i = 0;
+    bool literal = false;
     while (i < text.size()) {
+        if (literal) {
+            // Inside <noparse>: everything up to its closing tag is text, tags included.
+            size_t end = i;
+            while (end < text.size() && !(text[end] == '<' && lower(text.substr(end, 10)) == "</noparse>"))
+                ++end;
+            current.append(text.substr(i, end - i));
+            i = end < text.size() ? end + 10 : end;
+            literal = false;
+            continue;
+        }
         if (text[i] != '<') {
             current += text[i++];
             continue;
@@ -121,6 +132,8 @@ std::vector<TextRun> RichText::parse(std::string_view text, Color base, bool bol
             if (colors.size() > 1) colors.pop_back();
         } else if (tag == "b") {
             ++boldDepth;
+        } else if (tag == "noparse") {
+            literal = true;
         } else if (tag == "/b") {
             if (boldDepth > (bold ? 1 : 0)) --boldDepth;
         }

@@ -17,7 +17,8 @@ struct TextRun {
     bool operator==(const TextRun&) const = default;
 };
 
-// Splits a string with <color=...>, </color>, <b> and </b> tags into runs; other tags are dropped.
+// Splits a string with <color=...>, </color>, <b> and </b> tags into runs; text inside <noparse> and
+// </noparse> is shown as written; other tags are dropped.
 class RichText {
   public:
     // Parses text over a base colour and weight; a '<' that opens no tag stays as written.

@@ -112,7 +112,9 @@ void ScreenView::drawItem(const ScreenItem& item, const CanvasFit& fit) {
         }
         if (fill > 0)
             looks_->draw(*painter_, image->sprite.empty() ? "panel" : image->sprite,
-                         buttonLook(GroupTint::colourFor(o, image->color), hovered, pressed), half, kCorner);
+                         buttonLook(GroupTint::imageColour(o, GroupTint::colourFor(o, image->color)), hovered,
+                                    pressed),
+                         half, kCorner);
         if (fill < 1) setClip(item.clip, fit);
     }
     Color background = image ? image->color : kFieldBack;

@@ -84,6 +84,10 @@ InputRouter::Action InputRouter::key(const SDL_KeyboardEvent& e, engine::Scene& 
     if (!down) {
         // Releases always go through, so nothing stays held across a field taking the focus.
         StickMapping::setDirection(held_, k, false);
+        // The Return that ended typing reaches the game as one whole stroke on its release (the chat
+        // sends its line then), never as a press while the field still had the focus.
+        if (gameKey == engine::Key::Return && returnEndedEdit_) input.pressKey(*gameKey);
+        if (gameKey == engine::Key::Return) returnEndedEdit_ = false;
         if (gameKey) input.releaseKey(*gameKey);
         return Action::None;
     }
@@ -91,8 +95,10 @@ InputRouter::Action InputRouter::key(const SDL_KeyboardEvent& e, engine::Scene& 
         // While typing, keys edit the text and never reach the game.
         if (k == SDLK_BACKSPACE)
             TextEntry::backspace(scene);
-        else if ((k == SDLK_RETURN || k == SDLK_KP_ENTER || k == SDLK_ESCAPE) && !e.repeat)
+        else if ((k == SDLK_RETURN || k == SDLK_KP_ENTER || k == SDLK_ESCAPE) && !e.repeat) {
             TextEntry::finish(scene);
+            returnEndedEdit_ = k != SDLK_ESCAPE;
+        }
         return Action::None;
     }
     if (e.repeat) return Action::None;

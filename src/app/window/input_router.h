@@ -56,6 +56,7 @@ class InputRouter {
     bool releaseLater_ = false;
     std::string pressedButton_;
     std::string hovered_;
+    bool returnEndedEdit_ = false;
 };
 
 }  // namespace jelly::window

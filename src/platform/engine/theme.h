@@ -34,6 +34,7 @@ struct Theme {
     static constexpr Color fieldBack{0.96f, 0.96f, 0.98f, 1};  // an input field with no image of its own
     static constexpr Color border{0.62f, 0.66f, 0.76f, 1};     // an input field's or toggle's edge
     static constexpr Color track{0.2f, 0.22f, 0.3f, 0.9f};     // a slider's empty track
+    static constexpr Color ownLine{0.84f, 0.94f, 0.88f, 1};    // the player's own line in a list of others'
 
     // Text.
     static constexpr Color ink{1, 1, 1, 1};                    // on dark surfaces

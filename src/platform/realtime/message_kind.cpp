@@ -173,6 +173,12 @@ constexpr std::array<MessageSpec, kMessageKindCount> kMessages{{
      kDown,
      Channel::UnreliableSequenced,
      {i32("beatIn", 0, kStateBeatMicros)}},
+    // The actors are 32-bit ints; the service skips the sender and anyone not in the room.
+    {MessageKind::CallMethodTo,
+     "CallMethodTo",
+     kUp,
+     kReliable,
+     {objectId("objectId"), str("method"), values("actors"), values("args")}},
 }};
 
 constexpr bool tableInKindOrder() {

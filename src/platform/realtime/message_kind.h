@@ -58,9 +58,12 @@ enum class MessageKind : std::uint8_t {
     SceneLoad,
     RequestRefused,
     StateBeat,
+    // Client to service, added after the others so that their wire numbers stay: a remote call to a list of
+    // members only.
+    CallMethodTo,
 };
 
-inline constexpr std::size_t kMessageKindCount = static_cast<std::size_t>(MessageKind::StateBeat) + 1;
+inline constexpr std::size_t kMessageKindCount = static_cast<std::size_t>(MessageKind::CallMethodTo) + 1;
 
 // Who may send a kind.
 enum class Direction : std::uint8_t { ToService, ToClient, Both };

@@ -90,6 +90,17 @@ bool RealtimeClient::connect(const std::string& appVersion, const std::string& n
     return true;
 }
 
+void RealtimeClient::dropConnection() {
+    if (!transport_) return;
+    // The transport reports the end once its time-out has passed, as when a network goes away.
+    transport_->cut();
+}
+
+void RealtimeClient::forgetLoadedScene() {
+    loadedSceneIndex_ = -1;
+    loadedSceneName_.clear();
+}
+
 void RealtimeClient::disconnect() {
     if (!transport_) return;
     transport_->close();
@@ -234,6 +245,22 @@ void RealtimeClient::call(std::int32_t objectId, const std::string& method, Call
         send({MessageKind::CallMethod, {objectId, method, static_cast<std::int32_t>(target), args}});
     }
     if (runHere) deliverCall(objectId, method, args, localActor_);
+}
+
+void RealtimeClient::callTo(std::int32_t objectId, const std::string& method,
+                            const std::vector<std::int32_t>& actors, const ValueArray& args) {
+    if (!room_) return;
+    ValueArray to;
+    bool here = false;
+    for (std::int32_t a : actors) {
+        if (a == localActor_) {
+            here = true;
+            continue;
+        }
+        to.emplace_back(a);
+    }
+    if (!to.empty()) send({MessageKind::CallMethodTo, {objectId, method, std::move(to), args}});
+    if (here) deliverCall(objectId, method, args, localActor_);
 }
 
 void RealtimeClient::clearKeptCalls(std::int32_t objectId) {
@@ -496,12 +523,11 @@ void RealtimeClient::handleJoined(Message& m) {
     nextStateTime_ = now_ + static_cast<double>(m.i(13)) / 1e6;
     if (created) listeners_.forEach([](RealtimeListener& l) { l.onCreatedRoom(); });
     listeners_.forEach([](RealtimeListener& l) { l.onJoinedRoom(); });
-    // A late joiner follows to the scene the room is in before anything else of the room comes in, so that
-    // the kept calls replayed next reach the objects of that scene (the game pauses incoming while it loads).
-    if (room_ && follow_ && room_->sceneIndex >= 0 &&
-        (room_->sceneIndex != loadedSceneIndex_ || room_->sceneName != loadedSceneName_)) {
-        fireLoadScene(room_->sceneIndex, room_->sceneName);
-    }
+    // A joiner follows to the scene the room is in before anything else of the room comes in, so that the
+    // kept calls replayed next reach the objects of that scene (the game pauses incoming while it loads).
+    // Every join loads it: whatever this client showed before (a lobby it loaded by itself, say) is not the
+    // room's.
+    if (room_ && follow_ && room_->sceneIndex >= 0) fireLoadScene(room_->sceneIndex, room_->sceneName);
 }
 
 void RealtimeClient::handleState(const Message& m) {
@@ -524,6 +550,7 @@ void RealtimeClient::handleState(const Message& m) {
 
 void RealtimeClient::handleLeftRoom() {
     clearCreatedObjects();
+    forgetLoadedScene();
     room_.reset();
     localActor_ = 0;
     outgoingSequence_.clear();
@@ -539,6 +566,7 @@ void RealtimeClient::handleDisconnected(DisconnectCause cause) {
         transport_.reset();
     }
     const bool wasInRoom = room_.has_value();
+    forgetLoadedScene();
     connected_ = false;
     inLobby_ = false;
     if (wasInRoom) handleLeftRoom();

@@ -54,6 +54,9 @@ class RealtimeClient {
     bool connect(const std::string& appVersion, const std::string& nickname,
                  Protocol protocol = Protocol::Udp);
     void disconnect();
+    // Cuts the connection with no goodbye, as when the network goes away: the service times it out and this
+    // client hears of it only when its own time-out passes.
+    void dropConnection();
     // Connected and accepted by the service.
     bool isConnected() const { return connected_; }
     void setNickname(const std::string& nickname);
@@ -102,6 +105,9 @@ class RealtimeClient {
     // Remote call on a networked object. "To all" runs here at once as well; "to the host" runs here when
     // this client is the host.
     void call(std::int32_t objectId, const std::string& method, CallTarget target, const ValueArray& args);
+    // Remote call to the listed members only, not kept; runs here at once when the list names this client.
+    void callTo(std::int32_t objectId, const std::string& method, const std::vector<std::int32_t>& actors,
+                const ValueArray& args);
     void clearKeptCalls(std::int32_t objectId);
 
     // Networked objects. createObject returns the new id (10 or above), or 0 when not in a room.
@@ -139,6 +145,8 @@ class RealtimeClient {
     void applyPlayerChanges(std::int32_t actor, const Properties& changes);
     void applyRoomChanges(const Properties& changes);
     void fireLoadScene(std::int32_t index, const std::string& name);
+    // Out of the room the client shows scenes of its own, so the next room's scene is always loaded.
+    void forgetLoadedScene();
     void sendStates();
 
     Connector& connector_;

@@ -61,6 +61,10 @@ class Transport {
     virtual bool receive(double now, Incoming& out) = 0;
     // Ends the connection from the client's side.
     virtual void close() = 0;
+    // Ends the connection with no goodbye, as when the network goes away: nothing more leaves or arrives, and
+    // receive() reports the end once the transport's time-out has passed. Transports that cannot go quiet
+    // simply close.
+    virtual void cut() { close(); }
     // False once either side has ended the connection.
     virtual bool isOpen() const = 0;
 };

@@ -39,6 +39,15 @@ void NetworkView::rpc(const std::string& method, realtime::CallTarget target,
     session_->network().call(viewId_, method, target, args);
 }
 
+void NetworkView::rpcTo(const std::string& method, const std::vector<std::int32_t>& actors,
+                        const realtime::ValueArray& args) {
+    if (!session_) {
+        receiveCall(method, args, 0);
+        return;
+    }
+    session_->network().callTo(viewId_, method, actors, args);
+}
+
 bool NetworkView::receiveCall(const std::string& method, const realtime::ValueArray& args,
                               std::int32_t senderActor) {
     auto it = handlers_.find(method);

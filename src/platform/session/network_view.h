@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/engine/component.h"
 #include "platform/realtime/call_target.h"
@@ -40,6 +41,9 @@ class NetworkView : public engine::Component {
     void onCall(const std::string& method, CallHandler handler) { handlers_[method] = std::move(handler); }
     // Sends a remote call on this object.
     void rpc(const std::string& method, realtime::CallTarget target, const realtime::ValueArray& args = {});
+    // Sends a remote call on this object to the listed players only (this client among them when listed).
+    void rpcTo(const std::string& method, const std::vector<std::int32_t>& actors,
+               const realtime::ValueArray& args = {});
     // Runs a received call; false when no handler has that name.
     bool receiveCall(const std::string& method, const realtime::ValueArray& args, std::int32_t senderActor);
 

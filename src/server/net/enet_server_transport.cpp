@@ -4,6 +4,7 @@
 #include <chrono>
 #include <vector>
 
+#include "platform/realtime/net/enet_resend_pace.h"
 #include "platform/realtime/net/net_address.h"
 #include "platform/realtime/net/net_wire.h"
 
@@ -120,6 +121,7 @@ void EnetServerTransport::pump(double now) {
     // hands those over at once, in the middle of reading). The calls are bounded so that a flood cannot hold
     // the loop.
     releaseFanOut();
+    realtime::net::EnetResendPace::hold(*host_);
     for (int call = 0; call < 256; ++call) {
         const enet_uint32 before = host_->totalReceivedPackets;
         if (enet_host_service(host_, &event, 0) <= 0) break;
@@ -166,8 +168,11 @@ void EnetServerTransport::onConnect(ENetPeer* peer, double now) {
     // Serials wrap; a slot holds one connection at a time, so an id is never shared by two live connections.
     nextSerial_ = nextSerial_ + 1 < kSerialLimit ? nextSerial_ + 1 : 1;
     peer->data = toPeerData(id);
+    // Resent at a steady pace (EnetResendPace), a reliable message may go unacknowledged for the peer's idle
+    // time before the connection ends, so a client on a slow lossy link is kept.
     const auto idleMs = static_cast<enet_uint32>(std::max(1.0, limits_.idleTimeout * 1000.0));
-    enet_peer_timeout(peer, 0, std::min<enet_uint32>(idleMs, ENET_PEER_TIMEOUT_MINIMUM), idleMs);
+    enet_peer_timeout(peer, realtime::net::EnetResendPace::kTimeoutLimit, idleMs,
+                      std::max<enet_uint32>(idleMs, ENET_PEER_TIMEOUT_MAXIMUM));
     connections_[slot].emplace(Connection{peer,
                                           id,
                                           ConnectionGuard(limits_, now),

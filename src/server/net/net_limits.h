@@ -18,8 +18,9 @@ struct NetLimits {
     int floodSeconds = 5;
     // A connection that has sent no message this long after it opened is closed.
     double connectTimeout = 10.0;
-    // A connection from which nothing at all (not even a keep-alive) arrives this long is closed.
-    double idleTimeout = 15.0;
+    // A connection from which nothing at all (not even a keep-alive) arrives this long is closed; over ENet
+    // it is also how long a reliable message may go unacknowledged (resent meanwhile at a steady pace).
+    double idleTimeout = 20.0;
     // A quiet TCP connection gets a keep-alive this often, so that the client can tell a lost server.
     double keepAliveInterval = 1.0;
     // Bytes waiting for a slow TCP reader; beyond it state is dropped and reliable messages end the

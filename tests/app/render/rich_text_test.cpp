@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/text.h"
+
 namespace jelly::render {
 namespace {
 
@@ -33,6 +35,37 @@ TEST(RenderRichText, SplitsIntoRuns) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(RichText::parse(c.text, kWhite, false), c.runs);
     }
+}
+
+TEST(RenderRichText, TextMarkedLiteralShowsAsTypedWhateverItHolds) {
+    // What players type and their nicknames, as the game marks them before they reach a text.
+    const char* typed[] = {
+        "<color=red>hi</color>",
+        "<b>loud",
+        "</noparse><color=red>x",
+        "</NOPARSE>",
+        "a</noparse",
+        "<noparse>",
+        "plain",
+        "",
+        "<<>>",
+    };
+    for (const char* t : typed) {
+        SCOPED_TRACE(t);
+        const auto runs = RichText::parse(engine::Text::literal(t), kWhite, false);
+        std::string shown;
+        for (const auto& r : runs) {
+            EXPECT_EQ(r.color, kWhite);
+            EXPECT_FALSE(r.bold);
+            shown += r.text;
+        }
+        EXPECT_EQ(shown, t);
+    }
+    // The game's own tags around a marked nickname still colour their word.
+    const auto runs =
+        RichText::parse(engine::Text::literal("<b>Ana") + " is <<color=red>impostor</color>>", kWhite, false);
+    EXPECT_EQ(runs, (std::vector<TextRun>{
+                        {"<b>Ana is <", kWhite, false}, {"impostor", kRed, false}, {">", kWhite, false}}));
 }
 
 TEST(RenderRichText, BaseAlphaAndWeightCarryThrough) {

@@ -1,4 +1,9 @@
+#include <cmath>
+
+#include "app/render/group_tint.h"
 #include "app/render/screen_layout.h"
+#include "appearance/color_presets.h"
+#include "appearance/matrix_global_add.h"
 #include "platform/engine/button.h"
 #include "platform/engine/image.h"
 #include "platform/engine/input_field.h"
@@ -57,6 +62,39 @@ TEST_F(RenderScreen, TextDrawsInItsColourInsideItsRect) {
         countNear(shot, {0, 0, 1280, 720}, kRed, 30) + countNear(shot, {0, 0, 1280, 720}, kGreen, 30);
     EXPECT_EQ(everywhere, countNear(shot, inside, kRed, 30) + countNear(shot, inside, kGreen, 30));
     EXPECT_EQ(countNear(shot, inside, SDL_Color{255, 60, 60, 255}, 0), 0) << "tags are not drawn as text";
+}
+
+TEST_F(RenderScreen, TextMarkedLiteralDrawsItsTagsAsCharacters) {
+    auto& scene = build([](Scene& s) {
+        auto& label = screen(s, "label", {0.5f, 0.5f}, {900, 100});
+        label.addComponent<engine::Text>(engine::Text::literal("<color=#00FF00>Green</color>"), 48,
+                                         Color{1, 0, 0, 1});
+    });
+    Screenshot shot(1280, 720);
+    shot.draw(scene);
+    EXPECT_EQ(countNear(shot, {0, 0, 1280, 720}, kGreen, 60), 0) << "the typed colour tag colours nothing";
+    EXPECT_GT(countNear(shot, {190, 310, 900, 100}, kRed, 30), 200) << "all of it in the text's own colour";
+}
+
+TEST_F(RenderScreen, AColourMaterialDrawsAScreenImageInThePlayersJellyColour) {
+    // Red (9) and yellow (1), through the same material the chat's swatch and a notice's face get.
+    for (int colour : {9, 1}) {
+        SCOPED_TRACE(colour);
+        engine::GameObject* swatch = nullptr;
+        auto& scene = build([&](Scene& s) {
+            swatch = &screen(s, "swatch", {0.5f, 0.5f}, {200, 200});
+            swatch->addComponent<engine::Image>("rect", Color{1, 1, 1, 1});
+        });
+        appearance::MatrixGlobalAdd::AddMatrix(*client_, colour, *swatch);
+        const auto* p = appearance::ColorPresets::presetFor(*client_, colour);
+        ASSERT_NE(p, nullptr);
+        const Color jelly = GroupTint::fromMatrix(p->hueRotation, p->saturation, p->lightness);
+        Screenshot shot(1280, 720);
+        shot.draw(scene);
+        auto byte = [](float v) { return static_cast<Uint8>(std::lround(v * 255)); };
+        EXPECT_TRUE(
+            near(shot.pixel(640, 360), SDL_Color{byte(jelly.r), byte(jelly.g), byte(jelly.b), 255}, 12));
+    }
 }
 
 TEST_F(RenderScreen, FillAmountShowsOnlyThatShare) {

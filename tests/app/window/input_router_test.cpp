@@ -222,8 +222,17 @@ TEST_F(WindowInput, TypingGoesToTheFocusedFieldOnly) {
     EXPECT_EQ(ended[0], "weabcdefghij");
 
     send(keyEvent(SDLK_RETURN, false));
+    EXPECT_TRUE(latched().keyUp(Key::Return)) << "its release reaches the game (the chat sends then)";
     send(keyEvent(SDLK_RETURN, true));
     EXPECT_TRUE(latched().keyDown(Key::Return)) << "with no field focused Return is a game key again";
+    send(keyEvent(SDLK_RETURN, false));
+    EXPECT_TRUE(latched().keyUp(Key::Return));
+    // Escape ends typing too, and no Return reaches the game for it.
+    ASSERT_TRUE(TextEntry::focus(*scene_, "Name"));
+    send(keyEvent(SDLK_ESCAPE, true));
+    EXPECT_FALSE(field.focused);
+    send(keyEvent(SDLK_RETURN, false));
+    EXPECT_FALSE(latched().keyUp(Key::Return));
 }
 
 TEST_F(WindowInput, ClickingElsewhereEndsTheEdit) {

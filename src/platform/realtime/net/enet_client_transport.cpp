@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "platform/realtime/net/enet_resend_pace.h"
 #include "platform/realtime/net/net_wire.h"
 
 namespace jelly::realtime::net {
@@ -29,8 +30,13 @@ EnetClientTransport::EnetClientTransport(const ENetAddress& address, const NetCl
         end(DisconnectCause::ExceptionOnConnect);
         return;
     }
-    const auto idleMs = static_cast<enet_uint32>(std::max(1.0, options_.idleTimeout * 1000.0));
-    enet_peer_timeout(peer_, 0, std::min<enet_uint32>(idleMs, ENET_PEER_TIMEOUT_MINIMUM), idleMs);
+    // ENet ends a connection once a reliable message is unacknowledged for the maximum, or for the minimum
+    // once its resend time has reached the limit; with the resend time held there (EnetResendPace) the
+    // minimum is how long a message may go unacknowledged.
+    const auto ms = [](double seconds) { return static_cast<enet_uint32>(std::max(1.0, seconds * 1000.0)); };
+    const auto idleMs = ms(options_.idleTimeout);
+    const auto lossyMs = std::max(idleMs, ms(options_.lossyLinkTimeout));
+    enet_peer_timeout(peer_, EnetResendPace::kTimeoutLimit, idleMs, lossyMs);
     enet_host_flush(host_);
 }
 
@@ -40,7 +46,7 @@ EnetClientTransport::~EnetClientTransport() {
 }
 
 void EnetClientTransport::send(const SharedBytes& bytes, Channel channel) {
-    if (!bytes) return;
+    if (!bytes || cutAt_ >= 0.0) return;
     if (state_ == State::Connecting) {
         waiting_.emplace_back(bytes, channel);
     } else if (state_ == State::Open) {
@@ -49,7 +55,7 @@ void EnetClientTransport::send(const SharedBytes& bytes, Channel channel) {
 }
 
 void EnetClientTransport::flush() {
-    if (state_ == State::Open) enet_host_flush(host_);
+    if (state_ == State::Open && cutAt_ < 0.0) enet_host_flush(host_);
 }
 
 void EnetClientTransport::sendNow(const SharedBytes& bytes, Channel channel) {
@@ -62,7 +68,13 @@ void EnetClientTransport::sendNow(const SharedBytes& bytes, Channel channel) {
 }
 
 bool EnetClientTransport::receive(double now, Incoming& out) {
-    if (incoming_.empty()) pump(now);
+    now_ = now;
+    if (cutAt_ >= 0.0 && state_ != State::Closed) {
+        // A cut connection hears nothing; its end is reported once the idle time-out has passed.
+        if (now - cutAt_ >= options_.idleTimeout) end(DisconnectCause::ClientTimeout);
+    } else if (incoming_.empty()) {
+        pump(now);
+    }
     if (incoming_.empty()) return false;
     out = std::move(incoming_.front());
     incoming_.pop_front();
@@ -95,6 +107,7 @@ void EnetClientTransport::pump(double now) {
     // A service call reads every datagram waiting (up to ENet's per-call limit), so what it brought in is
     // drained without touching the socket again; another call is made only when this one may have left
     // datagrams behind. Bounded: a flood from the network cannot keep one frame busy for ever.
+    EnetResendPace::hold(*host_);
     for (int call = 0; call < 16 && state_ != State::Closed; ++call) {
         const enet_uint32 before = host_->totalReceivedPackets;
         if (enet_host_service(host_, &event, 0) <= 0) break;
@@ -136,6 +149,16 @@ void EnetClientTransport::end(DisconnectCause cause) {
     state_ = State::Closed;
     waiting_.clear();
     incoming_.push_back({Incoming::Type::Disconnected, nullptr, cause});
+}
+
+void EnetClientTransport::cut() {
+    if (state_ == State::Closed || cutAt_ >= 0.0) return;
+    // No disconnect leaves: the service hears nothing more and times the connection out.
+    if (peer_ != nullptr) enet_peer_reset(peer_);
+    peer_ = nullptr;
+    waiting_.clear();
+    incoming_.clear();
+    cutAt_ = now_;
 }
 
 void EnetClientTransport::close() {

@@ -24,7 +24,8 @@ class EnetClientTransport : public Transport {
     void flush() override;
     bool receive(double now, Incoming& out) override;
     void close() override;
-    bool isOpen() const override { return state_ != State::Closed; }
+    void cut() override;
+    bool isOpen() const override { return state_ != State::Closed && cutAt_ < 0.0; }
 
   private:
     enum class State : std::uint8_t { Connecting, Open, Closed };
@@ -39,6 +40,9 @@ class EnetClientTransport : public Transport {
     ENetPeer* peer_ = nullptr;
     State state_ = State::Connecting;
     double startTime_ = -1.0;
+    // The client's time at the latest receive, and when the connection was cut (negative while not).
+    double now_ = 0.0;
+    double cutAt_ = -1.0;
     std::vector<std::pair<SharedBytes, Channel>> waiting_;
     std::deque<Incoming> incoming_;
 };

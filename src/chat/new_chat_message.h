@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
+
+namespace jelly::chat {
+
+// One drawn chat line: the parts the chat fills in when the line arrives.
+class NewChatMessage : public engine::Component {
+  public:
+    // The message and the writer's nickname (texts), the dead marker, the writer's colour swatch and the
+    // line's background (images).
+    engine::ObjectId text = 0, textName = 0, Dead = 0, Player = 0, ChatBg = 0;
+};
+
+}  // namespace jelly::chat
