@@ -16,6 +16,7 @@
 #include "avatar/follow_camera.h"
 #include "core/avatar_parts.h"
 #include "core/game_data.h"
+#include "core/my_role.h"
 #include "platform/engine/client.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/sound_source.h"
@@ -86,7 +87,9 @@ void installAvatar(engine::GameObject& player, float baseSpeed) {
     move.colorMatrixGela = looks.colorMatrixGela;
 
     auto& name = player.addComponent<appearance::MyName>();
-    name.nameUI = idOf(part(player, AvatarParts::Name));
+    name.nameUI = idOf(part(player, AvatarParts::nameUI));
+    name.nameUIDead = idOf(part(player, AvatarParts::nameUIDead));
+    name.nameUICapsule = idOf(part(player, AvatarParts::nameUICapsule));
 
     player.addComponent<AvatarReplication>();
 }
@@ -106,11 +109,12 @@ void installMatchObjects(engine::Scene& scene) {
 
     scene.createObject("ColorPresets").addComponent<appearance::ColorPresets>();
     auto& selection = scene.createObject("ColorsSelection").addComponent<appearance::ColorsSelection>();
-    // Until the role reveal takes this over, a role change reaches the avatar's own role number.
+    // A role change reaches the avatar's own role number and recolours every name label by role.
     selection.MyRoleSetColor = [&scene](std::int32_t role, std::int32_t viewId) {
         auto* s = session::GameSession::of(scene.client());
         auto* v = s ? s->view(viewId) : nullptr;
         if (auto* m = v ? v->gameObject().getComponent<CharacterMovement>() : nullptr) m->MyRole = role;
+        core::MyRole::SetColor(scene.client(), role, viewId);
     };
     scene.createObject("AvatarExit").addComponent<AvatarExit>();
 }

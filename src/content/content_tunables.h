@@ -22,6 +22,8 @@ struct ContentTunables {
     // Avatar body box and its walking speed (world units per second).
     static constexpr float avatarBox = 0.8f;
     static constexpr float avatarSpeed = 4.5f;
+    // The font size of the name labels over an avatar, in canvas pixels.
+    static constexpr float nameSize = 15.0f;
     // The follow camera's normal orthographic size and the darkness overlay's scale in play.
     static constexpr float cameraSize = 7.25f;
     static constexpr float darknessScale = 500.0f;

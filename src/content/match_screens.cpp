@@ -15,6 +15,7 @@
 #include "core/starting.h"
 #include "core/versus_events.h"
 #include "kills/kill_parts.h"
+#include "lobby/room_name_update.h"
 #include "platform/engine/button.h"
 #include "platform/engine/client.h"
 #include "platform/engine/clip_player.h"
@@ -24,6 +25,7 @@
 #include "platform/engine/screen_builder.h"
 #include "platform/engine/sound_source.h"
 #include "platform/engine/text.h"
+#include "tasks/task_list.h"
 
 namespace jelly::content {
 
@@ -60,13 +62,14 @@ engine::ObjectId idOf(const engine::Component& c) {
     return c.gameObject().id();
 }
 
-// Bottom right, where a thumb reaches: the host's start control.
+// In the bottom right corner, where a thumb reaches and the room's middle stays in view: the host's start
+// control.
 PhoneScreen phone(const engine::ScreenBuilder& ui) {
-    auto& root = ui.image(nullptr, "Phone", anchored({1, 0}, {-170, 150}, {280, 240}), "phone", Theme::phone);
+    auto& root = ui.image(nullptr, "Phone", anchored({1, 0}, {-140, 95}, {240, 150}), "phone", Theme::phone);
     clips(root, {"Hide_Start", "Show_smarthb"});
     auto& title =
-        ui.boldText(&root, "PhoneTitle", at({0, 80}, {260, 40}), "HOST", Size::small, Theme::mutedInk);
-    auto& button = ui.imageButton(&root, "StartGameButton", at({0, -20}, {220, 90}), "button", Theme::go);
+        ui.boldText(&root, "PhoneTitle", at({0, 52}, {220, 30}), "HOST", Size::caption, Theme::mutedInk);
+    auto& button = ui.imageButton(&root, "StartGameButton", at({0, -14}, {200, 84}), "button", Theme::go);
     button.interactable = false;
     auto& start = button.gameObject();
     start.addComponent<core::StartGameButtonScript>();
@@ -86,6 +89,18 @@ engine::ObjectId roleControl(const engine::ScreenBuilder& ui, GameObject& contro
                   .gameObject();
     ui.boldText(&o, std::string(name) + "Text", at({0, 0}, {140, 50}), text, Size::small);
     o.setActive(false);
+    return o.id();
+}
+
+// The room information control of the waiting room, which also shows the room code.
+engine::ObjectId roomButton(const engine::ScreenBuilder& ui, GameObject& controls) {
+    auto& o = ui.imageButton(&controls, "RoomInfoSettingsButton", at({0, 180}, Theme::roleControl), "button",
+                             Theme::hudControl)
+                  .gameObject();
+    ui.boldText(&o, "RoomInfoSettingsButtonText", at({0, 14}, {140, 30}), "ROOM", Size::caption);
+    ui.boldText(&o, "RoomInfoSettingsButtonCode", at({0, -14}, {140, 30}), "", Size::small, Theme::highlight)
+        .gameObject()
+        .addComponent<lobby::RoomNameUpdate>();
     return o.id();
 }
 
@@ -111,18 +126,23 @@ MatchScreenIds MatchScreens::build(Scene& s, core::GameData& data, core::Network
     data.CCTVGameObject = roleControl(ui, controls, "CCTVGameObject", {0, 20}, "SCAN");
     data.SearchGameObject = roleControl(ui, controls, "SearchGameObject", {0, -60}, "USE");
     data._UIHackBtn = roleControl(ui, controls, "UIHackBtn", {0, -140}, "HACK");
-    data.RoomInfoSettingsButton = roleControl(ui, controls, "RoomInfoSettingsButton", {0, 180}, "ROOM");
-    s.findById(data.RoomInfoSettingsButton)->setActive(true);
+    data.RoomInfoSettingsButton = roomButton(ui, controls);
 
-    // The waiting room's two information panels, top left.
-    auto& unstarted = ui.node(nullptr, "UI_Unstarted", anchored({0, 1}, {200, -120}, {360, 200}));
-    auto& roomDatas = ui.panel(&unstarted, "RoomDatas", at({0, 50}, {340, 80}), Theme::hudPanel);
+    // The waiting room's two information panels, top left; the first carries the room code, large enough to
+    // read out to a friend.
+    auto& unstarted = ui.node(nullptr, "UI_Unstarted", anchored({0, 1}, {180, -130}, {320, 240}));
+    auto& roomDatas = ui.panel(&unstarted, "RoomDatas", at({0, 60}, {300, 110}), Theme::hudPanel);
     clips(roomDatas, {"hide_public_data", "show_user_data"});
-    auto& roomText =
-        ui.boldText(&roomDatas, "RoomDatasText", at({0, 0}, {320, 60}), "WAITING FOR PLAYERS", Size::small);
-    auto& players = ui.panel(&unstarted, "Players", at({0, -50}, {340, 110}), Theme::hudPanel);
+    auto& roomText = ui.boldText(&roomDatas, "RoomDatasText", at({0, 27}, {280, 40}), "WAITING FOR PLAYERS",
+                                 Size::caption);
+    ui.text(&roomDatas, "RoomCodeCaption", at({-95, -22}, {100, 40}),
+            s.client().localization().pick("CODE", "CÓDIGO"), Size::caption, Theme::mutedInk);
+    ui.boldText(&roomDatas, "RoomCode", at({40, -22}, {200, 56}), "", Size::subtitle, Theme::highlight)
+        .gameObject()
+        .addComponent<lobby::RoomNameUpdate>();
+    auto& players = ui.panel(&unstarted, "Players", at({0, -65}, {300, 110}), Theme::hudPanel);
     clips(players, {"hide_public_data", "show_public_data"});
-    auto& counterText = ui.boldText(&players, "PlayersInfo", at({0, 0}, {320, 100}), "", Size::caption);
+    auto& counterText = ui.boldText(&players, "PlayersInfo", at({0, 0}, {280, 100}), "", Size::caption);
     counterText.align = engine::Text::Align::Left;
     auto& counter = players.addComponent<core::PlayersInRoom>();
     counter.label = idOf(counterText);
@@ -131,6 +151,17 @@ MatchScreenIds MatchScreens::build(Scene& s, core::GameData& data, core::Network
     ids.roomDatasText = idOf(roomText);
     ids.players = players.id();
     ids.playersInfo = counter.label;
+
+    // The local player's task list, top left, where the waiting room's panels were.
+    auto& taskPanel =
+        ui.panel(nullptr, "TaskList", anchored({0, 1}, {150, -30}, {270, 100}), Theme::hudPanel);
+    taskPanel.getComponent<engine::RectTransform>()->pivot = {0.5f, 1};
+    auto& taskText = ui.text(&taskPanel, "TaskListText", at({0, 0}, {240, 80}), "", Size::caption);
+    taskText.align = engine::Text::Align::Left;
+    auto& taskList = taskPanel.addComponent<tasks::TaskList>();
+    taskList.label = idOf(taskText);
+    taskList.panel = taskPanel.id();
+    ids.taskList = taskPanel.id();
 
     ids.phone = phone(ui);
     auto& phonePanel = *s.findById(ids.phone.root);

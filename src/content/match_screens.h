@@ -19,7 +19,7 @@ struct PhoneScreen {
 
 // The objects of the waiting room and start screens.
 struct MatchScreenIds {
-    engine::ObjectId roleControls{};
+    engine::ObjectId roleControls{}, taskList{};
     engine::ObjectId unstarted{}, roomDatas{}, roomDatasText{}, players{}, playersInfo{};
     PhoneScreen phone;
     engine::ObjectId initialDoor{};

@@ -58,9 +58,22 @@ engine::GameObject& buildPlayer(engine::Scene& scene, engine::GameObject* parent
                                               engine::Vec2{1, 1});
     ghost.setActive(false);
 
+    // The name tag holds the living label and the meeting-capsule label, whose text the meeting turns on;
+    // the ghost carries its own label, so a dead player's name shows only where its ghost does.
     auto& name = make(scene, AvatarParts::Name, &root);
     name.setLocalPosition({0, 0.9f, 0});
-    name.addComponent<engine::Text>("", 14.0f);
+    auto& livingName = make(scene, AvatarParts::nameUI, &name);
+    livingName.setTag(std::string(AvatarParts::namesTag));
+    livingName.addComponent<engine::Text>("", ContentTunables::nameSize).bold = true;
+    auto& capsule = make(scene, AvatarParts::nameUICapsule, &name);
+    capsule.setTag(std::string(AvatarParts::nameCapsuleTag));
+    auto& capsuleText = capsule.addComponent<engine::Text>("", ContentTunables::nameSize);
+    capsuleText.bold = true;
+    capsuleText.setEnabled(false);
+    auto& dead = make(scene, AvatarParts::nameUIDead, &ghost);
+    dead.setLocalPosition({0, 0.9f, 0});
+    dead.setTag(std::string(AvatarParts::namesDeadTag));
+    dead.addComponent<engine::Text>("", ContentTunables::nameSize).bold = true;
 
     // The detective's scanning range; the avatar code keeps it only on the local avatar.
     auto& detective = make(scene, AvatarParts::CollisionDetective, &root);

@@ -10,6 +10,7 @@
 #include "content/map_object_info.h"
 #include "content/result_screens.h"
 #include "content/scene_names.h"
+#include "core/game_data.h"
 #include "core/match_events.h"
 #include "core/subscription.h"
 #include "core/win_lose.h"
@@ -23,6 +24,7 @@
 #include "platform/engine/sound_source.h"
 #include "tasks/install.h"
 #include "tasks/task_templates.h"
+#include "tasks/tasks_tunables.h"
 
 namespace jelly::content {
 
@@ -69,7 +71,14 @@ void MatchWiring::installScene(engine::Scene& scene, engine::GameObject& bar, en
         if (auto* info = o->getComponent<MapObjectInfo>(); info && info->taskId > 0 && o->name() == "Active")
             tasks::installTaskStation(*o, info->taskId, info->sub);
     winLose.addComponent<engine::SoundSource>();
-    winLose.addComponent<core::WIN_LOSE>();
+    auto& ending = winLose.addComponent<core::WIN_LOSE>();
+    engine::Client* client = &scene.client();
+    ending.tasksDone = [client] {
+        const auto* data = core::GameData::statics(*client).gameData;
+        return data && data->totalTasks > 0 &&
+               static_cast<float>(data->TotalTaskCompleted) / static_cast<float>(data->totalTasks) >=
+                   tasks::TasksTunables::winFill;
+    };
     avatar::installMatchObjects(scene);
 }
 

@@ -2,10 +2,13 @@
 
 #include <string>
 
+#include "appearance/color_matrix_now.h"
+#include "appearance/color_presets.h"
 #include "content/content_tunables.h"
 #include "core/core_tunables.h"
 #include "core/set_color_win.h"
 #include "core/win_canvas_script.h"
+#include "core/win_lose.h"
 #include "core/win_lose_bg.h"
 #include "platform/engine/clip_player.h"
 #include "platform/engine/image.h"
@@ -31,11 +34,22 @@ engine::ObjectId slot(const engine::ScreenBuilder& ui, GameObject& root, const s
                       engine::Color frame) {
     auto& o = ui.panel(&root, name, at(offset, {110, 150}), frame);
     auto& preview = ui.image(&o, "Preview", at({0, 15}, {90, 90}), "jelly_body", engine::Color{});
+    // The preview is a tinted group, as the avatar's body is, so it takes the player's colour preset.
+    preview.addComponent<appearance::ColorMatrixNow>();
     auto& label = ui.boldText(&o, "Name", at({0, -55}, {110, 30}), "", Theme::FontSize::tiny).gameObject();
     label.setActive(false);
     auto& look = o.addComponent<core::SET_COLOR_WIN>();
     look.myColorMenu = preview.id();
     look.nameText = label.id();
+    Scene* scene = &ui.scene();
+    const engine::ObjectId previewId = preview.id();
+    look.SetupThisPlayer = [scene, previewId](int colour, int /*hat*/, int /*head*/) {
+        auto* p = scene->findById(previewId);
+        auto* group = p ? p->getComponent<appearance::ColorMatrixNow>() : nullptr;
+        if (const auto* preset = appearance::ColorPresets::presetFor(scene->client(), colour);
+            preset && group)
+            group->changeColor(*preset);
+    };
     return o.id();
 }
 
@@ -62,6 +76,9 @@ ResultScreen ResultScreens::build(Scene& s, GameObject* parent, const std::strin
                    {{ContentTunables::resultRevealAt, "onEventShow"}},
                    {}});
     clips.setPlayOnStart("show");
+    // Why the round ended, under the title; the round's end writes it.
+    ui.text(&heading, std::string(core::WIN_LOSE::reasonText), at({0, -62}, {1000, 50}), "",
+            Theme::FontSize::large, Theme::mutedInk);
     ids.root = root.id();
     ids.background = bg.id();
     ids.title = heading.id();

@@ -43,9 +43,8 @@ struct CoreTunables {
     static constexpr double versusSwipe2 = 1.6;
     // First look and period of the connection watch while waiting (seconds).
     static constexpr double connectionWatch = 3.0;
-    // First look and period of the waiting-room player counter (seconds).
+    // First look of the waiting-room player counter (seconds); it then looks every frame.
     static constexpr double playersCounterFirst = 0.25;
-    static constexpr double playersCounterTick = 2.0;
     // Avatars needed before the host's start control is usable.
     static constexpr int minPlayers = 3;
     // Opacity of the start control's image (usable or not; the button's own state tells which).

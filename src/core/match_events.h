@@ -89,9 +89,11 @@ struct ChatLineDrawn {
     std::int32_t from;
     bool alive;
 };
-// The client left the match for the lobby with this message.
+// The client left the match for the lobby with this message, or, when the connection was lost, with the
+// service's name of the cause for the lobby to word in the selected language.
 struct LeftToLobby {
     std::string message;
+    std::string disconnectCause = {};
 };
 // The round's end clears both sabotages on every client.
 struct SabotagesEnded {};

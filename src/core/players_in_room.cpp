@@ -33,9 +33,11 @@ void PlayersInRoom::awake() {
 
 engine::Routine PlayersInRoom::counting() {
     co_await engine::wait(CoreTunables::playersCounterFirst);
+    // Counted every frame, not every two seconds, so a player who arrives is shown at once; the strings are
+    // rebuilt only when the number changes.
     while (GameData::statics(client()).gameState == GameStates::Waiting) {
         Recount();
-        co_await engine::wait(CoreTunables::playersCounterTick);
+        co_await engine::nextFrame();
     }
 }
 

@@ -14,8 +14,10 @@
 #include "core/roles.h"
 #include "core/set_color_win.h"
 #include "platform/engine/client.h"
+#include "platform/engine/rect_transform.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/sound_source.h"
+#include "platform/engine/text.h"
 #include "platform/session/game_session.h"
 #include "platform/session/network_view.h"
 #include "protocol/bytes.h"
@@ -53,8 +55,10 @@ void WIN_LOSE::awake() {
                                 [this](const realtime::ValueArray&, std::int32_t) { WIN_ROUND(); }));
     routes_.push_back(router.on(protocol::BYTES::ROUND_LOSE,
                                 [this](const realtime::ValueArray&, std::int32_t) { LOSE_ROUND(); }));
-    routes_.push_back(router.on(protocol::BYTES::TP_DEAD,
-                                [this](const realtime::ValueArray&, std::int32_t) { LOSE_ROUND(); }));
+    routes_.push_back(router.on(protocol::BYTES::TP_DEAD, [this](const realtime::ValueArray&, std::int32_t) {
+        teleportAlarm_ = true;
+        LOSE_ROUND();
+    }));
     // Every counted death may end the round; the host checks.
     routes_.push_back(MatchEvents::of(client()).deathCounted.subscribe(
         [this](const DeathCounted&) { get_final_result(); }));
@@ -125,6 +129,30 @@ std::string WIN_LOSE::reasonFor(std::string_view result) const {
     return result == "lose" ? "deserters_majority" : "no_deserters";
 }
 
+std::string WIN_LOSE::shownReason(std::string_view result) const {
+    if (isHost()) return reasonFor(result);
+    if (result == "lose")
+        return teleportAlarm_ || GameData::statics(client()).TPFailing ? "teleport_alarm"
+                                                                       : "deserters_majority";
+    return tasksDone && tasksDone() ? "tasks" : "no_deserters";
+}
+
+std::string WIN_LOSE::reasonLine(std::string_view reason, bool spanish) {
+    struct Line {
+        std::string_view reason, english, spanish;
+    };
+    static constexpr Line kLines[] = {
+        {"tasks", "All tasks done", "Todas las tareas hechas"},
+        {"no_deserters", "The impostors were ejected", "Los impostores fueron expulsados"},
+        {"deserters_majority", "The impostors took over", "Los impostores tomaron el control"},
+        {"teleport_alarm", "The teleport system was not repaired",
+         "El sistema de teletransporte no fue reparado"},
+    };
+    for (const auto& l : kLines)
+        if (l.reason == reason) return std::string(spanish ? l.spanish : l.english);
+    return {};
+}
+
 void WIN_LOSE::endRound(const std::string& screenTemplate, const std::string& sound, bool closeScreens,
                         std::string_view result) {
     auto& s = GameData::statics(client());
@@ -138,6 +166,9 @@ void WIN_LOSE::endRound(const std::string& screenTemplate, const std::string& so
         return;
     }
     if (auto* source = gameObject().getComponent<engine::SoundSource>()) source->playOneShot(sound);
+    if (auto* line = screen->findChild(std::string(reasonText)))
+        if (auto* text = line->getComponent<engine::Text>())
+            text->text = reasonLine(shownReason(result), client().localization().selected() == 1);
     MatchEvents::of(client()).roundEnded.emit({std::string(result), reasonFor(result)});
     startRoutine("PUBLISH_PLAYERS", PUBLISH_PLAYERS(screen->id()));
 }
@@ -159,6 +190,22 @@ void WIN_LOSE::fillSlots(engine::GameObject& screen) {
         if (auto* slot = screen.findChild("Desertor_" + std::to_string(i))) scene().destroy(*slot);
     for (int i = m + 1; i <= CoreTunables::characterSlots; ++i)
         if (auto* slot = screen.findChild("Character_" + std::to_string(i))) scene().destroy(*slot);
+    centreRow(screen, "Desertor_", k);
+    centreRow(screen, "Character_", m);
+}
+
+void WIN_LOSE::centreRow(engine::GameObject& screen, const std::string& prefix, int used) {
+    // The row's slots stand left to right from its first; the ones in use are moved to the screen's middle.
+    auto rectOf = [&](int i) -> engine::RectTransform* {
+        auto* slot = screen.findChild(prefix + std::to_string(i));
+        return slot ? slot->getComponent<engine::RectTransform>() : nullptr;
+    };
+    auto* first = rectOf(1);
+    auto* last = rectOf(used);
+    if (used < 1 || !first || !last) return;
+    const float shift = -(first->anchoredPosition.x + last->anchoredPosition.x) / 2;
+    for (int i = 1; i <= used; ++i)
+        if (auto* r = rectOf(i)) r->anchoredPosition.x += shift;
 }
 
 engine::Routine WIN_LOSE::PUBLISH_PLAYERS(engine::ObjectId screenId) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,17 @@ class WIN_LOSE : public engine::Component {
     // Host only: what decided the round's end ("tasks", "no_deserters", ...); the first decision stands.
     void decidedBy(std::string_view reason);
 
+    // Why the round ended, on every client: the host's own decision, or what the others can tell from the
+    // ending they were sent, the teleport alarm and the task bar.
+    std::string shownReason(std::string_view result) const;
+    // The line the result screen shows for a reason, in the selected language (empty for an unknown one).
+    static std::string reasonLine(std::string_view reason, bool spanish);
+    // The name of the result screen's text that shows the reason line.
+    static constexpr std::string_view reasonText = "Reason";
+
+    // True when the task bar is full enough to win (set by the match wiring, which knows the bar).
+    std::function<bool()> tasksDone;
+
     // Scene values.
     std::string WINPREFAB = "WIN_SCREEN";
     std::string LOSEPREFAB = "LOSE_SCREEN";
@@ -57,11 +69,13 @@ class WIN_LOSE : public engine::Component {
     engine::Routine PUBLISH_PLAYERS(engine::ObjectId screen);
     engine::Routine reloadGame();
     void fillSlots(engine::GameObject& screen);
+    static void centreRow(engine::GameObject& screen, const std::string& prefix, int used);
     bool isHost() const;
     void callOnBar(const std::string& method);
 
     session::GameSession* session_ = nullptr;
     bool end_round_call = false;
+    bool teleportAlarm_ = false;
     // The result screen has shown its time (the host reloads then).
     bool resultOver_ = false;
     std::string reason_;

@@ -121,9 +121,15 @@ engine::Routine KillController::state() {
     }
 }
 
+bool KillController::roundOn(engine::Client& client) {
+    const int state = core::GameData::statics(client).gameState;
+    return state != core::GameStates::Waiting && state != core::GameStates::RoundOver;
+}
+
 void KillController::hitDecision(engine::GameObject& touched, BulletType bulletType,
                                  std::int32_t shooterViewId) {
     auto& client = touched.scene().client();
+    if (!roundOn(client)) return;
     auto* victim = touched.getComponentInParent<KillController>();
     const std::int32_t role = KillNetwork::roleOf(client, victim ? victim->gameObject() : touched);
     const bool ownAvatar = victim && touched.compareTag(std::string(KillNames::tagPlayer)) &&
@@ -154,7 +160,7 @@ KillController* KillController::local(engine::Scene& scene) {
 }
 
 void KillController::KillPlayer(engine::GameObject* enemy, engine::GameObject* /*killer*/) {
-    if (!enemy) return;
+    if (!enemy || !roundOn(client())) return;
     auto* target = enemy->getComponent<KillController>();
     if (!target || !target->isPlayerAlive || target->isDying) return;
     target->isDying = true;
@@ -187,6 +193,8 @@ engine::Routine KillController::DisplayGelatina(engine::ObjectId enemyId) {
     const std::int32_t player = KillNetwork::playerOf(*enemy);
 
     co_await engine::wait(KillTunables::deathDelay);
+    // A round that ended during the death animation has its result already; this death is not counted.
+    if (!roundOn(client())) co_return;
 
     // The victim may have left meanwhile; the body still marks the spot.
     enemy = scene().findById(enemyId);

@@ -31,6 +31,8 @@ class KillController : public engine::Component, public core::AliveStatus {
     bool isCapableOfMove() const;
     // A bullet touched `touched` on this client: kills it when it is this client's own non-deserter avatar.
     static void hitDecision(engine::GameObject& touched, BulletType bulletType, std::int32_t shooterViewId);
+    // False before the round starts and once it is over: no hit, kill or death is decided then.
+    static bool roundOn(engine::Client& client);
     // The controller of this client's own avatar, or nullptr.
     static KillController* local(engine::Scene& scene);
 

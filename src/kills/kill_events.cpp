@@ -63,7 +63,7 @@ void KillEvents::onShoot(engine::Client& client, const realtime::ValueArray& pay
 void KillEvents::onKillEnemy(engine::Client& client, const realtime::ValueArray& payload,
                              std::int32_t sender) {
     auto* victim = KillNetwork::avatarById(client, *payload[0].get<std::int32_t>());
-    if (!victim) return;
+    if (!victim || !KillController::roundOn(client)) return;
     auto* shooter = KillNetwork::avatarById(client, *payload[1].get<std::int32_t>());
     core::MatchEvents::of(client).playerKilled.emit({sender, ownerOf(shooter)});
     auto* controller = receiver(client);

@@ -14,6 +14,8 @@ struct TasksTunables {
     static constexpr double fillStepWait = 0.035;
     // The host declares the innocents' win at this fill (a float, compared as the bar holds it).
     static constexpr float winFill = 0.95f;
+    // The corner task list reads the player's tasks again this often (seconds).
+    static constexpr double taskListRefresh = 0.25;
     // The most steps one player can draw (every task of the catalogue); a larger announced total is refused.
     static constexpr int maxStepsPerPlayer = 23;
     // Completion tablet: shown this long after confirming, then its hide clip runs this long (seconds).

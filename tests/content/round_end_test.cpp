@@ -5,7 +5,10 @@
 #include "kills/kill_controller.h"
 #include "kills/kill_state.h"
 #include "match_fixture.h"
+#include "platform/engine/rect_transform.h"
+#include "platform/engine/text.h"
 #include "protocol/bytes.h"
+#include "protocol/view_ids.h"
 #include "tasks/progress_bar.h"
 
 namespace jelly::content::test {
@@ -44,6 +47,11 @@ class RoundEndTest : public MatchFixture {
             if (!c->isBeingDestroyed() && c->name().rfind(prefix, 0) == 0) ++n;
         return n;
     }
+    static std::string reasonShown(engine::GameObject& screen) {
+        auto* line = screen.findChild(std::string(core::WIN_LOSE::reasonText));
+        auto* text = line ? line->getComponent<engine::Text>() : nullptr;
+        return text ? text->text : "(no reason line)";
+    }
     bool everybodyIn(const char* sceneName) {
         return all([&](auto& s) { return s.client().scene().name() == sceneName; });
     }
@@ -54,6 +62,7 @@ struct CheckCase {
     std::vector<size_t> dead;
     const char* expected;  // nullptr: the round goes on
     const char* reason;    // what the host's round_end tells
+    const char* line;      // why, as every client's result screen says it
 };
 
 class RoundCheckTest : public RoundEndTest, public ::testing::WithParamInterface<CheckCase> {};
@@ -84,6 +93,7 @@ TEST_P(RoundCheckTest, TheHostCountsTheLivingBySide) {
         ASSERT_NE(shown, nullptr) << s->client().name();
         EXPECT_EQ(shown->name(), c.expected);
         EXPECT_EQ(statics(*s).gameState, core::GameStates::RoundOver);
+        EXPECT_EQ(reasonShown(*shown), c.line) << s->client().name();
     }
     // Each client tells its ending once; only the host, whose count decided, tells why.
     for (size_t k = 0; k < ended.size(); ++k) {
@@ -98,12 +108,59 @@ TEST_P(RoundCheckTest, TheHostCountsTheLivingBySide) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Counts, RoundCheckTest,
-                         ::testing::Values(CheckCase{{0, 2, 2, 2}, {0}, "WIN_SCREEN", "no_deserters"},
-                                           CheckCase{{0, 0, 2, 2}, {}, "LOSE_SCREEN", "deserters_majority"},
-                                           CheckCase{{0, 0, 2, 2, 2}, {}, nullptr, nullptr},
-                                           CheckCase{
-                                               {0, 2, 2, 1}, {2, 3}, "LOSE_SCREEN", "deserters_majority"}));
+INSTANTIATE_TEST_SUITE_P(
+    Counts, RoundCheckTest,
+    ::testing::Values(
+        CheckCase{{0, 2, 2, 2}, {0}, "WIN_SCREEN", "no_deserters", "The impostors were ejected"},
+        CheckCase{{0, 0, 2, 2}, {}, "LOSE_SCREEN", "deserters_majority", "The impostors took over"},
+        CheckCase{{0, 0, 2, 2, 2}, {}, nullptr, nullptr, nullptr},
+        CheckCase{{0, 2, 2, 1}, {2, 3}, "LOSE_SCREEN", "deserters_majority", "The impostors took over"}));
+
+// The clients that did not decide the end tell why from what they were sent: the teleport alarm, or a task
+// bar full enough to win.
+struct ReasonCase {
+    const char* how;
+    const char* screen;
+    const char* line;
+};
+
+class ReasonTest : public RoundEndTest, public ::testing::WithParamInterface<ReasonCase> {
+  protected:
+    void endBy(const std::string& how) {
+        if (how == "teleport alarm") {
+            // The host's own alarm ends its round; the others hear only the event.
+            statics(host()).TPFailing = true;
+            host().network().raiseEvent(protocol::BYTES::TP_DEAD, {});
+            winLose(host()).LOSE_ROUND();
+            return;
+        }
+        for (auto* s : net_.sessions()) {
+            statics(*s).gameData->totalTasks = 4;
+            statics(*s).gameData->TotalTaskCompleted = 4;
+        }
+        winLose(host()).decidedBy("tasks");
+        host().view(protocol::ViewIds::ProgressBar)->rpc("WinByProgressBar", realtime::CallTarget::All);
+    }
+};
+
+TEST_P(ReasonTest, EveryClientSaysWhyTheRoundEnded) {
+    const auto& c = GetParam();
+    startMatch(3);
+    roles({0, 2, 2});
+    endBy(c.how);
+    net_.frames(10);
+    for (auto* s : net_.sessions()) {
+        auto* shown = screen(*s);
+        ASSERT_NE(shown, nullptr) << s->client().name();
+        EXPECT_EQ(shown->name(), c.screen);
+        EXPECT_EQ(reasonShown(*shown), c.line) << s->client().name();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, ReasonTest,
+                         ::testing::Values(ReasonCase{"teleport alarm", "LOSE_SCREEN",
+                                                      "The teleport system was not repaired"},
+                                           ReasonCase{"tasks", "WIN_SCREEN", "All tasks done"}));
 
 TEST_F(RoundEndTest, ASecondEndingInTheSameSceneDoesNothing) {
     startMatch(3);
@@ -131,6 +188,15 @@ TEST_F(RoundEndTest, TenPlayersWithTwoDesertersFillTwoDeserterAndEightCharacterS
     EXPECT_EQ(slotsNamed(*shown, "Character_"), 8);
     EXPECT_EQ(shown->findChild("Desertor_3"), nullptr);
     EXPECT_EQ(shown->findChild("Character_9"), nullptr);
+    // The slots in use stand in the middle of the screen, row by row.
+    for (const auto& [prefix, used] : {std::pair<std::string, int>{"Desertor_", 2}, {"Character_", 8}}) {
+        float sum = 0;
+        for (int i = 1; i <= used; ++i)
+            sum += shown->findChild(prefix + std::to_string(i))
+                       ->getComponent<engine::RectTransform>()
+                       ->anchoredPosition.x;
+        EXPECT_NEAR(sum, 0, 0.01) << prefix;
+    }
     auto* first = shown->findChild("Desertor_1")->getComponent<core::SET_COLOR_WIN>();
     EXPECT_EQ(first->name, net_.session(1).network().nickname());
     EXPECT_EQ(first->ColorSelected, *host()

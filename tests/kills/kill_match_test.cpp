@@ -215,6 +215,54 @@ TEST_F(KillMatchTest, TheMatchEventsTellTheShotTheKillAndTheDeathOnEveryClient) 
     }
 }
 
+// Once the round is over (or before it starts) nothing is decided: not the hit, not the kill broadcast, not
+// the death that a dying avatar would have counted.
+TEST_F(KillMatchTest, NoHitKillOrDeathIsDecidedOutsideTheRound) {
+    struct Case {
+        const char* name;
+        int state;
+        bool endsDuringTheDeath;  // false: the round is over before the shot
+    };
+    for (const Case c : {Case{"over before the shot", core::GameStates::RoundOver, false},
+                         Case{"waiting before the shot", core::GameStates::Waiting, false},
+                         Case{"over during the death", core::GameStates::RoundOver, true}}) {
+        SCOPED_TRACE(c.name);
+        KillMatch k;
+        for (int i = 0; i < 3; ++i) {
+            killState(k.client(i)).actualTime = 0;
+            k.client(i).state().get<core::customData>().dataActual["rechargetime"] = 20;
+        }
+        k.showKillControls(0);
+        int deaths = 0;
+        std::vector<core::Subscription> held;
+        for (int i = 0; i < 3; ++i)
+            held.push_back(core::MatchEvents::of(k.client(i))
+                               .deathCounted.subscribe([&deaths](const core::DeathCounted&) { ++deaths; }));
+        auto endRound = [&] {
+            for (int i = 0; i < 3; ++i) core::GameData::statics(k.client(i)).gameState = c.state;
+        };
+        if (!c.endsDuringTheDeath) {
+            // The shooter's own client still plays, so the shot flies; the victim's client decides nothing.
+            core::GameData::statics(k.client(1)).gameState = c.state;
+            core::GameData::statics(k.client(2)).gameState = c.state;
+        }
+        k.client(0).input().pressButton("KillButton");
+        k.frames(1);
+        k.client(0).input().releaseButton("KillButton");
+        if (c.endsDuringTheDeath) {
+            ASSERT_TRUE(k.net.runUntil([&] { return k.controller(1, 1)->isDying; }, 1));
+            endRound();
+        } else {
+            k.frames(60);
+            EXPECT_FALSE(k.controller(1, 1)->isDying);
+            for (int i = 0; i < 3; ++i) EXPECT_EQ(k.receivedCount(i, BYTES::KILL_ENEMY), 0);
+        }
+        k.seconds(4.3);
+        EXPECT_EQ(deaths, 0);
+        for (int v = 0; v < 3; ++v) EXPECT_TRUE(k.controller(v, 1)->isPlayerAlive);
+    }
+}
+
 TEST_F(KillMatchTest, ADeserterHitDoesNotDie) {
     m.setRole(1, 0);
     pressKill(0);

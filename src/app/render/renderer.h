@@ -48,6 +48,9 @@ class Renderer {
     }
     void clearDarkness() { vision_.darkness = false; }
 
+    // The window's pointer, for the buttons' hover and pressed looks.
+    void setPointer(PointerState pointer) { screens_.setPointer(std::move(pointer)); }
+
     // Lines shown in a small box in the top-left corner (frames per second, ping, ...); empty hides it.
     void setOverlay(std::vector<std::string> lines) { overlay_ = std::move(lines); }
 

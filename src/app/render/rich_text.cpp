@@ -5,6 +5,8 @@
 #include <cctype>
 #include <utility>
 
+#include "platform/engine/theme.h"
+
 namespace jelly::render {
 
 namespace {
@@ -14,11 +16,12 @@ struct NamedColor {
     std::string_view name;
     Color color;
 };
-// The colour names rich text understands.
+// The colour names rich text understands. The game's own texts use green and blue over dark panels, where
+// the pure tones are hard to read, so those two take the theme's readable tones.
 constexpr std::array<NamedColor, 17> kNamed{{
     {"red", {1, 0, 0, 1}},
-    {"green", {0, 0.5f, 0, 1}},
-    {"blue", {0, 0, 1, 1}},
+    {"green", engine::Theme::goodInk},
+    {"blue", engine::Theme::detectiveInk},
     {"white", {1, 1, 1, 1}},
     {"black", {0, 0, 0, 1}},
     {"yellow", {1, 0.92f, 0.016f, 1}},

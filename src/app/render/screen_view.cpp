@@ -50,6 +50,14 @@ Color greyedText(Color c) {
 }
 }  // namespace
 
+Color ScreenView::buttonLook(Color base, bool hovered, bool pressed) {
+    if (pressed) return shade(base, 0.72f);
+    if (!hovered) return base;
+    // Towards white by a fifth, so dark and light buttons alike show the pointer.
+    constexpr float k = 0.2f;
+    return {base.r + (1 - base.r) * k, base.g + (1 - base.g) * k, base.b + (1 - base.b) * k, base.a};
+}
+
 void ScreenView::draw(const std::vector<ScreenItem>& items, const CanvasFit& fit) {
     for (const auto& item : items) drawItem(item, fit);
     SDL_RenderSetClipRect(&painter_->sdl(), nullptr);
@@ -87,6 +95,13 @@ void ScreenView::drawItem(const ScreenItem& item, const CanvasFit& fit) {
     painter_->setGreyed(greyed);
     Vec2 half{r.w / 2, r.h / 2};
 
+    auto* button = o.getComponent<engine::Button>();
+    if (button && !button->enabled()) button = nullptr;
+    // Only a button that would take a press shows the pointer.
+    const bool live = button && button->interactable && !greyed && !o.name().empty();
+    const bool hovered = live && o.name() == pointer_.hovered;
+    const bool pressed = live && o.name() == pointer_.pressed;
+
     auto* image = o.getComponent<engine::Image>();
     if (image && !image->enabled()) image = nullptr;
     if (image) {
@@ -97,15 +112,19 @@ void ScreenView::drawItem(const ScreenItem& item, const CanvasFit& fit) {
         }
         if (fill > 0)
             looks_->draw(*painter_, image->sprite.empty() ? "panel" : image->sprite,
-                         GroupTint::imageColour(o, image->color), half, kCorner);
+                         buttonLook(GroupTint::imageColour(o, GroupTint::colourFor(o, image->color)), hovered,
+                                    pressed),
+                         half, kCorner);
         if (fill < 1) setClip(item.clip, fit);
     }
     Color background = image ? image->color : kFieldBack;
 
-    auto* button = o.getComponent<engine::Button>();
-    if (button && button->enabled() && !image) {
-        painter_->roundedRect({-half.x, -half.y}, {half.x, half.y}, kCorner, shade(kAccent, 0.7f));
-        painter_->roundedRect({-half.x, -half.y + 4}, {half.x, half.y}, kCorner, kAccent);
+    if (button && !image) {
+        const Color face = buttonLook(kAccent, hovered, pressed);
+        painter_->roundedRect({-half.x, -half.y}, {half.x, half.y}, kCorner, shade(face, 0.7f));
+        // Held down, the face sinks onto its edge.
+        painter_->roundedRect({-half.x, -half.y + (pressed ? 1.0f : 4.0f)},
+                              {half.x, half.y - (pressed ? 3.0f : 0.0f)}, kCorner, face);
     }
     auto* text = o.getComponent<engine::Text>();
     if (text && !text->enabled()) text = nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "app/render/canvas_fit.h"
@@ -13,6 +15,13 @@
 
 namespace jelly::render {
 
+// Where the window's pointer is: the control it hovers and the button it holds down, by object name (empty
+// for none). Only the window knows this; the scene never does.
+struct PointerState {
+    std::string hovered;
+    std::string pressed;
+};
+
 // Draws the screen objects: images, texts and the controls' own looks, clipped by scroll views.
 class ScreenView {
   public:
@@ -21,6 +30,10 @@ class ScreenView {
 
     // Draws the items in the order given.
     void draw(const std::vector<ScreenItem>& items, const CanvasFit& fit);
+    // The pointer that the buttons' hover and pressed looks follow.
+    void setPointer(PointerState pointer) { pointer_ = std::move(pointer); }
+    // A button's colour as drawn: lighter under the pointer, darker while held down.
+    static Color buttonLook(Color base, bool hovered, bool pressed);
 
   private:
     void drawItem(const ScreenItem& item, const CanvasFit& fit);
@@ -34,6 +47,7 @@ class ScreenView {
     Painter* painter_;
     TextPainter* text_;
     const SpriteLooks* looks_;
+    PointerState pointer_;
 };
 
 }  // namespace jelly::render

@@ -58,6 +58,7 @@ InputRouter::Action InputRouter::handle(const SDL_Event& event, engine::Scene& s
             mouse_ = {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)};
             mouseInside_ = true;
             input.setPointer(canvasPointer(), mouseDown_ || releaseLater_);
+            hover(scene);
             return Action::None;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
@@ -68,6 +69,7 @@ InputRouter::Action InputRouter::handle(const SDL_Event& event, engine::Scene& s
                 mouseDown(scene, input);
             else
                 mouseUp(input);
+            hover(scene);
             return Action::None;
         default:
             return Action::None;
@@ -103,6 +105,11 @@ InputRouter::Action InputRouter::key(const SDL_KeyboardEvent& e, engine::Scene& 
     StickMapping::setDirection(held_, k, true);
     if (gameKey) input.pressKey(*gameKey);
     return Action::None;
+}
+
+void InputRouter::hover(const engine::Scene& scene) {
+    engine::Vec2 out = toOutput(mouse_);
+    hovered_ = render::Renderer::hitTest(scene, out.x, out.y, outputW_, outputH_);
 }
 
 void InputRouter::mouseDown(engine::Scene& scene, engine::Input& input) {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "app/render/screen_view.h"
 #include "app/window/stick_mapping.h"
 #include "platform/engine/input.h"
 #include "platform/engine/scene.h"
@@ -31,11 +32,15 @@ class InputRouter {
     void afterFrame(engine::Input& input);
 
     const HeldDirections& held() const { return held_; }
+    // The control under the pointer and the button held down, for the renderer's hover and pressed looks.
+    render::PointerState pointer() const { return {mouseInside_ ? hovered_ : std::string(), pressedButton_}; }
 
   private:
     Action key(const SDL_KeyboardEvent& e, engine::Scene& scene, engine::Input& input);
     void mouseDown(engine::Scene& scene, engine::Input& input);
     void mouseUp(engine::Input& input);
+    // Finds the control under the pointer again.
+    void hover(const engine::Scene& scene);
     void operate(engine::Scene& scene, engine::Input& input, const std::string& name, engine::Vec2 canvas);
     // A window pixel to the drawing output's pixels.
     engine::Vec2 toOutput(engine::Vec2 windowPixel) const;
@@ -50,6 +55,7 @@ class InputRouter {
     bool downThisFrame_ = false;
     bool releaseLater_ = false;
     std::string pressedButton_;
+    std::string hovered_;
     bool returnEndedEdit_ = false;
 };
 

@@ -97,6 +97,7 @@ std::int64_t WindowClient::run(const FrameCallback& frameCallback, engine::Clien
         if (sound_) sound_->update(client.scene());
         if (beforeDraw_) beforeDraw_(*renderer_);
         renderer_->setOverlay(overlay_.lines());
+        renderer_->setPointer(router_.pointer());
         renderer_->draw(client.scene());
         SDL_RenderPresent(sdl_);
         overlay_.countFrame(SDL_GetTicks64());

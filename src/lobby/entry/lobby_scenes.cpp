@@ -23,7 +23,7 @@ LogoScreen LobbyScenes::buildLogo(engine::Scene& scene) {
     auto& title = ui.boldText(&logo, "LogoText", engine::at({0, 30}, {900, 200}), "Jelly", Size::logo);
     auto& subtitle =
         ui.text(&logo, "LogoSubtitle", engine::at({0, -90}, {900, 60}),
-                scene.client().localization().pick("Find the deserters", "Encuentra a los desertores"),
+                scene.client().localization().pick("Find the impostors", "Encuentra a los impostores"),
                 Size::large, engine::Theme::mutedInk);
     logo.addComponent<LogoShow>();
     auto& clips = logo.addComponent<engine::ClipPlayer>();
@@ -52,6 +52,7 @@ void LobbyScenes::buildRooms(engine::Scene& scene) {
 
 void registerLobbyScenes(engine::Client& client) {
     LobbyTemplates::registerAll(client);
+    ShowError::listenForReturns(client);
     client.registerScene(LobbyNames::logoBuildIndex, std::string(LobbyNames::logoScene),
                          LobbyScenes::buildLogo);
     client.registerScene(LobbyNames::roomsBuildIndex, std::string(LobbyNames::roomsScene),

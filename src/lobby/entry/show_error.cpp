@@ -1,5 +1,7 @@
 #include "lobby/entry/show_error.h"
 
+#include "core/match_events.h"
+#include "lobby/entry/entry_texts.h"
 #include "lobby/entry/error_show.h"
 #include "platform/engine/client.h"
 #include "platform/engine/scene.h"
@@ -7,7 +9,27 @@
 namespace jelly::lobby {
 
 void ShowError::start() {
-    client().state().get<Statics>().errorTemplate = errorTemplate;
+    auto& statics = client().state().get<Statics>();
+    statics.errorTemplate = errorTemplate;
+    if (statics.pending.empty()) return;
+    const std::string text = std::move(statics.pending);
+    statics.pending.clear();
+    showError(scene(), text);
+}
+
+void ShowError::listenForReturns(engine::Client& client) {
+    auto& statics = client.state().get<Statics>();
+    statics.leftToLobby =
+        core::MatchEvents::of(client).leftToLobby.subscribe([&client](const core::LeftToLobby& e) {
+            auto& pending = client.state().get<Statics>().pending;
+            if (!e.message.empty()) {
+                pending = e.message;
+            } else if (!e.disconnectCause.empty()) {
+                pending =
+                    client.localization().pick(std::string(EntryTexts::disconnectedEn) + e.disconnectCause,
+                                               std::string(EntryTexts::disconnectedEs) + e.disconnectCause);
+            }
+        });
 }
 
 void ShowError::showError(engine::Scene& scene, const std::string& text) {

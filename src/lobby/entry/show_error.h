@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/subscription.h"
 #include "lobby/entry/lobby_names.h"
 #include "platform/engine/component.h"
 
@@ -13,6 +14,10 @@ class ShowError : public engine::Component {
     // The client-wide copy of the window's template name.
     struct Statics {
         std::string errorTemplate{LobbyNames::errorTemplate};
+        // A message from the match that sent the client back, shown once the lobby starts.
+        std::string pending;
+        // Hears the match's way back to the lobby for as long as the client lives.
+        core::Subscription leftToLobby;
     };
 
     // The error window's template; copied into the client's state when this component starts.
@@ -22,6 +27,8 @@ class ShowError : public engine::Component {
 
     // Shows text in a new error window, removing the black join screen; dropped while a window is open.
     static void showError(engine::Scene& scene, const std::string& text);
+    // Keeps the message of every way back from the match that has a cause, for the lobby's error window.
+    static void listenForReturns(engine::Client& client);
 };
 
 }  // namespace jelly::lobby

@@ -46,6 +46,7 @@ struct Theme {
     // The sides of a match: their text, their role cards and their result slots.
     static constexpr Color deserterInk{0.9f, 0.3f, 0.3f, 1};
     static constexpr Color detectiveInk{0.3f, 0.6f, 1, 1};
+    static constexpr Color goodInk{0.35f, 0.85f, 0.45f, 1};  // an innocent verdict, a good outcome
     static constexpr Color deserterCard{0.5f, 0.15f, 0.15f, 0.95f};
     static constexpr Color detectiveCard{0, 0.34f, 0.61f, 0.95f};
     static constexpr Color innocentCard{0.3f, 0.55f, 0.35f, 0.95f};

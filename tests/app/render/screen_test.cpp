@@ -109,6 +109,28 @@ TEST_F(RenderScreen, FillAmountShowsOnlyThatShare) {
     EXPECT_FALSE(near(shot.pixel(200, 180), kGreen));
 }
 
+// A usable button under the pointer draws lighter, held down darker; one that cannot be used stays as it is.
+TEST_F(RenderScreen, ButtonsShowTheHoverAndThePressedState) {
+    auto& scene = build([](Scene& s) {
+        for (const char* name : {"Play", "Locked"}) {
+            auto& b = screen(s, name, {name[0] == 'P' ? 0.25f : 0.75f, 0.5f}, {200, 100});
+            b.addComponent<engine::Image>("rect", Color{0.2f, 0.4f, 0.6f, 1});
+            b.addComponent<engine::Button>().interactable = name[0] == 'P';
+        }
+    });
+    auto lum = [](SDL_Color c) { return c.r + c.g + c.b; };
+    auto centre = [&](const PointerState& p, int x) {
+        Screenshot shot(1280, 720);
+        shot.renderer().setPointer(p);
+        shot.draw(scene);
+        return lum(shot.pixel(x, 360));
+    };
+    const int rest = centre({}, 320);
+    EXPECT_GT(centre({"Play", ""}, 320), rest + 30);
+    EXPECT_LT(centre({"Play", "Play"}, 320), rest - 30);
+    EXPECT_EQ(centre({"Locked", "Locked"}, 960), centre({}, 960));
+}
+
 TEST_F(RenderScreen, HitTestFindsTheTopmostUsableControl) {
     auto& scene = build([](Scene& s) {
         auto& play = screen(s, "Play", {0.5f, 0.5f}, {400, 200});

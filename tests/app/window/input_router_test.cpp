@@ -140,6 +140,37 @@ TEST_F(WindowInput, ClickingAButtonClicksItAndHoldsItByName) {
     EXPECT_EQ(clicks, 1) << "a button that cannot be used takes no click";
 }
 
+// The window tells the renderer which button the pointer is over and which is held, so both can be drawn.
+TEST_F(WindowInput, ThePointerStateNamesTheHoveredAndTheHeldButton) {
+    control(*scene_, "UseButton", {200, 100}, {100, 50}).addComponent<engine::Button>();
+    auto& off = control(*scene_, "OffButton", {600, 100}, {100, 50}).addComponent<engine::Button>();
+    off.interactable = false;
+    struct Step {
+        SDL_Event event;
+        const char* hovered;
+        const char* pressed;
+    };
+    SDL_Event leave{};
+    leave.type = SDL_WINDOWEVENT;
+    leave.window.event = SDL_WINDOWEVENT_LEAVE;
+    // Canvas (200, 100) is window pixel (200, 620) at 1280x720.
+    const Step steps[] = {
+        {mouseMotion(640, 100), "", ""},           // over nothing
+        {mouseMotion(200, 620), "UseButton", ""},  // over the button
+        {mouseButton(200, 620, true), "UseButton", "UseButton"},
+        {mouseButton(200, 620, false), "UseButton", ""},
+        {mouseMotion(600, 620), "", ""},  // a button that cannot be used shows nothing
+        {mouseMotion(200, 620), "UseButton", ""},
+        {leave, "", ""},  // the pointer left the window
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(&step - steps);
+        send(step.event);
+        EXPECT_EQ(router_.pointer().hovered, step.hovered);
+        EXPECT_EQ(router_.pointer().pressed, step.pressed);
+    }
+}
+
 TEST_F(WindowInput, AQuickClickBetweenFramesStillGoesDown) {
     send(mouseButton(700, 300, true));
     send(mouseButton(700, 300, false));

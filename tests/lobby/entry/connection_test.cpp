@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "avatar/avatar_exit.h"
+#include "core/match_events.h"
 #include "lobby/entry/entry_texts.h"
 #include "lobby/entry/show_error.h"
 #include "lobby_fixture.h"
@@ -93,6 +95,76 @@ TEST_F(ConnectionTestTest, ReturningToTheLobbyConnectedShowsNoLoadingAndMakesNoA
     runFor(8);
     EXPECT_EQ(connector.attempts.size(), 1u);
     EXPECT_TRUE(inLobby(player));
+}
+
+// The match sends the client back with a message (the manager's exit) or with the cause of a lost connection;
+// the lobby that opens shows it in its error window, in the selected language where there are two.
+TEST_F(ConnectionTestTest, AWayBackFromTheMatchIsToldInTheLobbysErrorWindow) {
+    struct Case {
+        core::LeftToLobby left;
+        int locale;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {{"Disconnected from server.\nReason: unknown"}, 0, "Disconnected from server.\nReason: unknown"},
+        {{"", "ServerTimeout"}, 0, "Disconnected from server for: ServerTimeout"},
+        {{"", "ServerTimeout"}, 1, "Fuiste desconectado del servidor por: ServerTimeout"},
+    };
+    int k = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        TestConnector& connector = serviceConnector();
+        auto& player = addPlayerVia(connector, "Back" + std::to_string(k++), c.locale);
+        ASSERT_TRUE(runUntil([&] { return inLobby(player) && !has(player, N::loadingScreen); }, 3));
+        player.client().loadScene(content::SceneNames::gameBuildIndex);
+        frame();
+        // As the exit does it: the lobby is asked for inside a frame, then the way back is told.
+        player.client().loadScene(N::roomsBuildIndex);
+        core::MatchEvents::of(player.client()).leftToLobby.emit(c.left);
+        frame();
+        frame();
+        EXPECT_TRUE(inScene(player, N::roomsScene));
+        EXPECT_EQ(errorText(player), c.shown);
+        // Told once: the next visit to the lobby shows nothing.
+        player.client().loadScene(content::SceneNames::gameBuildIndex);
+        frame();
+        player.client().loadScene(N::roomsBuildIndex);
+        frame();
+        frame();
+        EXPECT_EQ(errorText(player), "");
+    }
+}
+
+// Starts the avatar's exit from inside a frame, as the avatar going away does.
+class ExitWhenAsked : public engine::Component {
+  public:
+    void update() override {
+        if (!go) return;
+        go = false;
+        scene().findComponent<avatar::AvatarExit>()->ExitRoomMethod();
+    }
+    bool go = false;
+};
+
+// A connection lost during a match: the avatar's exit takes the client back, and the lobby tells the cause.
+TEST_F(ConnectionTestTest, AConnectionLostInTheMatchIsToldWithItsCauseInTheLobby) {
+    TestConnector& connector = serviceConnector();
+    auto& player = addPlayerVia(connector, "Gil");
+    ASSERT_TRUE(runUntil([&] { return inLobby(player) && !has(player, N::loadingScreen); }, 3));
+    // A stand-in match with the avatar's exit in it.
+    constexpr int kMatch = 9;
+    player.client().registerScene(kMatch, "ExitStandIn", [](engine::Scene& scene) {
+        scene.createObject("AvatarExit").addComponent<avatar::AvatarExit>();
+        scene.createObject("Asker").addComponent<ExitWhenAsked>();
+    });
+    player.client().loadScene(kMatch);
+    frame();
+    connector.cutLatest(realtime::DisconnectCause::ServerTimeout);
+    frame();
+    ASSERT_FALSE(player.network().isConnected());
+    player.client().scene().findComponent<ExitWhenAsked>()->go = true;
+    ASSERT_TRUE(runUntil([&] { return inScene(player, N::roomsScene) && errorWindows(player) > 0; }, 2));
+    EXPECT_EQ(errorText(player), "Disconnected from server for: ServerTimeout");
 }
 
 TEST_F(ConnectionTestTest, ALostConnectionIsReportedWithItsCauseAndRetriedOverUdpTwoSecondsLater) {
