@@ -12,9 +12,11 @@ void MyName::start() {
     auto* v = gameObject().getComponent<session::NetworkView>();
     const auto* creator = s && v ? s->network().player(v->creatorActor()) : nullptr;
     if (!creator) return;
+    // A nickname is shown as typed: tags in it are not the renderer's.
     for (engine::ObjectId id : {nameUI, nameUIDead, nameUICapsule}) {
         auto* o = id ? scene().findById(id) : nullptr;
-        if (auto* t = o ? o->getComponent<engine::Text>() : nullptr) t->text = creator->nickname;
+        if (auto* t = o ? o->getComponent<engine::Text>() : nullptr)
+            t->text = engine::Text::literal(creator->nickname);
     }
 }
 

@@ -63,10 +63,12 @@ TEST_F(MatchScreensTest, NamesTakeTheirRoleColoursOnEveryClient) {
                 expected = core::MyRole::deserterName;
             for (auto label : {core::AvatarParts::nameUI, core::AvatarParts::nameUIDead}) {
                 EXPECT_TRUE(same(labelColour(*observer, actor, label), expected)) << label;
-                EXPECT_EQ(labelText(*observer, actor, label), owner->network().nickname()) << label;
+                EXPECT_EQ(labelText(*observer, actor, label),
+                          engine::Text::literal(owner->network().nickname()))
+                    << label;
             }
             EXPECT_EQ(labelText(*observer, actor, core::AvatarParts::nameUICapsule),
-                      owner->network().nickname());
+                      engine::Text::literal(owner->network().nickname()));
         }
     }
 }
