@@ -40,16 +40,18 @@ SDL_Color Painter::toSdl(Color c) const {
     return SDL_Color{byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }
 
-std::vector<Vec2> Painter::ellipsePoints(Vec2 centre, float rx, float ry) const {
-    float px = std::max(std::abs(rx), std::abs(ry)) * transform_.pixelsPerUnit();
-    int n = std::clamp(static_cast<int>(px * 0.8f), 10, 96);
-    std::vector<Vec2> pts;
-    pts.reserve(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) {
+size_t Painter::ellipseSegments(float rx, float ry) const {
+    const float px = std::max(std::abs(rx), std::abs(ry)) * transform_.pixelsPerUnit();
+    return static_cast<size_t>(std::clamp(static_cast<int>(px * 0.8f), 10, 96));
+}
+
+void Painter::ellipsePoints(Vec2 centre, float rx, float ry, std::vector<Vec2>& out) const {
+    const size_t n = ellipseSegments(rx, ry);
+    out.clear();
+    for (size_t i = 0; i < n; ++i) {
         float a = 2 * kPi * static_cast<float>(i) / static_cast<float>(n);
-        pts.push_back({centre.x + rx * std::cos(a), centre.y + ry * std::sin(a)});
+        out.push_back({centre.x + rx * std::cos(a), centre.y + ry * std::sin(a)});
     }
-    return pts;
 }
 
 void Painter::polygon(std::span<const Vec2> points, Color c) {
@@ -152,8 +154,8 @@ void Painter::sliceInside(SDL_Color solid) {
 }
 
 void Painter::ellipse(Vec2 centre, float rx, float ry, Color c) {
-    auto pts = ellipsePoints(centre, rx, ry);
-    polygon(pts, c);
+    ellipsePoints(centre, rx, ry, shape_);
+    polygon(shape_, c);
 }
 
 void Painter::rect(Vec2 min, Vec2 max, Color c) {
@@ -182,8 +184,8 @@ void Painter::roundedRect(Vec2 min, Vec2 max, float radius, Color c) {
     radius = std::clamp(radius, 0.0f, std::min(w, h) / 2);
     if (radius * transform_.pixelsPerUnit() < 0.75f) return rect(min, max, c);
     int steps = std::clamp(static_cast<int>(radius * transform_.pixelsPerUnit() * 0.5f), 2, 16);
-    std::vector<Vec2> pts;
-    pts.reserve(static_cast<size_t>(4 * (steps + 1)));
+    auto& pts = shape_;
+    pts.clear();
     const Vec2 corners[4] = {{max.x - radius, max.y - radius},
                              {min.x + radius, max.y - radius},
                              {min.x + radius, min.y + radius},
@@ -213,7 +215,7 @@ void Painter::circleOutline(Vec2 centre, float r, size_t n, std::vector<SDL_FPoi
 }
 
 void Painter::ring(Vec2 centre, float r0, float r1, Color c0, Color c1, int segments) {
-    size_t n = segments > 2 ? static_cast<size_t>(segments) : ellipsePoints(centre, r0, r0).size();
+    size_t n = segments > 2 ? static_cast<size_t>(segments) : ellipseSegments(r0, r0);
     circleOutline(centre, r0, n, inner_);
     circleOutline(centre, r1, n, outer_);
     SDL_Color s0 = toSdl(c0), s1 = toSdl(c1);

@@ -56,7 +56,8 @@ class Painter {
 
     SDL_Color toSdl(Color c) const;
     // Points around an ellipse, enough that the curve looks round at the current scale.
-    std::vector<Vec2> ellipsePoints(Vec2 centre, float rx, float ry) const;
+    void ellipsePoints(Vec2 centre, float rx, float ry, std::vector<Vec2>& out) const;
+    size_t ellipseSegments(float rx, float ry) const;
 
   private:
     // Triangles filling the convex polygon in inner_ (output pixels), added to scratch_.
@@ -69,6 +70,7 @@ class Painter {
     // Kept between calls so drawing a shape does not allocate.
     std::vector<SDL_Vertex> scratch_;
     std::vector<SDL_FPoint> inner_, outer_;
+    std::vector<Vec2> shape_;
 };
 
 // Colour helpers for looks.
