@@ -84,31 +84,45 @@ bool LookCache::draw(const SpriteLooks& looks, const LookRequest& request) {
     return true;
 }
 
-LookCache::Entry LookCache::make(const SpriteLooks& looks, const LookRequest& request, int side) const {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!surface) return {};
-    Entry entry;
+SDL_Texture* LookCache::picture(SDL_Renderer& sdl, int w, int h, const std::function<void(Painter&)>& draw,
+                                bool* blank) {
+    if (blank) *blank = false;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) return nullptr;
+    SDL_Texture* texture = nullptr;
     if (SDL_Renderer* soft = SDL_CreateSoftwareRenderer(surface)) {
         SDL_SetRenderDrawBlendMode(soft, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(soft, 0, 0, 0, 0);
         SDL_RenderClear(soft);
         SDL_SetRenderDrawBlendMode(soft, SDL_BLENDMODE_BLEND);
         Painter painter(*soft);
-        const float ppu = request.pixelsPerUnit, f = request.flip ? -1.0f : 1.0f;
-        Affine t;
-        t.origin = {static_cast<float>(side) / 2, static_cast<float>(side) / 2};
-        t.u = {f * ppu, 0};
-        t.v = {0, -ppu};
-        painter.setTransform(t);
-        // Drawn opaque: the picture's alpha is applied when it is copied, so a fading look fades as one.
-        looks.draw(painter, request.sprite, withAlpha(request.color, 1), request.half, request.corner);
+        draw(painter);
         SDL_RenderFlush(soft);
         SDL_DestroyRenderer(soft);
-        entry.blank = !unpremultiply(*surface);
-        if (!entry.blank) entry.texture = SDL_CreateTextureFromSurface(sdl_, surface);
-        if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+        const bool painted = unpremultiply(*surface);
+        if (blank) *blank = !painted;
+        if (painted) texture = SDL_CreateTextureFromSurface(&sdl, surface);
+        if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     }
     SDL_FreeSurface(surface);
+    return texture;
+}
+
+LookCache::Entry LookCache::make(const SpriteLooks& looks, const LookRequest& request, int side) const {
+    Entry entry;
+    entry.texture = picture(
+        *sdl_, side, side,
+        [&](Painter& painter) {
+            const float ppu = request.pixelsPerUnit, f = request.flip ? -1.0f : 1.0f;
+            Affine t;
+            t.origin = {static_cast<float>(side) / 2, static_cast<float>(side) / 2};
+            t.u = {f * ppu, 0};
+            t.v = {0, -ppu};
+            painter.setTransform(t);
+            // Drawn opaque: the picture's alpha is applied when it is copied, so a fading look fades as one.
+            looks.draw(painter, request.sprite, withAlpha(request.color, 1), request.half, request.corner);
+        },
+        &entry.blank);
     return entry;
 }
 

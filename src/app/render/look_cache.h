@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -35,6 +36,10 @@ class LookCache {
     // Copies the look's picture (drawing it first when new); false when the look is too large to keep, so
     // the caller draws it directly.
     bool draw(const SpriteLooks& looks, const LookRequest& request);
+    // Draws with a painter of its own into a clear picture of w x h pixels and makes it a texture of sdl
+    // that blends as drawn; nullptr when nothing was painted (blank says so) or it could not be made.
+    static SDL_Texture* picture(SDL_Renderer& sdl, int w, int h, const std::function<void(Painter&)>& draw,
+                                bool* blank = nullptr);
     // Forgets every picture (their textures belong to the SDL renderer).
     void clear();
     size_t size() const { return entries_.size(); }

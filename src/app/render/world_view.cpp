@@ -82,7 +82,8 @@ void WorldView::draw(const engine::Scene& scene, const WorldFrame& frame, const 
         for (const auto& p : placed_) drawSprite(p, frame);
         endLayer(frame, vision.cone, box);
     }
-    if (vision.darkness) drawDarkness(frame, vision);
+    if (vision.darkness)
+        darkness_.draw(frame.toPixels(vision.centre), frame.pixelsPerUnit, frame.width, frame.height, vision);
 }
 
 std::optional<WorldView::Placed> WorldView::place(const Entry& e, const WorldFrame& frame) const {
@@ -165,91 +166,13 @@ void WorldView::endLayer(const WorldFrame& frame, const std::vector<Vec2>& cone,
     if (std::abs(swept + closing) < kTwoPi * 0.99f)
         outline_.insert(outline_.begin(), frame.toPixels(cone[0]));
 
-    outside_.clear();
-    addOutside(box);
+    rows_.collect(outline_, box, outside_);
     SDL_SetRenderDrawBlendMode(&r, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(&r, 0, 0, 0, 0);
     SDL_RenderFillRects(&r, outside_.data(), static_cast<int>(outside_.size()));
     SDL_SetRenderDrawBlendMode(&r, SDL_BLENDMODE_BLEND);
     SDL_SetRenderTarget(&r, nullptr);
     SDL_RenderCopy(&r, layer_, &box, &box);
-}
-
-void WorldView::addOutside(const SDL_Rect& box) {
-    // Row by row (even-odd crossings at the pixel centres), so the rows meet triangles drawn on the same
-    // outline without a gap or an overlap. Plain rectangles, because the software renderer fills those at
-    // memory speed, where large triangles cost it a test per pixel of their bounding box.
-    const size_t n = outline_.size();
-    const int left = box.x, right = box.x + box.w;
-    auto add = [&](int x, int y, int w) {
-        // A row like the one above it extends it, so wide empty stretches are one rectangle.
-        if (!outside_.empty()) {
-            SDL_Rect& last = outside_.back();
-            if (last.x == x && last.w == w && last.y + last.h == y) {
-                ++last.h;
-                return;
-            }
-        }
-        outside_.push_back(SDL_Rect{x, y, w, 1});
-    };
-    // Each edge hands its crossings to the rows it spans, so a row costs only its own crossings.
-    crossings_.clear();
-    const int top = box.y, bottom = box.y + box.h;
-    for (size_t i = 0; i < n; ++i) {
-        const SDL_FPoint p = outline_[i], q = outline_[(i + 1) % n];
-        const float lo = std::min(p.y, q.y), hi = std::max(p.y, q.y);
-        const int from = std::max(top, static_cast<int>(std::floor(lo - 0.5f)));
-        const int to = std::min(bottom - 1, static_cast<int>(std::ceil(hi - 0.5f)));
-        for (int y = from; y <= to; ++y) {
-            const float yc = static_cast<float>(y) + 0.5f;
-            if ((p.y <= yc) != (q.y <= yc))
-                crossings_.push_back({y, p.x + (yc - p.y) * (q.x - p.x) / (q.y - p.y)});
-        }
-    }
-    std::sort(crossings_.begin(), crossings_.end(),
-              [](const Crossing& a, const Crossing& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
-    size_t next = 0;
-    for (int y = top; y < bottom; ++y) {
-        const size_t first = next;
-        while (next < crossings_.size() && crossings_[next].y == y) ++next;
-        int cursor = left;
-        for (size_t k = first; k + 1 < next; k += 2) {
-            const int from = std::clamp(static_cast<int>(std::lround(crossings_[k].x)), left, right);
-            const int to = std::clamp(static_cast<int>(std::lround(crossings_[k + 1].x)), left, right);
-            if (from > cursor) add(cursor, y, from - cursor);
-            cursor = std::max(cursor, to);
-        }
-        if (cursor < right) add(cursor, y, right - cursor);
-    }
-}
-
-void WorldView::drawDarkness(const WorldFrame& frame, const Vision& vision) {
-    Affine t;
-    t.origin = frame.toPixels({0, 0});
-    t.u = {frame.pixelsPerUnit, 0};
-    t.v = {0, -frame.pixelsPerUnit};
-    painter_->setTransform(t);
-    const Color dark = vision.darknessColor;
-    const float r = std::max(0.0f, vision.radius);
-    // The edge of the opening fades over its outer quarter, like light falling off, into full darkness;
-    // beyond it the rows are covered with opaque rectangles. These reach a pixel into the ring, because its
-    // triangles leave a pixel here and there on their outer edge unfilled; being opaque, the overlap does not
-    // show as a seam.
-    outline_.clear();
-    if (r > 0) {
-        const int segments = std::clamp(static_cast<int>(r * frame.pixelsPerUnit), 24, 160);
-        painter_->ring(vision.centre, r * 0.75f, r, withAlpha(dark, 0), withAlpha(dark, 1), segments);
-        const float inside = std::max(0.0f, r - 1.0f / frame.pixelsPerUnit);
-        painter_->circleOutline(vision.centre, inside, static_cast<size_t>(segments), outline_);
-    }
-    outside_.clear();
-    addOutside(SDL_Rect{0, 0, frame.width, frame.height});
-    SDL_Renderer& sdl = painter_->sdl();
-    const SDL_Color d = painter_->toSdl(withAlpha(dark, 1));
-    SDL_SetRenderDrawBlendMode(&sdl, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(&sdl, d.r, d.g, d.b, d.a);
-    SDL_RenderFillRects(&sdl, outside_.data(), static_cast<int>(outside_.size()));
-    SDL_SetRenderDrawBlendMode(&sdl, SDL_BLENDMODE_BLEND);
 }
 
 }  // namespace jelly::render

@@ -5,7 +5,9 @@
 #include <optional>
 #include <vector>
 
+#include "app/render/darkness_view.h"
 #include "app/render/look_cache.h"
+#include "app/render/outside_rows.h"
 #include "app/render/painter.h"
 #include "app/render/sprite_looks.h"
 #include "app/render/vision.h"
@@ -32,7 +34,7 @@ struct WorldFrame {
 class WorldView {
   public:
     WorldView(Painter& painter, const SpriteLooks& looks)
-        : painter_(&painter), looks_(&looks), cache_(painter.sdl()) {}
+        : painter_(&painter), looks_(&looks), cache_(painter.sdl()), darkness_(painter) {}
     ~WorldView();
     WorldView(const WorldView&) = delete;
     WorldView& operator=(const WorldView&) = delete;
@@ -63,22 +65,16 @@ class WorldView {
     void drawSprite(const Placed& p, const WorldFrame& frame);
     bool beginLayer(const WorldFrame& frame, const SDL_Rect& box);
     void endLayer(const WorldFrame& frame, const std::vector<Vec2>& cone, const SDL_Rect& box);
-    // Adds to outside_ the parts of the box outside outline_, as rectangles.
-    void addOutside(const SDL_Rect& box);
-    void drawDarkness(const WorldFrame& frame, const Vision& vision);
 
     Painter* painter_;
     const SpriteLooks* looks_;
     LookCache cache_;
+    DarknessView darkness_;
     SDL_Texture* layer_ = nullptr;
     int layerW_ = 0, layerH_ = 0;
     // The cone's outline in pixels, and the rows of the layer outside it, kept between frames.
     std::vector<SDL_FPoint> outline_;
-    struct Crossing {
-        int y;
-        float x;
-    };
-    std::vector<Crossing> crossings_;
+    OutsideRows rows_;
     std::vector<SDL_Rect> outside_;
     // The frame's sprites in drawing order, and one run of hidden ones, kept so frames do not allocate.
     std::vector<Entry> entries_;
