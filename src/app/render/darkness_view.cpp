@@ -31,8 +31,9 @@ void DarknessView::draw(SDL_FPoint centre, float pixelsPerUnit, int width, int h
         const int segments = std::clamp(static_cast<int>(r * ppu), 24, 160);
         // A steady opening's edge is one picture, copied; the software renderer would otherwise shade every
         // pixel of the ring's triangles anew each frame.
-        const bool steady = r == lastRadius_;
+        const bool steady = r == lastRadius_ && ppu == lastScale_;
         lastRadius_ = r;
+        lastScale_ = ppu;
         if (steady && prepareEdge(r, ppu, dark, segments)) {
             const SDL_Point corner{
                 static_cast<int>(std::lround(centre.x - static_cast<float>(edgeSide_) / 2)),

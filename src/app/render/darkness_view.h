@@ -38,8 +38,8 @@ class DarknessView {
     int edgeSide_ = 0;
     float edgeRadius_ = -1, edgeScale_ = 0;
     Color edgeColour_{};
-    // The radius of the frame before: while it changes the ring is drawn shape by shape.
-    float lastRadius_ = -1;
+    // The radius and scale of the frame before: while they change the ring is drawn shape by shape.
+    float lastRadius_ = -1, lastScale_ = 0;
 };
 
 }  // namespace jelly::render
