@@ -40,22 +40,25 @@ SDL_Color Painter::toSdl(Color c) const {
     return SDL_Color{byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }
 
-std::vector<Vec2> Painter::ellipsePoints(Vec2 centre, float rx, float ry) const {
-    float px = std::max(std::abs(rx), std::abs(ry)) * transform_.pixelsPerUnit();
-    int n = std::clamp(static_cast<int>(px * 0.8f), 10, 96);
-    std::vector<Vec2> pts;
-    pts.reserve(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) {
+size_t Painter::ellipseSegments(float rx, float ry) const {
+    const float px = std::max(std::abs(rx), std::abs(ry)) * transform_.pixelsPerUnit();
+    return static_cast<size_t>(std::clamp(static_cast<int>(px * 0.8f), 10, 96));
+}
+
+void Painter::ellipsePoints(Vec2 centre, float rx, float ry, std::vector<Vec2>& out) const {
+    const size_t n = ellipseSegments(rx, ry);
+    out.clear();
+    for (size_t i = 0; i < n; ++i) {
         float a = 2 * kPi * static_cast<float>(i) / static_cast<float>(n);
-        pts.push_back({centre.x + rx * std::cos(a), centre.y + ry * std::sin(a)});
+        out.push_back({centre.x + rx * std::cos(a), centre.y + ry * std::sin(a)});
     }
-    return pts;
 }
 
 void Painter::polygon(std::span<const Vec2> points, Color c) {
     size_t n = points.size();
     if (n < 3 || c.a <= 0) return;
-    std::vector<SDL_FPoint> p(n);
+    auto& p = inner_;
+    p.resize(n);
     for (size_t i = 0; i < n; ++i) p[i] = transform_.apply(points[i]);
     float area = 0;
     for (size_t i = 0; i < n; ++i) {
@@ -66,7 +69,8 @@ void Painter::polygon(std::span<const Vec2> points, Color c) {
     if (std::abs(area) < 1e-4f) return;
     float side = area > 0 ? 1.0f : -1.0f;
     // Outward direction at each corner: the mean of the two edge normals.
-    std::vector<SDL_FPoint> out(n);
+    auto& out = outer_;
+    out.resize(n);
     for (size_t i = 0; i < n; ++i) {
         const auto& prev = p[(i + n - 1) % n];
         const auto& cur = p[i];
@@ -85,10 +89,13 @@ void Painter::polygon(std::span<const Vec2> points, Color c) {
     SDL_Color clear = solid;
     clear.a = 0;
     scratch_.clear();
-    for (size_t i = 1; i + 1 < n; ++i) {
-        scratch_.push_back(vertex(p[0], solid));
-        scratch_.push_back(vertex(p[i], solid));
-        scratch_.push_back(vertex(p[i + 1], solid));
+    if (n <= 4) {
+        // Triangles and quadrilaterals keep the fan, which the renderer fills as a rectangle where it is one.
+        for (size_t i = 1; i + 1 < n; ++i)
+            scratch_.insert(scratch_.end(),
+                            {vertex(p[0], solid), vertex(p[i], solid), vertex(p[i + 1], solid)});
+    } else {
+        sliceInside(solid);
     }
     for (size_t i = 0; i < n; ++i) {
         size_t j = (i + 1) % n;
@@ -102,9 +109,53 @@ void Painter::polygon(std::span<const Vec2> points, Color c) {
     SDL_RenderGeometry(sdl_, nullptr, scratch_.data(), static_cast<int>(scratch_.size()), nullptr, 0);
 }
 
+void Painter::sliceInside(SDL_Color solid) {
+    // The inside is cut into slices swept along the shape's longer side, from its first corner on that
+    // side to its last, merging the two sides between them (a convex shape is monotone in every direction).
+    // The software renderer spends a test on every pixel of a triangle's bounding box, and a fan from one
+    // corner would give each of its many thin triangles a box as large as the whole shape.
+    const size_t n = inner_.size();
+    float minX = inner_[0].x, maxX = inner_[0].x, minY = inner_[0].y, maxY = inner_[0].y;
+    for (const auto& q : inner_) {
+        minX = std::min(minX, q.x), maxX = std::max(maxX, q.x);
+        minY = std::min(minY, q.y), maxY = std::max(maxY, q.y);
+    }
+    const bool across = maxX - minX >= maxY - minY;
+    auto along = [&](size_t i) { return across ? inner_[i].x : inner_[i].y; };
+    size_t start = 0, end = 0;
+    for (size_t i = 1; i < n; ++i) {
+        if (along(i) < along(start)) start = i;
+        if (along(i) > along(end)) end = i;
+    }
+    size_t a = (start + 1) % n, b = (start + n - 1) % n;
+    scratch_.push_back(vertex(inner_[start], solid));
+    scratch_.push_back(vertex(inner_[a], solid));
+    scratch_.push_back(vertex(inner_[b], solid));
+    for (size_t made = 1; made + 2 < n; ++made) {
+        const size_t nextA = (a + 1) % n, nextB = (b + n - 1) % n;
+        // Both sides run from the first corner to the last; neither may pass it onto the other's side.
+        const bool takeA = b == end || (a != end && along(nextA) <= along(nextB));
+        const size_t next = takeA ? nextA : nextB;
+        scratch_.push_back(vertex(inner_[a], solid));
+        scratch_.push_back(vertex(inner_[b], solid));
+        scratch_.push_back(vertex(inner_[next], solid));
+        (takeA ? a : b) = next;
+    }
+    // Neighbouring slices share an edge, and the software renderer takes two such triangles in a row for a
+    // quadrilateral of its own (which here it fills wrongly); every other slice first, then the rest, keeps
+    // the shared edges apart.
+    const size_t inside = scratch_.size() / 3;
+    scratch_.reserve(2 * scratch_.size());
+    for (size_t i = 0; i < inside; i += 2)
+        for (size_t k = 0; k < 3; ++k) scratch_.push_back(scratch_[3 * i + k]);
+    for (size_t i = 1; i < inside; i += 2)
+        for (size_t k = 0; k < 3; ++k) scratch_.push_back(scratch_[3 * i + k]);
+    scratch_.erase(scratch_.begin(), scratch_.begin() + static_cast<std::ptrdiff_t>(3 * inside));
+}
+
 void Painter::ellipse(Vec2 centre, float rx, float ry, Color c) {
-    auto pts = ellipsePoints(centre, rx, ry);
-    polygon(pts, c);
+    ellipsePoints(centre, rx, ry, shape_);
+    polygon(shape_, c);
 }
 
 void Painter::rect(Vec2 min, Vec2 max, Color c) {
@@ -117,7 +168,11 @@ void Painter::rect(Vec2 min, Vec2 max, Color c) {
         if (r.w <= 0 || r.h <= 0) return;
         const SDL_Color s = toSdl(c);
         SDL_SetRenderDrawColor(sdl_, s.r, s.g, s.b, s.a);
+        // An opaque fill replaces what lies below; without blending the software renderer writes it at
+        // memory speed instead of mixing every pixel.
+        if (s.a == 255) SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
         SDL_RenderFillRectF(sdl_, &r);
+        if (s.a == 255) SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
         return;
     }
     Vec2 pts[4] = {{min.x, min.y}, {max.x, min.y}, {max.x, max.y}, {min.x, max.y}};
@@ -129,8 +184,8 @@ void Painter::roundedRect(Vec2 min, Vec2 max, float radius, Color c) {
     radius = std::clamp(radius, 0.0f, std::min(w, h) / 2);
     if (radius * transform_.pixelsPerUnit() < 0.75f) return rect(min, max, c);
     int steps = std::clamp(static_cast<int>(radius * transform_.pixelsPerUnit() * 0.5f), 2, 16);
-    std::vector<Vec2> pts;
-    pts.reserve(static_cast<size_t>(4 * (steps + 1)));
+    auto& pts = shape_;
+    pts.clear();
     const Vec2 corners[4] = {{max.x - radius, max.y - radius},
                              {min.x + radius, max.y - radius},
                              {min.x + radius, min.y + radius},
@@ -151,20 +206,23 @@ void Painter::line(Vec2 a, Vec2 b, float width, Color c) {
     polygon(pts, c);
 }
 
-void Painter::ring(Vec2 centre, float r0, float r1, Color c0, Color c1, int segments) {
-    size_t n = segments > 2 ? static_cast<size_t>(segments) : ellipsePoints(centre, r0, r0).size();
-    std::vector<Vec2> inner(n), outer(n);
+void Painter::circleOutline(Vec2 centre, float r, size_t n, std::vector<SDL_FPoint>& out) const {
+    out.clear();
     for (size_t i = 0; i < n; ++i) {
         float a = 2 * kPi * static_cast<float>(i) / static_cast<float>(n);
-        inner[i] = {centre.x + r0 * std::cos(a), centre.y + r0 * std::sin(a)};
-        outer[i] = {centre.x + r1 * std::cos(a), centre.y + r1 * std::sin(a)};
+        out.push_back(transform_.apply({centre.x + r * std::cos(a), centre.y + r * std::sin(a)}));
     }
+}
+
+void Painter::ring(Vec2 centre, float r0, float r1, Color c0, Color c1, int segments) {
+    size_t n = segments > 2 ? static_cast<size_t>(segments) : ellipseSegments(r0, r0);
+    circleOutline(centre, r0, n, inner_);
+    circleOutline(centre, r1, n, outer_);
     SDL_Color s0 = toSdl(c0), s1 = toSdl(c1);
     scratch_.clear();
     for (size_t i = 0; i < n; ++i) {
         size_t j = (i + 1) % n;
-        SDL_FPoint a = transform_.apply(inner[i]), b = transform_.apply(inner[j]);
-        SDL_FPoint d = transform_.apply(outer[i]), e = transform_.apply(outer[j]);
+        SDL_FPoint a = inner_[i], b = inner_[j], d = outer_[i], e = outer_[j];
         scratch_.insert(scratch_.end(), {vertex(a, s0), vertex(b, s0), vertex(e, s1)});
         scratch_.insert(scratch_.end(), {vertex(a, s0), vertex(e, s1), vertex(d, s1)});
     }

@@ -49,19 +49,28 @@ class Painter {
     // A ring from radius r0 (colour c0) to r1 (colour c1): soft glows and shadows. Rings that must meet
     // without seams pass the same segment count; 0 picks one from the inner radius.
     void ring(Vec2 centre, float r0, float r1, Color c0, Color c1, int segments = 0);
+    // The n corners of the polygon ring() draws for a circle of radius r, in output pixels.
+    void circleOutline(Vec2 centre, float r, size_t n, std::vector<SDL_FPoint>& out) const;
     // Raw triangles already in output pixels, three vertices each.
     void pixelTriangles(std::span<const SDL_Vertex> vertices);
 
     SDL_Color toSdl(Color c) const;
     // Points around an ellipse, enough that the curve looks round at the current scale.
-    std::vector<Vec2> ellipsePoints(Vec2 centre, float rx, float ry) const;
+    void ellipsePoints(Vec2 centre, float rx, float ry, std::vector<Vec2>& out) const;
+    size_t ellipseSegments(float rx, float ry) const;
 
   private:
+    // Triangles filling the convex polygon in inner_ (output pixels), added to scratch_.
+    void sliceInside(SDL_Color solid);
+
     SDL_Renderer* sdl_;
     Affine transform_{};
     Color tint_{1, 1, 1, 1};
     bool greyed_ = false;
+    // Kept between calls so drawing a shape does not allocate.
     std::vector<SDL_Vertex> scratch_;
+    std::vector<SDL_FPoint> inner_, outer_;
+    std::vector<Vec2> shape_;
 };
 
 // Colour helpers for looks.

@@ -14,6 +14,13 @@ constexpr float kTwoPi = 6.28318530718f;
 constexpr float kWorldCorner = 0.15f;
 // Looks may reach past their box (ears, hats, glows); culling leaves them this much room.
 constexpr float kCullMargin = 1.6f;
+
+// Looks made of upright rectangles are filled quickly as they are, and must meet their neighbours to the
+// pixel, which a picture copied at a whole pixel would not.
+bool drawnAsShapes(std::string_view sprite) {
+    const std::string_view base = sprite.substr(0, sprite.find(':'));
+    return base == "floor" || base == "wall" || base == "rect";
+}
 }  // namespace
 
 WorldView::~WorldView() {
@@ -37,62 +44,93 @@ WorldFrame WorldView::frameFor(const engine::Camera& camera, int width, int heig
 }
 
 void WorldView::draw(const engine::Scene& scene, const WorldFrame& frame, const Vision& vision) {
-    std::vector<Entry> entries;
+    entries_.clear();
     for (const auto* o : scene.objects()) {
         if (!o->activeInHierarchy() || o->isBeingDestroyed()) continue;
         for (auto* s : o->getComponents<engine::SpriteRenderer>())
-            if (s->enabled()) entries.push_back({s, o, o->position().z});
+            if (s->enabled()) entries_.push_back({s, o, o->position().z});
     }
-    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+    std::stable_sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
         if (a.sprite->sortingOrder != b.sprite->sortingOrder)
             return a.sprite->sortingOrder < b.sprite->sortingOrder;
         return a.z > b.z;
     });
-    bool masking = vision.cone.size() >= 3;
-    bool inLayer = false, layerOk = false;
-    for (size_t i = 0; i < entries.size(); ++i) {
-        bool behind = masking && entries[i].sprite->behindFieldOfView;
-        if (!behind) {
-            drawSprite(entries[i], frame);
+    const bool masking = vision.cone.size() >= 3;
+    for (size_t i = 0; i < entries_.size();) {
+        if (!masking || !entries_[i].sprite->behindFieldOfView) {
+            if (auto placed = place(entries_[i], frame)) drawSprite(*placed, frame);
+            ++i;
             continue;
         }
-        // Neighbouring hidden sprites share one layer, which the cone then cuts.
-        if (!inLayer) {
-            layerOk = beginLayer(frame);
-            inLayer = true;
+        // Neighbouring hidden sprites share one layer, which the cone then cuts. The layer is worked only
+        // inside the box that holds them, since clearing, cutting and copying cost by the pixel.
+        size_t end = i;
+        placed_.clear();
+        SDL_Rect box{0, 0, 0, 0};
+        for (; end < entries_.size() && entries_[end].sprite->behindFieldOfView; ++end) {
+            auto placed = place(entries_[end], frame);
+            if (!placed) continue;
+            const SDL_Rect reach = reachRect(*placed, frame);
+            if (box.w == 0)
+                box = reach;
+            else
+                SDL_UnionRect(&box, &reach, &box);
+            placed_.push_back(*placed);
         }
-        if (layerOk) drawSprite(entries[i], frame);
-        bool lastOfRun = i + 1 == entries.size() || !entries[i + 1].sprite->behindFieldOfView;
-        if (lastOfRun) {
-            if (layerOk) endLayer(frame, vision.cone);
-            inLayer = false;
-        }
+        i = end;
+        if (placed_.empty() || box.w <= 0 || box.h <= 0 || !beginLayer(frame, box)) continue;
+        for (const auto& p : placed_) drawSprite(p, frame);
+        endLayer(frame, vision.cone, box);
     }
-    if (vision.darkness) drawDarkness(frame, vision);
+    if (vision.darkness)
+        darkness_.draw(frame.toPixels(vision.centre), frame.pixelsPerUnit, frame.width, frame.height, vision);
 }
 
-void WorldView::drawSprite(const Entry& e, const WorldFrame& frame) {
+std::optional<WorldView::Placed> WorldView::place(const Entry& e, const WorldFrame& frame) const {
     const auto& s = *e.sprite;
-    engine::Vec3 scale = e.object->lossyScale();
-    Vec2 half{std::abs(s.size.x * scale.x) / 2, std::abs(s.size.y * scale.y) / 2};
-    if (half.x <= 0 || half.y <= 0) return;
-    SDL_FPoint c = frame.toPixels(e.object->position().xy());
-    float reach = std::hypot(half.x, half.y) * kCullMargin * frame.pixelsPerUnit;
+    const engine::Vec3 scale = e.object->lossyScale();
+    const Vec2 half{std::abs(s.size.x * scale.x) / 2, std::abs(s.size.y * scale.y) / 2};
+    if (half.x <= 0 || half.y <= 0) return std::nullopt;
+    const SDL_FPoint c = frame.toPixels(e.object->position().xy());
+    const float reach = std::hypot(half.x, half.y) * kCullMargin * frame.pixelsPerUnit;
     if (c.x + reach < 0 || c.y + reach < 0 || c.x - reach > static_cast<float>(frame.width) ||
         c.y - reach > static_cast<float>(frame.height))
+        return std::nullopt;
+    return Placed{&e, half, c, reach};
+}
+
+SDL_Rect WorldView::reachRect(const Placed& p, const WorldFrame& frame) {
+    const int x0 = std::clamp(static_cast<int>(std::floor(p.centre.x - p.reach)) - 1, 0, frame.width);
+    const int y0 = std::clamp(static_cast<int>(std::floor(p.centre.y - p.reach)) - 1, 0, frame.height);
+    const int x1 = std::clamp(static_cast<int>(std::ceil(p.centre.x + p.reach)) + 1, 0, frame.width);
+    const int y1 = std::clamp(static_cast<int>(std::ceil(p.centre.y + p.reach)) + 1, 0, frame.height);
+    return SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+void WorldView::drawSprite(const Placed& p, const WorldFrame& frame) {
+    const Entry& e = *p.entry;
+    const auto& s = *e.sprite;
+    const engine::Vec3 scale = e.object->lossyScale();
+    const float theta = e.object->rotationZ() * engine::kDegToRad;
+    const bool flip = s.flipX != (scale.x < 0);
+    const float ppu = frame.pixelsPerUnit;
+    const Color colour = GroupTint::colourFor(*e.object, s.color);
+    // Upright looks come from the cache; turned ones (few, and turning) and rectangles are drawn shape by
+    // shape.
+    if (std::abs(theta) < 1e-4f && !drawnAsShapes(s.sprite) &&
+        cache_.draw(*looks_,
+                    LookRequest{s.sprite, colour, p.half, kWorldCorner, p.centre, ppu, flip, p.reach}))
         return;
-    float theta = e.object->rotationZ() * engine::kDegToRad;
-    float cs = std::cos(theta), sn = std::sin(theta), ppu = frame.pixelsPerUnit;
-    float f = (s.flipX != (scale.x < 0)) ? -1.0f : 1.0f;
+    const float cs = std::cos(theta), sn = std::sin(theta), f = flip ? -1.0f : 1.0f;
     Affine t;
-    t.origin = c;
+    t.origin = p.centre;
     t.u = {f * cs * ppu, -f * sn * ppu};
     t.v = {-sn * ppu, -cs * ppu};
     painter_->setTransform(t);
-    looks_->draw(*painter_, s.sprite, GroupTint::colourFor(*e.object, s.color), half, kWorldCorner);
+    looks_->draw(*painter_, s.sprite, colour, p.half, kWorldCorner);
 }
 
-bool WorldView::beginLayer(const WorldFrame& frame) {
+bool WorldView::beginLayer(const WorldFrame& frame, const SDL_Rect& box) {
     SDL_Renderer& r = painter_->sdl();
     if (!layer_ || layerW_ != frame.width || layerH_ != frame.height) {
         if (layer_) SDL_DestroyTexture(layer_);
@@ -106,12 +144,12 @@ bool WorldView::beginLayer(const WorldFrame& frame) {
     if (SDL_SetRenderTarget(&r, layer_) != 0) return false;
     SDL_SetRenderDrawBlendMode(&r, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(&r, 0, 0, 0, 0);
-    SDL_RenderClear(&r);
+    SDL_RenderFillRect(&r, &box);
     SDL_SetRenderDrawBlendMode(&r, SDL_BLENDMODE_BLEND);
     return true;
 }
 
-void WorldView::endLayer(const WorldFrame& frame, const std::vector<Vec2>& cone) {
+void WorldView::endLayer(const WorldFrame& frame, const std::vector<Vec2>& cone, const SDL_Rect& box) {
     SDL_Renderer& r = painter_->sdl();
     // The cone is the fan of its apex and rim; one that sweeps a full turn is its rim alone.
     auto turn = [&](size_t i, size_t j) {
@@ -128,52 +166,13 @@ void WorldView::endLayer(const WorldFrame& frame, const std::vector<Vec2>& cone)
     if (std::abs(swept + closing) < kTwoPi * 0.99f)
         outline_.insert(outline_.begin(), frame.toPixels(cone[0]));
 
-    // Everything outside the outline is cleared row by row (even-odd crossings), with plain rectangles: the
-    // software renderer fills those at memory speed, where large triangles cost it a test per pixel of their
-    // bounding box.
-    outside_.clear();
-    const size_t n = outline_.size();
-    for (int y = 0; y < frame.height; ++y) {
-        const float yc = static_cast<float>(y) + 0.5f;
-        crossings_.clear();
-        for (size_t i = 0; i < n; ++i) {
-            const SDL_FPoint p = outline_[i], q = outline_[(i + 1) % n];
-            if ((p.y <= yc) != (q.y <= yc))
-                crossings_.push_back(p.x + (yc - p.y) * (q.x - p.x) / (q.y - p.y));
-        }
-        std::sort(crossings_.begin(), crossings_.end());
-        int cursor = 0;
-        for (size_t k = 0; k + 1 < crossings_.size(); k += 2) {
-            const int from = std::clamp(static_cast<int>(std::lround(crossings_[k])), 0, frame.width);
-            const int to = std::clamp(static_cast<int>(std::lround(crossings_[k + 1])), 0, frame.width);
-            if (from > cursor) outside_.push_back(SDL_Rect{cursor, y, from - cursor, 1});
-            cursor = std::max(cursor, to);
-        }
-        if (cursor < frame.width) outside_.push_back(SDL_Rect{cursor, y, frame.width - cursor, 1});
-    }
+    rows_.collect(outline_, box, outside_);
     SDL_SetRenderDrawBlendMode(&r, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(&r, 0, 0, 0, 0);
     SDL_RenderFillRects(&r, outside_.data(), static_cast<int>(outside_.size()));
     SDL_SetRenderDrawBlendMode(&r, SDL_BLENDMODE_BLEND);
     SDL_SetRenderTarget(&r, nullptr);
-    SDL_RenderCopy(&r, layer_, nullptr, nullptr);
-}
-
-void WorldView::drawDarkness(const WorldFrame& frame, const Vision& vision) {
-    Affine t;
-    t.origin = frame.toPixels({0, 0});
-    t.u = {frame.pixelsPerUnit, 0};
-    t.v = {0, -frame.pixelsPerUnit};
-    painter_->setTransform(t);
-    Color dark = vision.darknessColor;
-    float r = std::max(0.0f, vision.radius);
-    float far = static_cast<float>(frame.width + frame.height) / frame.pixelsPerUnit * 2 +
-                engine::distance(vision.centre, frame.centre);
-    // The edge of the opening fades over its outer quarter, like light falling off.
-    int segments = std::clamp(static_cast<int>(r * frame.pixelsPerUnit), 24, 160);
-    if (r > 0) painter_->ring(vision.centre, r * 0.75f, r, withAlpha(dark, 0), dark, segments);
-    painter_->ring(vision.centre, std::max(r, 0.001f), far, dark, dark, segments);
-    if (r <= 0) painter_->circle(vision.centre, 0.01f, dark);
+    SDL_RenderCopy(&r, layer_, &box, &box);
 }
 
 }  // namespace jelly::render

@@ -5,6 +5,9 @@
 #include <optional>
 #include <vector>
 
+#include "app/render/darkness_view.h"
+#include "app/render/look_cache.h"
+#include "app/render/outside_rows.h"
 #include "app/render/painter.h"
 #include "app/render/sprite_looks.h"
 #include "app/render/vision.h"
@@ -30,7 +33,8 @@ struct WorldFrame {
 // is drawn first, so a lower z lies on top (the camera looks down -z); then creation order.
 class WorldView {
   public:
-    WorldView(Painter& painter, const SpriteLooks& looks) : painter_(&painter), looks_(&looks) {}
+    WorldView(Painter& painter, const SpriteLooks& looks)
+        : painter_(&painter), looks_(&looks), cache_(painter.sdl()), darkness_(painter) {}
     ~WorldView();
     WorldView(const WorldView&) = delete;
     WorldView& operator=(const WorldView&) = delete;
@@ -48,19 +52,33 @@ class WorldView {
         const engine::GameObject* object;
         float z;
     };
-    void drawSprite(const Entry& e, const WorldFrame& frame);
-    bool beginLayer(const WorldFrame& frame);
-    void endLayer(const WorldFrame& frame, const std::vector<Vec2>& cone);
-    void drawDarkness(const WorldFrame& frame, const Vision& vision);
+    // A sprite that is on screen: its half size in world units, its centre and how far it may paint, in
+    // pixels.
+    struct Placed {
+        const Entry* entry;
+        Vec2 half;
+        SDL_FPoint centre;
+        float reach;
+    };
+    std::optional<Placed> place(const Entry& e, const WorldFrame& frame) const;
+    static SDL_Rect reachRect(const Placed& p, const WorldFrame& frame);
+    void drawSprite(const Placed& p, const WorldFrame& frame);
+    bool beginLayer(const WorldFrame& frame, const SDL_Rect& box);
+    void endLayer(const WorldFrame& frame, const std::vector<Vec2>& cone, const SDL_Rect& box);
 
     Painter* painter_;
     const SpriteLooks* looks_;
+    LookCache cache_;
+    DarknessView darkness_;
     SDL_Texture* layer_ = nullptr;
     int layerW_ = 0, layerH_ = 0;
     // The cone's outline in pixels, and the rows of the layer outside it, kept between frames.
     std::vector<SDL_FPoint> outline_;
-    std::vector<float> crossings_;
+    OutsideRows rows_;
     std::vector<SDL_Rect> outside_;
+    // The frame's sprites in drawing order, and one run of hidden ones, kept so frames do not allocate.
+    std::vector<Entry> entries_;
+    std::vector<Placed> placed_;
 };
 
 }  // namespace jelly::render

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <fstream>
 #include <iterator>
 
@@ -121,6 +122,42 @@ TEST_F(RenderWorld, FullTurnConeAndDarknessOpening) {
         << "the opening shows the floor";
     EXPECT_TRUE(near(shot.pixel(180, 40), SDL_Color{5, 5, 15, 255}, 20)) << "outside the opening it is dark";
     keep(shot, "vision");
+}
+
+// The opening's soft edge and the darkness beyond it are drawn in two ways (a fading ring, rows of
+// rectangles); where they meet no light may show through.
+TEST_F(RenderWorld, DarknessMeetsTheOpeningsEdgeWithoutASeam) {
+    auto& scene = build([](Scene& s) {
+        camera(s, {0, 0});
+        sprite(s, "rect", Color{1, 1, 1, 1}, {0, 0, 1}, {20, 20});
+    });
+    for (float radius : {3.0f, 2.2f}) {
+        Screenshot shot(200, 200);
+        shot.renderer().setDarkness({0.3f, -0.2f}, radius);
+        // The second frame copies the steady edge from a picture instead of drawing it again.
+        for (int frame = 0; frame < 2; ++frame) {
+            shot.draw(scene);
+            // 20 pixels per world unit; the centre stands at (106, 104).
+            const float r = radius * 20;
+            int edge = 0, light = 0;
+            for (int y = 0; y < 200; ++y)
+                for (int x = 0; x < 200; ++x) {
+                    const float d =
+                        std::hypot(static_cast<float>(x) + 0.5f - 106, static_cast<float>(y) + 0.5f - 104);
+                    if (d < r - 0.5f) continue;
+                    ++edge;
+                    if (shot.pixel(x, y).r > 40) ++light;
+                }
+            EXPECT_GT(edge, 1000);
+            EXPECT_EQ(light, 0) << "light pixels at or beyond the edge of an opening of radius " << radius
+                                << " in frame " << frame;
+            EXPECT_TRUE(near(shot.pixel(106, 104), SDL_Color{255, 255, 255, 255}))
+                << "the opening shows the floor";
+            const int fading = shot.pixel(106 + static_cast<int>(r * 0.87f), 104).r;
+            EXPECT_GT(fading, 40) << "the edge fades";
+            EXPECT_LT(fading, 215) << "the edge fades";
+        }
+    }
 }
 
 TEST_F(RenderWorld, PngIsWrittenAndNonEmpty) {
