@@ -52,25 +52,32 @@ class ResendPace : public ::testing::Test {
         if (receiver_) enet_host_destroy(receiver_);
         enet_deinitialize();
     }
-    // Sends one reliable message nobody acknowledges and services the sender for a while; the tries made.
-    int triesInOneSecond(bool paced) {
+    // What became of one reliable message nobody acknowledges, once ENet has sent it four times (or after
+    // five seconds at most).
+    struct Resends {
+        int tries = 0;
+        enet_uint32 resendTime = 0, limit = 0;
+    };
+    Resends sendUnanswered(bool paced) {
         const char bytes[2] = {1, 1};
         enet_peer_send(peer_, 0, enet_packet_create(bytes, 2, ENET_PACKET_FLAG_RELIABLE));
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(1);
-        int tries = 0;
-        while (std::chrono::steady_clock::now() < until) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        Resends seen;
+        while (seen.tries < 4 && std::chrono::steady_clock::now() < until) {
             if (paced) EnetResendPace::hold(*sender_);
             ENetEvent e;
             while (enet_host_service(sender_, &e, 0) > 0) {
             }
+            if (paced) EnetResendPace::hold(*sender_);
             for (ENetListIterator it = enet_list_begin(&peer_->sentReliableCommands);
                  it != enet_list_end(&peer_->sentReliableCommands); it = enet_list_next(it)) {
                 const auto* command = reinterpret_cast<const ENetOutgoingCommand*>(it);
-                if (command->packet && command->packet->dataLength == 2) tries = command->sendAttempts;
+                if (command->packet && command->packet->dataLength == 2)
+                    seen = {command->sendAttempts, command->roundTripTimeout, command->roundTripTimeoutLimit};
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        return tries;
+        return seen;
     }
 
     ENetHost* sender_ = nullptr;
@@ -79,16 +86,17 @@ class ResendPace : public ::testing::Test {
 };
 
 TEST_F(ResendPace, AMessageNobodyAcknowledgesIsResentSteadilyNotEverMoreRarely) {
-    // Paced, the wait stays at twice the first, so the tries keep coming (about 14 a second on loopback,
-    // where ENet's doubling gives about 6).
-    const int paced = triesInOneSecond(true);
-    EXPECT_GE(paced, 10) << "paced tries " << paced;
+    // Paced, the wait between tries stays at the limit ENet gave the message when it was first sent.
+    const Resends paced = sendUnanswered(true);
+    ASSERT_GE(paced.tries, 4);
+    EXPECT_LE(paced.resendTime, paced.limit);
     EXPECT_EQ(peer_->state, ENET_PEER_STATE_CONNECTED) << "the connection lives on while under its time-out";
 }
 
 TEST_F(ResendPace, WithoutThePaceTheWaitDoubles) {
-    const int unpaced = triesInOneSecond(false);
-    EXPECT_LE(unpaced, 8) << "unpaced tries " << unpaced;
+    const Resends unpaced = sendUnanswered(false);
+    ASSERT_GE(unpaced.tries, 4);
+    EXPECT_GT(unpaced.resendTime, unpaced.limit) << "three doublings are past twice the first wait";
 }
 
 }  // namespace
