@@ -261,8 +261,11 @@ bool readPacked(const msgpack::object& object, int depth, PackedValue& out, std:
     return true;
 }
 
-bool readPackedProperties(const msgpack::object& object, std::size_t maxEntries, PackedProperties& out,
-                          std::string& error) {
+namespace {
+// A property table of string keys, each value read by `readOne` (as a value, or kept packed).
+template <class Table, class ReadOne>
+bool readTable(const msgpack::object& object, std::size_t maxEntries, Table& out, std::string& error,
+               ReadOne readOne) {
     if (object.type != msgpack::type::MAP) {
         error = "expected a property table";
         return false;
@@ -277,8 +280,8 @@ bool readPackedProperties(const msgpack::object& object, std::size_t maxEntries,
             error = "property key: " + error;
             return false;
         }
-        PackedValue value;
-        if (!readPacked(object.via.map.ptr[n].val, 0, value, error)) {
+        typename Table::mapped_type value;
+        if (!readOne(object.via.map.ptr[n].val, value, error)) {
             error = "property \"" + key + "\": " + error;
             return false;
         }
@@ -289,34 +292,20 @@ bool readPackedProperties(const msgpack::object& object, std::size_t maxEntries,
     }
     return true;
 }
+}  // namespace
+
+bool readPackedProperties(const msgpack::object& object, std::size_t maxEntries, PackedProperties& out,
+                          std::string& error) {
+    return readTable(
+        object, maxEntries, out, error,
+        [](const msgpack::object& o, PackedValue& v, std::string& e) { return readPacked(o, 0, v, e); });
+}
 
 bool readProperties(const msgpack::object& object, std::size_t maxEntries, Properties& out,
                     std::string& error) {
-    if (object.type != msgpack::type::MAP) {
-        error = "expected a property table";
-        return false;
-    }
-    if (object.via.map.size > maxEntries) {
-        error = "property table too large";
-        return false;
-    }
-    for (std::uint32_t n = 0; n < object.via.map.size; ++n) {
-        std::string key;
-        if (!readString(object.via.map.ptr[n].key, kMaxNameLengthForKeys, key, error)) {
-            error = "property key: " + error;
-            return false;
-        }
-        Value value;
-        if (!readValue(object.via.map.ptr[n].val, 0, value, error)) {
-            error = "property \"" + key + "\": " + error;
-            return false;
-        }
-        if (!out.emplace(std::move(key), std::move(value)).second) {
-            error = "duplicate property key";
-            return false;
-        }
-    }
-    return true;
+    return readTable(object, maxEntries, out, error, [](const msgpack::object& o, Value& v, std::string& e) {
+        return readValue(o, 0, v, e);
+    });
 }
 
 msgpack::unpack_limit unpackLimit() {
