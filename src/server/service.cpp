@@ -1,6 +1,7 @@
 #include "server/service.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "platform/realtime/message_codec.h"
 
@@ -66,7 +67,12 @@ void Service::service(double now) {
             if (in.type == ServerIncoming::Type::Disconnected) {
                 onDisconnected(found->second.id);
             } else if (in.bytes) {
-                onMessage(found->second.id, *found->second.peer, in.bytes);
+                // One request that trips a fault in its handler must not take every room down with it.
+                try {
+                    onMessage(found->second.id, *found->second.peer, in.bytes);
+                } catch (const std::exception&) {
+                    ++counters_.failedRequests;
+                }
             }
         }
     }

@@ -24,6 +24,9 @@ struct ServiceCounters {
     std::uint64_t keptEntries = 0;
     // Inactive members that expired.
     std::uint64_t expiredMembers = 0;
+    // Requests whose handling failed with an exception (a fault of the service's own): dropped, and every
+    // other room and connection served on.
+    std::uint64_t failedRequests = 0;
 
     std::uint64_t refusedOf(realtime::MessageKind kind) const {
         return refusedByKind[static_cast<std::size_t>(kind)];

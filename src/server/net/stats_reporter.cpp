@@ -33,7 +33,8 @@ std::optional<std::string> StatsReporter::poll(double now, const NetCounters& ne
     }
     line += " held=" + std::to_string(net.held) + " released=" + std::to_string(net.released);
     line +=
-        " malformed=" + std::to_string(service.malformed) + " refused=" + std::to_string(service.refused) +
+        " malformed=" + std::to_string(service.malformed) +
+        " failed=" + std::to_string(service.failedRequests) + " refused=" + std::to_string(service.refused) +
         " overlimit=" + std::to_string(service.overLimit) + " stored=" + std::to_string(service.storedBytes);
     last_ = now;
     previous_ = net;
