@@ -26,6 +26,10 @@ namespace jelly::core {
 
 namespace {
 
+NetworkManagerGame*& slot(engine::Client& client) {
+    return client.state().get<MatchRegistry>().networkManagerGame;
+}
+
 constexpr const char* kLobbyScene = "Rooms";
 constexpr const char* kExitPrefix = "Disconnected from server.\nReason: ";
 
@@ -39,9 +43,8 @@ void NetworkManagerGame::awake() {
     if (s.gameState == GameStates::Waiting && s.gameData)
         if (auto* ghost = scene().findById(s.gameData->FOVDEAD)) ghost->setActive(true);
 
-    auto& reg = client().state().get<MatchRegistry>();
-    reg.networkManagerGame = this;
-    reg._Phone = Phone;
+    registration_.claim(client(), &slot, *this);
+    client().state().get<MatchRegistry>()._Phone = Phone;
     fillSpawnPoints();
     registerRoutes();
 
@@ -76,8 +79,7 @@ void NetworkManagerGame::onDisable() {
 void NetworkManagerGame::onDestroy() {
     onDisable();
     routes_.clear();
-    auto& reg = client().state().get<MatchRegistry>();
-    if (reg.networkManagerGame == this) reg.networkManagerGame = nullptr;
+    registration_.release();
 }
 
 void NetworkManagerGame::fillSpawnPoints() {

@@ -11,6 +11,7 @@
 #include "core/subscription.h"
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/scene_singleton.h"
 #include "platform/realtime/realtime_listener.h"
 
 namespace jelly::session {
@@ -90,6 +91,7 @@ class NetworkManagerGame : public engine::Component, public MatchNetwork, privat
     bool listening_ = false;
     bool leaving = false;
     std::vector<Subscription> routes_;
+    engine::SceneSingleton<NetworkManagerGame> registration_;
     // Leavers already handled, so a second report of the same leaver changes nothing.
     std::set<std::int32_t> leaversHandled_;
 };
