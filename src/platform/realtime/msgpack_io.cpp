@@ -198,58 +198,24 @@ bool readValue(const msgpack::object& object, int depth, Value& out, std::string
 }
 
 bool packChecked(const msgpack::object& object, int depth, Packer& packer, std::string& error) {
-    constexpr std::int64_t kMin = std::numeric_limits<std::int32_t>::min();
-    constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
-    switch (object.type) {
-        case msgpack::type::NIL:
-        case msgpack::type::BOOLEAN:
-        case msgpack::type::POSITIVE_INTEGER:
-        case msgpack::type::NEGATIVE_INTEGER:
-        case msgpack::type::FLOAT32:
-        case msgpack::type::STR:
-        case msgpack::type::EXT: {
-            // A scalar is small: it is read as a value and packed from that.
-            Value value;
-            if (!readValue(object, depth, value, error)) return false;
-            packValue(packer, value);
-            return true;
+    if (object.type == msgpack::type::ARRAY) {
+        // Arrays are packed element by element, so a long one never becomes a tree of values.
+        if (depth >= kMaxValueDepth) {
+            error = "values nested too deep";
+            return false;
         }
-        case msgpack::type::MAP: {
-            // Read whole, so that its keys are checked for repeats and packed in order.
-            IntMap map;
-            for (std::uint32_t n = 0; n < object.via.map.size; ++n) {
-                std::int32_t k = 0;
-                std::int32_t v = 0;
-                if (!readInt(object.via.map.ptr[n].key, kMin, kMax, k, error) ||
-                    !readInt(object.via.map.ptr[n].val, kMin, kMax, v, error)) {
-                    error = "int map: " + error;
-                    return false;
-                }
-                if (!map.emplace(k, v).second) {
-                    error = "int map: duplicate key";
-                    return false;
-                }
-            }
-            packValue(packer, Value(std::move(map)));
-            return true;
+        packer.pack_array(object.via.array.size);
+        for (std::uint32_t n = 0; n < object.via.array.size; ++n) {
+            if (!packChecked(object.via.array.ptr[n], depth + 1, packer, error)) return false;
         }
-        case msgpack::type::ARRAY: {
-            if (depth >= kMaxValueDepth) {
-                error = "values nested too deep";
-                return false;
-            }
-            packer.pack_array(object.via.array.size);
-            for (std::uint32_t n = 0; n < object.via.array.size; ++n) {
-                if (!packChecked(object.via.array.ptr[n], depth + 1, packer, error)) return false;
-            }
-            return true;
-        }
-        case msgpack::type::FLOAT64:
-        case msgpack::type::BIN:
-            break;
+        return true;
     }
-    Value refused;
-    return readValue(object, depth, refused, error);
+    // Everything else is small or flat: it is read as a value (which checks it, an int map's keys for repeats
+    // included, and refuses what is never sent) and packed from that, in the codec's own order.
+    Value value;
+    if (!readValue(object, depth, value, error)) return false;
+    packValue(packer, value);
+    return true;
 }
 
 bool readPacked(const msgpack::object& object, int depth, PackedValue& out, std::string& error) {
