@@ -3,40 +3,19 @@
 
 #include <benchmark/benchmark.h>
 
-#include <deque>
 #include <string>
 
 #include "platform/realtime/message_codec.h"
+#include "server/scripted_transport.h"
 #include "server/service.h"
 
 namespace {
 
 using namespace jelly::realtime;
 using jelly::server::ConnectionId;
-using jelly::server::ServerIncoming;
-using jelly::server::ServerTransport;
 using jelly::server::Service;
 
-// A transport that hands the service prepared messages and counts what it answers.
-class ScriptedTransport : public ServerTransport {
-  public:
-    void connect(ConnectionId id) { queue_.push_back({ServerIncoming::Type::Connected, id, nullptr, {}}); }
-    void message(ConnectionId id, const Message& m) {
-        queue_.push_back({ServerIncoming::Type::Message, id, encodeShared(m), {}});
-    }
-    bool receive(double, ServerIncoming& out) override {
-        if (queue_.empty()) return false;
-        out = std::move(queue_.front());
-        queue_.pop_front();
-        return true;
-    }
-    void send(ConnectionId, const SharedBytes& bytes, Channel) override { sentBytes += bytes->size(); }
-    void disconnect(ConnectionId, DisconnectCause) override {}
-    std::size_t sentBytes = 0;
-
-  private:
-    std::deque<ServerIncoming> queue_;
-};
+using jelly::server::ScriptedTransport;
 
 constexpr int kRooms = 1000;
 constexpr int kLobbyKeys = 16;
@@ -50,7 +29,7 @@ struct Lobby {
     Lobby() {
         service.addTransport(transport);
         for (ConnectionId c = 0; c <= kRooms; ++c) {
-            transport.connect(c);
+            transport.open(c);
             transport.message(c, {MessageKind::Connect, {std::string("1.1"), "p" + std::to_string(c)}});
         }
         transport.message(0, {MessageKind::JoinLobby, {std::string("customLobby")}});

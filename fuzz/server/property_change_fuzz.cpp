@@ -5,43 +5,20 @@
 // agree.
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <string>
 
 #include "platform/realtime/message_codec.h"
+#include "server/scripted_transport.h"
 #include "server/service.h"
 
 namespace {
 
 using namespace jelly::realtime;
 using jelly::server::ConnectionId;
-using jelly::server::ServerIncoming;
-using jelly::server::ServerTransport;
 using jelly::server::Service;
 using jelly::server::ServiceLimits;
 
-class ScriptedTransport : public ServerTransport {
-  public:
-    void push(ServerIncoming in) { queue_.push_back(std::move(in)); }
-    void message(ConnectionId id, SharedBytes bytes) {
-        queue_.push_back({ServerIncoming::Type::Message, id, std::move(bytes), {}});
-    }
-    bool receive(double, ServerIncoming& out) override {
-        if (queue_.empty()) return false;
-        out = std::move(queue_.front());
-        queue_.pop_front();
-        return true;
-    }
-    void send(ConnectionId id, const SharedBytes& bytes, Channel) override {
-        if (id == watched) watchedBytes.push_back(bytes);
-    }
-    void disconnect(ConnectionId, DisconnectCause) override {}
-    ConnectionId watched = 0;
-    std::vector<SharedBytes> watchedBytes;
-
-  private:
-    std::deque<ServerIncoming> queue_;
-};
+using jelly::server::ScriptedTransport;
 
 // The fixed head of a message whose last field is a property table or a list of values, so that the fuzzer's
 // bytes are that field.
@@ -66,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         service.service(now);
     };
     for (ConnectionId c = 1; c <= 3; ++c) {
-        transport.push({ServerIncoming::Type::Connected, c, nullptr, {}});
+        transport.open(c);
         transport.message(
             c, encodeShared({MessageKind::Connect, {std::string("1.1"), "p" + std::to_string(c)}}));
     }

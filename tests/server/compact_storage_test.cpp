@@ -3,9 +3,8 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
 
-#include <deque>
-
 #include "platform/realtime/message_codec.h"
+#include "server/scripted_transport.h"
 #include "server/stored_size.h"
 #include "tests/server/harness.h"
 
@@ -118,31 +117,6 @@ TEST(CompactStorage, AStoredValueTakesAboutItsPackedSize) {
         EXPECT_EQ(h.service().counters().storedBytes, before) << c.name;
     }
 }
-
-// A transport that hands the service prepared bytes and keeps nothing it is sent.
-class ScriptedTransport : public ServerTransport {
-  public:
-    void open(ConnectionId id) { queue_.push_back({ServerIncoming::Type::Connected, id, nullptr, {}}); }
-    void message(ConnectionId id, SharedBytes bytes) {
-        queue_.push_back({ServerIncoming::Type::Message, id, std::move(bytes), {}});
-    }
-    void message(ConnectionId id, const Message& m) { message(id, encodeShared(m)); }
-    bool receive(double, ServerIncoming& out) override {
-        if (queue_.empty()) return false;
-        out = std::move(queue_.front());
-        queue_.pop_front();
-        return true;
-    }
-    void send(ConnectionId id, const SharedBytes& bytes, Channel) override {
-        if (id == watched) watchedBytes.push_back(bytes);
-    }
-    void disconnect(ConnectionId, DisconnectCause) override {}
-    ConnectionId watched = 0;
-    std::vector<SharedBytes> watchedBytes;
-
-  private:
-    std::deque<ServerIncoming> queue_;
-};
 
 std::size_t heapInUse() {
     return mallinfo2().uordblks;
