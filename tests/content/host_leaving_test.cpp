@@ -47,6 +47,13 @@ class HostLeavingTest : public MatchFixture {
         net_.removeSession(leaver);
     }
     void stallHost() { stalled_ = &host(); }
+    // The host presses its start control once it can be used (within `seconds`); false when it never could.
+    bool hostPressesStart(double seconds) {
+        return runUntil(
+                   [&] { return engine::controls::canPress(host().client().scene(), "StartGameButton"); },
+                   seconds) &&
+               engine::controls::press(host().client().scene(), "StartGameButton");
+    }
 
     // Gives player i a role, as the draw would, and puts every client into play.
     void roles(const std::vector<int>& byPlayer) {
@@ -113,10 +120,7 @@ class HostLeavingTest : public MatchFixture {
             12))
             << "not everybody came back to the waiting room";
         ASSERT_TRUE(host().network().isHost());
-        ASSERT_TRUE(runUntil(
-            [&] { return engine::controls::canPress(host().client().scene(), "StartGameButton"); }, 5))
-            << "the new host's start control never became usable";
-        ASSERT_TRUE(engine::controls::press(host().client().scene(), "StartGameButton"));
+        ASSERT_TRUE(hostPressesStart(5)) << "the new host's start control never became usable";
         ASSERT_TRUE(runUntil([&] { return all(playing); }, 12)) << "the new round never began everywhere";
         expectOneDeserterAndRightTasks();
     }
@@ -177,9 +181,7 @@ TEST_P(HostLeavesInPhase, TheRoomPlaysOnUnderTheNewHost) {
             EXPECT_TRUE(findAny(host(), "Phone")->activeSelf()) << "the start control follows the host";
             break;
         case Phase::Countdown:
-            ASSERT_TRUE(runUntil(
-                [&] { return engine::controls::canPress(host().client().scene(), "StartGameButton"); }, 4));
-            ASSERT_TRUE(engine::controls::press(host().client().scene(), "StartGameButton"));
+            ASSERT_TRUE(hostPressesStart(4));
             run(1.5);
             ASSERT_TRUE(all([](auto& s) { return startingsActive(s); }));
             hostLeaves();
@@ -246,9 +248,7 @@ INSTANTIATE_TEST_SUITE_P(Phases, HostLeavesInPhase,
 // sequences passed meanwhile falls to the new host.
 TEST_F(HostLeavingTest, AHostStalledBeforeItsDrawLeavesTheDrawToTheNewHost) {
     startMatch(4);
-    ASSERT_TRUE(
-        runUntil([&] { return engine::controls::canPress(host().client().scene(), "StartGameButton"); }, 4));
-    ASSERT_TRUE(engine::controls::press(host().client().scene(), "StartGameButton"));
+    ASSERT_TRUE(hostPressesStart(4));
     run(0.5);
     stallHost();
     // The others' countdowns end and their versus animations run out with nobody drawing.
@@ -302,9 +302,7 @@ TEST_F(HostLeavingTest, ABarThatFilledWhileNobodyWasHostEndsTheRoundUnderTheNewH
 // Whether the deserter is the host or not, a leaver between the draw and play may take the round with it.
 TEST_F(HostLeavingTest, TheOnlyDeserterLeavingDuringTheRevealEndsTheRoundWhenPlayBegins) {
     startMatch(4);
-    ASSERT_TRUE(
-        runUntil([&] { return engine::controls::canPress(host().client().scene(), "StartGameButton"); }, 4));
-    ASSERT_TRUE(engine::controls::press(host().client().scene(), "StartGameButton"));
+    ASSERT_TRUE(hostPressesStart(4));
     run(core::CoreTunables::totalCounter + 0.5);
     ASSERT_TRUE(all([](auto& s) { return startingsActive(s); })) << "the reveal is on";
     size_t deserter = net_.size();
@@ -323,9 +321,7 @@ TEST_F(HostLeavingTest, TheOnlyDeserterLeavingDuringTheRevealEndsTheRoundWhenPla
 // A draw that never names a player (its host stands still for good) does not hold that player for ever.
 TEST_F(HostLeavingTest, AClientWhoseRoleNeverComesPlaysTheInnocentItsAvatarPublished) {
     startMatch(3);
-    ASSERT_TRUE(
-        runUntil([&] { return engine::controls::canPress(host().client().scene(), "StartGameButton"); }, 4));
-    ASSERT_TRUE(engine::controls::press(host().client().scene(), "StartGameButton"));
+    ASSERT_TRUE(hostPressesStart(4));
     run(0.5);
     stallHost();
     run(core::CoreTunables::totalCounter + core::CoreTunables::versusLength + 1);
@@ -339,9 +335,7 @@ TEST_F(HostLeavingTest, AClientWhoseRoleNeverComesPlaysTheInnocentItsAvatarPubli
 // tasks of that role.
 TEST_F(HostLeavingTest, ARoleThatArrivesLateIsRevealedAndPlayedRight) {
     startMatch(4);
-    ASSERT_TRUE(
-        runUntil([&] { return engine::controls::canPress(host().client().scene(), "StartGameButton"); }, 4));
-    ASSERT_TRUE(engine::controls::press(host().client().scene(), "StartGameButton"));
+    ASSERT_TRUE(hostPressesStart(4));
     // Just before the host's draw, the link slows down: the role events come well after the animation.
     run(core::CoreTunables::totalCounter *
             (core::CoreTunables::counterShow + core::CoreTunables::counterVanish) -
