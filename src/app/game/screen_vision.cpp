@@ -20,7 +20,7 @@ render::Vision screenVision(const engine::Scene& scene) {
 
     // The game's own objects say what the player sees: the ghost view shown (a dead player, or the waiting
     // room) lifts the cone, and the darkness overlay turned off (the player died) lifts the darkness.
-    const auto* data = scene.findComponent<core::GameData>();
+    const core::GameData* data = core::GameData::statics(scene.client()).gameData;
     auto shown = [&](engine::ObjectId id) {
         const engine::GameObject* o = id ? scene.findById(id) : nullptr;
         return o && o->activeInHierarchy() && !o->isBeingDestroyed();
