@@ -97,6 +97,21 @@ struct LeftToLobby {
 };
 // The round's end clears both sabotages on every client.
 struct SabotagesEnded {};
+// A meeting's alert started on this client: who called it, whose body was reported (-1 for an emergency call)
+// and the named suspect (-1 for none).
+struct MeetingCalled {
+    std::int32_t caller;
+    std::int32_t dead;
+    std::int32_t suspect;
+};
+// The meeting is over on this client and play goes on (the game's state is back to playing).
+struct MeetingEnded {};
+// A sabotage started or was repaired on this client: "electricity" or "teleport", and by whom.
+struct SabotageChanged {
+    std::string kind;
+    std::int32_t by;
+    bool active;
+};
 
 // The client's match events: the game writes them where things happen, and the match log, tests and the
 // subsystems that react subscribe. One per client, in its state.
@@ -118,6 +133,11 @@ struct MatchEvents {
     MatchSignal<ChatLineDrawn> chatLineDrawn;
     MatchSignal<LeftToLobby> leftToLobby;
     MatchSignal<SabotagesEnded> sabotagesEnded;
+    // Meetings.
+    MatchSignal<MeetingCalled> meetingCalled;
+    MatchSignal<MeetingEnded> meetingEnded;
+    // Sabotage.
+    MatchSignal<SabotageChanged> sabotageChanged;
 
     // The client's sink.
     static MatchEvents& of(engine::Client& client);
