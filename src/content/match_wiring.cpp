@@ -14,6 +14,7 @@
 #include "core/match_events.h"
 #include "core/subscription.h"
 #include "core/win_lose.h"
+#include "devices/hack_screens.h"
 #include "kills/kill_events.h"
 #include "kills/kill_parts.h"
 #include "kills/kill_state.h"
@@ -56,6 +57,7 @@ void MatchWiring::installClient(engine::Client& client) {
     tasks::registerTaskTemplates(client.templates(), kTaskTemplates);
     ResultScreens::registerAll(client.templates());
     chat::ChatScreens::registerTemplates(client.templates());
+    devices::installHacking(client);
 }
 
 void MatchWiring::installChat(engine::Scene& scene, engine::GameObject& chatObject, core::GameData& data) {
@@ -80,6 +82,7 @@ void MatchWiring::installScene(engine::Scene& scene, engine::GameObject& bar, en
                    tasks::TasksTunables::winFill;
     };
     avatar::installMatchObjects(scene);
+    devices::HackScreens::installScene(scene);
 }
 
 void MatchWiring::installAvatar(engine::GameObject& player) {

@@ -63,6 +63,20 @@ bool EventRouter::allowed(engine::Client& client, const protocol::EventCodeInfo&
                "sent by player " + std::to_string(sender) + ", who is not the host");
         return false;
     }
+    if (info.authority == Authority::SenderInRoom || info.authority == Authority::SenderHasRole) {
+        const auto* player = session ? session->network().player(sender) : nullptr;
+        if (!player) {
+            refuse(client, counters_.refusedNotOwner, "event " + std::to_string(info.code),
+                   "player " + std::to_string(sender) + " is not in the room");
+            return false;
+        }
+        if (info.authority == Authority::SenderInRoom ||
+            protocol::intProperty(*player, protocol::PlayerKeys::MyRole) == info.role)
+            return true;
+        refuse(client, counters_.refusedWrongRole, "event " + std::to_string(info.code),
+               "player " + std::to_string(sender) + " does not play role " + std::to_string(info.role));
+        return false;
+    }
     const std::int32_t avatarId = *payload[info.avatarAt].get<std::int32_t>();
     if (info.authority == Authority::SenderIsPlayer) {
         if (avatarId == sender) return true;

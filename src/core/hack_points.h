@@ -21,6 +21,14 @@ struct HackPoints {
         if (reward == One) return token(count(purse) >= 1 ? 2 : 1);
         return std::string(purse);
     }
+    // The purse after spending: the one-point token empties any purse (two go to none, not one), the
+    // two-point token empties only a purse of two.
+    static std::string afterSpending(std::string_view purse, std::string_view cost) {
+        const int have = count(purse);
+        if (cost == One && have >= 1) return std::string(Zero);
+        if (cost == Two && have == 2) return std::string(Zero);
+        return token(have);
+    }
 };
 
 }  // namespace jelly::core

@@ -113,6 +113,11 @@ struct SabotageChanged {
     bool active;
 };
 
+// The local purse of hack points changed: the points it holds now.
+struct HackPointsChanged {
+    int points;
+};
+
 // The client's match events: the game writes them where things happen, and the match log, tests and the
 // subsystems that react subscribe. One per client, in its state.
 struct MatchEvents {
@@ -138,6 +143,7 @@ struct MatchEvents {
     MatchSignal<MeetingEnded> meetingEnded;
     // Sabotage.
     MatchSignal<SabotageChanged> sabotageChanged;
+    MatchSignal<HackPointsChanged> hackPointsChanged;
 
     // The client's sink.
     static MatchEvents& of(engine::Client& client);

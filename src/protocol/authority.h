@@ -15,6 +15,10 @@ enum class Authority : std::uint8_t {
     SenderOwnsAvatarWithRole,
     // The sender must be the player whose actor number is argument `playerAt`.
     SenderIsPlayer,
+    // The sender's player plays the role `role` (no avatar named in the payload).
+    SenderHasRole,
+    // The sender is a player of this client's room.
+    SenderInRoom,
 };
 
 }  // namespace jelly::protocol

@@ -48,10 +48,11 @@ constexpr std::array kTable = {
     row(BYTES::TP_ENEMY_GET_BACK, "TP_ENEMY_GET_BACK", false, {}),
     row(BYTES::OPEN_SECRET_DOOR, "OPEN_SECRET_DOOR", true, {I}),
     row(BYTES::CLOSE_DOOR, "CLOSE_DOOR", true, {I}),
-    row(BYTES::HACK_ELECTRICITY, "HACK_ELECTRICITY", true, {}),
-    row(BYTES::HACK_TP, "HACK_TP", true, {}),
-    row(BYTES::FIX_ELECTRICITY, "FIX_ELECTRICITY", true, {}),
-    row(BYTES::FIX_TP, "FIX_TP", true, {}),
+    // Only a deserter sabotages; a repair is anybody's in the room.
+    row(BYTES::HACK_ELECTRICITY, "HACK_ELECTRICITY", true, {}, A::SenderHasRole, 0, kDeserter),
+    row(BYTES::HACK_TP, "HACK_TP", true, {}, A::SenderHasRole, 0, kDeserter),
+    row(BYTES::FIX_ELECTRICITY, "FIX_ELECTRICITY", true, {}, A::SenderInRoom),
+    row(BYTES::FIX_TP, "FIX_TP", true, {}, A::SenderInRoom),
     // A loss is the host's decision.
     row(BYTES::TP_DEAD, "TP_DEAD", false, {}, A::HostOnly),
     row(BYTES::IS_DES, "IS_DES", true, {I}),

@@ -15,6 +15,8 @@
 #include "platform/engine/text.h"
 #include "tasks/confirm_task.h"
 #include "tasks/minigames/cable_template.h"
+#include "tasks/minigames/clean_template.h"
+#include "tasks/minigames/fusil_template.h"
 #include "tasks/tableta.h"
 #include "tasks/tableta_events.h"
 #include "tasks/task_names.h"
@@ -82,6 +84,9 @@ struct MiniGame {
 };
 const MiniGame kMiniGames[] = {
     {2, [] { return engine::TemplateRegistry::Builder(screenTemplate(&CableTemplate::build)); }},  // "Cables"
+    // The two repair points: the fuse box and the dirty teleport panel.
+    {9, [] { return engine::TemplateRegistry::Builder(screenTemplate(&FusilTemplate::build)); }},
+    {10, [] { return engine::TemplateRegistry::Builder(screenTemplate(&CleanTemplate::build)); }},
 };
 
 const MiniGame* miniGameFor(int taskId) {

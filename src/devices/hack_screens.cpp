@@ -1,0 +1,153 @@
+#include "devices/hack_screens.h"
+
+#include <string>
+
+#include "core/game_data.h"
+#include "core/screen_guards.h"
+#include "devices/hack_button.h"
+#include "devices/hack_system.h"
+#include "devices/hacking_global.h"
+#include "devices/hacking_names.h"
+#include "devices/hacking_tunables.h"
+#include "devices/window_quest_pointer.h"
+#include "platform/engine/button.h"
+#include "platform/engine/client.h"
+#include "platform/engine/clip_player.h"
+#include "platform/engine/image.h"
+#include "platform/engine/rect_transform.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/screen_builder.h"
+#include "platform/engine/sound_source.h"
+#include "platform/engine/templates.h"
+#include "platform/engine/text.h"
+
+namespace jelly::devices {
+
+namespace {
+
+using engine::at;
+using engine::Theme;
+using N = HackingNames;
+using Size = Theme::FontSize;
+
+constexpr int kTabletOrder = 55;
+constexpr int kPointerOrder = 45;
+constexpr int kSirenOrder = 40;
+// The siren's red wash over the world, light enough to play through.
+constexpr engine::Color kSirenWash{0.95f, 0.1f, 0.1f, 0.22f};
+constexpr engine::Color kWarning{0.55f, 0.08f, 0.08f, 0.88f};
+
+}  // namespace
+
+HackTabletScreen HackScreens::buildTablet(engine::Scene& s, engine::GameObject* parent, bool detective) {
+    const engine::ScreenBuilder ui(s);
+    auto& root = ui.cover(parent, N::hackRoot, Theme::backdrop, kTabletOrder);
+    // A screen guard: while the tablet is open the hack control opens no second one, and a meeting closes it.
+    root.setTag(std::string(core::ScreenTags::Task));
+    auto& clips = root.addComponent<engine::ClipPlayer>();
+    for (auto clip : {N::hideClip, N::closeClip})
+        clips.addClip({std::string(clip), HackingTunables::tabletHide, false, {}, std::string(N::hideDone)});
+    auto& hack = root.addComponent<HackSystem>();
+    hack.Hack = root.id();
+    HackTabletScreen ids{root.id(), {}, {}, {}, {}, {}, {}};
+    auto& win = ui.panel(&root, "HackWindow", at({0, 0}, {620, 420}), Theme::window);
+    ids.window = win.id();
+    ui.boldText(&win, "HackTitle", at({0, 170}, {560, 50}), detective ? "DETECTIVE TABLET" : "HACK TABLET",
+                Size::subtitle);
+    auto& points = ui.text(&win, std::string(N::pointsText), at({0, 115}, {560, 40}), "", Size::body);
+    hack.totalPointsText = ids.points = points.gameObject().id();
+    auto& loc = s.client().localization();
+    if (detective) {
+        auto& scan =
+            ui.button(&win, N::detectarButton, at({0, -10}, {440, 100}),
+                      loc.pick("SCAN A PLAYER (1)", "ESCANEAR (1)"), Size::control, Theme::secondary);
+        scan.addListener([&hack] { hack.DetectarDesertor(); });
+        // The scanner list is not on this tablet yet; the control shows but cannot be used.
+        scan.interactable = false;
+        ids.detectar = scan.gameObject().id();
+        hack.btns.push_back(ids.detectar);
+    } else {
+        auto& cut =
+            ui.button(&win, N::apagonButton, at({0, 25}, {440, 90}),
+                      loc.pick("CUT THE LIGHTS (1 point)", "APAGÓN (1 punto)"), Size::control, Theme::danger);
+        cut.addListener([&hack] { hack.apagon(); });
+        auto& tp = ui.button(&win, N::averiaButton, at({0, -85}, {440, 90}),
+                             loc.pick("BREAK THE TELEPORT (2 points)", "AVERIAR TELETRANSPORTE (2 puntos)"),
+                             Size::control, Theme::danger);
+        tp.addListener([&hack] { hack.averiartp(); });
+        ids.apagon = cut.gameObject().id();
+        ids.averia = tp.gameObject().id();
+        hack.btns = {ids.apagon, ids.averia};
+    }
+    auto& close =
+        ui.button(&win, N::closeButton, at({282, 182}, Theme::closeButton), "X", Size::body, Theme::danger);
+    close.addListener([&hack] { hack.Close(); });
+    ids.close = close.gameObject().id();
+    return ids;
+}
+
+QuestPointerScreen HackScreens::buildPointer(engine::Scene& s, engine::GameObject* parent) {
+    const engine::ScreenBuilder ui(s);
+    auto& root = ui.screen(parent, N::questPointer, kPointerOrder);
+    QuestPointerScreen ids{root.id(), {}, {}, {}, {}, {}, {}};
+    auto& warning =
+        ui.panel(&root, N::textObject, engine::anchored({0.5f, 1}, {0, -112}, {640, 54}), kWarning);
+    ids.textObject = warning.id();
+    auto& elect = ui.boldText(&warning, N::textElect, at({0, 0}, {620, 48}), "", Size::small);
+    auto& tp = ui.boldText(&warning, N::textTP, at({0, 0}, {620, 48}), "", Size::small);
+    ids.textElect = elect.gameObject().id();
+    ids.textTP = tp.gameObject().id();
+    // Placed by its anchored position from the canvas's lower-left corner, in canvas pixels.
+    auto& pointer = ui.node(&root, N::pointer, engine::anchored({0, 0}, {0, 0}, {64, 64}));
+    ids.pointer = pointer.id();
+    ids.arrow = ui.image(&pointer, N::arrow, at({0, 0}, {64, 64}), "pointer_arrow", Theme::highlight).id();
+    ids.cross = ui.image(&pointer, N::cross, at({0, 0}, {56, 56}), "pointer_cross", Theme::highlight).id();
+    for (auto id : {ids.arrow, ids.cross})
+        s.findById(id)->getComponent<engine::Image>()->raycastTarget = false;
+    auto& quest = root.addComponent<Window_QuestPointer>();
+    quest.TextObject = ids.textObject;
+    quest.TextElect = ids.textElect;
+    quest.TextTP = ids.textTP;
+    quest.pointer = ids.pointer;
+    quest.arrow = ids.arrow;
+    quest.crossSprite = ids.cross;
+    return ids;
+}
+
+void HackScreens::registerTemplates(engine::TemplateRegistry& templates) {
+    templates.add(std::string(N::hackPrefab),
+                  engine::screenTemplate(
+                      [](engine::Scene& s, engine::GameObject* p) { return buildTablet(s, p, false); }));
+    templates.add(std::string(N::hackPrefabDetective),
+                  engine::screenTemplate(
+                      [](engine::Scene& s, engine::GameObject* p) { return buildTablet(s, p, true); }));
+}
+
+void HackScreens::installScene(engine::Scene& scene) {
+    buildPointer(scene, nullptr);
+    if (auto* siren = scene.findWithTag(std::string(N::siren))) {
+        siren->setLayer(engine::ScreenBuilder::kUiLayer);
+        auto& rt = siren->addComponent<engine::RectTransform>();
+        rt.fill();
+        rt.drawOrder = kSirenOrder;
+        auto& wash = siren->addComponent<engine::Image>("siren", kSirenWash);
+        wash.raycastTarget = false;
+        wash.setEnabled(false);
+        siren->addComponent<engine::ClipPlayer>().addClip(
+            {std::string(N::sirenClip), HackingTunables::sirenCycle, true, {}, {}});
+        siren->addComponent<engine::SoundSource>(std::string(N::sirenSound), true);
+    }
+    const auto& s = core::GameData::statics(scene.client());
+    if (auto* control = s.UIHackBtn ? scene.findById(s.UIHackBtn) : nullptr) {
+        auto& button = control->addComponent<HackButton>();
+        button.HackPrefab = std::string(N::hackPrefab);
+        button.HackPrefabDetective = std::string(N::hackPrefabDetective);
+    }
+}
+
+void installHacking(engine::Client& client) {
+    HackingGlobal::install(client);
+    HackScreens::registerTemplates(client.templates());
+}
+
+}  // namespace jelly::devices

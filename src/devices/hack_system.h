@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
+
+namespace jelly::devices {
+
+// The hack tablet: the deserter's two sabotage buttons, or the detective's scanner button, with the purse
+// shown above them. Its buttons stop working once a sabotage is on.
+class HackSystem : public engine::Component {
+  public:
+    void start() override;
+    void update() override;
+
+    // Cuts the electricity for one point (a purse of two empties too).
+    void apagon();
+    // Breaks the teleport system for two points.
+    void averiartp();
+    // Opens the scanner list, once the scanner gives the tablet its second view.
+    void DetectarDesertor();
+    // Hides the tablet; its hide clip removes it.
+    void Close();
+
+    // Scene values: the purse text, the buttons a sabotage disables, the scanner view and the root removed.
+    engine::ObjectId totalPointsText = 0;
+    std::vector<engine::ObjectId> btns;
+    // The scanner list; while it is 0 the scanner button does nothing.
+    engine::ObjectId SecondView = 0;
+    std::string animView = "View_Scanner";
+    engine::ObjectId Hack = 0;
+
+    // The purse text for a count of points.
+    static std::string pointsText(int points);
+
+  private:
+    void refreshPoints();
+    void hide(const char* clip);
+};
+
+}  // namespace jelly::devices

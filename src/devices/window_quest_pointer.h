@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/math.h"
+
+namespace jelly::devices {
+
+// Where the repair pointer sits on the screen for a target: an arrow at the clamped edge point turned
+// towards the target when the target is near or past the border, else a cross on it.
+struct PointerPlacement {
+    bool arrow = false;
+    engine::Vec2 at;
+    float angle = 0;  // degrees, 0 to 360, counter-clockwise from +x
+};
+
+// The repair pointer: a warning text and a pointer that leads every player to the repair spot of the current
+// sabotage; with the timer it also counts the teleport alarm down and, on the host, loses the round when the
+// time runs out.
+class Window_QuestPointer : public engine::Component {
+  public:
+    // The two warning texts.
+    static constexpr int electricityText = 0;
+    static constexpr int teleportText = 1;
+
+    void awake() override;
+    void start() override;
+    void update() override;
+    void onDestroy() override;
+
+    // Shows the warning and the pointer at a world point; text 1 is the teleport warning, 0 the electricity
+    // one; with the timer the alarm starts from its full time.
+    void Show(engine::Vec3 target, int text, bool IsTimerActive);
+    void Hide();
+    bool shown() const { return shown_; }
+
+    // The placement for a target's screen point p on a screen of the given size (canvas pixels), seen from
+    // a camera at cameraAt.
+    static PointerPlacement place(engine::Vec2 p, engine::Vec2 screen, engine::Vec2 cameraAt,
+                                  engine::Vec2 target);
+
+    // Scene values: the parts, found by name at start when not set.
+    engine::ObjectId TextObject = 0, TextElect = 0, TextTP = 0, arrow = 0, crossSprite = 0, targetItem = 0,
+                     pointer = 0;
+    engine::Vec3 targetPosition{};
+
+  private:
+    engine::Routine hackingTime();
+    void refreshTexts();
+    engine::GameObject* part(engine::ObjectId id) const;
+    bool shown_ = false;
+};
+
+}  // namespace jelly::devices

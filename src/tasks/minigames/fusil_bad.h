@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "platform/engine/component.h"
+#include "platform/engine/math.h"
+
+namespace jelly::tasks {
+
+class CompleteFusil;
+
+// One bad fuse: held and wiggled it pries loose (its clip plays only while the pointer moves), then it
+// follows the pointer; let go, it falls out of the panel and counts as pulled out.
+class FusilBad : public engine::Component {
+  public:
+    explicit FusilBad(CompleteFusil& root) : completeFusil(&root) {}
+
+    void start() override;
+    void update() override;
+
+    // Where the prying stands, for the screen and the tests.
+    int times = 0;
+    bool dragging = false;
+    bool dropped = false;
+    bool animPlaying = false;
+    double animTime = 0;
+    bool taskEnabled = true;
+    bool takePilaSoundPlayed = false;
+    std::string takePila, open;
+    CompleteFusil* completeFusil;
+
+  private:
+    void follow(engine::Vec2 pointer);
+    bool pointerOnPart(engine::Vec2 pointer) const;
+    engine::Vec2 mousePos{};
+    float fallSpeed = 0;
+};
+
+}  // namespace jelly::tasks
