@@ -1,0 +1,259 @@
+#include <string>
+#include <vector>
+
+#include "core/constants.h"
+#include "core/game_states.h"
+#include "core/hack_points.h"
+#include "core/roles.h"
+#include "devices/hacking_global.h"
+#include "devices/hacking_names.h"
+#include "devices/hacking_state.h"
+#include "devices/window_quest_pointer.h"
+#include "match_fixture.h"
+#include "platform/engine/clip_player.h"
+#include "platform/engine/image.h"
+#include "protocol/bytes.h"
+#include "support/run_until.h"
+
+namespace jelly::devices {
+namespace {
+
+using content::test::MatchFixture;
+using core::HackPoints;
+using realtime::Value;
+using N = HackingNames;
+
+// A room in play with its roles drawn, and what each client was told about the round and its sabotages.
+class SabotageTest : public MatchFixture {
+  protected:
+    void play(const std::vector<int>& roles) {
+        startMatch(static_cast<int>(roles.size()));
+        for (size_t i = 0; i < roles.size(); ++i)
+            net_.session(i).network().setLocalPlayerProperties({{"MyRole", Value(roles[i])}});
+        jelly::test::putInPlay(net_);
+        net_.frames(5);
+        ended_.assign(roles.size(), {});
+        changes_.assign(roles.size(), {});
+        for (size_t k = 0; k < roles.size(); ++k) {
+            auto& events = core::MatchEvents::of(client(k));
+            held_.push_back(events.roundEnded.subscribe(
+                [this, k](const core::RoundEnded& e) { ended_[k].push_back(e); }));
+            held_.push_back(events.sabotageChanged.subscribe(
+                [this, k](const core::SabotageChanged& e) { changes_[k].push_back(e); }));
+        }
+    }
+    engine::Client& client(size_t i) { return net_.session(i).client(); }
+    static Window_QuestPointer* pointer(engine::Client& c) {
+        auto id = c.state().get<HackingState>()._windowQuestPointer;
+        auto* o = id ? c.scene().findById(id) : nullptr;
+        return o ? o->getComponent<Window_QuestPointer>() : nullptr;
+    }
+    static bool sirenOn(engine::Client& c) {
+        auto* siren = c.scene().findWithTag(std::string(N::siren));
+        auto* clips = siren ? siren->getComponent<engine::ClipPlayer>() : nullptr;
+        auto* image = siren ? siren->getComponent<engine::Image>() : nullptr;
+        return clips && image && clips->isPlaying() && image->enabled();
+    }
+    // The sabotage every client shows: "electricity", "teleport" or "" (and the same on all, or "mixed").
+    std::string shownEverywhere() {
+        std::string seen = "?";
+        for (size_t i = 0; i < net_.sessions().size(); ++i) {
+            const auto& s = core::GameData::statics(client(i));
+            const std::string here = s.ElectricityFailing ? "electricity" : s.TPFailing ? "teleport" : "";
+            const bool shown = pointer(client(i)) && pointer(client(i))->shown();
+            if (shown != !here.empty() || sirenOn(client(i)) != (here == "teleport")) return "inconsistent";
+            if (seen != "?" && seen != here) return "mixed";
+            seen = here;
+        }
+        return seen;
+    }
+    // Opens the hack tablet through the hack control, as the player's press would.
+    bool openTablet(size_t i) {
+        auto& c = client(i);
+        auto* control = c.scene().findById(core::GameData::statics(c).UIHackBtn);
+        if (!control) return false;
+        control->setActive(true);
+        c.input().pressButton(std::string(N::hackButton));
+        net_.frames(1);
+        c.input().releaseButton(std::string(N::hackButton));
+        net_.frames(1);
+        return c.scene().find(std::string(N::hackRoot)) != nullptr;
+    }
+    std::vector<std::vector<core::RoundEnded>> ended_;
+    std::vector<std::vector<core::SabotageChanged>> changes_;
+    std::vector<core::Subscription> held_;
+};
+
+struct TabletCase {
+    const char* start;
+    const char* button;
+    int pointsAfter;
+    const char* sabotage;
+};
+
+class TabletTest : public SabotageTest, public ::testing::WithParamInterface<TabletCase> {};
+
+TEST_P(TabletTest, ATabletButtonCostsItsPointsAndStartsItsSabotageForEverybody) {
+    const auto& c = GetParam();
+    play({2, 0, 2});
+    core::GameData::statics(client(1)).mypoints = c.start;
+    ASSERT_TRUE(openTablet(1));
+    engine::controls::press(client(1).scene(), c.button);
+    net_.frames(30);
+    EXPECT_EQ(HackPoints::count(core::GameData::statics(client(1)).mypoints), c.pointsAfter);
+    EXPECT_EQ(shownEverywhere(), c.sabotage);
+    const bool started = std::string(c.sabotage) != "";
+    // A spent tablet hides itself; one that could not pay stays open.
+    EXPECT_EQ(client(1).scene().find(std::string(N::hackRoot)) == nullptr, started);
+    for (size_t k = 0; k < 3; ++k) {
+        ASSERT_EQ(changes_[k].size(), started ? 1u : 0u) << k;
+        if (started) {
+            EXPECT_EQ(changes_[k][0].kind, c.sabotage);
+            EXPECT_EQ(changes_[k][0].by, net_.session(1).network().localActor());
+            EXPECT_TRUE(changes_[k][0].active);
+        }
+    }
+    if (std::string(c.sabotage) != "electricity") return;
+    // The innocents' view dims to the blackout; the deserter's stays as it was.
+    net_.frames(jelly::test::framesIn(2));
+    EXPECT_LT(core::CONSTANTS::values(client(0)).distanceVisionActual, 6.0f);
+    EXPECT_LT(core::CONSTANTS::values(client(2)).distanceVisionActual, 6.0f);
+    EXPECT_FLOAT_EQ(core::CONSTANTS::values(client(1)).distanceVisionActual, 14.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Costs, TabletTest,
+                         ::testing::Values(TabletCase{"pts:1", "HackApagon", 0, "electricity"},
+                                           TabletCase{"pts:2", "HackApagon", 0, "electricity"},
+                                           TabletCase{"pts:1", "HackAveriaTP", 1, ""},
+                                           TabletCase{"pts:2", "HackAveriaTP", 0, "teleport"},
+                                           TabletCase{"pts:0", "HackApagon", 0, ""}));
+
+TEST_F(SabotageTest, ASecondSabotageIsIgnoredAndSendsNothing) {
+    play({0, 0, 2, 2});
+    HackingGlobal::HackElectricity(client(0), false);
+    net_.frames(5);
+    const auto sent = core::EventRouter::of(client(1)).counters().sent;
+    HackingGlobal::HackTP(client(1), false);
+    net_.frames(5);
+    EXPECT_EQ(shownEverywhere(), "electricity");
+    EXPECT_EQ(core::EventRouter::of(client(1)).counters().sent, sent);
+    // The repair at the fuse box ends it for everybody, and then a new sabotage may start.
+    HackingGlobal::FixElectricity(client(3), false);
+    net_.frames(5);
+    EXPECT_EQ(shownEverywhere(), "");
+    HackingGlobal::HackTP(client(1), false);
+    net_.frames(5);
+    EXPECT_EQ(shownEverywhere(), "teleport");
+}
+
+TEST_F(SabotageTest, AForgedSabotageFromAnInnocentIsDroppedWhileAnybodysRepairIsTaken) {
+    play({0, 2, 2});
+    net_.session(1).network().raiseEvent(protocol::BYTES::HACK_TP, {});
+    net_.session(2).network().raiseEvent(protocol::BYTES::HACK_ELECTRICITY, {});
+    net_.frames(5);
+    EXPECT_EQ(shownEverywhere(), "");
+    EXPECT_EQ(core::EventRouter::of(client(0)).counters().refusedWrongRole, 2u);
+    EXPECT_EQ(core::EventRouter::of(client(2)).counters().refusedWrongRole, 1u);
+
+    HackingGlobal::HackTP(client(0), false);
+    net_.frames(5);
+    ASSERT_EQ(shownEverywhere(), "teleport");
+    // An innocent's repair reaches everybody, as its own client would send it.
+    net_.session(1).network().raiseEvent(protocol::BYTES::FIX_TP, {});
+    net_.frames(5);
+    EXPECT_FALSE(core::GameData::statics(client(0)).TPFailing);
+    EXPECT_FALSE(core::GameData::statics(client(2)).TPFailing);
+    ASSERT_EQ(changes_[0].size(), 2u);
+    EXPECT_EQ(changes_[0][1].by, net_.session(1).network().localActor());
+    EXPECT_FALSE(changes_[0][1].active);
+}
+
+TEST_F(SabotageTest, AnUnrepairedTeleportSystemLosesTheRoundOnceByTheHost) {
+    // The deserter is not the host: the host's own count of the alarm decides.
+    play({2, 0, 2});
+    HackingGlobal::HackTP(client(1), false);
+    net_.frames(jelly::test::framesIn(44));
+    for (size_t k = 0; k < 3; ++k) EXPECT_TRUE(ended_[k].empty()) << k;
+    EXPECT_GT(core::GameData::statics(client(2)).actualTimeHack, 0);
+    EXPECT_LE(core::GameData::statics(client(2)).actualTimeHack, 2);
+    net_.frames(jelly::test::framesIn(3));
+    for (size_t k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        ASSERT_EQ(ended_[k].size(), 1u);
+        EXPECT_EQ(ended_[k][0].result, "lose");
+        EXPECT_EQ(ended_[k][0].reason, k == 0 ? "teleport_alarm" : "");
+    }
+    // The round's end repairs everything everywhere.
+    net_.frames(10);
+    EXPECT_EQ(shownEverywhere(), "");
+}
+
+TEST_F(SabotageTest, AMeetingStopsTheAlarmAndTheBlackoutComesBackAfterIt) {
+    play({2, 0, 2});
+    HackingGlobal::HackTP(client(1), false);
+    net_.frames(jelly::test::framesIn(20));
+    // The meetings code tells every client of the alert; the state leaves play for the meeting.
+    for (size_t k = 0; k < 3; ++k) {
+        core::GameData::statics(client(k)).gameState = core::GameStates::Meeting;
+        core::MatchEvents::of(client(k)).meetingCalled.emit({0, -1, -1});
+    }
+    net_.frames(5);
+    EXPECT_EQ(shownEverywhere(), "");
+    for (size_t k = 0; k < 3; ++k) core::GameData::statics(client(k)).gameState = core::GameStates::Playing;
+    net_.frames(jelly::test::framesIn(40));
+    for (size_t k = 0; k < 3; ++k) EXPECT_TRUE(ended_[k].empty()) << k;
+
+    // A blackout outlasts a meeting: the cut is shown again when it ends.
+    HackingGlobal::HackElectricity(client(1), false);
+    net_.frames(5);
+    for (size_t k = 0; k < 3; ++k) core::MatchEvents::of(client(k)).meetingCalled.emit({0, -1, -1});
+    net_.frames(2);
+    EXPECT_TRUE(core::GameData::statics(client(0)).ElectricityFailing);
+    for (size_t k = 0; k < 3; ++k) core::MatchEvents::of(client(k)).meetingEnded.emit({});
+    net_.frames(5);
+    EXPECT_EQ(shownEverywhere(), "electricity");
+    // Showing it again is no new sabotage: the teleport's start and repair, and the cut.
+    EXPECT_EQ(changes_[0].size(), 3u);
+}
+
+TEST_F(SabotageTest, TheIncomePaysAtSixtyOneAndOneEightyOneSecondsOfPlayNotCountingMeetings) {
+    play({0, 2});
+    auto& s = core::GameData::statics(client(0));
+    s.mypoints = std::string(HackPoints::Zero);
+    std::vector<std::string> notices;
+    std::vector<int> purses;
+    held_.push_back(core::MatchEvents::of(client(0)).noticeRaised.subscribe(
+        [&](const core::NoticeRaised& e) { notices.push_back(e.text); }));
+    held_.push_back(core::MatchEvents::of(client(0)).hackPointsChanged.subscribe(
+        [&](const core::HackPointsChanged& e) { purses.push_back(e.points); }));
+    int innocentChanges = 0;
+    held_.push_back(core::MatchEvents::of(client(1)).hackPointsChanged.subscribe(
+        [&](const core::HackPointsChanged&) { ++innocentChanges; }));
+    // Play starts: each client learns its role.
+    for (size_t k = 0; k < 2; ++k)
+        core::MatchEvents::of(client(k)).roleKnown.emit(
+            {net_.session(k).network().localActor(), k == 0 ? core::Roles::Deserter : core::Roles::Innocent});
+
+    net_.frames(jelly::test::framesIn(60.5));
+    EXPECT_TRUE(purses.empty());
+    net_.frames(jelly::test::framesIn(1));
+    EXPECT_EQ(purses, std::vector<int>{1});
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0], "You have received <color=green>1 hack point</color> as a reward.");
+    // Thirty seconds of meeting do not count.
+    s.gameState = core::GameStates::Meeting;
+    net_.frames(jelly::test::framesIn(30));
+    s.gameState = core::GameStates::Playing;
+    net_.frames(jelly::test::framesIn(119));
+    EXPECT_EQ(purses, std::vector<int>{1});
+    net_.frames(jelly::test::framesIn(1.5));
+    EXPECT_EQ(purses, (std::vector<int>{1, 2}));
+    EXPECT_EQ(notices.size(), 2u);
+    // Paid twice, then it ends; an innocent earns nothing.
+    net_.frames(jelly::test::framesIn(200));
+    EXPECT_EQ(notices.size(), 2u);
+    EXPECT_EQ(innocentChanges, 0);
+}
+
+}  // namespace
+}  // namespace jelly::devices

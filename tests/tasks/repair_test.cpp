@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "core/game_data.h"
+#include "core/game_states.h"
+#include "platform/engine/client.h"
+#include "platform/engine/rect_transform.h"
+#include "platform/engine/scene.h"
+#include "support/quiet_client.h"
+#include "support/run_until.h"
+#include "support/temp_folder.h"
+#include "task_scene.h"
+#include "tasks/minigames/complete_clean.h"
+#include "tasks/minigames/complete_fusil.h"
+#include "tasks/minigames/fusil_bad.h"
+
+namespace jelly::tasks::test {
+namespace {
+
+using engine::Vec2;
+
+// One client in play with a repair mini-game open, played with the pointer as a person's mouse would.
+class RepairTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        client_ = jelly::test::makeQuietClient(root_);
+        registerTaskScene(*client_);
+        client_->loadScene(2);
+        state().gameState = core::GameStates::Playing;
+        client_->frames(2);
+    }
+    void TearDown() override { client_.reset(); }
+    engine::Scene& scene() { return client_->scene(); }
+    core::GameDataStatics& state() { return core::GameData::statics(*client_); }
+    engine::GameObject* open(const char* name) {
+        auto* game = scene().instantiate(name);
+        client_->frames(2);
+        return game;
+    }
+    bool isOpen(engine::ObjectId id) {
+        auto* o = scene().findById(id);
+        return o && !o->isBeingDestroyed();
+    }
+    Vec2 centreOf(engine::GameObject& part) {
+        return part.getComponent<engine::RectTransform>()->canvasRect().center();
+    }
+    void pointer(Vec2 at, bool held, int frames = 1) {
+        client_->input().setPointer(at, held);
+        client_->frames(frames);
+    }
+    // Presses on the part and wiggles it for a while, then drags it down and lets go.
+    void pullOut(engine::GameObject& fuse, double wiggleSeconds) {
+        const Vec2 c = centreOf(fuse);
+        pointer(c, false);
+        pointer(c, true);
+        for (int i = 0; i < jelly::test::framesIn(wiggleSeconds); ++i)
+            pointer(c + Vec2{i % 2 ? 4.0f : -4.0f, 0}, true);
+        pointer(c + Vec2{0, -60}, true, 3);
+        pointer(c + Vec2{0, -60}, false, jelly::test::framesIn(1));
+    }
+    // Rubs across the spots with the button held, one spot a frame, from a place beside the lens.
+    void rub(engine::GameObject& game, int spots) {
+        pointer({20, 20}, true);
+        for (int i = 1; i <= spots; ++i)
+            if (auto* spot = findUnder(game, "Mugre" + std::to_string(i))) pointer(centreOf(*spot), true);
+        pointer({20, 20}, false, jelly::test::framesIn(0.6));
+    }
+    static engine::GameObject* findUnder(engine::GameObject& o, const std::string& name) {
+        for (auto* c : o.children()) {
+            if (c->name() == name && !c->isBeingDestroyed()) return c;
+            if (auto* f = findUnder(*c, name)) return f;
+        }
+        return nullptr;
+    }
+
+    jelly::test::TempFolder root_{"jelly-repair"};
+    std::unique_ptr<engine::Client> client_;
+};
+
+TEST_F(RepairTest, ThreeFusesPulledOutRepairTheElectricityAndCloseTheFuseBox) {
+    state().ElectricityFailing = true;
+    auto* game = open("Task_9");
+    ASSERT_NE(game, nullptr);
+    const auto id = game->id();
+    auto& box = *game->getComponent<CompleteFusil>();
+    // Held still, a fuse does not come loose: the prying plays only while the pointer moves.
+    auto* first = findUnder(*game, "Fusil1");
+    ASSERT_NE(first, nullptr);
+    pointer(centreOf(*first), false);
+    pointer(centreOf(*first), true, jelly::test::framesIn(2));
+    EXPECT_EQ(first->getComponent<FusilBad>()->times, 1);
+    EXPECT_FALSE(first->getComponent<FusilBad>()->dropped);
+    pointer(centreOf(*first), false, 2);
+    for (int i = 1; i <= 3; ++i) {
+        SCOPED_TRACE(i);
+        pullOut(*findUnder(*game, "Fusil" + std::to_string(i)), 1.0);
+        EXPECT_EQ(box.fusilCount, i);
+    }
+    // The new fuse goes in and a moment later the lights are back.
+    EXPECT_TRUE(state().ElectricityFailing);
+    client_->frames(jelly::test::framesIn(1.3));
+    EXPECT_FALSE(state().ElectricityFailing);
+    EXPECT_FALSE(isOpen(id));
+}
+
+TEST_F(RepairTest, TenSpotsRubbedAwayRepairTheTeleportSystemAndOnlyAPressedPointerWipes) {
+    state().TPFailing = true;
+    auto* game = open("Task_10");
+    ASSERT_NE(game, nullptr);
+    const auto id = game->id();
+    auto& panel = *game->getComponent<CompleteClean>();
+    // Passing over the spots without pressing wipes nothing.
+    for (int i = 1; i <= 10; ++i) pointer(centreOf(*findUnder(*game, "Mugre" + std::to_string(i))), false);
+    client_->frames(jelly::test::framesIn(0.6));
+    EXPECT_EQ(panel.cleanCount, 0);
+    EXPECT_NE(findUnder(*game, "Dedo"), nullptr);
+    rub(*game, 3);
+    EXPECT_EQ(panel.cleanCount, 3);
+    EXPECT_EQ(findUnder(*game, "Dedo"), nullptr) << "the finger goes with the first spot";
+    rub(*game, 10);
+    EXPECT_EQ(panel.cleanCount, 10);
+    client_->frames(jelly::test::framesIn(1.3));
+    EXPECT_FALSE(state().TPFailing);
+    EXPECT_FALSE(isOpen(id));
+}
+
+TEST_F(RepairTest, ARepairMadeElsewhereClosesTheOpenRepairAndAReopenedOneStartsAfresh) {
+    struct Case {
+        const char* screen;
+        bool core::GameDataStatics::*failing;
+    };
+    for (const Case c : {Case{"Task_9", &core::GameDataStatics::ElectricityFailing},
+                         Case{"Task_10", &core::GameDataStatics::TPFailing}}) {
+        SCOPED_TRACE(c.screen);
+        state().*c.failing = true;
+        auto* game = open(c.screen);
+        ASSERT_NE(game, nullptr);
+        const auto id = game->id();
+        if (std::string(c.screen) == "Task_9") pullOut(*findUnder(*game, "Fusil1"), 1.0);
+        scene().destroy(*game);
+        client_->frames(2);
+        auto* again = open(c.screen);
+        ASSERT_NE(again, nullptr);
+        if (auto* box = again->getComponent<CompleteFusil>()) {
+            EXPECT_EQ(box->fusilCount, 0);
+        }
+        EXPECT_NE(findUnder(*again, std::string(c.screen) == "Task_9" ? "Fusil1" : "Mugre1"), nullptr);
+        // Somebody else repaired it: the flag falls and the screen goes at once.
+        state().*c.failing = false;
+        client_->frames(2);
+        EXPECT_FALSE(isOpen(again->id()));
+        EXPECT_FALSE(isOpen(id));
+    }
+}
+
+}  // namespace
+}  // namespace jelly::tasks::test
