@@ -27,6 +27,10 @@ void BotControls::stick(const std::string& name, engine::Vec2 axes) {
     client_.input().setStick(name, axes);
 }
 
+void BotControls::pointer(engine::Vec2 canvasPoint, bool held) {
+    client_.input().setPointer(canvasPoint, held);
+}
+
 bool BotControls::press(const std::string& objectName) {
     return engine::controls::press(client_.scene(), objectName);
 }

@@ -24,6 +24,8 @@ class BotControls {
     void tapKey(engine::Key key);
     // Holds the stick at these axes until changed (zero lets go).
     void stick(const std::string& name, engine::Vec2 axes);
+    // Puts the pointer (a finger or the mouse) at a canvas point, pressed or not, until moved again.
+    void pointer(engine::Vec2 canvasPoint, bool held);
     // Presses the named screen control; false when it is not there or not usable.
     bool press(const std::string& objectName);
     bool canPress(const std::string& objectName) const;

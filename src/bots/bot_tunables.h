@@ -53,6 +53,18 @@ struct BotTunables {
     // Game seconds per wall second against a server: a bot's client sends about 20 messages a game second,
     // which stays below the server's default allowance of 120 a wall second per client.
     static constexpr double serverGameSpeed = 4.0;
+    // A deserter's first sabotage comes this many seconds into play (drawn between the two), the next ones
+    // this long after the last; with no points to spend it looks again after `sabotageNoPoints`.
+    static constexpr double sabotageFirstMin = 20.0;
+    static constexpr double sabotageFirstMax = 60.0;
+    static constexpr double sabotageAgainMin = 45.0;
+    static constexpr double sabotageAgainMax = 90.0;
+    static constexpr double sabotageNoPoints = 60.0;
+    // The share of sabotages with two points that break the teleport system rather than cut the lights.
+    static constexpr float teleportShare = 0.5f;
+    // An innocent standing at a repair spot that does not open walks off after this many tries and comes
+    // back (the spot opens only to a player who comes into it while its system is broken).
+    static constexpr int repairTries = 2;
     // Vision distance assumed when the client's own vision value is not there yet.
     static constexpr float defaultVision = 14.0f;
 };

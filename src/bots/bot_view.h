@@ -43,6 +43,10 @@ struct BotView {
     // A screen that stops walking is open (mini-game, kill, vote, chat, pads, start).
     bool blockingScreen = false;
     bool errorShown = false;
+    // Where the repair pointer leads (the spot of the sabotage on), while the warning shows.
+    std::optional<engine::Vec2> repairAt;
+    // The points the open hack tablet shows; nothing while no tablet is open.
+    std::optional<int> tabletPoints;
 };
 
 }  // namespace jelly::bots

@@ -34,6 +34,10 @@ engine::Vec2 DeserterBehaviour::leadPoint(const SeenAvatar& target, engine::Vec2
 }
 
 void DeserterBehaviour::step(const BotView& view, BotContext& c) {
+    if (sabotage_.step(view, c, !view.others.empty())) {
+        c.walker.stop();
+        return;
+    }
     if (view.blockingScreen) {
         c.walker.stop();
         return;

@@ -4,6 +4,7 @@
 
 #include "bots/bot_context.h"
 #include "bots/bot_view.h"
+#include "bots/sabotage_behaviour.h"
 
 namespace jelly::bots {
 
@@ -27,6 +28,7 @@ class DeserterBehaviour {
     double aimedSince_ = -1;
     std::optional<engine::Vec2> wanderGoal_;
     double pauseUntil_ = 0;
+    SabotageBehaviour sabotage_;
 };
 
 }  // namespace jelly::bots

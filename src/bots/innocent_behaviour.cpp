@@ -22,12 +22,52 @@ void InnocentBehaviour::chooseGoal(const BotView& view, BotContext& c) {
     if (goal_) c.walker.goTo(*goal_);
 }
 
+bool InnocentBehaviour::repair(const BotView& view, BotContext& c) {
+    if (!view.repairAt || !view.alive) {
+        if (repairGoal_) {
+            // The sabotage is over: back to the tasks.
+            repairGoal_.reset();
+            stepAway_.reset();
+            goal_.reset();
+        }
+        return false;
+    }
+    const engine::Vec2 self = *view.self;
+    if (!repairGoal_ || engine::distance(*repairGoal_, *view.repairAt) > 0.01f) {
+        repairGoal_ = view.repairAt;
+        repairTaps_ = 0;
+        stepAway_.reset();
+    }
+    goal_.reset();
+    goalIsStation_ = false;
+    if (stepAway_) {
+        c.walker.goTo(*stepAway_);
+        if (!c.walker.arrived(self, BotTunables::waypointReach * 3) && !c.walker.unreachable()) return true;
+        stepAway_.reset();
+        repairTaps_ = 0;
+    }
+    c.walker.goTo(*repairGoal_);
+    if (!c.walker.arrived(self, BotTunables::stationReach)) return true;
+    if (usedAt_ < 0 || view.time - usedAt_ >= 1.0) {
+        if (repairTaps_ >= BotTunables::repairTries && !c.landmarks.empty()) {
+            stepAway_ =
+                c.landmarks[static_cast<size_t>(c.random.range(0, static_cast<int>(c.landmarks.size())))];
+            return true;
+        }
+        c.controls.tapButton(std::string(tasks::TaskNames::actionButton));
+        usedAt_ = view.time;
+        ++repairTaps_;
+    }
+    return true;
+}
+
 void InnocentBehaviour::step(const BotView& view, BotContext& c, engine::Scene& scene) {
     if (solver_.step(view, c, scene) || view.blockingScreen) {
         c.walker.stop();
         goal_.reset();
         return;
     }
+    if (repair(view, c)) return;
     const engine::Vec2 self = *view.self;
     const bool stationGone =
         goalIsStation_ && goal_ &&

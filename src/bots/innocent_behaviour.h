@@ -9,18 +9,25 @@
 namespace jelly::bots {
 
 // An innocent or the detective in play: walks to its nearest highlighted station, uses it and solves its
-// mini-game; with no station left it wanders between the map's landmarks.
+// mini-game; with no station left it wanders between the map's landmarks. A sabotage's pointer comes first:
+// a living player follows it to the repair spot and plays the repair.
 class InnocentBehaviour {
   public:
     void step(const BotView& view, BotContext& context, engine::Scene& scene);
 
   private:
     void chooseGoal(const BotView& view, BotContext& context);
+    // Walks to the spot the repair pointer leads to and opens its repair; true while it does.
+    bool repair(const BotView& view, BotContext& context);
 
     MiniGameSolver solver_;
     std::optional<engine::Vec2> goal_;
     bool goalIsStation_ = false;
     double usedAt_ = -1;
+    // The repair: its spot, the taps on it that opened nothing, and a step away to come into it anew.
+    std::optional<engine::Vec2> repairGoal_;
+    int repairTaps_ = 0;
+    std::optional<engine::Vec2> stepAway_;
 };
 
 }  // namespace jelly::bots

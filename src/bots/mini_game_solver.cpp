@@ -69,6 +69,8 @@ bool MiniGameSolver::step(const BotView& view, BotContext& c, engine::Scene& sce
     if (scene.anyWithTag(std::string(T::tabletTag))) return true;
     if (!view.openTask) {
         task_ = 0;
+        fuse_.reset(c);
+        clean_.reset(c);
         return false;
     }
     if (view.openTask != task_) {
@@ -81,6 +83,9 @@ bool MiniGameSolver::step(const BotView& view, BotContext& c, engine::Scene& sce
         c.controls.press(std::string(T::closeControl));
         return true;
     }
+    // The repair screens are played with the finger at every look.
+    if (auto* open = view.time >= openedAt_ + BotTunables::readSeconds ? scene.findById(task_) : nullptr)
+        if (fuse_.step(*open, c) || clean_.step(*open, c)) return true;
     if (view.time < nextPressAt_) return true;
     nextPressAt_ = view.time + BotTunables::pressInterval;
     if (c.controls.press(std::string(T::confirmControl))) return true;

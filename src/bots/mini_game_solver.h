@@ -4,6 +4,8 @@
 
 #include "bots/bot_context.h"
 #include "bots/bot_view.h"
+#include "bots/clean_solver.h"
+#include "bots/fuse_solver.h"
 
 namespace jelly::engine {
 class Scene;
@@ -24,6 +26,8 @@ class MiniGameSolver {
     double openedAt_ = 0;
     double nextPressAt_ = 0;
     size_t turn_ = 0;
+    FuseSolver fuse_;
+    CleanSolver clean_;
 };
 
 }  // namespace jelly::bots

@@ -11,9 +11,13 @@
 #include "core/match_registry.h"
 #include "core/players_in_room.h"
 #include "core/screen_guards.h"
+#include "devices/hacking_names.h"
+#include "devices/hacking_tunables.h"
+#include "devices/window_quest_pointer.h"
 #include "lobby/entry/lobby_names.h"
 #include "platform/engine/client.h"
 #include "platform/engine/scene.h"
+#include "platform/engine/text.h"
 #include "platform/session/game_session.h"
 #include "protocol/player_keys.h"
 #include "protocol/player_property.h"
@@ -73,6 +77,7 @@ BotView Perception::look(session::GameSession& session) {
     v.errorShown = !in.error->empty();
     if (auto* task = in.openTask->first(); task && !task->isBeingDestroyed()) v.openTask = task->id();
     v.blockingScreen = blockingScreens_.any(scene);
+    readHacking(scene, v);
 
     // The waiting room's counter shows how many avatars stand in the room.
     // Only read: a bot's eyes never build the client's match registry.
@@ -96,6 +101,21 @@ BotView Perception::look(session::GameSession& session) {
     }
     v.stations = stationsUnder(in.stations->first());
     return v;
+}
+
+void Perception::readHacking(engine::Scene& scene, BotView& v) {
+    using N = devices::HackingNames;
+    // The warning and its pointer: the arrow or the cross shows where the repair spot is.
+    if (auto* o = scene.find(std::string(N::questPointer)))
+        if (auto* pointer = o->getComponent<devices::Window_QuestPointer>(); pointer && pointer->shown())
+            v.repairAt =
+                pointer->targetPosition.xy() - engine::Vec2{0, devices::HackingTunables::pointerLift};
+    // The open tablet's purse line: "Tienes: ... N puntos".
+    auto* line = scene.find(std::string(N::pointsText));
+    auto* text = line && line->activeInHierarchy() ? line->getComponent<engine::Text>() : nullptr;
+    if (!text) return;
+    const auto at = text->text.find_first_of("0123456789");
+    if (at != std::string::npos) v.tabletPoints = text->text[at] - '0';
 }
 
 std::vector<engine::Vec2> Perception::stationsOf(const engine::Scene& scene) {

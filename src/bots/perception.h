@@ -41,6 +41,8 @@ class Perception {
     };
     const Indexes& indexesOf(engine::Scene& scene);
     static std::vector<engine::Vec2> stationsUnder(const engine::GameObject* root);
+    // The sabotage warning with its pointer, and the purse an open hack tablet shows.
+    static void readHacking(engine::Scene& scene, BotView& v);
 
     engine::SceneKept<Indexes> indexes_;
     core::OpenScreens blockingScreens_{core::ScreenGuards::Blocking};

@@ -214,6 +214,7 @@ void Starting::ShowRolesPass() {
     if (!mine || *mine < 0 || *mine > 2) return;
     auto& rules = client().state().get<customData>();
     auto& s = GameData::statics(client());
+    const std::string before = s.mypoints;
     if (*mine == Roles::Deserter) {
         setActive(choose_desertor, true);
         s.mypoints = stringToPoints(rules.whole("deserterpoints"));
@@ -223,6 +224,8 @@ void Starting::ShowRolesPass() {
     } else {
         setActive(choose_innocent, true);
     }
+    if (s.mypoints != before)
+        MatchEvents::of(client()).hackPointsChanged.emit({HackPoints::count(s.mypoints)});
 }
 
 void Starting::completedStart() {

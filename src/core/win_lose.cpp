@@ -53,8 +53,12 @@ void WIN_LOSE::awake() {
     auto& router = EventRouter::of(client());
     routes_.push_back(router.on(protocol::BYTES::ROUND_WIN,
                                 [this](const realtime::ValueArray&, std::int32_t) { WIN_ROUND(); }));
-    routes_.push_back(router.on(protocol::BYTES::ROUND_LOSE,
-                                [this](const realtime::ValueArray&, std::int32_t) { LOSE_ROUND(); }));
+    // The host sends this loss only when the teleport alarm ran out.
+    routes_.push_back(
+        router.on(protocol::BYTES::ROUND_LOSE, [this](const realtime::ValueArray&, std::int32_t) {
+            teleportAlarm_ = true;
+            LOSE_ROUND();
+        }));
     routes_.push_back(router.on(protocol::BYTES::TP_DEAD, [this](const realtime::ValueArray&, std::int32_t) {
         teleportAlarm_ = true;
         LOSE_ROUND();
@@ -123,17 +127,15 @@ void WIN_LOSE::LOSE_ROUND() {
 
 std::string WIN_LOSE::reasonFor(std::string_view result) const {
     if (!isHost()) return {};
-    // The teleport alarm ends the round as a loss whatever was decided before.
-    if (result == "lose" && GameData::statics(client()).TPFailing) return "teleport_alarm";
     if (!reason_.empty()) return reason_;
+    // A loss nobody decided by count while the teleport system is broken is the alarm's.
+    if (result == "lose" && GameData::statics(client()).TPFailing) return "teleport_alarm";
     return result == "lose" ? "deserters_majority" : "no_deserters";
 }
 
 std::string WIN_LOSE::shownReason(std::string_view result) const {
     if (isHost()) return reasonFor(result);
-    if (result == "lose")
-        return teleportAlarm_ || GameData::statics(client()).TPFailing ? "teleport_alarm"
-                                                                       : "deserters_majority";
+    if (result == "lose") return teleportAlarm_ ? "teleport_alarm" : "deserters_majority";
     return tasksDone && tasksDone() ? "tasks" : "no_deserters";
 }
 

@@ -69,6 +69,13 @@ void MatchLogWatcher::subscribe() {
     held.push_back(events.noticeShown.subscribe([this](const core::NoticeShown& e) {
         write("notice", {{"text", e.text}, {"actor", e.actor}});
     }));
+    // Sabotage: a start or a repair on every client, the purse on the client whose purse it is.
+    held.push_back(events.sabotageChanged.subscribe([this](const core::SabotageChanged& e) {
+        write(e.active ? "sabotage" : "repair", {{"kind", e.kind}, {"by", e.by}});
+    }));
+    held.push_back(events.hackPointsChanged.subscribe([this](const core::HackPointsChanged& e) {
+        write("points", {{"points", e.points}});
+    }));
     held.push_back(events.roundEnded.subscribe([this](const core::RoundEnded& e) {
         MatchLog::Line fields = {{"result", e.result}};
         if (!e.reason.empty()) fields["reason"] = e.reason;

@@ -99,6 +99,21 @@ TEST_F(MatchLogWatcherTest, DrawnChatLinesAndShownNoticesAreWrittenRequestedOnes
     EXPECT_EQ(all[3]["actor"], 7);
 }
 
+TEST_F(MatchLogWatcherTest, SabotagesRepairsAndThePurseAreWrittenByKind) {
+    events().sabotageChanged.emit({"teleport", 7, true});
+    events().sabotageChanged.emit({"teleport", me(), false});
+    events().hackPointsChanged.emit({2});
+    const auto all = lines();
+    ASSERT_EQ(all.size(), 5u);
+    EXPECT_EQ(all[2]["ev"], "sabotage");
+    EXPECT_EQ(all[2]["kind"], "teleport");
+    EXPECT_EQ(all[2]["by"], 7);
+    EXPECT_EQ(all[3]["ev"], "repair");
+    EXPECT_EQ(all[3]["by"], me());
+    EXPECT_EQ(all[4]["ev"], "points");
+    EXPECT_EQ(all[4]["points"], 2);
+}
+
 TEST_F(MatchLogWatcherTest, AWatcherGoneWritesNothingMore) {
     const auto before = log_.lines();
     watcher_.reset();

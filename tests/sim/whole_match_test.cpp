@@ -17,11 +17,12 @@ using Line = nlohmann::json;
 
 // The fixed match of this test: its log's hash as recorded. A change of what bots or the game do changes it;
 // when that is on purpose, record the hash the failure prints.
-constexpr std::uint64_t kRecordedHash = 0x9e303da0f5490c1cull;
+constexpr std::uint64_t kRecordedHash = 0x51fb53196fc5cd6dull;
 constexpr int kPlayers = 5;
 constexpr int kRounds = 2;
-// A seed whose two rounds end one each way, with one task per player and a short kill cooldown.
-constexpr std::uint64_t kSeed = 4;
+// A seed whose two rounds end one each way, with one task per player and a short kill cooldown, and in which
+// the deserters sabotage and the innocents repair.
+constexpr std::uint64_t kSeed = 1;
 constexpr double kGameSecondsLimit = 5 * 60;
 
 std::vector<Line> linesOf(const std::string& text) {
@@ -87,6 +88,8 @@ TEST(WholeMatchTest, BotsPlayRoundsWithStepsAndKillsAndTheSameSeedGivesTheRecord
     EXPECT_EQ(kinds["round_end"], kRounds * kPlayers);
     EXPECT_GE(stepMakers.size(), 3u) << "innocents completed steps";
     EXPECT_GT(kills, 0) << "the deserters killed";
+    EXPECT_GT(kinds["sabotage"], 0) << "the deserters sabotaged";
+    EXPECT_GT(kinds["repair"], 0) << "the sabotages were repaired";
     std::set<std::string> results;
     for (const auto& r : m->rounds()) results.insert(r.result);
     EXPECT_EQ(results, (std::set<std::string>{"lose", "win"}));
