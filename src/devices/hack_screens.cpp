@@ -9,6 +9,7 @@
 #include "devices/hacking_global.h"
 #include "devices/hacking_names.h"
 #include "devices/hacking_tunables.h"
+#include "devices/siren_light.h"
 #include "devices/window_quest_pointer.h"
 #include "platform/engine/button.h"
 #include "platform/engine/client.h"
@@ -33,8 +34,8 @@ using Size = Theme::FontSize;
 constexpr int kTabletOrder = 55;
 constexpr int kPointerOrder = 45;
 constexpr int kSirenOrder = 40;
-// The siren's red wash over the world, light enough to play through.
-constexpr engine::Color kSirenWash{0.95f, 0.1f, 0.1f, 0.22f};
+// The siren's red glow at the screen's edges, light enough to play through.
+constexpr engine::Color kSirenWash{0.95f, 0.1f, 0.1f, 0.3f};
 constexpr engine::Color kWarning{0.55f, 0.08f, 0.08f, 0.88f};
 
 }  // namespace
@@ -50,29 +51,30 @@ HackTabletScreen HackScreens::buildTablet(engine::Scene& s, engine::GameObject* 
     auto& hack = root.addComponent<HackSystem>();
     hack.Hack = root.id();
     HackTabletScreen ids{root.id(), {}, {}, {}, {}, {}, {}};
-    auto& win = ui.panel(&root, "HackWindow", at({0, 0}, {620, 420}), Theme::window);
+    auto& win = ui.panel(&root, "HackWindow", at({0, 0}, {620, 380}), Theme::window);
     ids.window = win.id();
-    ui.boldText(&win, "HackTitle", at({0, 170}, {560, 50}), detective ? "DETECTIVE TABLET" : "HACK TABLET",
+    ui.boldText(&win, "HackTitle", at({0, 150}, {560, 50}), detective ? "DETECTIVE TABLET" : "HACK TABLET",
                 Size::subtitle);
-    auto& points = ui.text(&win, std::string(N::pointsText), at({0, 115}, {560, 40}), "", Size::body);
+    auto& points = ui.text(&win, std::string(N::pointsText), at({0, 95}, {560, 40}), "", Size::body);
     hack.totalPointsText = ids.points = points.gameObject().id();
     auto& loc = s.client().localization();
     if (detective) {
         auto& scan =
-            ui.button(&win, N::detectarButton, at({0, -10}, {440, 100}),
+            ui.button(&win, N::detectarButton, at({0, -20}, {520, 100}),
                       loc.pick("SCAN A PLAYER (1)", "ESCANEAR (1)"), Size::control, Theme::secondary);
         scan.addListener([&hack] { hack.DetectarDesertor(); });
-        // The scanner list is not on this tablet yet; the control shows but cannot be used.
+        // The scanner's list is not on this tablet yet: the control shows but cannot be used. The scanner
+        // gives the tablet its list as `HackSystem::SecondView` and makes this control usable.
         scan.interactable = false;
         ids.detectar = scan.gameObject().id();
         hack.btns.push_back(ids.detectar);
     } else {
         auto& cut =
-            ui.button(&win, N::apagonButton, at({0, 25}, {440, 90}),
+            ui.button(&win, N::apagonButton, at({0, 5}, {540, 90}),
                       loc.pick("CUT THE LIGHTS (1 point)", "APAGÓN (1 punto)"), Size::control, Theme::danger);
         cut.addListener([&hack] { hack.apagon(); });
-        auto& tp = ui.button(&win, N::averiaButton, at({0, -85}, {440, 90}),
-                             loc.pick("BREAK THE TELEPORT (2 points)", "AVERIAR TELETRANSPORTE (2 puntos)"),
+        auto& tp = ui.button(&win, N::averiaButton, at({0, -105}, {540, 90}),
+                             loc.pick("BREAK THE TELEPORT (2 points)", "AVERIAR TELEPORT (2 puntos)"),
                              Size::control, Theme::danger);
         tp.addListener([&hack] { hack.averiartp(); });
         ids.apagon = cut.gameObject().id();
@@ -80,7 +82,7 @@ HackTabletScreen HackScreens::buildTablet(engine::Scene& s, engine::GameObject* 
         hack.btns = {ids.apagon, ids.averia};
     }
     auto& close =
-        ui.button(&win, N::closeButton, at({282, 182}, Theme::closeButton), "X", Size::body, Theme::danger);
+        ui.button(&win, N::closeButton, at({282, 162}, Theme::closeButton), "X", Size::body, Theme::danger);
     close.addListener([&hack] { hack.Close(); });
     ids.close = close.gameObject().id();
     return ids;
@@ -136,6 +138,7 @@ void HackScreens::installScene(engine::Scene& scene) {
         siren->addComponent<engine::ClipPlayer>().addClip(
             {std::string(N::sirenClip), HackingTunables::sirenCycle, true, {}, {}});
         siren->addComponent<engine::SoundSource>(std::string(N::sirenSound), true);
+        siren->addComponent<SirenLight>().peak = kSirenWash.a;
     }
     const auto& s = core::GameData::statics(scene.client());
     if (auto* control = s.UIHackBtn ? scene.findById(s.UIHackBtn) : nullptr) {

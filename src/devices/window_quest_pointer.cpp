@@ -13,6 +13,7 @@
 #include "devices/hacking_tunables.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/client.h"
+#include "platform/engine/image.h"
 #include "platform/engine/rect_transform.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/text.h"
@@ -128,7 +129,12 @@ void Window_QuestPointer::update() {
     const auto placed = place(at, screen, camAt, target);
     if (auto* rt = p->getComponent<engine::RectTransform>()) rt->anchoredPosition = placed.at;
     p->setRotationZ(placed.angle);
-    if (auto* a = part(arrow)) a->setActive(placed.arrow);
+    if (auto* a = part(arrow)) {
+        a->setActive(placed.arrow);
+        // The screen draws no turning, so the arrow's picture carries its angle.
+        if (auto* image = a->getComponent<engine::Image>())
+            image->sprite = "pointer_arrow:" + std::to_string(std::lround(placed.angle));
+    }
     if (auto* c = part(crossSprite)) c->setActive(!placed.arrow);
 }
 
