@@ -87,6 +87,8 @@ void Window_QuestPointer::Show(engine::Vec3 target, int text, bool IsTimerActive
     if (auto* t = part(TextElect)) t->setActive(text != teleportText);
     if (IsTimerActive) {
         core::GameData::statics(client()).actualTimeHack = HackingTunables::teleportAlarmSeconds;
+        // One alarm at a time: a system broken again within a second of its repair must not count twice.
+        stopRoutine("hackingTime");
         startRoutine("hackingTime", hackingTime());
     }
     refreshTexts();

@@ -188,6 +188,18 @@ TEST_F(SabotageTest, AnUnrepairedTeleportSystemLosesTheRoundOnceByTheHost) {
     EXPECT_EQ(shownEverywhere(), "");
 }
 
+TEST_F(SabotageTest, ATeleportSystemBrokenAgainRightAfterItsRepairCountsDownOnceASecond) {
+    play({0, 2});
+    HackingGlobal::HackTP(client(0), false);
+    net_.frames(jelly::test::framesIn(0.5));
+    HackingGlobal::FixTP(client(1), false);
+    HackingGlobal::HackTP(client(1), true);  // as the deserter's event would arrive in the same frame
+    net_.frames(jelly::test::framesIn(20));
+    const int left = core::GameData::statics(client(1)).actualTimeHack;
+    EXPECT_GE(left, 24);
+    EXPECT_LE(left, 26);
+}
+
 TEST_F(SabotageTest, AMeetingStopsTheAlarmAndTheBlackoutComesBackAfterIt) {
     play({2, 0, 2});
     HackingGlobal::HackTP(client(1), false);
