@@ -19,6 +19,7 @@
 #include "platform/engine/scene.h"
 #include "platform/engine/screen_builder.h"
 #include "platform/engine/sound_source.h"
+#include "platform/engine/sprite_renderer.h"
 #include "platform/engine/templates.h"
 #include "platform/engine/text.h"
 
@@ -36,6 +37,7 @@ constexpr int kPointerOrder = 45;
 constexpr int kSirenOrder = 40;
 // The siren's red glow at the screen's edges, light enough to play through.
 constexpr engine::Color kSirenWash{0.95f, 0.1f, 0.1f, 0.3f};
+constexpr engine::Color kAlert{0.95f, 0.15f, 0.1f, 1};
 constexpr engine::Color kWarning{0.55f, 0.08f, 0.08f, 0.88f};
 
 }  // namespace
@@ -140,6 +142,15 @@ void HackScreens::installScene(engine::Scene& scene) {
         siren->addComponent<engine::SoundSource>(std::string(N::sirenSound), true);
         siren->addComponent<SirenLight>().peak = kSirenWash.a;
     }
+    // A broken spot shows on the map: its "Active_OUT" marker glows red while the sabotage lasts.
+    for (auto tag : {N::fusibles, N::tptask})
+        if (auto* spot = scene.findWithTag(std::string(tag)))
+            if (auto* out = spot->findChild(std::string(N::activeOut))) {
+                auto& look = out->addComponent<engine::SpriteRenderer>("repair_alert", kAlert,
+                                                                       engine::Vec2{2.4f, 2.4f});
+                look.sortingOrder = -1;  // under the station and the avatars
+                out->setPosition(spot->position());
+            }
     const auto& s = core::GameData::statics(scene.client());
     if (auto* control = s.UIHackBtn ? scene.findById(s.UIHackBtn) : nullptr) {
         auto& button = control->addComponent<HackButton>();

@@ -97,9 +97,24 @@ void drawDirt(Painter& p, const LookArgs& a) {
     p.circle({-m * 0.2f, -m * 0.1f}, m * 0.25f, withAlpha(shade(a.color, 0.55f), a.color.a));
 }
 
+// A broken repair spot on the map: a red glow around it and a warning badge over it.
+void drawRepairAlert(Painter& p, const LookArgs& a) {
+    const float m = std::min(a.half.x, a.half.y);
+    p.ring({0, 0}, m * 0.45f, m, withAlpha(a.color, 0.55f * a.color.a), withAlpha(a.color, 0));
+    const Vec2 badge{m * 0.6f, m * 0.6f};
+    const float r = m * 0.2f;
+    const std::array<Vec2, 3> sign = {badge + Vec2{0, r * 1.1f}, badge + Vec2{-r, -r * 0.7f},
+                                      badge + Vec2{r, -r * 0.7f}};
+    p.polygon(sign, withAlpha(Color{1, 0.85f, 0.2f, 1}, a.color.a));
+    p.line(badge + Vec2{0, r * 0.55f}, badge + Vec2{0, -r * 0.05f}, r * 0.22f,
+           withAlpha(Color{0.2f, 0.1f, 0.05f, 1}, a.color.a));
+    p.circle(badge + Vec2{0, -r * 0.35f}, r * 0.12f, withAlpha(Color{0.2f, 0.1f, 0.05f, 1}, a.color.a));
+}
+
 }  // namespace
 
 void addHackingLooks(SpriteLooks& looks) {
+    looks.add("repair_alert", drawRepairAlert);
     looks.add("pointer_arrow", drawArrow);
     looks.add("pointer_cross", drawCross);
     looks.add("siren", drawSiren);
