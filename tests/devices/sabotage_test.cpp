@@ -9,6 +9,7 @@
 #include "devices/hacking_names.h"
 #include "devices/hacking_state.h"
 #include "devices/window_quest_pointer.h"
+#include "kills/kill_controller.h"
 #include "match_fixture.h"
 #include "platform/engine/clip_player.h"
 #include "platform/engine/image.h"
@@ -127,6 +128,37 @@ INSTANTIATE_TEST_SUITE_P(Costs, TabletTest,
                                            TabletCase{"pts:1", "HackAveriaTP", 1, ""},
                                            TabletCase{"pts:2", "HackAveriaTP", 0, "teleport"},
                                            TabletCase{"pts:0", "HackApagon", 0, ""}));
+
+TEST_F(SabotageTest, TheHackControlOpensTheTabletOfTheRoleOnlyWithNoOtherScreenOpen) {
+    play({0, 1, 2, 1});
+    // The second detective is dead: a ghost detective has nothing to scan with.
+    net_.session(3)
+        .client()
+        .scene()
+        .findWithTag("Player")
+        ->getComponent<kills::KillController>()
+        ->isPlayerAlive = false;
+    struct Case {
+        size_t player;
+        const char* tablet;  // nullptr: nothing opens
+    };
+    for (const auto& c :
+         {Case{0, "HackTablet"}, Case{1, "HackTabletDetective"}, Case{2, nullptr}, Case{3, nullptr}}) {
+        SCOPED_TRACE(c.player);
+        EXPECT_EQ(openTablet(c.player), c.tablet != nullptr);
+        const bool deserterTablet = client(c.player).scene().find("HackApagon") != nullptr;
+        const bool detectiveTablet = client(c.player).scene().find("HackDetectarDesertor") != nullptr;
+        EXPECT_EQ(deserterTablet, c.tablet && std::string(c.tablet) == "HackTablet");
+        EXPECT_EQ(detectiveTablet, c.tablet && std::string(c.tablet) == "HackTabletDetective");
+    }
+    // With the tablet open, another press opens no second one; with a mini-game open, none at all.
+    EXPECT_TRUE(openTablet(0));
+    EXPECT_EQ(client(0).scene().findAllWithTag("Task").size(), 1u);
+    client(0).scene().destroy(*client(0).scene().find(std::string(N::hackRoot)));
+    net_.frames(1);
+    client(0).scene().instantiate("Task_Cables");
+    EXPECT_FALSE(openTablet(0));
+}
 
 TEST_F(SabotageTest, ASecondSabotageIsIgnoredAndSendsNothing) {
     play({0, 0, 2, 2});
