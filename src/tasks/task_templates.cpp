@@ -15,6 +15,9 @@
 #include "platform/engine/text.h"
 #include "tasks/confirm_task.h"
 #include "tasks/minigames/cable_template.h"
+#include "tasks/minigames/crowbar_template.h"
+#include "tasks/minigames/microbe_template.h"
+#include "tasks/minigames/stabiliser_template.h"
 #include "tasks/tableta.h"
 #include "tasks/tableta_events.h"
 #include "tasks/task_names.h"
@@ -82,6 +85,13 @@ struct MiniGame {
 };
 const MiniGame kMiniGames[] = {
     {2, [] { return engine::TemplateRegistry::Builder(screenTemplate(&CableTemplate::build)); }},  // "Cables"
+    {1,
+     [] { return engine::TemplateRegistry::Builder(screenTemplate(&CrowbarTemplate::build)); }},  // "Ajustar"
+    {7, [] { return engine::TemplateRegistry::Builder(screenTemplate(&MicrobeTemplate::build)); }},  // "Lab"
+    {6,
+     [] {
+         return engine::TemplateRegistry::Builder(screenTemplate(&StabiliserTemplate::build));
+     }},  // "Estabilizador"
 };
 
 const MiniGame* miniGameFor(int taskId) {
