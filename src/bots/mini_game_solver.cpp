@@ -81,6 +81,9 @@ bool MiniGameSolver::step(const BotView& view, BotContext& c, engine::Scene& sce
         c.controls.press(std::string(T::closeControl));
         return true;
     }
+    if (auto* r = scene.findById(task_); r && crowbar_.step(view, c, *r)) return true;
+    if (auto* r = scene.findById(task_); r && microbes_.step(view, c, *r)) return true;
+    if (auto* r = scene.findById(task_); r && stabiliser_.step(view, c, *r)) return true;
     if (view.time < nextPressAt_) return true;
     nextPressAt_ = view.time + BotTunables::pressInterval;
     if (c.controls.press(std::string(T::confirmControl))) return true;

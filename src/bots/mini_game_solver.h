@@ -4,6 +4,9 @@
 
 #include "bots/bot_context.h"
 #include "bots/bot_view.h"
+#include "bots/crowbar_solver.h"
+#include "bots/microbe_solver.h"
+#include "bots/stabiliser_solver.h"
 
 namespace jelly::engine {
 class Scene;
@@ -24,6 +27,10 @@ class MiniGameSolver {
     double openedAt_ = 0;
     double nextPressAt_ = 0;
     size_t turn_ = 0;
+    // The mini-games with hands of their own.
+    CrowbarSolver crowbar_;
+    MicrobeSolver microbes_;
+    StabiliserSolver stabiliser_;
 };
 
 }  // namespace jelly::bots

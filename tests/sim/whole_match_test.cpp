@@ -17,11 +17,11 @@ using Line = nlohmann::json;
 
 // The fixed match of this test: its log's hash as recorded. A change of what bots or the game do changes it;
 // when that is on purpose, record the hash the failure prints.
-constexpr std::uint64_t kRecordedHash = 0x9e303da0f5490c1cull;
+constexpr std::uint64_t kRecordedHash = 0x5d9135c6bd22059bull;
 constexpr int kPlayers = 5;
 constexpr int kRounds = 2;
 // A seed whose two rounds end one each way, with one task per player and a short kill cooldown.
-constexpr std::uint64_t kSeed = 4;
+constexpr std::uint64_t kSeed = 1;
 constexpr double kGameSecondsLimit = 5 * 60;
 
 std::vector<Line> linesOf(const std::string& text) {
@@ -71,6 +71,8 @@ TEST(WholeMatchTest, BotsPlayRoundsWithStepsAndKillsAndTheSameSeedGivesTheRecord
             const int completed = l["completed"];
             EXPECT_GT(completed, 0);
             EXPECT_LE(completed, l["total"].get<int>());
+            const int task = l["task"];
+            EXPECT_TRUE(task >= 1 && task <= 8) << "the step names its task: " << l.dump();
         } else if (kind == "kill" && client == host) {
             ++kills;
             EXPECT_EQ(roleOf[l["shooter"].get<int>()], core::Roles::Deserter) << l.dump();

@@ -67,6 +67,7 @@ TEST_F(CrowbarTest, PryingFreePullingOutAndLettingGoGivesTheTablet) {
               Crowbar::outHeight);
     EXPECT_TRUE(engine::controls::canPress(scene(), "TaskClose")) << "the crowbar keeps its close control";
     EXPECT_EQ(sendTablet(), 1);
+    EXPECT_EQ(lastStepTask(), 1) << "the step names its task";
     EXPECT_FALSE(opened());
 }
 

@@ -48,6 +48,7 @@ TEST_F(MicrobeTest, EveryMicrobeRegistersSpinsAndTheTapOnTheLastOneGivesTheTable
         EXPECT_EQ(scene().find(microbe(k)), nullptr) << "removed a second later";
     EXPECT_EQ(scene().findAllWithTag("Tablet").size(), 1u);
     EXPECT_EQ(sendTablet(), 1);
+    EXPECT_EQ(lastStepTask(), 7) << "the step names its task";
 }
 
 TEST_F(MicrobeTest, AFadingMicrobeTakesNoSecondTap) {

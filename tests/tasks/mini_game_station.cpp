@@ -2,6 +2,7 @@
 
 #include "core/game_data.h"
 #include "core/game_states.h"
+#include "core/match_events.h"
 #include "platform/engine/collider.h"
 #include "platform/engine/rect_transform.h"
 #include "platform/engine/scene.h"
@@ -23,6 +24,8 @@ void MiniGameStation::SetUp() {
     avatar.addComponent<AliveFlag>();
     avatar.setPosition(engine::Vec2{-50, -50});
     core::GameData::statics(*client_).gameState = core::GameStates::Playing;
+    steps_ = core::MatchEvents::of(*client_).stepCompleted.subscribe(
+        [this](const core::StepCompleted& e) { lastStepTask_ = e.task; });
     client_->frames(2);
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "core/subscription.h"
 #include "platform/engine/client.h"
 #include "platform/engine/math.h"
 #include "support/temp_folder.h"
@@ -30,6 +31,8 @@ class MiniGameStation : public ::testing::Test {
     bool tablet();
     // Confirms the tablet and waits until the step is counted; returns the steps counted.
     int sendTablet();
+    // The task id that the last counted step named (0 before any).
+    int lastStepTask() const { return lastStepTask_; }
     engine::GameObject& control(const std::string& name);
     // A control's centre on the canvas.
     engine::Vec2 centreOf(const std::string& name);
@@ -45,6 +48,8 @@ class MiniGameStation : public ::testing::Test {
 
     jelly::test::TempFolder root_{"jelly-minigames"};
     std::unique_ptr<engine::Client> client_;
+    core::Subscription steps_;
+    int lastStepTask_ = 0;
 };
 
 }  // namespace jelly::tasks::test

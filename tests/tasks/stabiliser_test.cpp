@@ -59,6 +59,7 @@ TEST_F(StabiliserTest, TargetsAreDrawnInRangeAndBarsLetGoNearTheirMarksGiveTheTa
     EXPECT_TRUE(master().Completed);
     EXPECT_EQ(scene().find("TaskClose"), nullptr);
     EXPECT_EQ(sendTablet(), 1);
+    EXPECT_EQ(lastStepTask(), 6) << "the step names its task";
 }
 
 TEST_F(StabiliserTest, HoldingFillsAtItsRateAndStopsAtFull) {
