@@ -12,6 +12,7 @@ SpriteLooks SpriteLooks::withDefaults() {
     addMapLooks(looks);
     addCharacterLooks(looks);
     addEffectLooks(looks);
+    addMiniGameLooks1(looks);
     return looks;
 }
 

@@ -40,5 +40,7 @@ void addShapeLooks(SpriteLooks& looks);
 void addMapLooks(SpriteLooks& looks);
 void addCharacterLooks(SpriteLooks& looks);
 void addEffectLooks(SpriteLooks& looks);
+// The crowbar, microbe and stabiliser mini-games.
+void addMiniGameLooks1(SpriteLooks& looks);
 
 }  // namespace jelly::render

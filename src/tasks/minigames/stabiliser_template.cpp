@@ -36,7 +36,7 @@ StabiliserScreen StabiliserTemplate::build(engine::Scene& s, engine::GameObject*
     master.wrong = "stabiliser_wrong";
     root.addComponent<engine::SoundSource>();
     ids.hint = ui.text(&win, "Hint", engine::at({0, 170}, {700, 36}),
-                       "Hold each button and let go when its bar reaches the mark.", Theme::FontSize::note)
+                       "Hold each button; let go when its bar reaches the mark.", Theme::FontSize::note)
                    .gameObject()
                    .id();
     for (size_t i = 0; i < StabiliserScreen::bars; ++i) {
