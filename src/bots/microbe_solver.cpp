@@ -11,14 +11,15 @@
 namespace jelly::bots {
 
 namespace {
-// The microbes the screen shows: named as microbes, visible and still taking a tap.
+// The microbes the screen shows: named as microbes and still to be seen.
 void shownMicrobes(const engine::GameObject& o, std::vector<std::string>& out) {
     for (auto* child : o.children()) {
         if (!child->activeInHierarchy()) continue;
         if (child->name().starts_with(tasks::Microbio::namePrefix)) {
+            // A tapped microbe vanishes at once, though it stays a moment before it is removed.
             auto* image = child->getComponent<engine::Image>();
-            auto* button = child->getComponent<engine::Button>();
-            if (image && image->color.a > 0 && button && button->interactable) out.push_back(child->name());
+            if (image && image->color.a > 0 && child->getComponent<engine::Button>())
+                out.push_back(child->name());
         }
         shownMicrobes(*child, out);
     }
