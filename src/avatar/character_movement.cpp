@@ -197,7 +197,11 @@ void CharacterMovement::RpcAnimate(engine::Vec2 mD, float mS) {
 void CharacterMovement::onDestroy() {
     if (gone_) return;
     gone_ = true;
-    if (core::GameData::statics(client()).gameState == core::GameStates::RoundOver) return;
+    // Once the round is over the host's reload takes the avatars away; but an avatar taken by a lost
+    // connection still sends its player back to the lobby, since no reload will come.
+    auto* session = session::GameSession::of(client());
+    const bool lostConnection = local_ && session && !session->network().isConnected();
+    if (core::GameData::statics(client()).gameState == core::GameStates::RoundOver && !lostConnection) return;
     // A scene that is closing takes every avatar with it; that is not a player going away.
     auto* exit = scene().findComponent<AvatarExit>();
     if (!exit || !exit->live()) return;

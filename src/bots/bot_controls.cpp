@@ -35,6 +35,20 @@ bool BotControls::press(const std::string& objectName) {
     return engine::controls::press(client_.scene(), objectName);
 }
 
+bool BotControls::holdDown(const std::string& objectName) {
+    if (!engine::controls::canPress(client_.scene(), objectName)) return false;
+    auto& input = client_.input();
+    input.pressButton(objectName);
+    input.setTouched(objectName, true);
+    return engine::controls::press(client_.scene(), objectName);
+}
+
+void BotControls::letGo(const std::string& objectName) {
+    auto& input = client_.input();
+    input.releaseButton(objectName);
+    input.setTouched(objectName, false);
+}
+
 bool BotControls::canPress(const std::string& objectName) const {
     return engine::controls::canPress(client_.scene(), objectName);
 }

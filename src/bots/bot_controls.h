@@ -29,6 +29,11 @@ class BotControls {
     // Presses the named screen control; false when it is not there or not usable.
     bool press(const std::string& objectName);
     bool canPress(const std::string& objectName) const;
+    // Presses the named screen control and keeps it held with the pointer on it, as a finger resting on it;
+    // false when it is not there or not usable.
+    bool holdDown(const std::string& objectName);
+    // Lifts the finger from a held control.
+    void letGo(const std::string& objectName);
     // Types into the named input field.
     bool type(const std::string& objectName, const std::string& text);
 

@@ -86,6 +86,9 @@ bool MiniGameSolver::step(const BotView& view, BotContext& c, engine::Scene& sce
     // The repair screens are played with the finger at every look.
     if (auto* open = view.time >= openedAt_ + BotTunables::readSeconds ? scene.findById(task_) : nullptr)
         if (fuse_.step(*open, c) || clean_.step(*open, c)) return true;
+    if (auto* r = scene.findById(task_); r && crowbar_.step(view, c, *r)) return true;
+    if (auto* r = scene.findById(task_); r && microbes_.step(view, c, *r)) return true;
+    if (auto* r = scene.findById(task_); r && stabiliser_.step(view, c, *r)) return true;
     if (view.time < nextPressAt_) return true;
     nextPressAt_ = view.time + BotTunables::pressInterval;
     if (c.controls.press(std::string(T::confirmControl))) return true;

@@ -6,6 +6,9 @@
 #include "bots/bot_view.h"
 #include "bots/clean_solver.h"
 #include "bots/fuse_solver.h"
+#include "bots/crowbar_solver.h"
+#include "bots/microbe_solver.h"
+#include "bots/stabiliser_solver.h"
 
 namespace jelly::engine {
 class Scene;
@@ -28,6 +31,10 @@ class MiniGameSolver {
     size_t turn_ = 0;
     FuseSolver fuse_;
     CleanSolver clean_;
+    // The mini-games with hands of their own.
+    CrowbarSolver crowbar_;
+    MicrobeSolver microbes_;
+    StabiliserSolver stabiliser_;
 };
 
 }  // namespace jelly::bots

@@ -23,6 +23,8 @@ struct StepCompleted {
     std::int32_t by;
     int completed;
     int total;
+    // The task id of the step, on the client whose step it was; 0 on the others.
+    int task = 0;
 };
 // A kill as a client takes it from the victim's client (every client but the victim's own).
 struct PlayerKilled {

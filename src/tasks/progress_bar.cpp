@@ -247,6 +247,7 @@ void Progress_bar::reduce_tasks(int total) {
 }
 
 void Progress_bar::CompleteTaskProgress(int TaskID, int SubID) {
+    ownSteps_.push_back(TaskID);
     if (auto* v = view())
         v->rpc("_CompleteTaskProgress", CallTarget::AllKept);
     else
@@ -258,11 +259,21 @@ void Progress_bar::CompleteTaskProgress(int TaskID, int SubID) {
 
 void Progress_bar::_CompleteTaskProgress(std::int32_t by) {
     playClip(TaskNames::newTaskComplete);
+    // The call of an own completion comes back in the order they were sent: it names that step's task.
+    int task = 0;
+    // Without a network every call is this client's own (from actor 0, or -1 with no view at all).
+    std::int32_t me = 0;
+    if (auto* v = view(); v && v->session()) me = v->session()->network().localActor();
+    if ((by == me || by == -1) && !ownSteps_.empty()) {
+        task = ownSteps_.front();
+        ownSteps_.pop_front();
+    }
     const bool counted = initialized;
     AddFill(true);
     auto* gd = gameData();
     if (counted && gd)
-        core::MatchEvents::of(client()).stepCompleted.emit({by, gd->TotalTaskCompleted, gd->totalTasks});
+        core::MatchEvents::of(client()).stepCompleted.emit(
+            {by, gd->TotalTaskCompleted, gd->totalTasks, task});
 }
 
 void Progress_bar::AddFill(bool add) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <string>
 #include <utility>
@@ -103,6 +104,8 @@ class Progress_bar : public engine::Component {
     core::WIN_LOSE* winLose() const;
 
     std::map<std::int32_t, int> announced_;
+    // Task ids of this client's own completions whose call has not come back yet, oldest first.
+    std::deque<int> ownSteps_;
     std::vector<core::Subscription> registrations_;
 };
 

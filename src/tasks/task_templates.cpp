@@ -16,7 +16,10 @@
 #include "tasks/confirm_task.h"
 #include "tasks/minigames/cable_template.h"
 #include "tasks/minigames/clean_template.h"
+#include "tasks/minigames/crowbar_template.h"
 #include "tasks/minigames/fusil_template.h"
+#include "tasks/minigames/microbe_template.h"
+#include "tasks/minigames/stabiliser_template.h"
 #include "tasks/tableta.h"
 #include "tasks/tableta_events.h"
 #include "tasks/task_names.h"
@@ -87,6 +90,13 @@ const MiniGame kMiniGames[] = {
     // The two repair points: the fuse box and the dirty teleport panel.
     {9, [] { return engine::TemplateRegistry::Builder(screenTemplate(&FusilTemplate::build)); }},
     {10, [] { return engine::TemplateRegistry::Builder(screenTemplate(&CleanTemplate::build)); }},
+    {1,
+     [] { return engine::TemplateRegistry::Builder(screenTemplate(&CrowbarTemplate::build)); }},  // "Ajustar"
+    {7, [] { return engine::TemplateRegistry::Builder(screenTemplate(&MicrobeTemplate::build)); }},  // "Lab"
+    {6,
+     [] {
+         return engine::TemplateRegistry::Builder(screenTemplate(&StabiliserTemplate::build));
+     }},  // "Estabilizador"
 };
 
 const MiniGame* miniGameFor(int taskId) {

@@ -181,6 +181,15 @@ TEST_F(MatchManagerTest, LosingTheConnectionWhileWaitingReturnsToTheLobby) {
     ASSERT_TRUE(net_.runUntil([&] { return lost.client().scene().name() == "Rooms"; }, 4));
 }
 
+TEST_F(MatchManagerTest, LosingTheConnectionAfterTheRoundEndedStillReturnsToTheLobby) {
+    startMatch(2);
+    auto& lost = net_.session(1);
+    // With the round over the avatars go with the host's reload; a lost connection brings no reload.
+    core::GameData::statics(lost.client()).gameState = core::GameStates::RoundOver;
+    lost.network().disconnect();
+    ASSERT_TRUE(net_.runUntil([&] { return lost.client().scene().name() == "Rooms"; }, 4));
+}
+
 TEST_F(MatchManagerTest, TheExitRoutineLeavesWithTheReason) {
     startMatch(2);
     auto& lost = net_.session(1);

@@ -59,7 +59,7 @@ TEST_F(MatchLogWatcherTest, EachMatchEventBecomesItsLineAndOthersStepsAreLeftToT
     events().roleKnown.emit({me(), 2});
     events().tasksDrawn.emit({me(), 4});
     events().stepCompleted.emit({7, 1, 9});  // another player's step: that client writes it
-    events().stepCompleted.emit({me(), 2, 9});
+    events().stepCompleted.emit({me(), 2, 9, 6});
     events().shotFired.emit({7});
     events().playerKilled.emit({me(), 7});
     events().deathCounted.emit({me()});
@@ -77,6 +77,7 @@ TEST_F(MatchLogWatcherTest, EachMatchEventBecomesItsLineAndOthersStepsAreLeftToT
     EXPECT_EQ(all[5]["by"], me());
     EXPECT_EQ(all[5]["completed"], 2);
     EXPECT_EQ(all[5]["total"], 9);
+    EXPECT_EQ(all[5]["task"], 6);
     EXPECT_EQ(all[7]["victim"], me());
     EXPECT_EQ(all[7]["shooter"], 7);
     EXPECT_EQ(all[8]["actor"], me());

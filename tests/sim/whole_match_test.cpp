@@ -17,7 +17,7 @@ using Line = nlohmann::json;
 
 // The fixed match of this test: its log's hash as recorded. A change of what bots or the game do changes it;
 // when that is on purpose, record the hash the failure prints.
-constexpr std::uint64_t kRecordedHash = 0x51fb53196fc5cd6dull;
+constexpr std::uint64_t kRecordedHash = 0x0ef90184842d0a8full;
 constexpr int kPlayers = 5;
 constexpr int kRounds = 2;
 // A seed whose two rounds end one each way, with one task per player and a short kill cooldown, and in which
@@ -72,6 +72,8 @@ TEST(WholeMatchTest, BotsPlayRoundsWithStepsAndKillsAndTheSameSeedGivesTheRecord
             const int completed = l["completed"];
             EXPECT_GT(completed, 0);
             EXPECT_LE(completed, l["total"].get<int>());
+            const int task = l["task"];
+            EXPECT_TRUE(task >= 1 && task <= 8) << "the step names its task: " << l.dump();
         } else if (kind == "kill" && client == host) {
             ++kills;
             EXPECT_EQ(roleOf[l["shooter"].get<int>()], core::Roles::Deserter) << l.dump();

@@ -13,6 +13,7 @@ SpriteLooks SpriteLooks::withDefaults() {
     addCharacterLooks(looks);
     addEffectLooks(looks);
     addHackingLooks(looks);
+    addMiniGameLooks1(looks);
     return looks;
 }
 

@@ -41,5 +41,7 @@ void addMapLooks(SpriteLooks& looks);
 void addCharacterLooks(SpriteLooks& looks);
 void addEffectLooks(SpriteLooks& looks);
 void addHackingLooks(SpriteLooks& looks);
+// The crowbar, microbe and stabiliser mini-games.
+void addMiniGameLooks1(SpriteLooks& looks);
 
 }  // namespace jelly::render

@@ -59,6 +59,8 @@ InputRouter::Action InputRouter::handle(const SDL_Event& event, engine::Scene& s
             mouseInside_ = true;
             input.setPointer(canvasPointer(), mouseDown_ || releaseLater_);
             hover(scene);
+            // A held control feels the pointer slide off it (and back on), as a finger leaving a button.
+            if (!pressedButton_.empty()) input.setTouched(pressedButton_, hovered_ == pressedButton_);
             return Action::None;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:

@@ -171,6 +171,23 @@ TEST_F(WindowInput, ThePointerStateNamesTheHoveredAndTheHeldButton) {
     }
 }
 
+TEST_F(WindowInput, AHeldButtonFeelsThePointerSlideOffItAndBackOn) {
+    control(*scene_, "HoldButton", {200, 100}, {100, 50}).addComponent<engine::Button>();
+    // Canvas (200, 100) is window pixel (200, 620) at 1280x720.
+    send(mouseButton(200, 620, true));
+    EXPECT_TRUE(latched().button("HoldButton").touched);
+    send(mouseMotion(230, 620));
+    EXPECT_TRUE(latched().button("HoldButton").touched) << "still on the button";
+    send(mouseMotion(600, 300));
+    auto& off = latched();
+    EXPECT_FALSE(off.button("HoldButton").touched);
+    EXPECT_TRUE(off.button("HoldButton").pressed) << "the mouse button is still down";
+    send(mouseMotion(200, 620));
+    EXPECT_TRUE(latched().button("HoldButton").touched);
+    send(mouseButton(200, 620, false));
+    EXPECT_FALSE(latched().button("HoldButton").touched);
+}
+
 TEST_F(WindowInput, AQuickClickBetweenFramesStillGoesDown) {
     send(mouseButton(700, 300, true));
     send(mouseButton(700, 300, false));

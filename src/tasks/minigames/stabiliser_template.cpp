@@ -1,0 +1,74 @@
+#include "tasks/minigames/stabiliser_template.h"
+
+#include <string>
+
+#include "platform/engine/button.h"
+#include "platform/engine/image.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/screen_builder.h"
+#include "platform/engine/sound_source.h"
+#include "platform/engine/text.h"
+#include "tasks/minigames/estabilizador_boton.h"
+#include "tasks/task_names.h"
+#include "tasks/task_screens.h"
+
+namespace jelly::tasks {
+
+namespace {
+constexpr engine::Vec2 kBarSize{440, 46};
+constexpr engine::Vec2 kMarkSize{8, 66};
+constexpr engine::Vec2 kButtonSize{150, 76};
+constexpr float kBarX = -70, kButtonX = 250;
+constexpr float kRowY[StabiliserScreen::bars] = {90, -10, -110};
+}  // namespace
+
+StabiliserScreen StabiliserTemplate::build(engine::Scene& s, engine::GameObject* parent) {
+    using engine::Theme;
+    const engine::ScreenBuilder ui(s);
+    const auto frame = TaskScreens::miniGameFrame(ui, parent, "Task_Stabiliser", "Estabilizador", 50);
+    auto& root = *s.findById(frame.root);
+    auto& win = *s.findById(frame.window);
+    StabiliserScreen ids{frame.root, frame.window, {}, {}, {}, {}, {}, {}};
+    auto& master = root.addComponent<Estabilizador_Master>();
+    master.tablet = std::string(TaskNames::tabletTemplate);
+    master.completed = std::string(TaskNames::completedSound);
+    master.open = std::string(TaskNames::openSound);
+    master.wrong = "stabiliser_wrong";
+    root.addComponent<engine::SoundSource>();
+    ids.hint = ui.text(&win, "Hint", engine::at({0, 170}, {700, 36}),
+                       "Hold each button; let go when its bar reaches the mark.", Theme::FontSize::note)
+                   .gameObject()
+                   .id();
+    for (size_t i = 0; i < StabiliserScreen::bars; ++i) {
+        const std::string n = std::to_string(i + 1);
+        ui.panel(&win, "Track" + n, engine::at({kBarX, kRowY[i]}, kBarSize), Theme::inset);
+        auto& target = ui.image(&win, std::string(Estabilizador_Master::targetPrefix) + n,
+                                engine::at({kBarX, kRowY[i]}, kBarSize), "stab_target", Theme::mutedInk);
+        auto& fill = ui.image(&target, std::string(Estabilizador_Master::fillPrefix) + n,
+                              engine::at({0, 0}, kBarSize), "stab_fill", Theme::accent);
+        fill.getComponent<engine::Image>()->fillAmount = 0;
+        auto& mark = ui.image(&target, std::string(Estabilizador_Master::markName),
+                              engine::at({0, 0}, kMarkSize), "stab_mark", Theme::highlight);
+        mark.getComponent<engine::Image>()->raycastTarget = false;
+        auto& button =
+            ui.imageButton(&win, std::string(Estabilizador_Master::buttonPrefix) + n,
+                           engine::at({kButtonX, kRowY[i]}, kButtonSize), "stab_button", Theme::secondary);
+        ui.boldText(&button.gameObject(), "Label", engine::at({0, 0}, kButtonSize), "HOLD",
+                    Theme::FontSize::control);
+        button.gameObject().addComponent<engine::SoundSource>();
+        auto& hold = button.gameObject().addComponent<Estabilizador_Boton>(master, i);
+        hold.progressbars = fill.id();
+        hold.filling = "stabiliser_filling";
+        button.addListener([&hold] { hold.OnPointerDown(); });
+        master.progressbars[i] = ids.fills[i] = fill.id();
+        master.progressbars_objective[i] = ids.targets[i] = target.id();
+        master.botons[i] = ids.buttons[i] = button.gameObject().id();
+        ids.marks[i] = mark.id();
+    }
+    auto& close = TaskScreens::closeControl(ui, win, TaskNames::closeControl);
+    close.addListener([&master] { master.OnHitClose(); });
+    master.close = ids.close = close.gameObject().id();
+    return ids;
+}
+
+}  // namespace jelly::tasks

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "mini_game_station.h"
+#include "platform/engine/image.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/screen_controls.h"
+#include "tasks/minigames/microbe_template.h"
+#include "tasks/minigames/microbio.h"
+#include "tasks/minigames/smash_insect_master.h"
+
+namespace jelly::tasks::test {
+namespace {
+
+constexpr int kMicrobes = MicrobeScreen::microbeCount;
+
+class MicrobeTest : public MiniGameStation {
+  protected:
+    void SetUp() override {
+        MiniGameStation::SetUp();
+        openStation(7);
+    }
+    static std::string microbe(int k) { return "Microbio" + std::to_string(k); }
+    SmashInsectMaster& master() { return *scene().find("task")->getComponent<SmashInsectMaster>(); }
+};
+
+TEST_F(MicrobeTest, EveryMicrobeRegistersSpinsAndTheTapOnTheLastOneGivesTheTablet) {
+    EXPECT_EQ(master().maxInsect, kMicrobes);
+    for (int k = 1; k <= kMicrobes; ++k) {
+        auto& m = control(microbe(k));
+        const float rate = m.getComponent<Microbio>()->rotation;
+        EXPECT_LE(std::abs(rate), Microbio::maxRotation);
+        const float before = m.rotationZ();
+        client_->frames(10);
+        EXPECT_NEAR(m.rotationZ() - before, 10 * rate, 1e-3f) << microbe(k);
+    }
+    for (int k = 1; k <= kMicrobes; ++k) {
+        EXPECT_FALSE(tablet()) << "before tap " << k;
+        tap(microbe(k));
+        EXPECT_EQ(control(microbe(k)).getComponent<engine::Image>()->color.a, 0.0f)
+            << "a tapped microbe vanishes";
+    }
+    EXPECT_TRUE(tablet());
+    EXPECT_FALSE(engine::controls::canPress(scene(), "TaskClose")) << "completion removes the close control";
+    client_->runFor(1.1);
+    for (int k = 1; k <= kMicrobes; ++k)
+        EXPECT_EQ(scene().find(microbe(k)), nullptr) << "removed a second later";
+    EXPECT_EQ(scene().findAllWithTag("Tablet").size(), 1u);
+    EXPECT_EQ(sendTablet(), 1);
+    EXPECT_EQ(lastStepTask(), 7) << "the step names its task";
+}
+
+TEST_F(MicrobeTest, AFadingMicrobeTakesNoSecondTap) {
+    tap(microbe(1));
+    EXPECT_FALSE(engine::controls::press(scene(), microbe(1)));
+    EXPECT_EQ(master().smashed, 1);
+    for (int k = 2; k < kMicrobes; ++k) tap(microbe(k));
+    EXPECT_FALSE(tablet()) << "one microbe is still there";
+}
+
+TEST_F(MicrobeTest, ClosingHalfwayAndOpeningAgainBringsEveryMicrobeBack) {
+    for (int k = 1; k <= 3; ++k) tap(microbe(k));
+    tap("TaskClose");
+    client_->frames(2);
+    ASSERT_FALSE(opened());
+    client_->input().pressKey(engine::Key::E);
+    client_->frame();
+    client_->input().releaseKey(engine::Key::E);
+    client_->frames(2);
+    ASSERT_TRUE(opened());
+    EXPECT_EQ(master().smashed, 0);
+    EXPECT_EQ(master().maxInsect, kMicrobes);
+    for (int k = 1; k <= kMicrobes; ++k) EXPECT_TRUE(engine::controls::canPress(scene(), microbe(k)));
+}
+
+}  // namespace
+}  // namespace jelly::tasks::test
