@@ -15,6 +15,7 @@
 #include "core/starting.h"
 #include "core/versus_events.h"
 #include "kills/kill_parts.h"
+#include "lobby/room_info_btn.h"
 #include "lobby/room_name_update.h"
 #include "platform/engine/button.h"
 #include "platform/engine/client.h"
@@ -94,9 +95,11 @@ engine::ObjectId roleControl(const engine::ScreenBuilder& ui, GameObject& contro
 
 // The room information control of the waiting room, which also shows the room code.
 engine::ObjectId roomButton(const engine::ScreenBuilder& ui, GameObject& controls) {
-    auto& o = ui.imageButton(&controls, "RoomInfoSettingsButton", at({0, 180}, Theme::roleControl), "button",
-                             Theme::hudControl)
-                  .gameObject();
+    auto& button = ui.imageButton(&controls, "RoomInfoSettingsButton", at({0, 180}, Theme::roleControl),
+                                  "button", Theme::hudControl);
+    auto& o = button.gameObject();
+    auto& opener = o.addComponent<lobby::roomInfoBtn>();
+    button.addListener([&opener] { opener.OpenRoomData(); });
     ui.boldText(&o, "RoomInfoSettingsButtonText", at({0, 14}, {140, 30}), "ROOM", Size::caption);
     ui.boldText(&o, "RoomInfoSettingsButtonCode", at({0, -14}, {140, 30}), "", Size::small, Theme::highlight)
         .gameObject()

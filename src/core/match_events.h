@@ -113,6 +113,16 @@ struct SabotageChanged {
     bool active;
 };
 
+// Lobby: a room setting changed in this client's copy (the editor's change reached it), and the room list
+// this client shows now holds `rooms` entries.
+struct RoomSettingChanged {
+    std::string key;
+    float value;
+};
+struct RoomListShown {
+    int rooms;
+};
+
 // The client's match events: the game writes them where things happen, and the match log, tests and the
 // subsystems that react subscribe. One per client, in its state.
 struct MatchEvents {
@@ -138,6 +148,9 @@ struct MatchEvents {
     MatchSignal<MeetingEnded> meetingEnded;
     // Sabotage.
     MatchSignal<SabotageChanged> sabotageChanged;
+    // Lobby.
+    MatchSignal<RoomSettingChanged> roomSettingChanged;
+    MatchSignal<RoomListShown> roomListShown;
 
     // The client's sink.
     static MatchEvents& of(engine::Client& client);
