@@ -27,6 +27,8 @@ class BotControls {
     // Presses the named screen control; false when it is not there or not usable.
     bool press(const std::string& objectName);
     bool canPress(const std::string& objectName) const;
+    // Turns the named toggle on or off; false when it is not there or not usable.
+    bool setToggle(const std::string& objectName, bool on);
     // Types into the named input field.
     bool type(const std::string& objectName, const std::string& text);
 

@@ -41,6 +41,8 @@ class Perception {
     };
     const Indexes& indexesOf(engine::Scene& scene);
     static std::vector<engine::Vec2> stationsUnder(const engine::GameObject* root);
+    // The room info window's shown settings and the room list's entries, when they are on the screen.
+    static void readLobbyScreens(engine::Scene& scene, BotView& v);
 
     engine::SceneKept<Indexes> indexes_;
     core::OpenScreens blockingScreens_{core::ScreenGuards::Blocking};
