@@ -17,6 +17,7 @@
 #include "kills/kill_parts.h"
 #include "lobby/room_info_btn.h"
 #include "lobby/room_name_update.h"
+#include "lobby/toogle_publicroom.h"
 #include "platform/engine/button.h"
 #include "platform/engine/client.h"
 #include "platform/engine/clip_player.h"
@@ -99,6 +100,9 @@ engine::ObjectId roomButton(const engine::ScreenBuilder& ui, GameObject& control
                                   "button", Theme::hudControl);
     auto& o = button.gameObject();
     auto& opener = o.addComponent<lobby::roomInfoBtn>();
+    // The host's public flag is written from the start of the waiting room, not only while the window is
+    // open: joining from the room list asks for it in the form the switch writes.
+    o.addComponent<lobby::toogle_publicroom>();
     button.addListener([&opener] { opener.OpenRoomData(); });
     ui.boldText(&o, "RoomInfoSettingsButtonText", at({0, 14}, {140, 30}), "ROOM", Size::caption);
     ui.boldText(&o, "RoomInfoSettingsButtonCode", at({0, -14}, {140, 30}), "", Size::small, Theme::highlight)

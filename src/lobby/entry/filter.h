@@ -16,6 +16,8 @@ class Filter : public engine::Component {
                      penaltyToggle = 0;
 
     void start() override;
+    // The panel shown again shows the settings as they are now (a hand-edited file, say).
+    void onEnable() override { UpdateFiltersButtons(); }
     void OneDeserter(bool on);
     void TwoDeserter(bool on);
     void EnableDetective(bool on);
