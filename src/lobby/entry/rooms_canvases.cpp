@@ -5,7 +5,7 @@
 
 namespace jelly::lobby {
 
-void RoomsCanvases::awake() {
+void RoomsCanvases::start() {
     if (_createOrJoinRoomCanvas) _createOrJoinRoomCanvas->FirstInitilize(this);
     if (_currentRoomCanvas) _currentRoomCanvas->FirstInitilize(this);
 }

@@ -16,7 +16,8 @@ class RoomsCanvases : public engine::Component {
     lobby::CreateOrJoinRoomCanvas* createOrJoinRoomCanvas() const { return _createOrJoinRoomCanvas; }
     lobby::CurrentRoomCanvas* currentRoomCanvas() const { return _currentRoomCanvas; }
 
-    void awake() override;
+    // Hands itself on once the scene has built both screens.
+    void start() override;
 };
 
 }  // namespace jelly::lobby
