@@ -28,7 +28,8 @@ bool RoomRulesSetter::step(const BotView& view, BotContext& c) {
     if (view.time < nextAt_) return false;
     nextAt_ = view.time + BotTunables::pressInterval;
     if (!view.roomInfoOpen) {
-        c.controls.press(std::string(kRoomInfoControl));
+        if (c.controls.press(std::string(kRoomInfoControl)))
+            nextAt_ = view.time + BotTunables::settingsReadSeconds;
         return false;
     }
     if (!pendingKey_.empty()) {

@@ -96,7 +96,7 @@ RoomInfoWindowScreen RoomInfoWindow::build(engine::Scene& scene, engine::GameObj
         customize.valuesString.push_back(key);
         const auto* info = protocol::findRoomSetting(key);
         if (info && info->display == protocol::SettingDisplay::Toggle) {
-            auto& toggle = ui.toggle(&row, std::string(N::valuePrefix) + key, at({160, 0}, {56, 40}), false);
+            auto& toggle = ui.toggle(&row, std::string(N::valuePrefix) + key, at({152, 0}, {56, 40}), false);
             toggle.addListener([&customize, key](bool on) { customize.changeBoolSetting(on, key); });
             customize.values.push_back(toggle.gameObject().id());
             customize.buttons.push_back(toggle.gameObject().id());
@@ -104,9 +104,9 @@ RoomInfoWindowScreen RoomInfoWindow::build(engine::Scene& scene, engine::GameObj
             ids.controls.push_back(toggle.gameObject().id());
             continue;
         }
-        auto& minus = ui.button(&row, std::string(N::minusPrefix) + key, at({90, 0}, {50, 46}), "-",
+        auto& minus = ui.button(&row, std::string(N::minusPrefix) + key, at({74, 0}, {50, 46}), "-",
                                 Size::large, Theme::secondary);
-        auto& value = ui.boldText(&row, std::string(N::valuePrefix) + key, at({160, 0}, {90, 50}), "",
+        auto& value = ui.boldText(&row, std::string(N::valuePrefix) + key, at({152, 0}, {104, 50}), "",
                                   Size::body, Theme::highlight);
         auto& plus = ui.button(&row, std::string(N::plusPrefix) + key, at({230, 0}, {50, 46}), "+",
                                Size::large, Theme::secondary);
