@@ -4,6 +4,10 @@
 #include <cstdio>
 
 #include "core/custom_data.h"
+#include "core/game_data.h"
+#include "core/game_states.h"
+#include "core/screen_guards.h"
+#include "lobby/lobby_tunables.h"
 #include "lobby/room_network.h"
 #include "platform/engine/button.h"
 #include "platform/engine/client.h"
@@ -50,12 +54,27 @@ std::string CustomizeRoom::shown(const std::string& key, float value) {
 }
 
 realtime::RealtimeClient* CustomizeRoom::hostNetwork() const {
+    if (core::GameData::statics(client()).gameState != core::GameStates::Waiting ||
+        core::ScreenGuards::isOpen(scene(), core::ScreenTags::Starting))
+        return nullptr;
     realtime::RealtimeClient* n = roomNetworkOf(client());
     return n && n->inRoom() && n->isHost() ? n : nullptr;
 }
 
+engine::Routine CustomizeRoom::closeAtStart() {
+    for (;;) {
+        if (core::GameData::statics(client()).gameState != core::GameStates::Waiting ||
+            core::ScreenGuards::isOpen(scene(), core::ScreenTags::Starting)) {
+            Close();
+            co_return;
+        }
+        co_await engine::wait(LobbyTunables::startCheckSeconds);
+    }
+}
+
 void CustomizeRoom::start() {
     UpdateValues();
+    startRoutine("closeAtStart", closeAtStart());
     if (!canCustom || hostNetwork()) return;
     for (engine::ObjectId id : buttons) {
         engine::GameObject* o = scene().findById(id);

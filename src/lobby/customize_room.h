@@ -6,6 +6,7 @@
 
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/routine.h"
 #include "platform/realtime/value.h"
 
 namespace jelly::realtime {
@@ -47,6 +48,8 @@ class CustomizeRoom : public engine::Component {
     static std::string shown(const std::string& key, float value);
 
   private:
+    // Closes the window once the start sequence runs: the rules are the room's until the round starts.
+    engine::Routine closeAtStart();
     realtime::RealtimeClient* hostNetwork() const;
     // Writes the value everywhere it goes: the copy, the room (with the editor's marker), the local
     // settings, then the lobby's mirror of the setting when it has one.

@@ -6,6 +6,8 @@ namespace jelly::lobby {
 struct LobbyTunables {
     // While the round has not started, the host's public/private switch rewrites "C3" this often.
     static constexpr double publicRewriteSeconds = 1.0;
+    // An open room info window looks this often whether the start sequence has begun, and closes then.
+    static constexpr double startCheckSeconds = 0.25;
     // The room list shows at most this many rooms.
     static constexpr int maxListedRooms = 12;
     // "RandomNumber" is drawn from 0 to this value, both included.

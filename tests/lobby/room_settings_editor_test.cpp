@@ -250,6 +250,24 @@ TEST_F(RoomInfoWindowTest, TheWindowOpensOnlyBeforeTheRoundAndWithNoTaskOrChatOp
     }
 }
 
+TEST_F(RoomInfoWindowTest, TheWindowClosesWhenTheStartSequenceBeginsAndTheRulesStayPut) {
+    ASSERT_TRUE(open(0));
+    auto& scene = client(0).scene();
+    scene.createObject("Startings").setTag("Starting");
+    // A press in the moment before the window goes changes nothing: the roles are being drawn.
+    EXPECT_TRUE(press(0, N::plusPrefix, "deserters"));
+    net_.frames(30);
+    EXPECT_EQ(scene.find(std::string(N::window)), nullptr);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(rules(i).value("deserters"), 1.0f) << i;
+    // Nor does one once the round runs.
+    scene.destroy(*scene.find("Startings"));
+    core::GameData::statics(client(0)).gameState = core::GameStates::Playing;
+    ASSERT_TRUE(opener(0).OpenRoomData() == false);
+    RoomInfoWindow::build(scene, nullptr);
+    net_.frames(1);
+    EXPECT_EQ(scene.find(std::string(N::window)), nullptr) << "a window made anyway closes at once";
+}
+
 TEST_F(RoomInfoWindowTest, TheHostsSwitchRewritesC3EverySecondUntilTheRoundStarts) {
     ASSERT_TRUE(open(0));
     ASSERT_TRUE(open(1));
