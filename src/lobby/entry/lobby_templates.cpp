@@ -99,6 +99,12 @@ CreateOrJoinScreen LobbyTemplates::createOrJoin(Scene& scene, GameObject* parent
                               pick(scene, "Refresh", "Actualizar"), Size::note, Theme::secondary);
     auto& content = ui.node(&panel, LobbyNames::roomListContent, at({0, 15}, {560, 480}));
     auto& listings = content.addComponent<RoomListingsMenu>();
+    listings._emptyText =
+        ui.text(&panel, "RoomListEmpty", at({0, 40}, {520, 40}),
+                pick(scene, "No open rooms match the filters", "Ninguna sala abierta coincide"), Size::note,
+                Theme::mutedInk)
+            .gameObject()
+            .id();
     listings._content = content.id();
     listings._roomListing = std::string(LobbyNames::roomListingTemplate);
     canvas._roomListingsMenu = &listings;

@@ -28,6 +28,7 @@ void RoomListingsMenu::OnHide() {
     for (engine::ObjectId id : _listings)
         if (engine::GameObject* o = scene().findById(id)) scene().destroy(*o);
     _listings.clear();
+    layOut();
 }
 
 void RoomListingsMenu::onRoomList(const std::vector<realtime::RoomInfo>& rooms) {
@@ -63,6 +64,7 @@ void RoomListingsMenu::onRoomList(const std::vector<realtime::RoomInfo>& rooms) 
 }
 
 void RoomListingsMenu::layOut() {
+    if (engine::GameObject* empty = scene().findById(_emptyText)) empty->setActive(_listings.empty());
     for (size_t i = 0; i < _listings.size(); ++i)
         if (engine::GameObject* o = scene().findById(_listings[i]))
             if (auto* rect = o->getComponent<engine::RectTransform>())

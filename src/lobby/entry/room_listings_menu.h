@@ -20,6 +20,8 @@ class RoomListingsMenu : public engine::Component, private realtime::RealtimeLis
     engine::ObjectId _content = 0;
     std::string _roomListing;
     RoomsCanvases* _roomsCanvases = nullptr;
+    // A line shown while the list holds no entry.
+    engine::ObjectId _emptyText = 0;
 
     void FirstInitilize(RoomsCanvases* canvases) { _roomsCanvases = canvases; }
     // Removes every entry.
