@@ -30,12 +30,16 @@ void toogle_publicroom::start() {
 }
 
 engine::Routine toogle_publicroom::follow() {
+    bool first = true;
     while (core::GameData::statics(client()).gameState == core::GameStates::Waiting) {
         realtime::RealtimeClient* n = roomNetworkOf(client());
         if (const auto* room = n ? n->room() : nullptr) {
             const auto it = room->properties.find(std::string(protocol::RoomKeys::ROOM_PUBLIC));
             if (it != room->properties.end()) {
-                isPublic(client()) = readsAsOne(it->second);
+                // The host is the writer: after its first look it keeps its own state, since the room's copy
+                // still holds the old flag until a flip's echo is back.
+                if (first || !n->isHost()) isPublic(client()) = readsAsOne(it->second);
+                first = false;
                 ToggleObject();
             }
         }
