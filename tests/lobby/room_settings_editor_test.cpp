@@ -108,8 +108,10 @@ class RoomChanges : public realtime::RealtimeListener {
 // A host and two members in a match scene with the room's copy and a room info control.
 class RoomInfoWindowTest : public ::testing::Test {
   protected:
+    explicit RoomInfoWindowTest(server::LinkConditions link = {}) : net_(link) {}
     void SetUp() override {
         jelly::test::RoomPlan plan(3, root_, "INFO01");
+        plan.gameSeconds = 10;
         plan.setUpClient = [](session::GameSession& s) {
             RoomInfoWindow::registerTemplate(s.client());
             s.client().registerScene(2, "Game", [](engine::Scene& scene) {
@@ -292,6 +294,23 @@ TEST_F(RoomInfoWindowTest, TheHostsSwitchRewritesC3EverySecondUntilTheRoundStart
     heard.heard.clear();
     jelly::test::runSeconds(net_, 3.0);
     EXPECT_TRUE(heard.heard.empty());
+}
+
+// Every message takes a second each way, longer than the switch's beat.
+class SlowRoomInfoWindowTest : public RoomInfoWindowTest {
+  protected:
+    SlowRoomInfoWindowTest() : RoomInfoWindowTest(server::LinkConditions{1.0, 0.0, 0.0}) {}
+};
+
+TEST_F(SlowRoomInfoWindowTest, AFlipOfTheSwitchIsNotUndoneByTheRoomsLateEcho) {
+    ASSERT_TRUE(open(0));
+    ASSERT_TRUE(open(1));
+    jelly::test::runSeconds(net_, 2.5);
+    ASSERT_TRUE(engine::controls::press(client(0).scene(), std::string(N::publicSwitch)));
+    jelly::test::runSeconds(net_, 6.0);
+    EXPECT_FALSE(toogle_publicroom::isPublic(client(0)));
+    EXPECT_FALSE(toogle_publicroom::isPublic(client(1)));
+    for (int i = 0; i < 2; ++i) EXPECT_TRUE(roomHolds(i, "C3", Value(std::int32_t{0}))) << i;
 }
 
 TEST_F(RoomInfoWindowTest, AForgedRoomChangeFromAMemberIsRefusedByTheService) {
