@@ -10,6 +10,7 @@
 #include "platform/engine/client.h"
 #include "platform/engine/rect_transform.h"
 #include "platform/engine/scene.h"
+#include "platform/realtime/error_code.h"
 #include "platform/realtime/realtime_client.h"
 
 namespace jelly::lobby {
@@ -78,7 +79,11 @@ void RoomListingsMenu::onLeftRoom() {
 }
 
 void RoomListingsMenu::onRequestRefused(realtime::MessageKind request, const std::string& message) {
-    if (request != realtime::MessageKind::GetRoomList || !isActiveAndEnabled()) return;
+    // Only a filter the lobby cannot read empties the list; a list cut at the service's limit stands.
+    const std::string_view invalid = realtime::errorText(realtime::ErrorCode::InvalidFilter);
+    if (request != realtime::MessageKind::GetRoomList || !isActiveAndEnabled() ||
+        message.find(invalid) == std::string::npos)
+        return;
     OnHide();
     ShowError::showError(scene(), message);
 }
