@@ -42,7 +42,11 @@ int main(int argc, char** argv) {
     sim->add_option("--rounds", so.rounds, "Rounds to play in the one room")->capture_default_str();
     sim->add_option("--seed", so.seed, "Seed of every random draw; the same seed plays the same match")
         ->capture_default_str();
-    sim->add_option("--set", so.settings, "A room setting KEY=VALUE for the host, e.g. --set deserters=2");
+    sim->add_option(
+        "--set", so.settings,
+        "A room setting KEY=VALUE that the host sets in the room info window, e.g. --set deserters=2");
+    sim->add_option("--find", so.find, "How the other bots find the room: list or code")
+        ->capture_default_str();
     sim->add_option("--map", so.mapFile, "Map file (default: the shipped map)");
     sim->add_option("--log", so.logFile, "Write the match log (JSON lines) to this file");
     sim->add_option("--connect", so.connect, "Play on the server at HOST:PORT instead of in this process");

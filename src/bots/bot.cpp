@@ -19,13 +19,18 @@ constexpr std::string_view kLeftStick = "left";
 
 Bot::Bot(session::GameSession& session, const NavGrid& grid, const std::vector<engine::Vec2>& landmarks,
          RoomCodeBoard& board, BotOptions options)
-    : session_(session), controls_(session.client()), walker_(grid), context_{controls_,
-                                                                              walker_,
-                                                                              session.client().random(),
-                                                                              board,
-                                                                              landmarks,
-                                                                              options.expectedPlayers,
-                                                                              options.creator} {
+    : session_(session),
+      controls_(session.client()),
+      walker_(grid),
+      context_{controls_,
+               walker_,
+               session.client().random(),
+               board,
+               landmarks,
+               options.expectedPlayers,
+               options.creator,
+               options.roomSettings,
+               options.findInList} {
     // Nobody looks at a bot's screen: it reads what it needs itself.
     session.client().setScreenDrawn(false);
 }

@@ -26,6 +26,10 @@ struct BotOptions {
     bool creator = false;
     // The room's host starts each round once this many players are in.
     int expectedPlayers = 6;
+    // The room rules the creator sets with the room info window before the first round.
+    RoomRules roomSettings = {};
+    // The others pick the room from the room list instead of typing its code.
+    bool findInList = false;
 };
 
 // A player whose input comes from code: each step it looks at its own client's screen and feeds that

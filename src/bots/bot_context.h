@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <string>
 #include <vector>
 
 #include "bots/bot_controls.h"
@@ -9,6 +11,9 @@
 #include "platform/engine/random.h"
 
 namespace jelly::bots {
+
+// Room rules by key, as `jelly sim --set` gives them.
+using RoomRules = std::map<std::string, float>;
 
 // What every behaviour of one bot works with: its hands, its legs, its own generator and what it knows.
 struct BotContext {
@@ -22,6 +27,10 @@ struct BotContext {
     int expectedPlayers = 0;
     // This bot creates the room.
     bool creator = false;
+    // What the creator sets in the room info window.
+    RoomRules roomSettings = {};
+    // Pick the room from the list rather than typing the code.
+    bool findInList = false;
 };
 
 }  // namespace jelly::bots

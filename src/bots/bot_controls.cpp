@@ -53,6 +53,10 @@ bool BotControls::canPress(const std::string& objectName) const {
     return engine::controls::canPress(client_.scene(), objectName);
 }
 
+bool BotControls::setToggle(const std::string& objectName, bool on) {
+    return engine::controls::setToggle(client_.scene(), objectName, on);
+}
+
 bool BotControls::type(const std::string& objectName, const std::string& text) {
     return engine::controls::type(client_.scene(), objectName, text);
 }

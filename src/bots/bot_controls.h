@@ -34,6 +34,8 @@ class BotControls {
     bool holdDown(const std::string& objectName);
     // Lifts the finger from a held control.
     void letGo(const std::string& objectName);
+    // Turns the named toggle on or off; false when it is not there or not usable.
+    bool setToggle(const std::string& objectName, bool on);
     // Types into the named input field.
     bool type(const std::string& objectName, const std::string& text);
 

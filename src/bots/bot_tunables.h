@@ -34,6 +34,13 @@ struct BotTunables {
     static constexpr double startSettleSeconds = 2.0;
     // Seconds a bot waits after a screen opens before it operates it, as a person would read it first.
     static constexpr double readSeconds = 0.25;
+    // Seconds the host reads the room info window before it changes a setting.
+    static constexpr double settingsReadSeconds = 1.0;
+    // Seconds the host waits for a pressed room setting to be redrawn before it presses again.
+    static constexpr double settingEchoSeconds = 2.0;
+    // Times a bot that picks the room from the list asks the list again (a second apart) before it types
+    // the code instead.
+    static constexpr int listRefreshes = 5;
     // Seconds between two presses of a mini-game's controls.
     static constexpr double pressInterval = 0.2;
     // A mini-game still open after this long is closed and its station tried later.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +30,8 @@ struct BotView {
     bool isHost = false;
     int playersInRoom = 0;
     std::string roomName;
+    // The player's own nickname.
+    std::string nickname;
     // The role revealed to this player; nothing before the reveal.
     std::optional<std::int32_t> role;
     std::optional<engine::Vec2> self;
@@ -47,6 +50,11 @@ struct BotView {
     std::optional<engine::Vec2> repairAt;
     // The points the open hack tablet shows; nothing while no tablet is open.
     std::optional<int> tabletPoints;
+    // The room info window is open, and what it shows of each setting (toggles as "1" or "0").
+    bool roomInfoOpen = false;
+    std::map<std::string, std::string> roomSettingsShown;
+    // The room list's entries: each entry's control and the nickname it shows.
+    std::vector<std::pair<std::string, std::string>> listedRooms;
 };
 
 }  // namespace jelly::bots

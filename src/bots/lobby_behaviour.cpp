@@ -15,6 +15,20 @@ std::string name(std::string_view n) {
 
 }  // namespace
 
+bool LobbyBehaviour::pickFromList(const BotView& view, BotContext& c) {
+    if (listRefreshes_ > BotTunables::listRefreshes || c.board.hostNickname.empty()) return false;
+    for (const auto& [control, nickname] : view.listedRooms)
+        if (nickname == c.board.hostNickname && c.controls.press(control)) {
+            retryAt_ = view.time + BotTunables::joinRetrySeconds;
+            return true;
+        }
+    // Not listed yet (the room opens once its match scene runs): ask again in a while.
+    ++listRefreshes_;
+    c.controls.press(name(N::refreshRoomsButton));
+    retryAt_ = view.time + BotTunables::joinRetrySeconds;
+    return true;
+}
+
 void LobbyBehaviour::step(const BotView& view, BotContext& c) {
     if (view.errorShown) {
         c.controls.press(name(N::errorCloseButton));
@@ -33,6 +47,7 @@ void LobbyBehaviour::step(const BotView& view, BotContext& c) {
         return;
     }
     if (c.board.code.empty()) return;
+    if (c.findInList && pickFromList(view, c)) return;
     if (joinWindowOpen_) {
         joinWindowOpen_ = false;
         if (c.controls.type(name(N::joinIdInput), c.board.code) && c.controls.press(name(N::joinButton))) {

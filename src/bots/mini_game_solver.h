@@ -5,8 +5,8 @@
 #include "bots/bot_context.h"
 #include "bots/bot_view.h"
 #include "bots/clean_solver.h"
-#include "bots/fuse_solver.h"
 #include "bots/crowbar_solver.h"
+#include "bots/fuse_solver.h"
 #include "bots/microbe_solver.h"
 #include "bots/stabiliser_solver.h"
 

@@ -15,12 +15,15 @@
 #include "devices/hacking_tunables.h"
 #include "devices/window_quest_pointer.h"
 #include "lobby/entry/lobby_names.h"
+#include "lobby/room_info_names.h"
 #include "platform/engine/client.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/text.h"
+#include "platform/engine/toggle.h"
 #include "platform/session/game_session.h"
 #include "protocol/player_keys.h"
 #include "protocol/player_property.h"
+#include "protocol/room_keys.h"
 
 namespace jelly::bots {
 
@@ -42,7 +45,41 @@ bool lineOfSight(engine::Scene& scene, engine::Vec2 from, engine::Vec2 to) {
     return !scene.physics().blocked(from, d * (1.0f / length), length, 1u << core::Layers::Map);
 }
 
+// What a text shows: the text without the marks that keep a typed name from being read as tags.
+std::string shownText(const engine::GameObject* o) {
+    const auto* text = o ? o->getComponent<engine::Text>() : nullptr;
+    if (!text) return {};
+    std::string out = text->text;
+    for (const std::string mark : {"<noparse>", "</noparse>"})
+        for (auto at = out.find(mark); at != std::string::npos; at = out.find(mark))
+            out.erase(at, mark.size());
+    return out;
+}
+
 }  // namespace
+
+void Perception::readLobbyScreens(engine::Scene& scene, BotView& v) {
+    using lobby::RoomInfoNames;
+    if (auto* window = scene.find(std::string(RoomInfoNames::window));
+        window && !window->isBeingDestroyed()) {
+        v.roomInfoOpen = true;
+        for (const auto& rule : protocol::kRoomSettings) {
+            const std::string key(rule.key);
+            auto* shown = scene.find(std::string(RoomInfoNames::valuePrefix) + key);
+            if (!shown) continue;
+            if (const auto* toggle = shown->getComponent<engine::Toggle>())
+                v.roomSettingsShown[key] = toggle->isOn() ? "1" : "0";
+            else
+                v.roomSettingsShown[key] = shownText(shown);
+        }
+    }
+    if (auto* list = scene.find(std::string(lobby::LobbyNames::roomListContent)))
+        for (auto* entry : list->children())
+            if (entry->activeInHierarchy() && !entry->isBeingDestroyed())
+                v.listedRooms.emplace_back(
+                    entry->name(),
+                    shownText(entry->findChild(std::string(lobby::LobbyNames::roomEntryNickname))));
+}
 
 const Perception::Indexes& Perception::indexesOf(engine::Scene& scene) {
     return indexes_.of(scene, [](engine::Scene& s) {
@@ -66,6 +103,7 @@ BotView Perception::look(session::GameSession& session) {
     v.gameState = core::GameData::statics(client).gameState;
     v.inRoom = network.inRoom();
     v.isHost = network.isHost();
+    v.nickname = network.nickname();
     if (const auto* room = network.room()) {
         v.roomName = room->name;
         v.playersInRoom = static_cast<int>(network.players().size());
@@ -84,6 +122,7 @@ BotView Perception::look(session::GameSession& session) {
     if (const auto* registry = client.state().find<core::MatchRegistry>();
         registry && registry->playersInRoom)
         v.avatarsShown = registry->playersInRoom->playersCountNumber;
+    readLobbyScreens(scene, v);
     engine::GameObject* avatar = in.self->first();
     if (!avatar) return v;
     const engine::Vec2 self = avatar->position().xy();

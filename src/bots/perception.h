@@ -43,6 +43,8 @@ class Perception {
     static std::vector<engine::Vec2> stationsUnder(const engine::GameObject* root);
     // The sabotage warning with its pointer, and the purse an open hack tablet shows.
     static void readHacking(engine::Scene& scene, BotView& v);
+    // The room info window's shown settings and the room list's entries, when they are on the screen.
+    static void readLobbyScreens(engine::Scene& scene, BotView& v);
 
     engine::SceneKept<Indexes> indexes_;
     core::OpenScreens blockingScreens_{core::ScreenGuards::Blocking};

@@ -9,6 +9,8 @@ struct RoomCodeBoard {
     std::string code;
     // When a bot last said it was in that room (its client's game seconds).
     double seenAt = 0;
+    // The creator's nickname, which the room list shows for the room.
+    std::string hostNickname;
 };
 
 }  // namespace jelly::bots

@@ -15,7 +15,9 @@
 #include "core/starting.h"
 #include "core/versus_events.h"
 #include "kills/kill_parts.h"
+#include "lobby/room_info_btn.h"
 #include "lobby/room_name_update.h"
+#include "lobby/toogle_publicroom.h"
 #include "platform/engine/button.h"
 #include "platform/engine/client.h"
 #include "platform/engine/clip_player.h"
@@ -94,9 +96,14 @@ engine::ObjectId roleControl(const engine::ScreenBuilder& ui, GameObject& contro
 
 // The room information control of the waiting room, which also shows the room code.
 engine::ObjectId roomButton(const engine::ScreenBuilder& ui, GameObject& controls) {
-    auto& o = ui.imageButton(&controls, "RoomInfoSettingsButton", at({0, 180}, Theme::roleControl), "button",
-                             Theme::hudControl)
-                  .gameObject();
+    auto& button = ui.imageButton(&controls, "RoomInfoSettingsButton", at({0, 180}, Theme::roleControl),
+                                  "button", Theme::hudControl);
+    auto& o = button.gameObject();
+    auto& opener = o.addComponent<lobby::roomInfoBtn>();
+    // The host's public flag is written from the start of the waiting room, not only while the window is
+    // open: joining from the room list asks for it in the form the switch writes.
+    o.addComponent<lobby::toogle_publicroom>();
+    button.addListener([&opener] { opener.OpenRoomData(); });
     ui.boldText(&o, "RoomInfoSettingsButtonText", at({0, 14}, {140, 30}), "ROOM", Size::caption);
     ui.boldText(&o, "RoomInfoSettingsButtonCode", at({0, -14}, {140, 30}), "", Size::small, Theme::highlight)
         .gameObject()

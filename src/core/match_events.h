@@ -119,6 +119,15 @@ struct SabotageChanged {
 struct HackPointsChanged {
     int points;
 };
+// Lobby: a room setting changed in this client's copy (the editor's change reached it), and the room list
+// this client shows now holds `rooms` entries.
+struct RoomSettingChanged {
+    std::string key;
+    float value;
+};
+struct RoomListShown {
+    int rooms;
+};
 
 // The client's match events: the game writes them where things happen, and the match log, tests and the
 // subsystems that react subscribe. One per client, in its state.
@@ -146,6 +155,9 @@ struct MatchEvents {
     // Sabotage.
     MatchSignal<SabotageChanged> sabotageChanged;
     MatchSignal<HackPointsChanged> hackPointsChanged;
+    // Lobby.
+    MatchSignal<RoomSettingChanged> roomSettingChanged;
+    MatchSignal<RoomListShown> roomListShown;
 
     // The client's sink.
     static MatchEvents& of(engine::Client& client);

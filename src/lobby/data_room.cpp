@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/custom_data.h"
+#include "core/match_events.h"
 #include "platform/engine/client.h"
 #include "platform/engine/scene.h"
 #include "platform/session/game_session.h"
@@ -34,7 +35,13 @@ bool DataRoom::ApplyChange(core::customData& data, const realtime::Properties& c
 }
 
 void DataRoom::onRoomPropertiesUpdate(const realtime::Properties& changed) {
-    ApplyChange(client().state().get<core::customData>(), changed);
+    auto& data = client().state().get<core::customData>();
+    if (ApplyChange(data, changed)) {
+        auto& events = core::MatchEvents::of(client());
+        for (const auto& [key, value] : changed)
+            if (data.dataActual.count(key) && value.get<float>())
+                events.roomSettingChanged.emit({key, *value.get<float>()});
+    }
     // The settings editor answers "UpdateValues" and redraws from the copy.
     if (auto* editor = scene().findWithTag("customize")) editor->sendMessage("UpdateValues");
 }

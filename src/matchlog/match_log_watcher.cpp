@@ -81,6 +81,13 @@ void MatchLogWatcher::subscribe() {
         if (!e.reason.empty()) fields["reason"] = e.reason;
         write("round_end", fields);
     }));
+    // Lobby.
+    held.push_back(events.roomSettingChanged.subscribe([this](const core::RoomSettingChanged& e) {
+        write("settings", {{"key", e.key}, {"value", e.value}});
+    }));
+    held.push_back(events.roomListShown.subscribe([this](const core::RoomListShown& e) {
+        write("room_listed", {{"rooms", e.rooms}});
+    }));
 }
 
 }  // namespace jelly::bots

@@ -39,7 +39,8 @@ constexpr std::array<RemoteCallInfo, 12> kRemoteCalls = {{
     {"callNoVotes", ViewIds::VotingScreen, CallDelivery::AllBuffered},
     {"callCamToPlayer", ViewIds::VotingScreen, CallDelivery::AllBuffered},
     {"showTpStart", 0, CallDelivery::All},
-    {"RPC_ChangeReadyState", 0, CallDelivery::Host},
+    // A ready flag names its sender, who must be the one the service stamped.
+    {"RPC_ChangeReadyState", ViewIds::PlayerList, CallDelivery::Host, Authority::SenderIsPlayer, 0},
 }};
 
 // The table entry of a call name; nullptr for names the game does not know.

@@ -7,6 +7,8 @@ struct ViewIds {
     static constexpr int Chat = 1;
     static constexpr int VotingScreen = 2;
     static constexpr int ProgressBar = 3;
+    // The lobby's player list of the current room, which the ready flags are called on.
+    static constexpr int PlayerList = 4;
     // Ids the service gives to avatars and other created objects start here.
     static constexpr int FirstCreated = 10;
 };

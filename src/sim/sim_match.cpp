@@ -29,6 +29,7 @@ std::string checkOptions(const SimOptions& o) {
                std::to_string(o.expect);
     if (joining && o.connect.empty()) return "--join needs --connect: the room is on a running server";
     if (joining && o.expect == 0) return "--join needs --expect: how many players the room holds in all";
+    if (o.find != "code" && o.find != "list") return "--find must be list or code, not \"" + o.find + "\"";
     if (!o.chaos.empty() && !o.connect.empty())
         return "--chaos is for the service in this process; a server's network is made bad outside it";
     return {};
@@ -207,14 +208,13 @@ std::unique_ptr<SimMatch> SimMatch::create(const SimOptions& options, std::ostre
         if (!error.empty()) return nullptr;
         client.settings().setString("Name", name);
         const bool creator = i == 0 && !joining;
-        if (creator)
-            for (const auto& [key, value] : settings) client.settings().setFloat(key, value);
         m->sessions_.push_back(s);
         m->watchers_.push_back(std::make_unique<MatchLogWatcher>(*s, m->log_));
         m->lossListeners_.push_back(std::make_unique<LossListener>(*m, static_cast<size_t>(i)));
         s->network().addListener(*m->lossListeners_.back());
-        m->bots_.push_back(
-            std::make_unique<Bot>(*s, *m->grid_, m->landmarks_, m->board_, BotOptions{creator, expected}));
+        m->bots_.push_back(std::make_unique<Bot>(
+            *s, *m->grid_, m->landmarks_, m->board_,
+            BotOptions{creator, expected, creator ? settings : RoomRules{}, options.find == "list"}));
         client.loadScene(0);
     }
     return m;

@@ -13,8 +13,12 @@ struct SimOptions {
     // Rounds to play in the one room.
     int rounds = 1;
     std::uint64_t seed = 1;
-    // Room settings as "KEY=VALUE", written into the host's local settings before it creates the room.
+    // Room settings as "KEY=VALUE", which the host sets with the room info window's controls before the
+    // first round.
     std::vector<std::string> settings;
+    // How the other bots find the room: "code" (typed into the join window) or "list" (picked from the room
+    // list, by the creator's nickname; typed when the list does not show it).
+    std::string find = "code";
     // The map file; empty for the shipped map.
     std::string mapFile;
     // Where the match log goes; empty for none.

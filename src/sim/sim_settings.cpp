@@ -38,6 +38,14 @@ std::map<std::string, float> SimSettings::parse(const std::vector<std::string>& 
             error = "--set \"" + text + "\": " + key + " must be " + range.str();
             return {};
         }
+        // The host sets the rules with the editor's plus and minus, which reach only the steps of a range.
+        const float steps = (value - rule->min) / rule->step;
+        if (std::fabs(steps - std::round(steps)) > 1e-3f) {
+            std::ostringstream grid;
+            grid << rule->min << " in steps of " << rule->step;
+            error = "--set \"" + text + "\": " + key + " goes from " + grid.str();
+            return {};
+        }
         values[key] = value;
     }
     return values;

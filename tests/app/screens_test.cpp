@@ -80,13 +80,15 @@ TEST_F(PlayerScreens, LobbyWaitingRoomAndARoundDraw) {
     ASSERT_TRUE(runUntil(
         [&] {
             return me_->network().inLobby() &&
-                   engine::controls::canPress(me_->client().scene(), "CreateRoomButton");
+                   engine::controls::canPress(me_->client().scene(), "CreateRoomButton") &&
+                   !me_->client().scene().find("LoadingScreen");
         },
         10));
     auto lobby = shoot("lobby");
     EXPECT_GE(colours(*lobby), 3) << "the lobby is not blank";
-    SDL_Color create = lobby->pixel(320, 180);
-    EXPECT_GT(create.g, create.r) << "the green create button sits in the middle";
+    SDL_Color create = lobby->pixel(65, 195);
+    EXPECT_GT(create.g, create.r) << "the green create button sits left of the room list";
+    EXPECT_GT(create.g, create.b);
 
     ASSERT_TRUE(engine::controls::press(me_->client().scene(), "CreateRoomButton"));
     ASSERT_TRUE(

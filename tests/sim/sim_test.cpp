@@ -42,6 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadOptions{"NotANumber", with([](SimOptions& o) { o.settings = {"deserters=two"}; }),
                    "is not a number"},
         BadOptions{"OutOfRange", with([](SimOptions& o) { o.settings = {"deserters=3"}; }), "must be 1 to 2"},
+        BadOptions{"OffTheSteps", with([](SimOptions& o) { o.settings = {"rechargetime=12"}; }),
+                   "rechargetime goes from 10 in steps of 5"},
         BadOptions{"MissingMap", with([](SimOptions& o) { o.mapFile = "/nonexistent/none.json"; }),
                    "none.json"},
         BadOptions{"BadAddress", with([](SimOptions& o) { o.connect = "127.0.0.1"; }), "HOST:PORT"},

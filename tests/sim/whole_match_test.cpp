@@ -17,7 +17,7 @@ using Line = nlohmann::json;
 
 // The fixed match of this test: its log's hash as recorded. A change of what bots or the game do changes it;
 // when that is on purpose, record the hash the failure prints.
-constexpr std::uint64_t kRecordedHash = 0x0ef90184842d0a8full;
+constexpr std::uint64_t kRecordedHash = 0x7453551e1b2c9b29ull;
 constexpr int kPlayers = 5;
 constexpr int kRounds = 2;
 // A seed whose two rounds end one each way, with one task per player and a short kill cooldown, and in which
@@ -50,13 +50,15 @@ TEST(WholeMatchTest, BotsPlayRoundsWithStepsAndKillsAndTheSameSeedGivesTheRecord
     const std::int32_t host = m->players().front()->network().localActor();
     const auto lines = linesOf(out.str());
     std::map<std::string, int> kinds;
-    std::map<int, std::int32_t> roleOf;  // by actor, as each player's own reveal showed it
+    std::map<int, std::int32_t> roleOf;      // by actor, as each player's own reveal showed it
+    std::map<std::string, float> hostEdits;  // the settings the host's editor changed, as its copy took them
     std::set<int> stepMakers;
     int kills = 0, roundStarts = 0;
     for (const auto& l : lines) {
         const std::string kind = l["ev"];
         ++kinds[kind];
         const int client = l["client"];
+        if (kind == "settings" && client == host) hostEdits[l["key"]] = l["value"];
         if (kind == "round_start") {
             ++roundStarts;
             EXPECT_EQ(l["players"].size(), static_cast<size_t>(kPlayers));
@@ -84,6 +86,8 @@ TEST(WholeMatchTest, BotsPlayRoundsWithStepsAndKillsAndTheSameSeedGivesTheRecord
         }
     }
     // Every bot came in through the lobby and every round started and ended on every client.
+    // The host set both rules with the room info window's controls (minus once and twice).
+    EXPECT_EQ(hostEdits, (std::map<std::string, float>{{"normal", 1.0f}, {"rechargetime", 10.0f}}));
     EXPECT_EQ(kinds["room_created"], 1);
     EXPECT_EQ(kinds["room_joined"], kPlayers);
     EXPECT_EQ(roundStarts, kRounds * kPlayers);

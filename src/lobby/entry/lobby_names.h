@@ -18,6 +18,9 @@ struct LobbyNames {
     static constexpr std::string_view blackScreenTemplate = "JoinCreateBlack";
     static constexpr std::string_view joinWindowTemplate = "JoinRoomWindow";
     static constexpr std::string_view createOrJoinTemplate = "CreateOrJoinRoomCanvas";
+    static constexpr std::string_view roomListingTemplate = "RoomListing";
+    static constexpr std::string_view currentRoomTemplate = "CurrentRoomCanvas";
+    static constexpr std::string_view playerListingTemplate = "PlayerListing";
 
     // Tags.
     static constexpr std::string_view errorTag = "Error";
@@ -37,6 +40,18 @@ struct LobbyNames {
     static constexpr std::string_view joinWindow = "JoinRoomWindow";
     static constexpr std::string_view title = "TitleText";
     static constexpr std::string_view nicknameLabel = "NicknameText";
+    static constexpr std::string_view versionText = "VersionText";
+    // The room list panel, its entries (named in the order they were made: "RoomEntry0", ...) and filters.
+    static constexpr std::string_view roomListPanel = "RoomListPanel";
+    static constexpr std::string_view roomListContent = "RoomListContent";
+    static constexpr std::string_view roomEntryPrefix = "RoomEntry";
+    static constexpr std::string_view roomEntryNickname = "RoomEntryNickname";
+    static constexpr std::string_view roomEntryPlayers = "RoomEntryPlayers";
+    // The current-room screen's player list and its entries' texts.
+    static constexpr std::string_view playerList = "PlayerList";
+    static constexpr std::string_view playerEntryText = "PlayerEntryText";
+    static constexpr std::string_view readyText = "ReadyText";
+    static constexpr std::string_view randomNumberText = "RandomNumberText";
 
     // Controls.
     static constexpr std::string_view createRoomButton = "CreateRoomButton";
@@ -45,6 +60,16 @@ struct LobbyNames {
     static constexpr std::string_view joinButton = "JoinButton";
     static constexpr std::string_view joinCloseButton = "JoinCloseButton";
     static constexpr std::string_view errorCloseButton = "ErrorCloseButton";
+    static constexpr std::string_view nicknameField = "NicknameInput";
+    static constexpr std::string_view refreshRoomsButton = "RefreshRoomsButton";
+    static constexpr std::string_view filterOneDeserter = "FilterOneDeserter";
+    static constexpr std::string_view filterTwoDeserters = "FilterTwoDeserters";
+    static constexpr std::string_view filterDetective = "FilterDetective";
+    static constexpr std::string_view filterPenalty = "FilterPenalty";
+    static constexpr std::string_view readyButton = "ReadyButton";
+    static constexpr std::string_view startRoomButton = "CurrentRoomStartButton";
+    static constexpr std::string_view leaveRoomButton = "LeaveRoomButton";
+    static constexpr std::string_view randomNumberButton = "RandomNumberButton";
 
     // Clips and the operations their end events call.
     static constexpr std::string_view logoClip = "logo";

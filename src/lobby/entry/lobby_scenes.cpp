@@ -3,11 +3,15 @@
 #include <string>
 
 #include "lobby/entry/connection_test.h"
+#include "lobby/entry/create_or_join_room_canvas.h"
+#include "lobby/entry/current_room_canvas.h"
 #include "lobby/entry/entry_tunables.h"
 #include "lobby/entry/lobby_names.h"
 #include "lobby/entry/lobby_templates.h"
 #include "lobby/entry/logo_show.h"
+#include "lobby/entry/rooms_canvases.h"
 #include "lobby/entry/show_error.h"
+#include "lobby/room_info_window.h"
 #include "platform/engine/client.h"
 #include "platform/engine/clip_player.h"
 #include "platform/engine/scene.h"
@@ -15,6 +19,8 @@
 #include "platform/engine/text.h"
 
 namespace jelly::lobby {
+
+using engine::GameObject;
 
 LogoScreen LobbyScenes::buildLogo(engine::Scene& scene) {
     const engine::ScreenBuilder ui(scene);
@@ -42,9 +48,14 @@ void LobbyScenes::buildRooms(engine::Scene& scene) {
     connection.addComponent<ShowError>();
 
     auto& canvases = scene.createObject(std::string(LobbyNames::roomsCanvases));
-    scene.instantiate(std::string(LobbyNames::createOrJoinTemplate), {}, 0, &canvases);
+    auto& set = canvases.addComponent<RoomsCanvases>();
+    if (GameObject* o = scene.instantiate(std::string(LobbyNames::createOrJoinTemplate), {}, 0, &canvases))
+        set._createOrJoinRoomCanvas = o->getComponent<CreateOrJoinRoomCanvas>();
     // The current-room screen is part of the set but no lobby operation shows it.
-    scene.createObject(std::string(LobbyNames::currentRoomCanvas), &canvases).setActive(false);
+    if (GameObject* o = scene.instantiate(std::string(LobbyNames::currentRoomTemplate), {}, 0, &canvases)) {
+        set._currentRoomCanvas = o->getComponent<CurrentRoomCanvas>();
+        o->setActive(false);
+    }
 
     if (engine::GameObject* loading = scene.instantiate(std::string(LobbyNames::loadingTemplate)))
         test.loading = loading->id();
@@ -52,6 +63,7 @@ void LobbyScenes::buildRooms(engine::Scene& scene) {
 
 void registerLobbyScenes(engine::Client& client) {
     LobbyTemplates::registerAll(client);
+    RoomInfoWindow::registerTemplate(client);
     ShowError::listenForReturns(client);
     client.registerScene(LobbyNames::logoBuildIndex, std::string(LobbyNames::logoScene),
                          LobbyScenes::buildLogo);

@@ -2,15 +2,27 @@
 
 #include <string>
 
+#include "lobby/entry/create_or_join_room_canvas.h"
 #include "lobby/entry/create_room_menu.h"
+#include "lobby/entry/current_room_canvas.h"
 #include "lobby/entry/destro_black_screen_join_create.h"
 #include "lobby/entry/entry_tunables.h"
 #include "lobby/entry/error_show.h"
+#include "lobby/entry/filter.h"
 #include "lobby/entry/hide_loading.h"
 #include "lobby/entry/join_room_by_id.h"
+#include "lobby/entry/leave_room_menu.h"
 #include "lobby/entry/loading.h"
 #include "lobby/entry/lobby_names.h"
+#include "lobby/entry/player_listing.h"
+#include "lobby/entry/player_listings_menu.h"
+#include "lobby/entry/random_custom_property_generator.h"
+#include "lobby/entry/room_listing.h"
+#include "lobby/entry/room_listings_menu.h"
+#include "lobby/entry/room_view.h"
+#include "lobby/entry/set_name.h"
 #include "lobby/entry/show_join.h"
+#include "lobby/entry/version_show.h"
 #include "platform/engine/button.h"
 #include "platform/engine/client.h"
 #include "platform/engine/clip_player.h"
@@ -20,6 +32,9 @@
 #include "platform/engine/screen_builder.h"
 #include "platform/engine/templates.h"
 #include "platform/engine/text.h"
+#include "platform/engine/toggle.h"
+#include "platform/session/network_view.h"
+#include "protocol/view_ids.h"
 
 namespace jelly::lobby {
 
@@ -37,6 +52,11 @@ constexpr int kBlackScreenOrder = 20;
 constexpr int kLoadingOrder = 25;
 constexpr int kErrorOrder = 30;
 
+// Numbers the room list's entries as they are made, per client.
+struct RoomEntryCounter {
+    int next = 0;
+};
+
 std::string pick(Scene& scene, const char* en, const char* es) {
     return scene.client().localization().pick(en, es);
 }
@@ -45,21 +65,177 @@ std::string pick(Scene& scene, const char* en, const char* es) {
 
 CreateOrJoinScreen LobbyTemplates::createOrJoin(Scene& scene, GameObject* parent) {
     const engine::ScreenBuilder ui(scene);
+    CreateOrJoinScreen ids;
     auto& root = ui.cover(parent, LobbyNames::createOrJoinRoomCanvas, Theme::background, kLobbyOrder);
     auto& menu = root.addComponent<CreateRoomMenu>();
-    auto& title = ui.boldText(&root, LobbyNames::title, at({0, 220}, {800, 130}), "Jelly", Size::title);
-    const std::string nick = scene.client().settings().getString("Name", EntryTunables::defaultNickname);
-    auto& nickname = ui.text(&root, LobbyNames::nicknameLabel, at({0, 120}, {800, 50}),
-                             pick(scene, "Playing as ", "Jugando como ") + nick, Size::body, Theme::mutedInk);
-    auto& create = ui.button(&root, LobbyNames::createRoomButton, at({0, 0}, Theme::wideButton),
+    auto& canvas = root.addComponent<CreateOrJoinRoomCanvas>();
+    auto& title = ui.boldText(&root, LobbyNames::title, at({-330, 230}, {560, 130}), "Jelly", Size::title);
+
+    // The nickname, as typed; kept when the edit ends.
+    ui.text(&root, LobbyNames::nicknameLabel, at({-330, 140}, {420, 40}), pick(scene, "Nickname", "Apodo"),
+            Size::body, Theme::mutedInk);
+    auto& field = ui.input(&root, LobbyNames::nicknameField, at({-330, 88}, {420, 64}),
+                           pick(scene, "Your nickname", "Tu apodo"), Size::large);
+    auto& setName = field.gameObject().addComponent<SetName>();
+    setName.RoomName = field.gameObject().id();
+    field.onEndEdit([&setName](const std::string& text) { setName.SetUserName(text); });
+
+    auto& create = ui.button(&root, LobbyNames::createRoomButton, at({-330, -30}, Theme::wideButton),
                              pick(scene, "Create room", "Crear sala"), Size::body, Theme::accent);
     create.addListener([&menu] { menu.OnClick_CreateRoom(std::string()); });
-    auto& join = ui.button(&root, LobbyNames::joinByCodeButton, at({0, -120}, Theme::wideButton),
+    auto& join = ui.button(&root, LobbyNames::joinByCodeButton, at({-330, -140}, Theme::wideButton),
                            pick(scene, "Join by code", "Unirse con código"), Size::body, Theme::secondary);
     auto& show = join.gameObject().addComponent<ShowJoin>();
     join.addListener([&show] { show.showJoin(); });
-    return {root.id(), title.gameObject().id(), nickname.gameObject().id(), create.gameObject().id(),
-            join.gameObject().id()};
+    auto& version = ui.text(&root, LobbyNames::versionText, engine::anchored({0, 0}, {70, 24}, {120, 30}), "",
+                            Size::caption, Theme::mutedInk);
+    version.gameObject().addComponent<versionShow>();
+
+    // The room list: the public rooms that the filters below allow.
+    auto& panel = ui.panel(&root, LobbyNames::roomListPanel, at({300, 0}, {600, 640}), Theme::window);
+    ui.boldText(&panel, "RoomListTitle", at({-150, 285}, {260, 50}), pick(scene, "ROOMS", "SALAS"),
+                Size::large);
+    auto& refresh = ui.button(&panel, LobbyNames::refreshRoomsButton, at({190, 285}, {180, 50}),
+                              pick(scene, "Refresh", "Actualizar"), Size::note, Theme::secondary);
+    auto& content = ui.node(&panel, LobbyNames::roomListContent, at({0, 15}, {560, 480}));
+    auto& listings = content.addComponent<RoomListingsMenu>();
+    listings._emptyText =
+        ui.text(&panel, "RoomListEmpty", at({0, 40}, {520, 40}),
+                pick(scene, "No open rooms match the filters", "Ninguna sala abierta coincide"), Size::note,
+                Theme::mutedInk)
+            .gameObject()
+            .id();
+    listings._content = content.id();
+    listings._roomListing = std::string(LobbyNames::roomListingTemplate);
+    canvas._roomListingsMenu = &listings;
+    auto& view = panel.addComponent<RoomView>();
+    view.listings = &listings;
+    // Showing the panel again asks again, with the filters as they are now.
+    GameObject* panelObject = &panel;
+    refresh.addListener([panelObject] {
+        panelObject->setActive(false);
+        panelObject->setActive(true);
+    });
+
+    auto& filter = panel.addComponent<Filter>();
+    struct FilterControl {
+        std::string_view name;
+        const char *en, *es;
+        engine::ObjectId* id;
+        void (Filter::*set)(bool);
+    };
+    const FilterControl controls[] = {
+        {LobbyNames::filterOneDeserter, "1 impostor", "1 impostor", &filter.oneDesertersToggle,
+         &Filter::OneDeserter},
+        {LobbyNames::filterTwoDeserters, "2 impostors", "2 impostores", &filter.twoDesertersToggle,
+         &Filter::TwoDeserter},
+        {LobbyNames::filterDetective, "Detective", "Detective", &filter.enableDetectiveToggle,
+         &Filter::EnableDetective},
+        {LobbyNames::filterPenalty, "Penalty", "Penalización", &filter.penaltyToggle, &Filter::EnablePenalty},
+    };
+    for (size_t i = 0; i < std::size(controls); ++i) {
+        const auto& c = controls[i];
+        const float x = -210.0f + 140.0f * static_cast<float>(i);
+        auto& toggle = ui.toggle(&panel, c.name, at({x, -265}, {40, 40}), true);
+        ui.text(&panel, std::string(c.name) + "Label", at({x, -295}, {140, 26}), pick(scene, c.en, c.es),
+                Size::caption, Theme::mutedInk);
+        *c.id = toggle.gameObject().id();
+        Filter* f = &filter;
+        auto set = c.set;
+        toggle.addListener([f, set](bool on) { (f->*set)(on); });
+    }
+
+    ids.root = root.id();
+    ids.title = title.gameObject().id();
+    ids.nickname = field.gameObject().id();
+    ids.createRoom = create.gameObject().id();
+    ids.joinByCode = join.gameObject().id();
+    ids.version = version.gameObject().id();
+    ids.roomList = panel.id();
+    ids.roomListContent = content.id();
+    ids.refresh = refresh.gameObject().id();
+    ids.filterOne = filter.oneDesertersToggle;
+    ids.filterTwo = filter.twoDesertersToggle;
+    ids.filterDetective = filter.enableDetectiveToggle;
+    ids.filterPenalty = filter.penaltyToggle;
+    return ids;
+}
+
+RoomListingScreen LobbyTemplates::roomListing(Scene& scene, GameObject* parent) {
+    const engine::ScreenBuilder ui(scene);
+    // Entries are named in the order they are made, so each can be told apart on the screen.
+    const std::string name = std::string(LobbyNames::roomEntryPrefix) +
+                             std::to_string(scene.client().state().get<RoomEntryCounter>().next++);
+    auto& button = ui.button(parent, name, engine::anchored({0.5f, 1}, {0, -20}, {560, 36}), "", Size::note,
+                             Theme::inset);
+    auto& listing = button.gameObject().addComponent<RoomListing>();
+    auto& nick = ui.text(&button.gameObject(), LobbyNames::roomEntryNickname, at({-110, 0}, {320, 34}), "",
+                         Size::note);
+    nick.align = engine::Text::Align::Left;
+    auto& players = ui.text(&button.gameObject(), LobbyNames::roomEntryPlayers, at({170, 0}, {200, 34}), "",
+                            Size::caption, Theme::highlight);
+    listing._text = nick.gameObject().id();
+    listing._conections = players.gameObject().id();
+    button.addListener([&listing] { listing.OnClick_Button(); });
+    return {button.gameObject().id(), nick.gameObject().id(), players.gameObject().id()};
+}
+
+CurrentRoomScreen LobbyTemplates::currentRoom(Scene& scene, GameObject* parent) {
+    const engine::ScreenBuilder ui(scene);
+    CurrentRoomScreen ids;
+    auto& root = ui.cover(parent, LobbyNames::currentRoomCanvas, Theme::background, kLobbyOrder);
+    auto& canvas = root.addComponent<CurrentRoomCanvas>();
+    ui.boldText(&root, "CurrentRoomTitle", at({-200, 290}, {500, 70}), pick(scene, "PLAYERS", "JUGADORES"),
+                Size::heading);
+    auto& list = ui.panel(&root, LobbyNames::playerList, at({-200, -30}, {520, 480}), Theme::window);
+    list.addComponent<session::NetworkView>(protocol::ViewIds::PlayerList);
+    auto& players = list.addComponent<PlayerListingsMenu>();
+    players._content = list.id();
+    players._playerListing = std::string(LobbyNames::playerListingTemplate);
+    canvas._playerListingMenu = &players;
+
+    auto& ready = ui.button(&root, LobbyNames::readyButton, at({330, 150}, {300, 80}), "", Size::body,
+                            Theme::secondary);
+    auto& readyText =
+        ui.boldText(&ready.gameObject(), LobbyNames::readyText, at({0, 0}, {280, 70}), "N", Size::large);
+    players._readyUpText = readyText.gameObject().id();
+    ready.addListener([&players] { players.OnClick_ReadyUp(); });
+    auto& start = ui.button(&root, LobbyNames::startRoomButton, at({330, 50}, {300, 80}),
+                            pick(scene, "Start", "Empezar"), Size::body, Theme::accent);
+    start.addListener([&players] { players.OnClick_StartGame(); });
+    auto& leave = ui.button(&root, LobbyNames::leaveRoomButton, at({330, -50}, {300, 80}),
+                            pick(scene, "Leave", "Salir"), Size::body, Theme::danger);
+    auto& leaveMenu = leave.gameObject().addComponent<LeaveRoomMenu>();
+    canvas._leaveRoomMenu = &leaveMenu;
+    leave.addListener([&leaveMenu] { leaveMenu.OnClick_LeaveRoom(); });
+    auto& random = ui.button(&root, LobbyNames::randomNumberButton, at({330, -150}, {300, 80}),
+                             pick(scene, "Random number", "Número al azar"), Size::note, Theme::inset);
+    auto& randomText = ui.boldText(&root, LobbyNames::randomNumberText, at({330, -225}, {300, 50}), "",
+                                   Size::large, Theme::highlight);
+    auto& generator = random.gameObject().addComponent<RandomCustomPropertyGenerator>();
+    generator._text = randomText.gameObject().id();
+    random.addListener([&generator] { generator.OnClick_Button(); });
+
+    ids.root = root.id();
+    ids.playerList = list.id();
+    ids.ready = ready.gameObject().id();
+    ids.readyText = readyText.gameObject().id();
+    ids.start = start.gameObject().id();
+    ids.leave = leave.gameObject().id();
+    ids.random = random.gameObject().id();
+    ids.randomText = randomText.gameObject().id();
+    return ids;
+}
+
+PlayerListingScreen LobbyTemplates::playerListing(Scene& scene, GameObject* parent) {
+    const engine::ScreenBuilder ui(scene);
+    auto& row =
+        ui.panel(parent, "PlayerEntry", engine::anchored({0.5f, 1}, {0, -22}, {480, 40}), Theme::inset);
+    auto& listing = row.addComponent<PlayerListing>();
+    auto& text = ui.text(&row, LobbyNames::playerEntryText, at({0, 0}, {460, 36}), "", Size::note);
+    text.align = engine::Text::Align::Left;
+    listing._text = text.gameObject().id();
+    return {row.id(), text.gameObject().id()};
 }
 
 JoinWindowScreen LobbyTemplates::joinWindow(Scene& scene, GameObject* parent) {
@@ -132,6 +308,10 @@ void LobbyTemplates::registerAll(engine::Client& client) {
     auto& t = client.templates();
     t.add(std::string(LobbyNames::createOrJoinTemplate),
           engine::screenTemplate(&LobbyTemplates::createOrJoin));
+    t.add(std::string(LobbyNames::roomListingTemplate), engine::screenTemplate(&LobbyTemplates::roomListing));
+    t.add(std::string(LobbyNames::currentRoomTemplate), engine::screenTemplate(&LobbyTemplates::currentRoom));
+    t.add(std::string(LobbyNames::playerListingTemplate),
+          engine::screenTemplate(&LobbyTemplates::playerListing));
     t.add(std::string(LobbyNames::joinWindowTemplate), engine::screenTemplate(&LobbyTemplates::joinWindow));
     t.add(std::string(LobbyNames::errorTemplate), engine::screenTemplate(&LobbyTemplates::errorWindow));
     t.add(std::string(LobbyNames::loadingTemplate), engine::screenTemplate(&LobbyTemplates::loading));

@@ -9,9 +9,23 @@ class Scene;
 
 namespace jelly::lobby {
 
-// The create-or-join screen's objects.
+// The create-or-join screen's objects, with its room list panel.
 struct CreateOrJoinScreen {
-    engine::ObjectId root{}, title{}, nickname{}, createRoom{}, joinByCode{};
+    engine::ObjectId root{}, title{}, nickname{}, createRoom{}, joinByCode{}, version{};
+    engine::ObjectId roomList{}, roomListContent{}, refresh{};
+    engine::ObjectId filterOne{}, filterTwo{}, filterDetective{}, filterPenalty{};
+};
+// One room of the room list.
+struct RoomListingScreen {
+    engine::ObjectId root{}, nickname{}, players{};
+};
+// The current-room screen's objects.
+struct CurrentRoomScreen {
+    engine::ObjectId root{}, playerList{}, ready{}, readyText{}, start{}, leave{}, random{}, randomText{};
+};
+// One player of the player list.
+struct PlayerListingScreen {
+    engine::ObjectId root{}, text{};
 };
 // The join-by-code window's objects.
 struct JoinWindowScreen {
@@ -39,6 +53,9 @@ class LobbyTemplates {
 
     // Each screen, built under a parent (nullptr: at the top).
     static CreateOrJoinScreen createOrJoin(engine::Scene& scene, engine::GameObject* parent);
+    static RoomListingScreen roomListing(engine::Scene& scene, engine::GameObject* parent);
+    static CurrentRoomScreen currentRoom(engine::Scene& scene, engine::GameObject* parent);
+    static PlayerListingScreen playerListing(engine::Scene& scene, engine::GameObject* parent);
     static JoinWindowScreen joinWindow(engine::Scene& scene, engine::GameObject* parent);
     static ErrorWindowScreen errorWindow(engine::Scene& scene, engine::GameObject* parent);
     static LoadingScreen loading(engine::Scene& scene, engine::GameObject* parent);

@@ -1,0 +1,36 @@
+#include "lobby/entry/create_or_join_room_canvas.h"
+
+#include "lobby/entry/lobby_network.h"
+#include "lobby/entry/room_listings_menu.h"
+#include "platform/engine/game_object.h"
+#include "platform/realtime/realtime_client.h"
+
+namespace jelly::lobby {
+
+void CreateOrJoinRoomCanvas::FirstInitilize(RoomsCanvases* canvases) {
+    _roomsCanvases = canvases;
+    if (_roomListingsMenu) _roomListingsMenu->FirstInitilize(canvases);
+}
+
+void CreateOrJoinRoomCanvas::Show() {
+    gameObject().setActive(true);
+}
+
+void CreateOrJoinRoomCanvas::Hide() {
+    gameObject().setActive(false);
+}
+
+void CreateOrJoinRoomCanvas::onEnable() {
+    // It listens while hidden too: only then can it be shown again.
+    if (realtime::RealtimeClient* n = networkOf(client()); n && !listening_) {
+        n->addListener(*this);
+        listening_ = true;
+    }
+}
+
+void CreateOrJoinRoomCanvas::onDestroy() {
+    if (realtime::RealtimeClient* n = networkOf(client()); n && listening_) n->removeListener(*this);
+    listening_ = false;
+}
+
+}  // namespace jelly::lobby

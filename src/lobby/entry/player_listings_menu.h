@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
+#include "platform/realtime/realtime_listener.h"
+
+namespace jelly::lobby {
+
+class PlayerListing;
+class RoomsCanvases;
+
+// The current room's player list: one entry per player, ready flags sent to the host, the host's start
+// control, and leaving the room when the host changes.
+class PlayerListingsMenu : public engine::Component, private realtime::RealtimeListener {
+  public:
+    static constexpr const char* kReadyCall = "RPC_ChangeReadyState";
+
+    engine::ObjectId _content = 0;
+    std::string _playerListing;
+    engine::ObjectId _readyUpText = 0;
+    RoomsCanvases* _roomsCanvases = nullptr;
+
+    void FirstInitilize(RoomsCanvases* canvases) { _roomsCanvases = canvases; }
+
+    void awake() override;
+    void onEnable() override;
+    void onDisable() override;
+    void onDestroy() override;
+
+    // Bound to the ready control (not the host's): flips the local ready state and tells the host.
+    void OnClick_ReadyUp();
+    // Bound to the start control (host only): closes and hides the room and loads the match for everybody.
+    void OnClick_StartGame();
+
+    bool ready() const { return _ready; }
+    const std::vector<engine::ObjectId>& listings() const { return _listings; }
+    // The entry of a player, or nullptr.
+    PlayerListing* listingOf(std::int32_t actor) const;
+
+  private:
+    void AddPlayerListing(const realtime::Player& player);
+    void RPC_ChangeReadyState(std::int32_t actor, bool ready);
+    void showReady();
+    void onPlayerEnteredRoom(const realtime::Player& player) override { AddPlayerListing(player); }
+    void onPlayerPropertiesChanged(const realtime::Player& player,
+                                   const realtime::Properties& changed) override;
+    void onHostSwitched(const realtime::Player& newHost) override;
+    void listen(bool on);
+
+    std::vector<engine::ObjectId> _listings;
+    bool _ready = false;
+    bool listening_ = false;
+};
+
+}  // namespace jelly::lobby

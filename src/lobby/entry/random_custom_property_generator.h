@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
+
+namespace jelly::lobby {
+
+// Draws a number from 0 to 98, shows it and publishes it as the local player's "RandomNumber".
+class RandomCustomPropertyGenerator : public engine::Component {
+  public:
+    engine::ObjectId _text = 0;
+    void OnClick_Button();
+};
+
+}  // namespace jelly::lobby

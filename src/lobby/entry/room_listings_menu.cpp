@@ -1,0 +1,111 @@
+#include "lobby/entry/room_listings_menu.h"
+
+#include <algorithm>
+
+#include "core/match_events.h"
+#include "lobby/entry/lobby_network.h"
+#include "lobby/entry/room_listing.h"
+#include "lobby/entry/show_error.h"
+#include "lobby/lobby_tunables.h"
+#include "platform/engine/client.h"
+#include "platform/engine/rect_transform.h"
+#include "platform/engine/scene.h"
+#include "platform/realtime/error_code.h"
+#include "platform/realtime/realtime_client.h"
+
+namespace jelly::lobby {
+
+namespace {
+// One entry's height on the list, in canvas pixels.
+constexpr float kEntryPitch = 40;
+}  // namespace
+
+RoomListing* RoomListingsMenu::entry(engine::ObjectId id) const {
+    engine::GameObject* o = scene().findById(id);
+    return o && !o->isBeingDestroyed() ? o->getComponent<RoomListing>() : nullptr;
+}
+
+void RoomListingsMenu::OnHide() {
+    for (engine::ObjectId id : _listings)
+        if (engine::GameObject* o = scene().findById(id)) scene().destroy(*o);
+    _listings.clear();
+    layOut();
+}
+
+void RoomListingsMenu::onRoomList(const std::vector<realtime::RoomInfo>& rooms) {
+    if (!isActiveAndEnabled()) return;
+    auto same = [this](const std::string& name) {
+        return std::find_if(_listings.begin(), _listings.end(), [&](engine::ObjectId id) {
+            const RoomListing* e = entry(id);
+            return e && e->RoomInfo().name == name;
+        });
+    };
+    for (const auto& room : rooms) {
+        const auto found = same(room.name);
+        if (room.removed) {
+            if (found == _listings.end()) continue;
+            if (engine::GameObject* o = scene().findById(*found)) scene().destroy(*o);
+            _listings.erase(found);
+            continue;
+        }
+        // An entry that exists is left as it was made; the list never grows past its limit.
+        if (found != _listings.end() || count() >= LobbyTunables::maxListedRooms) continue;
+        engine::GameObject* content = scene().findById(_content);
+        engine::GameObject* made = scene().instantiate(_roomListing, {}, 0, content);
+        RoomListing* listing = made ? made->getComponent<RoomListing>() : nullptr;
+        if (!listing) {
+            if (made) scene().destroy(*made);
+            continue;
+        }
+        listing->SetRoomInfo(room);
+        _listings.push_back(made->id());
+    }
+    layOut();
+    core::MatchEvents::of(client()).roomListShown.emit({count()});
+}
+
+void RoomListingsMenu::layOut() {
+    if (engine::GameObject* empty = scene().findById(_emptyText)) empty->setActive(_listings.empty());
+    for (size_t i = 0; i < _listings.size(); ++i)
+        if (engine::GameObject* o = scene().findById(_listings[i]))
+            if (auto* rect = o->getComponent<engine::RectTransform>())
+                rect->anchoredPosition = {0, -kEntryPitch * (0.5f + static_cast<float>(i))};
+}
+
+void RoomListingsMenu::onLeftRoom() {
+    // The entries' objects go; the list keeps its names until it is shown again.
+    if (engine::GameObject* content = scene().findById(_content))
+        for (engine::GameObject* child : content->children()) scene().destroy(*child);
+}
+
+void RoomListingsMenu::onRequestRefused(realtime::MessageKind request, const std::string& message) {
+    // Only a filter the lobby cannot read empties the list; a list cut at the service's limit stands.
+    const std::string_view invalid = realtime::errorText(realtime::ErrorCode::InvalidFilter);
+    if (request != realtime::MessageKind::GetRoomList || !isActiveAndEnabled() ||
+        message.find(invalid) == std::string::npos)
+        return;
+    OnHide();
+    ShowError::showError(scene(), message);
+}
+
+void RoomListingsMenu::onEnable() {
+    listen(true);
+}
+void RoomListingsMenu::onDisable() {
+    listen(false);
+}
+void RoomListingsMenu::onDestroy() {
+    listen(false);
+}
+
+void RoomListingsMenu::listen(bool on) {
+    realtime::RealtimeClient* n = networkOf(client());
+    if (!n || listening_ == on) return;
+    if (on)
+        n->addListener(*this);
+    else
+        n->removeListener(*this);
+    listening_ = on;
+}
+
+}  // namespace jelly::lobby

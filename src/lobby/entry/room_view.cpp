@@ -1,0 +1,73 @@
+#include "lobby/entry/room_view.h"
+
+#include "lobby/entry/lobby_network.h"
+#include "lobby/entry/room_list_filter_keys.h"
+#include "lobby/entry/room_listings_menu.h"
+#include "lobby/entry/show_error.h"
+#include "platform/engine/client.h"
+#include "platform/engine/local_settings.h"
+#include "platform/realtime/realtime_client.h"
+
+namespace jelly::lobby {
+
+std::string RoomView::filterText(int d, int pen, int det) {
+    using K = protocol::RoomKeys;
+    return std::string(ROOM_DESERTERS) + " = " + std::to_string(d) + " AND " + std::string(K::ROOM_PUBLIC) +
+           " = " + "1" + " AND " + std::string(K::ROOM_PENALIZACION) + " = " + std::to_string(pen) + " AND " +
+           std::string(K::ROOM_DETECTIVE) + " = " + std::to_string(det);
+}
+
+std::vector<std::string> RoomView::filters(const engine::LocalSettings& settings, std::string& error) {
+    using F = RoomListFilterKeys;
+    for (const char* key : F::all) {
+        const int v = settings.getInt(key, 1);
+        if (v != 0 && v != 1) {
+            error = F::badFilterText(key, v);
+            return {};
+        }
+    }
+    const int one = settings.getInt(F::one, 1), two = settings.getInt(F::two, 1);
+    const int det = settings.getInt(F::detective, 1), pen = settings.getInt(F::penalty, 1);
+    const int d1 = one != 0 ? 1 : 2;
+    const int d2 = two + 1;
+    return {filterText(d1, pen, det), filterText(d2, pen, det)};
+}
+
+void RoomView::onEnable() {
+    listen(true);
+    Show();
+}
+
+void RoomView::onDisable() {
+    listen(false);
+}
+
+void RoomView::onDestroy() {
+    listen(false);
+}
+
+void RoomView::listen(bool on) {
+    realtime::RealtimeClient* n = networkOf(client());
+    if (!n || listening_ == on) return;
+    if (on)
+        n->addListener(*this);
+    else
+        n->removeListener(*this);
+    listening_ = on;
+}
+
+void RoomView::Show() {
+    if (listings) listings->OnHide();
+    std::string error;
+    const auto texts = filters(client().settings(), error);
+    if (!error.empty()) {
+        // The list stays empty until the filters are set again with the toggles.
+        ShowError::showError(scene(), error);
+        return;
+    }
+    realtime::RealtimeClient* n = networkOf(client());
+    if (!n || !n->inLobby()) return;
+    for (const auto& text : texts) n->requestRoomList(customLobby, text);
+}
+
+}  // namespace jelly::lobby

@@ -1,0 +1,13 @@
+#include "lobby/entry/rooms_canvases.h"
+
+#include "lobby/entry/create_or_join_room_canvas.h"
+#include "lobby/entry/current_room_canvas.h"
+
+namespace jelly::lobby {
+
+void RoomsCanvases::start() {
+    if (_createOrJoinRoomCanvas) _createOrJoinRoomCanvas->FirstInitilize(this);
+    if (_currentRoomCanvas) _currentRoomCanvas->FirstInitilize(this);
+}
+
+}  // namespace jelly::lobby
