@@ -15,6 +15,8 @@
 #include "platform/engine/text.h"
 #include "tasks/confirm_task.h"
 #include "tasks/minigames/cable_template.h"
+#include "tasks/minigames/code_panel_templates.h"
+#include "tasks/minigames/inicializador_template.h"
 #include "tasks/tableta.h"
 #include "tasks/tableta_events.h"
 #include "tasks/task_names.h"
@@ -82,6 +84,11 @@ struct MiniGame {
 };
 const MiniGame kMiniGames[] = {
     {2, [] { return engine::TemplateRegistry::Builder(screenTemplate(&CableTemplate::build)); }},  // "Cables"
+    {3, [] { return engine::TemplateRegistry::Builder(screenTemplate(&InicializadorTemplate::build)); }},
+    {4, [] { return engine::TemplateRegistry::Builder(screenTemplate(&CodePanelTemplates::buildPassword)); }},
+    {5, [] { return engine::TemplateRegistry::Builder(screenTemplate(&CodePanelTemplates::buildNumbers)); }},
+    // "Oxigeno" is the clock panel.
+    {8, [] { return engine::TemplateRegistry::Builder(screenTemplate(&CodePanelTemplates::buildClock)); }},
 };
 
 const MiniGame* miniGameFor(int taskId) {
@@ -133,6 +140,7 @@ void TaskTemplates::registerAll(engine::TemplateRegistry& templates,
     using engine::screenTemplate;
     templates.add(std::string(TaskNames::tabletTemplate), screenTemplate(&TaskTemplates::buildTablet));
     templates.add(std::string(TaskNames::separatorTemplate), screenTemplate(&TaskTemplates::buildSeparator));
+    templates.add(std::string(TaskNames::wrongTemplate), screenTemplate(&CodePanelTemplates::buildWrong));
     for (size_t k = 0; k < names.size(); ++k) {
         const int taskId = static_cast<int>(k) + 1;
         const std::string name(names[k]);
