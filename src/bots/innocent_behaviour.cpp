@@ -13,13 +13,18 @@ void InnocentBehaviour::chooseGoal(const BotView& view, BotContext& c) {
     goalIsStation_ = false;
     const engine::Vec2 self = *view.self;
     for (const auto& s : view.stations)
-        if (!goal_ || engine::distance(self, s) < engine::distance(self, *goal_)) goal_ = s;
+        if (usable(view, s) && (!goal_ || engine::distance(self, s) < engine::distance(self, *goal_)))
+            goal_ = s;
     if (goal_) {
         goalIsStation_ = true;
     } else if (!c.landmarks.empty()) {
         goal_ = c.landmarks[static_cast<size_t>(c.random.range(0, static_cast<int>(c.landmarks.size())))];
     }
     if (goal_) c.walker.goTo(*goal_);
+}
+
+bool InnocentBehaviour::usable(const BotView& view, engine::Vec2 station) const {
+    return !solver_.awayFrom(station, view.time);
 }
 
 void InnocentBehaviour::step(const BotView& view, BotContext& c, engine::Scene& scene) {
@@ -31,9 +36,11 @@ void InnocentBehaviour::step(const BotView& view, BotContext& c, engine::Scene& 
     const engine::Vec2 self = *view.self;
     const bool stationGone =
         goalIsStation_ && goal_ &&
-        std::find(view.stations.begin(), view.stations.end(), *goal_) == view.stations.end();
-    // A new station highlighted while wandering takes over at once.
-    const bool better = !goalIsStation_ && !view.stations.empty();
+        (std::find(view.stations.begin(), view.stations.end(), *goal_) == view.stations.end() ||
+         !usable(view, *goal_));
+    // A new station highlighted (or one come due again) while wandering takes over at once.
+    const bool better = !goalIsStation_ && std::any_of(view.stations.begin(), view.stations.end(),
+                                                       [&](engine::Vec2 s) { return usable(view, s); });
     if (!goal_ || stationGone || better || c.walker.unreachable()) chooseGoal(view, c);
     if (!goal_) return;
     if (c.walker.arrived(self, goalIsStation_ ? BotTunables::stationReach : BotTunables::waypointReach * 3)) {

@@ -49,7 +49,7 @@ void MatchLogWatcher::subscribe() {
     // Every client counts every step; the one whose step it was writes it.
     held.push_back(events.stepCompleted.subscribe([this](const core::StepCompleted& e) {
         if (e.by != session_.network().localActor()) return;
-        write("step", {{"by", e.by}, {"completed", e.completed}, {"total", e.total}});
+        write("step", {{"by", e.by}, {"completed", e.completed}, {"total", e.total}, {"task", e.task}});
     }));
     held.push_back(events.shotFired.subscribe([this](const core::ShotFired& e) {
         write("shot", {{"shooter", e.shooter}});

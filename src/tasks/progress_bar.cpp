@@ -247,6 +247,7 @@ void Progress_bar::reduce_tasks(int total) {
 }
 
 void Progress_bar::CompleteTaskProgress(int TaskID, int SubID) {
+    sentTask_ = TaskID;
     if (auto* v = view())
         v->rpc("_CompleteTaskProgress", CallTarget::AllKept);
     else
@@ -256,13 +257,19 @@ void Progress_bar::CompleteTaskProgress(int TaskID, int SubID) {
             setActive(directChild(*group, std::to_string(SubID)), false);
 }
 
+bool Progress_bar::ownStep(std::int32_t by) const {
+    auto* v = view();
+    return by < 0 || !v || !v->session() || by == v->session()->network().localActor();
+}
+
 void Progress_bar::_CompleteTaskProgress(std::int32_t by) {
     playClip(TaskNames::newTaskComplete);
     const bool counted = initialized;
     AddFill(true);
     auto* gd = gameData();
     if (counted && gd)
-        core::MatchEvents::of(client()).stepCompleted.emit({by, gd->TotalTaskCompleted, gd->totalTasks});
+        core::MatchEvents::of(client()).stepCompleted.emit(
+            {by, gd->TotalTaskCompleted, gd->totalTasks, ownStep(by) ? sentTask_ : 0});
 }
 
 void Progress_bar::AddFill(bool add) {

@@ -103,6 +103,10 @@ class Progress_bar : public engine::Component {
     core::WIN_LOSE* winLose() const;
 
     std::map<std::int32_t, int> announced_;
+    // A step made on this client: its own call come back, or one counted without a room.
+    bool ownStep(std::int32_t by) const;
+    // The task id of the step this client sent last, told with its count when the call comes back.
+    int sentTask_ = 0;
     std::vector<core::Subscription> registrations_;
 };
 

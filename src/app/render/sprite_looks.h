@@ -40,5 +40,7 @@ void addShapeLooks(SpriteLooks& looks);
 void addMapLooks(SpriteLooks& looks);
 void addCharacterLooks(SpriteLooks& looks);
 void addEffectLooks(SpriteLooks& looks);
+// The pieces of the task panels: cable pieces, the power switch, clock faces.
+void addTaskPanelLooks(SpriteLooks& looks);
 
 }  // namespace jelly::render
