@@ -26,8 +26,8 @@ InicializadorScreen InicializadorTemplate::build(engine::Scene& s, engine::GameO
     master.completed = std::string(TaskNames::completedSound);
     master.open = std::string(TaskNames::openSound);
     root.addComponent<engine::SoundSource>();
-    ui.text(&win, "Hint", engine::at({0, 160}, {680, 36}),
-            "Switch the device on. It keeps starting up while you are away.", Size::note);
+    ui.text(&win, "Hint", engine::at({0, 160}, {680, 36}), "Switch it on, then come back when it is ready.",
+            Size::note);
     auto& power = ui.imageButton(&win, TaskNames::initialiserPower, engine::at({-170, -10}, {200, 200}),
                                  "power_switch", Theme::danger);
     power.addListener([&master] { master.poweron(); });
