@@ -45,6 +45,10 @@ struct BotTunables {
     static constexpr double pressInterval = 0.2;
     // A mini-game still open after this long is closed and its station tried later.
     static constexpr double giveUpSeconds = 25.0;
+    // The initialiser: with at most this many seconds left the bot waits at the screen; otherwise it goes
+    // away and comes back this long after the time it read should be over.
+    static constexpr int initialiserSitOut = 3;
+    static constexpr double initialiserReturnMargin = 0.5;
     // A deserter keeps this close to the player it follows, and fires at a lone one within `fireDistance`.
     static constexpr float followDistance = 1.5f;
     static constexpr float fireDistance = 3.5f;

@@ -13,7 +13,8 @@ void InnocentBehaviour::chooseGoal(const BotView& view, BotContext& c) {
     goalIsStation_ = false;
     const engine::Vec2 self = *view.self;
     for (const auto& s : view.stations)
-        if (!goal_ || engine::distance(self, s) < engine::distance(self, *goal_)) goal_ = s;
+        if (usable(view, s) && (!goal_ || engine::distance(self, s) < engine::distance(self, *goal_)))
+            goal_ = s;
     if (goal_) {
         goalIsStation_ = true;
     } else if (!c.landmarks.empty()) {
@@ -61,6 +62,10 @@ bool InnocentBehaviour::repair(const BotView& view, BotContext& c) {
     return true;
 }
 
+bool InnocentBehaviour::usable(const BotView& view, engine::Vec2 station) const {
+    return !solver_.awayFrom(station, view.time);
+}
+
 void InnocentBehaviour::step(const BotView& view, BotContext& c, engine::Scene& scene) {
     if (solver_.step(view, c, scene) || view.blockingScreen) {
         c.walker.stop();
@@ -71,9 +76,11 @@ void InnocentBehaviour::step(const BotView& view, BotContext& c, engine::Scene& 
     const engine::Vec2 self = *view.self;
     const bool stationGone =
         goalIsStation_ && goal_ &&
-        std::find(view.stations.begin(), view.stations.end(), *goal_) == view.stations.end();
-    // A new station highlighted while wandering takes over at once.
-    const bool better = !goalIsStation_ && !view.stations.empty();
+        (std::find(view.stations.begin(), view.stations.end(), *goal_) == view.stations.end() ||
+         !usable(view, *goal_));
+    // A new station highlighted (or one come due again) while wandering takes over at once.
+    const bool better = !goalIsStation_ && std::any_of(view.stations.begin(), view.stations.end(),
+                                                       [&](engine::Vec2 s) { return usable(view, s); });
     if (!goal_ || stationGone || better || c.walker.unreachable()) chooseGoal(view, c);
     if (!goal_) return;
     if (c.walker.arrived(self, goalIsStation_ ? BotTunables::stationReach : BotTunables::waypointReach * 3)) {

@@ -11,6 +11,8 @@ namespace jelly::bots {
 // An innocent or the detective in play: walks to its nearest highlighted station, uses it and solves its
 // mini-game; with no station left it wanders between the map's landmarks. A sabotage's pointer comes first:
 // a living player follows it to the repair spot and plays the repair.
+// mini-game (a station left to finish on its own waits until it should be done); with no station left it
+// wanders between the map's landmarks.
 class InnocentBehaviour {
   public:
     void step(const BotView& view, BotContext& context, engine::Scene& scene);
@@ -19,6 +21,8 @@ class InnocentBehaviour {
     void chooseGoal(const BotView& view, BotContext& context);
     // Walks to the spot the repair pointer leads to and opens its repair; true while it does.
     bool repair(const BotView& view, BotContext& context);
+    // A station the bot does not mean to stay away from just now.
+    bool usable(const BotView& view, engine::Vec2 station) const;
 
     MiniGameSolver solver_;
     std::optional<engine::Vec2> goal_;

@@ -1,10 +1,14 @@
 #include "bots/mini_game_solver.h"
 
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <vector>
 
 #include "bots/bot_tunables.h"
+#include "bots/clock_solver.h"
+#include "bots/numbers_solver.h"
+#include "bots/password_solver.h"
 #include "platform/engine/button.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/text.h"
@@ -43,8 +47,15 @@ std::string shownText(const engine::GameObject* o) {
     return text ? text->text : std::string();
 }
 
-// The cables: each piece shows where it points and the label under it where its socket wants it; the first
-// piece that differs is turned once. Nothing when the screen has no cables; "" when all match.
+// Where a piece turned by this angle points, as the labels under the sockets show directions.
+std::string pointing(float degrees) {
+    static constexpr const char* kArrows[4] = {"\u2192", "\u2191", "\u2190", "\u2193"};
+    const float a = std::fmod(std::fmod(degrees, 360.0f) + 360.0f, 360.0f);
+    return kArrows[static_cast<int>(std::lround(a / 90.0f)) % 4];
+}
+
+// The cables: each piece shows where it points by its turn and the label under it where its socket wants
+// it; the first piece that differs is turned once. Nothing when the screen has no cables; "" when all match.
 std::optional<std::string> cableToTurn(const engine::GameObject& root) {
     bool any = false;
     for (int i = 1; i <= kCableCount; ++i) {
@@ -54,7 +65,7 @@ std::optional<std::string> cableToTurn(const engine::GameObject& root) {
         any = true;
         const std::string goal =
             shownText(findUnder(root, std::string(kCableGoalPrefix) + std::to_string(i)));
-        if (!goal.empty() && shownText(cable) != goal) return name;
+        if (!goal.empty() && pointing(cable->rotationZ()) != goal) return name;
     }
     if (!any) return std::nullopt;
     return std::string();
@@ -98,6 +109,13 @@ bool MiniGameSolver::step(const BotView& view, BotContext& c, engine::Scene& sce
         if (!cable->empty()) c.controls.press(*cable);
         return true;
     }
+    // Screens with a solver of their own: the first that knows the screen says what to press, "" to wait.
+    for (const auto& control : {initialiser_.next(*root, view), NumbersSolver::next(*root),
+                                PasswordSolver::next(*root), ClockSolver::next(*root)})
+        if (control) {
+            if (!control->empty()) c.controls.press(*control);
+            return true;
+        }
     std::vector<std::string> controls;
     collectControls(*root, controls);
     if (!controls.empty()) c.controls.press(controls[turn_++ % controls.size()]);

@@ -18,7 +18,8 @@ namespace jelly::core {
 struct ShotFired {
     std::int32_t shooter;
 };
-// One shared step completed, counted on this client: who made it and the bar's count after it.
+// One shared step completed, counted on this client: who made it and the bar's count after it; the task
+// id of the step where this client made it (0 for another player's).
 struct StepCompleted {
     std::int32_t by;
     int completed;

@@ -230,6 +230,13 @@ engine::Routine WIN_LOSE::PUBLISH_PLAYERS(engine::ObjectId screenId) {
     co_await engine::wait(CoreTunables::resultShow);
     if (auto* shown = scene().findById(screenId)) scene().destroy(*shown);
     resultOver_ = true;
+    // A client whose room went with its connection has no host to take it on, and its avatar went with the
+    // reload's clearing or the room: it goes back to the lobby itself.
+    if (session_ && !session_->network().inRoom()) {
+        if (!client().loadScene(std::string(MatchScenes::lobby)))
+            client().log().error("The lobby scene \"Rooms\" is not registered");
+        co_return;
+    }
     if (isHost()) ReloadGame();
 }
 

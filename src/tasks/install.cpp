@@ -11,6 +11,7 @@
 #include "platform/engine/sound_source.h"
 #include "platform/session/network_view.h"
 #include "protocol/view_ids.h"
+#include "tasks/minigames/inicializador_counter.h"
 #include "tasks/progress_bar.h"
 #include "tasks/task.h"
 #include "tasks/task_names.h"
@@ -66,6 +67,9 @@ void installTaskStation(engine::GameObject& active, int taskId, int subId) {
     auto& station = active.addComponent<Task>(taskId, subId);
     if (auto* in = active.findChild(std::string(TaskNames::in))) station.IN = in->id();
     if (auto* out = active.findChild(std::string(TaskNames::out))) station.OUT = out->id();
+    // The initialiser's countdown lives on its station, so it runs on while the mini-game is closed.
+    if (taskId == TasksTunables::initialiserTaskId)
+        active.addComponent<Inicializador_Counter>(TasksTunables::initialiserTotalTime);
 }
 
 }  // namespace jelly::tasks

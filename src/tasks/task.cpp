@@ -13,8 +13,11 @@
 #include "platform/engine/collider.h"
 #include "platform/engine/scene.h"
 #include "platform/session/network_view.h"
+#include "tasks/minigames/inicializador_counter.h"
+#include "tasks/minigames/inicializador_master.h"
 #include "tasks/progress_bar.h"
 #include "tasks/task_names.h"
+#include "tasks/tasks_tunables.h"
 
 namespace jelly::tasks {
 
@@ -146,7 +149,12 @@ void Task::open() {
         return;
     }
     game->setName(std::string(TaskNames::openTask));
-    // Task id 3 hands the station's counter to its mini-game; that mini-game does it when it lands.
+    // The initialiser gets the station's counter, which keeps running while its mini-game is closed.
+    if (TaskID == TasksTunables::initialiserTaskId)
+        if (auto* master = game->getComponent<Inicializador_Master>()) {
+            master->inicializador_Counter = gameObject().getComponent<Inicializador_Counter>();
+            master->Open();
+        }
     if (TaskID == SpecialTaskIds::SecurityCameras) {
         if (auto* data = core::GameData::statics(client()).gameData) data->isLocalWatching = true;
         if (auto* bar = Progress_bar::of(scene())) bar->CallRPCWatchCam(true);

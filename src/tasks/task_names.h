@@ -21,6 +21,23 @@ struct TaskNames {
     static constexpr std::string_view tabletConfirm = "TabletConfirm";
     static constexpr std::string_view tabletClose = "TabletClose";
     static constexpr std::string_view cablePrefix = "Cable";  // "Cable1" .. "Cable4"
+    // The initialiser's and the code panels' controls and the texts they show.
+    static constexpr std::string_view initialiserPower = "InitPower";
+    static constexpr std::string_view initialiserDisplay = "InitDisplay";
+    static constexpr std::string_view initialiserSeconds = "InitSeconds";
+    static constexpr std::string_view numberPrefix = "Number";        // "Number1" .. "Number3"
+    static constexpr std::string_view numberTipPrefix = "NumberTip";  // "NumberTip1" .. "NumberTip3"
+    static constexpr std::string_view passKeyPrefix = "PassKey";      // "PassKey1" .. "PassKey9"
+    static constexpr std::string_view passTipPrefix = "PassTip";      // "PassTip1" .. "PassTip4"
+    static constexpr std::string_view passEntry = "PassEntry";
+    static constexpr std::string_view passEnter = "PassEnter";
+    static constexpr std::string_view clockAdd = "ClockAdd";
+    static constexpr std::string_view clockMinus = "ClockMinus";
+    static constexpr std::string_view clockDone = "ClockDone";
+    static constexpr std::string_view clockTipPrefix = "ClockTip";    // "ClockTip1" .. "ClockTip3"
+    static constexpr std::string_view clockSetPrefix = "ClockSet";    // "ClockSet1" .. "ClockSet3"
+    static constexpr std::string_view clockMarkPrefix = "ClockMark";  // "ClockMark1" .. "ClockMark3"
+    static constexpr std::string_view wrongTemplate = "TaskWrong";
     // The on-screen action button's input name.
     static constexpr std::string_view actionButton = "Action";
     // The local avatar's tag.
@@ -43,6 +60,7 @@ struct TaskNames {
     static constexpr std::string_view completedSound = "task_completed";
     static constexpr std::string_view openSound = "task_open";
     static constexpr std::string_view movedSound = "cable_moved";
+    static constexpr std::string_view wrongSound = "task_wrong";
 };
 
 }  // namespace jelly::tasks

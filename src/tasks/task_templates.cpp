@@ -16,8 +16,10 @@
 #include "tasks/confirm_task.h"
 #include "tasks/minigames/cable_template.h"
 #include "tasks/minigames/clean_template.h"
+#include "tasks/minigames/code_panel_templates.h"
 #include "tasks/minigames/crowbar_template.h"
 #include "tasks/minigames/fusil_template.h"
+#include "tasks/minigames/inicializador_template.h"
 #include "tasks/minigames/microbe_template.h"
 #include "tasks/minigames/stabiliser_template.h"
 #include "tasks/tableta.h"
@@ -97,6 +99,11 @@ const MiniGame kMiniGames[] = {
      [] {
          return engine::TemplateRegistry::Builder(screenTemplate(&StabiliserTemplate::build));
      }},  // "Estabilizador"
+    {3, [] { return engine::TemplateRegistry::Builder(screenTemplate(&InicializadorTemplate::build)); }},
+    {4, [] { return engine::TemplateRegistry::Builder(screenTemplate(&CodePanelTemplates::buildPassword)); }},
+    {5, [] { return engine::TemplateRegistry::Builder(screenTemplate(&CodePanelTemplates::buildNumbers)); }},
+    // "Oxigeno" is the clock panel.
+    {8, [] { return engine::TemplateRegistry::Builder(screenTemplate(&CodePanelTemplates::buildClock)); }},
 };
 
 const MiniGame* miniGameFor(int taskId) {
@@ -148,6 +155,7 @@ void TaskTemplates::registerAll(engine::TemplateRegistry& templates,
     using engine::screenTemplate;
     templates.add(std::string(TaskNames::tabletTemplate), screenTemplate(&TaskTemplates::buildTablet));
     templates.add(std::string(TaskNames::separatorTemplate), screenTemplate(&TaskTemplates::buildSeparator));
+    templates.add(std::string(TaskNames::wrongTemplate), screenTemplate(&CodePanelTemplates::buildWrong));
     for (size_t k = 0; k < names.size(); ++k) {
         const int taskId = static_cast<int>(k) + 1;
         const std::string name(names[k]);

@@ -34,6 +34,23 @@ struct TasksTunables {
     static constexpr float cableStartMin = 1.0f;
     static constexpr float cableStartMax = 4.99f;
     static constexpr int cableCount = 4;
+    // Initialiser: seconds the station counts once switched on; a copy opened after the end completes this
+    // long after opening, one open at the end this long after it (seconds).
+    static constexpr int initialiserTaskId = 3;
+    static constexpr int initialiserTotalTime = 10;
+    static constexpr double initialiserLateOpenWait = 0.25;
+    static constexpr double initialiserEndWait = 1.0;
+    // Code panels: the numbers' targets (1 to 4) and what a number button shows (1 to 5, then 1 again).
+    static constexpr int numberTargetMax = 4;
+    static constexpr int numberShownMax = 5;
+    // The word panel's entry takes a letter only while it holds at most this many.
+    static constexpr int passEntryMax = 9;
+    // Clock panel: the targets' minutes range and the set value's bounds; a wrong time closes the panel
+    // this long after the answer (seconds).
+    static constexpr int clockTargetMin = 4;
+    static constexpr int clockTargetMax = 11;
+    static constexpr int clockSecondsMax = 59;
+    static constexpr double clockWrongCloseWait = 0.15;
 };
 
 }  // namespace jelly::tasks

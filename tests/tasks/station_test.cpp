@@ -11,6 +11,7 @@
 #include "platform/engine/collider.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/screen_controls.h"
+#include "station_fixture.h"
 #include "support/quiet_client.h"
 #include "support/temp_folder.h"
 #include "task_scene.h"
@@ -20,60 +21,6 @@
 
 namespace jelly::tasks::test {
 namespace {
-
-// One client without a room: its calls stay on it and it acts as the host.
-class StationTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        client_ = jelly::test::makeQuietClient(root_);
-        registerTaskScene(*client_);
-        client_->loadScene(2);
-        auto& avatar = scene().createObject("Me");
-        avatar.setTag("Player");
-        avatar.addComponent<engine::Rigidbody>();
-        avatar.addComponent<engine::Collider>(engine::Vec2{0.8f, 0.8f});
-        alive_ = &avatar.addComponent<AliveFlag>();
-        avatar_ = &avatar;
-        avatar.setPosition(engine::Vec2{-50, -50});
-        state().gameState = core::GameStates::Playing;
-        client_->frames(2);
-    }
-    void TearDown() override { client_.reset(); }
-    engine::Scene& scene() { return client_->scene(); }
-    core::GameDataStatics& state() { return core::GameData::statics(*client_); }
-    Progress_bar& bar() { return *Progress_bar::of(scene()); }
-    void walkTo(int taskId, int sub) {
-        avatar_->setPosition(stationAt(taskId, sub));
-        client_->frames(3);
-    }
-    void walkAway() {
-        avatar_->setPosition(engine::Vec2{-50, -50});
-        client_->frames(3);
-    }
-    // Presses and releases E over two frames; returns whether a mini-game opened on press and on release.
-    std::pair<bool, bool> tapE() {
-        client_->input().pressKey(engine::Key::E);
-        client_->frame();
-        bool onPress = opened();
-        client_->input().releaseKey(engine::Key::E);
-        client_->frame();
-        return {onPress, opened()};
-    }
-    bool opened() { return scene().find("task") != nullptr; }
-    void activate(int taskId) {
-        bar().initialized = true;
-        bar().tasks[taskId] = 3;
-        bar().ShowTaskInMini();
-    }
-    void press(const std::string& control) {
-        ASSERT_TRUE(engine::controls::press(scene(), control)) << control;
-    }
-
-    jelly::test::TempFolder root_{"jelly-tasks"};
-    std::unique_ptr<engine::Client> client_;
-    engine::GameObject* avatar_ = nullptr;
-    AliveFlag* alive_ = nullptr;
-};
 
 TEST_F(StationTest, OpensOnReleasingEAndNotOnPressing) {
     activate(2);
@@ -158,7 +105,7 @@ TEST_F(StationTest, ConfirmingCountsOneStepAfterTheTabletHides) {
     activate(4);
     walkTo(4, 2);
     tapE();
-    press("TaskConfirm");
+    completeOpenGame();
     client_->frame();
     press("TabletConfirm");
     auto* group = stationGroup(scene(), 4, 2);
@@ -177,7 +124,7 @@ TEST_F(StationTest, ClosingTheTabletWithinItsFirstMomentCountsNothing) {
     activate(4);
     walkTo(4, 1);
     tapE();
-    press("TaskConfirm");
+    completeOpenGame();
     client_->frame();
     press("TabletConfirm");
     client_->runFor(0.7);
@@ -191,14 +138,18 @@ TEST_F(StationTest, ClosingTheTabletWithinItsFirstMomentCountsNothing) {
 }
 
 TEST_F(StationTest, ASecondCompletionWhileTheTabletIsUpDoesNothing) {
-    activate(8);
-    walkTo(8, 1);
+    activate(5);
+    walkTo(5, 1);
     tapE();
-    press("TaskConfirm");
+    completeOpenGame();
     client_->frame();
     ASSERT_EQ(scene().findAllWithTag("Tablet").size(), 1u);
-    EXPECT_FALSE(engine::controls::canPress(scene(), "TaskConfirm"));
+    EXPECT_FALSE(engine::controls::canPress(scene(), "Number1"))
+        << "completion disables the panel's controls";
     EXPECT_FALSE(engine::controls::canPress(scene(), "TaskClose")) << "completion removes the close control";
+    completeOpenGame();
+    client_->frame();
+    EXPECT_EQ(scene().findAllWithTag("Tablet").size(), 1u);
 }
 
 class CableTest : public StationTest {
@@ -216,7 +167,6 @@ class CableTest : public StationTest {
             out.push_back(scene().find("Cable" + std::to_string(i))->getComponent<CableTask>());
         return out;
     }
-    bool tablet() { return scene().findWithTag("Tablet") != nullptr; }
 };
 
 TEST_F(CableTest, StartingSolvedStillNeedsAFullTurnOfACable) {

@@ -77,11 +77,13 @@ void ScreenView::setClip(const std::optional<Rect>& clip, const CanvasFit& fit) 
     SDL_RenderSetClipRect(&painter_->sdl(), &r);
 }
 
-void ScreenView::placeOn(const Rect& r, const CanvasFit& fit) {
+void ScreenView::placeOn(const Rect& r, const CanvasFit& fit, float degrees) {
     Affine t;
     t.origin = fit.toPixels(r.center());
-    t.u = {fit.scale, 0};
-    t.v = {0, -fit.scale};
+    const float theta = degrees * engine::kDegToRad;
+    const float c = std::cos(theta) * fit.scale, s = std::sin(theta) * fit.scale;
+    t.u = {c, -s};
+    t.v = {-s, -c};
     painter_->setTransform(t);
 }
 
@@ -105,6 +107,9 @@ void ScreenView::drawItem(const ScreenItem& item, const CanvasFit& fit) {
     auto* image = o.getComponent<engine::Image>();
     if (image && !image->enabled()) image = nullptr;
     if (image) {
+        // A turned image (a piece a mini-game rotates) turns with its object; its text stays upright.
+        const float turn = o.rotationZ();
+        if (turn != 0) placeOn(r, fit, turn);
         float fill = std::clamp(image->fillAmount, 0.0f, 1.0f);
         if (fill < 1) {
             Rect part{r.x, r.y, r.w * fill, r.h};
@@ -116,6 +121,7 @@ void ScreenView::drawItem(const ScreenItem& item, const CanvasFit& fit) {
                                     pressed),
                          half, kCorner);
         if (fill < 1) setClip(item.clip, fit);
+        if (turn != 0) placeOn(r, fit);
     }
     Color background = image ? image->color : kFieldBack;
 

@@ -42,7 +42,8 @@ class ScreenView {
     void drawField(std::string_view shown, bool placeholder, bool caret, const engine::Rect& r,
                    const CanvasFit& fit, Color background, const engine::Text* style);
     void setClip(const std::optional<engine::Rect>& clip, const CanvasFit& fit);
-    void placeOn(const engine::Rect& r, const CanvasFit& fit);
+    // Centres the painter on a rectangle, turned by an angle in degrees (counter-clockwise).
+    void placeOn(const engine::Rect& r, const CanvasFit& fit, float degrees = 0);
 
     Painter* painter_;
     TextPainter* text_;

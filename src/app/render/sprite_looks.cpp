@@ -14,6 +14,7 @@ SpriteLooks SpriteLooks::withDefaults() {
     addEffectLooks(looks);
     addHackingLooks(looks);
     addMiniGameLooks1(looks);
+    addTaskPanelLooks(looks);
     return looks;
 }
 

@@ -43,5 +43,7 @@ void addEffectLooks(SpriteLooks& looks);
 void addHackingLooks(SpriteLooks& looks);
 // The crowbar, microbe and stabiliser mini-games.
 void addMiniGameLooks1(SpriteLooks& looks);
+// The pieces of the task panels: cable pieces, the power switch, clock faces.
+void addTaskPanelLooks(SpriteLooks& looks);
 
 }  // namespace jelly::render

@@ -6,6 +6,7 @@
 #include "app/render/renderer.h"
 #include "app/render/screen_layout.h"
 #include "app/window/text_entry.h"
+#include "app/window/typed_keys.h"
 #include "platform/engine/button.h"
 #include "platform/engine/dropdown.h"
 #include "platform/engine/screen_controls.h"
@@ -52,7 +53,7 @@ InputRouter::Action InputRouter::handle(const SDL_Event& event, engine::Scene& s
         case SDL_KEYUP:
             return key(event.key, scene, input);
         case SDL_TEXTINPUT:
-            TextEntry::type(scene, event.text.text);
+            if (!TextEntry::type(scene, event.text.text)) TypedKeys::type(scene, event.text.text);
             return Action::None;
         case SDL_MOUSEMOTION:
             mouse_ = {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)};
@@ -104,6 +105,8 @@ InputRouter::Action InputRouter::key(const SDL_KeyboardEvent& e, engine::Scene& 
         return Action::None;
     }
     if (e.repeat) return Action::None;
+    // A screen keyboard takes Return as its enter key.
+    if ((k == SDLK_RETURN || k == SDLK_KP_ENTER) && TypedKeys::enter(scene)) return Action::None;
     StickMapping::setDirection(held_, k, true);
     if (gameKey) input.pressKey(*gameKey);
     return Action::None;

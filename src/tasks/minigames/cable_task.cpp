@@ -2,11 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 
 #include "platform/engine/client.h"
 #include "platform/engine/scene.h"
-#include "platform/engine/text.h"
 #include "tasks/minigames/cable_task_master.h"
 #include "tasks/minigames/cables.h"
 #include "tasks/tasks_tunables.h"
@@ -14,8 +12,6 @@
 namespace jelly::tasks {
 
 namespace {
-constexpr const char* kArrows[4] = {"\u2192", "\u2191", "\u2190", "\u2193"};
-
 // The angle from a to b the short way round, so 360 -> 90 turns forward a quarter, not back three.
 float shortestDelta(float a, float b) {
     float d = std::fmod(b - a, 360.0f);
@@ -31,7 +27,6 @@ void CableTask::start() {
     gameObject().setRotationZ(Cables::rotation(Rotation));
     CableTaskMaster::shared(client())
         .Cables[static_cast<size_t>(std::clamp(IDCable, 1, TasksTunables::cableCount) - 1)] = Rotation;
-    showArrow();
 }
 
 void CableTask::ChangeRotation() {
@@ -46,18 +41,9 @@ engine::Routine CableTask::turn() {
     do {
         t += static_cast<float>(client().clock().deltaTime()) * TasksTunables::cableTurnSpeed;
         gameObject().setRotationZ(start + delta * std::min(t, 1.0f));
-        showArrow();
         co_await engine::wait(TasksTunables::cableTurnWait);
     } while (t < 1);
     cableTaskMaster->setCable(IDCable, Rotation);
-}
-
-// The screen draws no rotation, so the cable's label shows where it points.
-void CableTask::showArrow() {
-    auto* text = gameObject().getComponent<engine::Text>();
-    if (!text) return;
-    const float a = std::fmod(std::fmod(gameObject().rotationZ(), 360.0f) + 360.0f, 360.0f);
-    text->text = kArrows[static_cast<int>(std::lround(a / 90.0f)) % 4];
 }
 
 }  // namespace jelly::tasks

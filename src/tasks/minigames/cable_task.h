@@ -6,7 +6,7 @@ namespace jelly::tasks {
 
 class CableTaskMaster;
 
-// One cable piece: starts at a random quarter turn and turns a quarter on every tap.
+// One cable piece: starts at a random quarter turn and turns a quarter on every tap; its image turns with it.
 class CableTask : public engine::Component {
   public:
     CableTask(int id, CableTaskMaster& master) : IDCable(id), cableTaskMaster(&master) {}
@@ -21,7 +21,6 @@ class CableTask : public engine::Component {
 
   private:
     engine::Routine turn();
-    void showArrow();
 };
 
 }  // namespace jelly::tasks

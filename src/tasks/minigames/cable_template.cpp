@@ -44,8 +44,8 @@ CableScreen CableTemplate::build(engine::Scene& s, engine::GameObject* parent) {
         const float x = -270.0f + 180.0f * static_cast<float>(i - 1);
         auto& socket =
             ui.panel(&win, "Socket" + std::to_string(i), engine::at({x, 10}, {150, 150}), Theme::inset);
-        auto& button = ui.button(&socket, std::string(TaskNames::cablePrefix) + std::to_string(i),
-                                 engine::at({0, 0}, {120, 120}), "", Size::glyph, Theme::piece);
+        auto& button = ui.imageButton(&socket, std::string(TaskNames::cablePrefix) + std::to_string(i),
+                                      engine::at({0, 0}, {120, 120}), "cable_piece", Theme::piece);
         auto& cable = button.gameObject().addComponent<CableTask>(i, master);
         button.addListener([&cable] { cable.ChangeRotation(); });
         ui.text(&win, "Goal" + std::to_string(i), engine::at({x, -110}, {150, 50}), kHints[i - 1],

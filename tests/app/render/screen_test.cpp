@@ -109,6 +109,26 @@ TEST_F(RenderScreen, FillAmountShowsOnlyThatShare) {
     EXPECT_FALSE(near(shot.pixel(200, 180), kGreen));
 }
 
+// A screen image turns with its object (a piece a mini-game rotates): a wide bar turned a quarter stands up.
+TEST_F(RenderScreen, ATurnedImageDrawsTurned) {
+    struct Case {
+        float degrees;
+        bool wide;
+    };
+    for (const auto c : {Case{0, true}, Case{90, false}, Case{-90, false}, Case{180, true}}) {
+        auto& scene = build([&c](Scene& s) {
+            auto& bar = screen(s, "bar", {0.5f, 0.5f}, {400, 100});
+            bar.addComponent<engine::Image>("rect", Color{0, 1, 0, 1});
+            bar.setRotationZ(c.degrees);
+        });
+        Screenshot shot(1280, 720);
+        shot.draw(scene);
+        EXPECT_TRUE(near(shot.pixel(640, 360), kGreen)) << c.degrees;
+        EXPECT_EQ(near(shot.pixel(790, 360), kGreen), c.wide) << c.degrees;
+        EXPECT_EQ(near(shot.pixel(640, 510), kGreen), !c.wide) << c.degrees;
+    }
+}
+
 // A usable button under the pointer draws lighter, held down darker; one that cannot be used stays as it is.
 TEST_F(RenderScreen, ButtonsShowTheHoverAndThePressedState) {
     auto& scene = build([](Scene& s) {

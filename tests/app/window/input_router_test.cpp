@@ -1,10 +1,12 @@
 #include "app/window/input_router.h"
 
+#include <string>
 #include <vector>
 
 #include "app/window/text_entry.h"
 #include "platform/engine/button.h"
 #include "platform/engine/input_field.h"
+#include "platform/engine/text.h"
 #include "platform/engine/toggle.h"
 #include "window_fixture.h"
 
@@ -283,6 +285,56 @@ TEST(WindowText, DropLastCharacterKeepsUtf8Whole) {
     };
     const Case cases[] = {{"", ""}, {"a", ""}, {"ab", "a"}, {"añ", "a"}, {"€", ""}, {"a😀", "a"}};
     for (const auto& c : cases) EXPECT_EQ(TextEntry::dropLastCharacter(c.in), c.out) << c.in;
+}
+
+}  // namespace
+}  // namespace jelly::window::testing
+
+namespace jelly::window::testing {
+namespace {
+
+// A screen keyboard of three lettered keys and an enter key, each counting its clicks; a name field.
+class ScreenKeyboard : public WindowFixture {
+  protected:
+    void SetUp() override {
+        WindowFixture::SetUp();
+        scene_ = &build([this](engine::Scene& s) {
+            const char* letters[3] = {"J", "O", "B"};
+            for (int k = 0; k < 3; ++k) {
+                auto& key = control(s, "PassKey" + std::to_string(k + 1),
+                                    {100.0f + 100.0f * static_cast<float>(k), 100}, {80, 60});
+                key.addComponent<engine::Text>(letters[k]);
+                key.addComponent<engine::Button>().addListener([this, k] { typed_ += "JOB"[k]; });
+            }
+            control(s, "PassEnter", {600, 100}, {120, 60}).addComponent<engine::Button>().addListener([this] {
+                ++enters_;
+            });
+            control(s, "Name", {300, 400}, {300, 60}).addComponent<engine::InputField>();
+        });
+    }
+    InputRouter::Action send(const SDL_Event& e) { return router_.handle(e, *scene_, client_->input()); }
+    engine::Scene* scene_ = nullptr;
+    InputRouter router_;
+    std::string typed_;
+    int enters_ = 0;
+};
+
+TEST_F(ScreenKeyboard, TypedLettersPressTheirKeysInAnyCaseAndReturnPressesEnter) {
+    send(textEvent("jObx"));
+    send(textEvent("b"));
+    EXPECT_EQ(typed_, "JOBB") << "a letter no key carries presses nothing";
+    send(keyEvent(SDLK_RETURN, true));
+    send(keyEvent(SDLK_RETURN, false));
+    EXPECT_EQ(enters_, 1);
+}
+
+TEST_F(ScreenKeyboard, AFocusedFieldTakesTheTypingInstead) {
+    ASSERT_TRUE(TextEntry::focus(*scene_, "Name"));
+    send(textEvent("job"));
+    send(keyEvent(SDLK_RETURN, true));
+    EXPECT_EQ(typed_, "");
+    EXPECT_EQ(enters_, 0);
+    EXPECT_EQ(scene_->find("Name")->getComponent<engine::InputField>()->text(), "job");
 }
 
 }  // namespace
