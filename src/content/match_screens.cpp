@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "appearance/customize_character.h"
+#include "appearance/customize_window.h"
 #include "content/scene_names.h"
 #include "core/core_tunables.h"
 #include "core/game_data.h"
@@ -146,6 +148,14 @@ MatchScreenIds MatchScreens::build(Scene& s, core::GameData& data, core::Network
     counterText.align = engine::Text::Align::Left;
     auto& counter = players.addComponent<core::PlayersInRoom>();
     counter.label = idOf(counterText);
+    // The customisation window opens from the waiting room; the control goes with the panels at the start.
+    auto& customize = ui.button(&unstarted, "CustomizeButton", at({0, -150}, {300, 56}),
+                                s.client().localization().pick("CUSTOMISE", "PERSONALIZAR"), Size::caption,
+                                Theme::secondary);
+    customize.addListener([scene = &s] {
+        if (!scene->findWithTag(appearance::CustomizeCharacter::tag))
+            scene->instantiate(appearance::CustomizeWindow::templateName);
+    });
     ids.unstarted = unstarted.id();
     ids.roomDatas = roomDatas.id();
     ids.roomDatasText = idOf(roomText);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "appearance/customize_window.h"
 #include "avatar/avatar_install.h"
 #include "avatar/character_movement.h"
 #include "avatar/field_of_view.h"
@@ -56,6 +57,7 @@ void MatchWiring::installClient(engine::Client& client) {
     tasks::registerTaskTemplates(client.templates(), kTaskTemplates);
     ResultScreens::registerAll(client.templates());
     chat::ChatScreens::registerTemplates(client.templates());
+    appearance::CustomizeWindow::registerTemplate(client.templates());
 }
 
 void MatchWiring::installChat(engine::Scene& scene, engine::GameObject& chatObject, core::GameData& data) {
