@@ -53,6 +53,11 @@ struct BotTunables {
     // Game seconds per wall second against a server: a bot's client sends about 20 messages a game second,
     // which stays below the server's default allowance of 120 a wall second per client.
     static constexpr double serverGameSpeed = 4.0;
+    // The share of bots that open the customisation window in a waiting room, and how long after arriving.
+    static constexpr float customizeChance = 0.3f;
+    static constexpr double customizeAfterSeconds = 1.0;
+    // Game seconds `jelly sim` gives a bot to leave through its menus before it disconnects instead.
+    static constexpr double leaveGiveUpSeconds = 10.0;
     // Vision distance assumed when the client's own vision value is not there yet.
     static constexpr float defaultVision = 14.0f;
 };
