@@ -105,9 +105,19 @@ void SaveLoad::Load(bool /*initialLoad*/) {
     }
     if (damaged) {
         // The next save replaces the file, so the damaged one is copied first for the player to look at.
-        std::filesystem::copy_file(file_, damagedCopy(), std::filesystem::copy_options::overwrite_existing,
-                                   ec);
-        if (ec) log_.warning("The damaged inventory file could not be kept as " + damagedCopy().string());
+        // Written from the bytes in hand; a file too long to have been read whole is copied instead.
+        bool kept = false;
+        if (bytes.size() > NrbfReader::kMaxStreamBytes) {
+            kept = std::filesystem::copy_file(file_, damagedCopy(),
+                                              std::filesystem::copy_options::overwrite_existing, ec);
+        } else {
+            std::ofstream copy(damagedCopy(), std::ios::binary | std::ios::trunc);
+            copy.write(reinterpret_cast<const char*>(bytes.data()),
+                       static_cast<std::streamsize>(bytes.size()));
+            copy.flush();
+            kept = static_cast<bool>(copy);
+        }
+        if (!kept) log_.warning("The damaged inventory file could not be kept as " + damagedCopy().string());
     } else if (!error.empty() && savingAllowed_) {
         // A file that is there but cannot be read may hold a good record: it is never saved over.
         savingAllowed_ = false;
