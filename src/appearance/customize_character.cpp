@@ -137,6 +137,7 @@ void CustomizeCharacter::ChangeColor(int c) {
         return;
     }
     client().settings().setInt("MyColor", c);
+    client().log().info("The customisation window picked colour " + std::to_string(c));
     color = c;
     applyColor(c);
     applyHead(cabeza);

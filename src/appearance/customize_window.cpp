@@ -1,5 +1,6 @@
 #include "appearance/customize_window.h"
 
+#include <functional>
 #include <string>
 
 #include "appearance/color_matrix_now.h"
@@ -12,6 +13,7 @@
 #include "appearance/preview_character.h"
 #include "platform/engine/button.h"
 #include "platform/engine/client.h"
+#include "platform/engine/image.h"
 #include "platform/engine/rect_transform.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/screen_builder.h"
@@ -74,7 +76,8 @@ CustomizeWindowIds CustomizeWindow::build(engine::Scene& s, engine::GameObject* 
     }
 
     // The lists are built inactive: their items are judged against the inventory when each list first shows.
-    auto list = [&](const char* name, float y, int count, const std::string& prefix, auto sprite,
+    auto list = [&](const char* name, float y, int count, const std::string& prefix,
+                    const std::function<std::string(int)>& sprite, bool withBody,
                     void (CustomizeCharacter::*pick)(int)) -> engine::GameObject& {
         auto& content = ui.node(&window, name, at({0, y}, {1100, 60}));
         content.setActive(false);
@@ -84,18 +87,24 @@ CustomizeWindowIds CustomizeWindow::build(engine::Scene& s, engine::GameObject* 
                         at({kRowLeft + static_cast<float>(n - 1) * kItemStep, 0}, {kItemSide, kItemSide}));
             item.setActive(false);
             auto& b = ui.imageButton(&item, prefix + std::to_string(n), at({0, 0}, {kItemSide, kItemSide}),
-                                     sprite(n), engine::Color{});
+                                     withBody ? "jelly_body" : sprite(n), engine::Color{});
+            // A head is drawn on a plain jelly, as it is worn.
+            if (withBody) {
+                auto& worn = ui.image(&b.gameObject(), prefix + "Look" + std::to_string(n),
+                                      at({0, 0}, {kItemSide, kItemSide}), sprite(n), engine::Color{});
+                worn.getComponent<engine::Image>()->raycastTarget = false;
+            }
             b.addListener([character, pick, n] { (character->*pick)(n); });
         }
         return content;
     };
     auto& hats = list(
         "contentHats", 30, Colors::lastHat, "HatButton_", [](int n) { return Colors::hatPicture(n, 0); },
-        &CustomizeCharacter::ChangeHat);
+        false, &CustomizeCharacter::ChangeHat);
     hats.addComponent<HatsInventorySee>().buttonPrefix = "HatButton_";
     auto& heads = list(
         "contentHeads", -110, kHeads, "HeadButton_",
-        [](int n) { return "Blue Head/" + std::string(Colors::cabezas(n).value_or("normal")); },
+        [](int n) { return "Blue Head/" + std::string(Colors::cabezas(n).value_or("normal")); }, true,
         &CustomizeCharacter::ChangeHead);
     heads.addComponent<HeadsInventorySee>().buttonPrefix = "HeadButton_";
     look.contentHats = hats.id();

@@ -51,7 +51,7 @@ PauseScreen MenuScreens::buildPause(engine::Scene& s, engine::GameObject* parent
     options.endGamePrefab = name(MenuNames::leaveTemplate);
     Pause_Options* menu = &options;
 
-    const float height = inGame ? 470.0f : 380.0f;
+    const float height = inGame ? 420.0f : 330.0f;
     auto& panel = ui.panel(&root, "PausePanel", at({0, 0}, {520, height}), Theme::window);
     const float top = height / 2;
     ui.boldText(&panel, "PauseTitle", at({0, top - 50}, {480, 60}), l.pick("PAUSE", "PAUSA"), Size::heading);
@@ -132,14 +132,15 @@ void MenuScreens::registerTemplates(engine::TemplateRegistry& templates) {
 void MenuScreens::buildMatchControls(engine::Scene& s) {
     const engine::ScreenBuilder ui(s);
     const auto& l = s.client().localization();
-    auto& pause = ui.button(nullptr, MenuNames::pauseButton, anchored({0.5f, 1}, {150, -34}, {120, 48}),
+    auto& pause = ui.button(nullptr, MenuNames::pauseButton, anchored({1, 1}, {-225, -40}, {100, 48}),
                             l.pick("MENU", "MENÚ"), Size::caption, Theme::hudControl);
     engine::Scene* scene = &s;
     pause.addListener([scene] {
         if (auto* opener = scene->findComponent<PauseOpen>()) opener->OpenPause();
     });
     // Three quick presses leave; the caption says so, since one press does nothing to see.
-    auto& exit = ui.button(nullptr, MenuNames::exitButton, anchored({0.5f, 1}, {290, -34}, {140, 48}),
+    // Under the chat control, clear of the task bar along the top.
+    auto& exit = ui.button(nullptr, MenuNames::exitButton, anchored({1, 1}, {-70, -100}, {110, 44}),
                            l.pick("EXIT x3", "SALIR x3"), Size::caption, Theme::danger);
     exit.gameObject().addComponent<ExitButton>().exitBTN = name(MenuNames::exitButton);
 }
