@@ -148,8 +148,9 @@ MatchScreenIds MatchScreens::build(Scene& s, core::GameData& data, core::Network
     counterText.align = engine::Text::Align::Left;
     auto& counter = players.addComponent<core::PlayersInRoom>();
     counter.label = idOf(counterText);
-    // The customisation window opens from the waiting room; the control goes with the panels at the start.
-    auto& customize = ui.button(&unstarted, "CustomizeButton", at({0, -150}, {300, 56}),
+    // The customisation window opens from the waiting room; the control hides with the players panel when
+    // the start begins.
+    auto& customize = ui.button(&players, "CustomizeButton", at({0, -85}, {300, 56}),
                                 s.client().localization().pick("CUSTOMISE", "PERSONALIZAR"), Size::caption,
                                 Theme::secondary);
     customize.addListener([scene = &s] {
