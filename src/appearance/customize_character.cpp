@@ -6,6 +6,9 @@
 #include "appearance/my_color.h"
 #include "appearance/my_color_menu.h"
 #include "appearance/player_values.h"
+#include "core/game_data.h"
+#include "core/game_states.h"
+#include "core/screen_guards.h"
 #include "platform/engine/button.h"
 #include "platform/engine/client.h"
 #include "platform/engine/image.h"
@@ -78,6 +81,12 @@ void CustomizeCharacter::start() {
     applyHead(cabeza);
     applyHat(sombrero);
     refreshPreviewColor();
+}
+
+void CustomizeCharacter::update() {
+    if (core::GameData::statics(client()).gameState != core::GameStates::Waiting ||
+        scene().findWithTag(std::string(core::ScreenTags::Starting)))
+        Close();
 }
 
 void CustomizeCharacter::publish() {

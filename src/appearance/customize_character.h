@@ -17,6 +17,8 @@ class CustomizeCharacter : public engine::Component {
     void awake() override;
     // Greys out the held colours and shows the player's current look on the preview.
     void start() override;
+    // The window belongs to the waiting room: it closes when the start sequence begins.
+    void update() override;
 
     // Bound to the colour buttons: a colour nobody holds becomes the player's.
     void ChangeColor(int c);

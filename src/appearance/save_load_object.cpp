@@ -24,16 +24,25 @@ void SaveLoadObject::start() {
     saveLoad.Load(false);
     // A leave that the scene change cut short is counted here, after the file's record is in.
     ClientInventory::countConfirmedLeave(c);
-    if (const std::string problem = saveLoad.takeProblem(); !problem.empty()) showProblem(problem);
+    if (!saveLoad.takeProblem().empty()) {
+        const std::string file = saveLoad.file().string();
+        showProblem(c.localization().pick(
+            "Your inventory file " + file +
+                " cannot be read (check its permissions). The game goes on, but nothing is saved to it until "
+                "the next start.",
+            "No se puede leer tu archivo de inventario " + file +
+                " (revisa sus permisos). El juego sigue, pero no se guarda nada en él hasta el próximo "
+                "inicio."));
+    }
 }
 
 void SaveLoadObject::showProblem(const std::string& text) {
     const engine::ScreenBuilder ui(scene());
     using engine::at;
     using engine::Theme;
-    auto& window = ui.panel(nullptr, problemWindow, at({0, 0}, {760, 260}), Theme::window);
-    window.getComponent<engine::RectTransform>()->drawOrder = kProblemDrawOrder;
-    ui.text(&window, "InventoryProblemText", at({0, 30}, {700, 160}), text, Theme::FontSize::caption);
+    auto& window = ui.cover(nullptr, problemWindow, Theme::backdrop, kProblemDrawOrder);
+    auto& panel = ui.panel(&window, "InventoryProblemPanel", at({0, 0}, {760, 260}), Theme::window);
+    ui.text(&panel, "InventoryProblemText", at({0, 30}, {700, 160}), text, Theme::FontSize::caption);
     auto& close = ui.button(&window, problemClose, at({0, -90}, {160, 56}), "OK", Theme::FontSize::small,
                             Theme::accent);
     engine::Scene* s = &scene();

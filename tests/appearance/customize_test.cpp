@@ -7,6 +7,7 @@
 #include "appearance/customize_window.h"
 #include "appearance/my_color_menu.h"
 #include "content/game_scene.h"
+#include "core/network_manager_game.h"
 #include "harness/local_network.h"
 #include "platform/engine/button.h"
 #include "platform/engine/client.h"
@@ -139,6 +140,15 @@ TEST_F(CustomizeTest, ItemsTheInventoryDoesNotMarkOwnedAreLocked) {
         EXPECT_FLOAT_EQ(sceneOf(0).find(name)->getComponent<engine::Image>()->color.a, locked ? 0.25f : 1.0f)
             << name;
     }
+}
+
+TEST_F(CustomizeTest, TheWindowClosesWhenTheStartBegins) {
+    open(1);
+    auto* manager = sceneOf(0).findComponent<core::NetworkManagerGame>();
+    ASSERT_NE(manager, nullptr);
+    manager->OwnerStart();
+    net_.frames(10);
+    EXPECT_EQ(sceneOf(1).findWithTag(CustomizeCharacter::tag), nullptr);
 }
 
 }  // namespace
