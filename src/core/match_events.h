@@ -112,6 +112,10 @@ struct SabotageChanged {
     std::int32_t by;
     bool active;
 };
+// Menus: this client's player leaves the match, by the confirmation (chosen) or the exit control.
+struct MatchLeaving {
+    bool chosen;
+};
 
 // The client's match events: the game writes them where things happen, and the match log, tests and the
 // subsystems that react subscribe. One per client, in its state.
@@ -138,6 +142,8 @@ struct MatchEvents {
     MatchSignal<MeetingEnded> meetingEnded;
     // Sabotage.
     MatchSignal<SabotageChanged> sabotageChanged;
+    // Menus.
+    MatchSignal<MatchLeaving> matchLeaving;
 
     // The client's sink.
     static MatchEvents& of(engine::Client& client);

@@ -69,6 +69,9 @@ void MatchLogWatcher::subscribe() {
     held.push_back(events.noticeShown.subscribe([this](const core::NoticeShown& e) {
         write("notice", {{"text", e.text}, {"actor", e.actor}});
     }));
+    held.push_back(events.matchLeaving.subscribe([this](const core::MatchLeaving& e) {
+        write("left_match", {{"chosen", e.chosen}});
+    }));
     held.push_back(events.roundEnded.subscribe([this](const core::RoundEnded& e) {
         MatchLog::Line fields = {{"result", e.result}};
         if (!e.reason.empty()) fields["reason"] = e.reason;

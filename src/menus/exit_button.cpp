@@ -1,5 +1,6 @@
 #include "menus/exit_button.h"
 
+#include "core/match_events.h"
 #include "menus/menus_tunables.h"
 #include "platform/engine/client.h"
 #include "platform/session/game_session.h"
@@ -16,6 +17,7 @@ void ExitButton::update() {
     }
     if (reduceExit >= MenusTunables::exitPresses && !leaving_) {
         leaving_ = true;
+        core::MatchEvents::of(client()).matchLeaving.emit({false});
         startRoutine("leave", leave());
     }
 }

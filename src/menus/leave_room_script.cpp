@@ -4,6 +4,7 @@
 
 #include "appearance/client_inventory.h"
 #include "core/game_data.h"
+#include "core/match_events.h"
 #include "core/match_registry.h"
 #include "core/network_manager_game.h"
 #include "menus/menu_names.h"
@@ -47,6 +48,7 @@ void LeaveMatch::start() {
     if (auto* manager = c.state().get<core::MatchRegistry>().networkManagerGame) manager->IsMyFault = false;
     // Counted even when the avatar's own return to the lobby replaces this scene first.
     appearance::ClientInventory::confirmLeave(c);
+    core::MatchEvents::of(c).matchLeaving.emit({true});
     startRoutine("leave", leave());
 }
 

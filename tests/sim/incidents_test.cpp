@@ -119,6 +119,16 @@ TEST(IncidentsTest, ALeaveInAMatchGoesThroughTheConfirmationAndIsCountedInTheLea
     while (m->rounds().size() < 2 && m->time() < 6 * 60) m->step();
     EXPECT_EQ(m->rounds().size(), 2u);
     EXPECT_TRUE(m->losses().empty()) << "leaving is no lost connection";
+    int leaving = 0;
+    std::istringstream lines(log.str());
+    for (std::string line; std::getline(lines, line);) {
+        const auto j = nlohmann::json::parse(line);
+        if (j["ev"] != "left_match") continue;
+        ++leaving;
+        EXPECT_EQ(j["client"], 4);
+        EXPECT_EQ(j["chosen"], true) << "by the confirmation";
+    }
+    EXPECT_EQ(leaving, 1);
     engine::Log quiet{"check", engine::LogLevel::Error, nullptr};
     appearance::SaveLoad file(quiet, leaver.client().folders().data);
     ASSERT_TRUE(std::filesystem::exists(file.file()));
