@@ -36,8 +36,9 @@ bool BotParty::loadMap(const std::filesystem::path& assets, std::string* error) 
 bool BotParty::autoplay(session::GameSession& person, int players, const std::filesystem::path& assets,
                         std::string* error) {
     if (!loadMap(assets, error)) return false;
-    autoplayer_ =
-        std::make_unique<bots::Bot>(person, *grid_, landmarks_, board_, bots::BotOptions{true, players});
+    autoplayer_ = std::make_unique<bots::Bot>(
+        person, *grid_, landmarks_, board_,
+        bots::BotOptions{.creator = true, .expectedPlayers = players, .customize = true});
     // A bot's own client is drawn by nobody, but this one is the person's screen.
     person.client().setScreenDrawn(true);
     return true;
@@ -66,8 +67,9 @@ bool BotParty::add(harness::LocalNetwork& net, int count, std::uint64_t seed,
         }
         s.client().settings().setString("Name", "Bot " + std::to_string(n));
         s.client().loadScene(0);
-        bots_.push_back(
-            std::make_unique<bots::Bot>(s, *grid_, landmarks_, board_, bots::BotOptions{false, players}));
+        bots_.push_back(std::make_unique<bots::Bot>(
+            s, *grid_, landmarks_, board_,
+            bots::BotOptions{.creator = false, .expectedPlayers = players, .customize = true}));
     }
     return true;
 }

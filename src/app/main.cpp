@@ -20,7 +20,8 @@ int main(int argc, char** argv) {
     play->add_option("--bots", po.bots, "Bots that join your room when the service runs here (0 to 9)")
         ->capture_default_str();
     play->add_option("--name", po.name, "Your nickname (kept for next time)");
-    play->add_option("--lang", po.lang, "Language: en or es (kept for next time)");
+    play->add_option("--lang", po.lang,
+                     "Language for this run: en or es (the pause menu's choice is the one kept)");
     play->add_option("--log", po.log, "Write the match log to this file");
     play->add_option("--windowed", po.windowed, "Window size as WIDTHxHEIGHT");
     play->add_option("--screenshot", po.screenshot,
@@ -52,9 +53,11 @@ int main(int argc, char** argv) {
     sim->add_option("--connect", so.connect, "Play on the server at HOST:PORT instead of in this process");
     sim->add_option("--max-minutes", so.maxMinutes, "Game minutes a round may last before the run fails")
         ->capture_default_str();
-    sim->add_option("--leave", so.leave,
-                    "ACTOR@SECONDS: bot ACTOR (1 is the room's creator) leaves the room at that game second "
-                    "and stays out (by disconnecting); may be repeated");
+    sim->add_option(
+        "--leave", so.leave,
+        "ACTOR@SECONDS: bot ACTOR (1 is the room's creator) leaves the match at that game second "
+        "through the pause menu's confirmation (elsewhere by disconnecting) and stays out; may be "
+        "repeated");
     sim->add_option(
         "--drop", so.drop,
         "ACTOR@SECONDS: bot ACTOR's connection is cut with no goodbye at that game second; may be "
@@ -67,6 +70,8 @@ int main(int argc, char** argv) {
     sim->add_option("--chaos", so.chaos,
                     "DELAY_MS,JITTER_MS,LOSS for the service in this process, on every channel, e.g. "
                     "100,20,0.1 (100 ms plus or minus 20, 10 % of sends lost; reliable ones are sent again)");
+    sim->add_flag("--customize", so.customize,
+                  "Bots may open the customisation window in the waiting room and pick a free colour");
     sim->add_flag("--reconnect", so.reconnect,
                   "On a lost connection wait for the server, connect again and play on (default: report the "
                   "lost connection and exit with code 3)");

@@ -16,6 +16,8 @@
 #include "harness/local_network.h"
 #include "matchlog/match_log.h"
 #include "matchlog/match_log_watcher.h"
+#include "menus/exit_game.h"
+#include "menus/language_controller.h"
 #include "platform/realtime/net/net_connector.h"
 
 namespace jelly::app {
@@ -38,7 +40,7 @@ std::optional<HostPort> parseHostPort(const std::string& text) {
     return HostPort{text.substr(0, colon), static_cast<std::uint16_t>(port)};
 }
 
-// Writes the player's choices into the local settings the lobby reads, and selects the language.
+// Writes the player's name into the local settings the lobby reads, and selects the run's language.
 bool applyChoices(engine::Client& client, const PlayOptions& o) {
     if (!o.name.empty()) client.settings().setString("Name", o.name);
     if (!o.lang.empty()) {
@@ -47,9 +49,8 @@ bool applyChoices(engine::Client& client, const PlayOptions& o) {
                          o.lang.c_str());
             return false;
         }
-        // The stored language is 1 for English and 0 for Spanish.
-        client.settings().setInt("language", o.lang == "en" ? 1 : 0);
-        client.localization().select(o.lang == "en" ? 0 : 1);
+        // For this run only: the stored choice (1 English, 0 Spanish) stays as the player left it.
+        menus::LanguageController::overrideForRun(client, o.lang == "en" ? 1 : 0);
     }
     std::string problem = game::installGame(client);
     if (!problem.empty()) {
@@ -166,7 +167,7 @@ int runPlay(const PlayOptions& o) {
             me,
             [&] {
                 me.frame();
-                return true;
+                return !menus::ExitGame::requested(me.client());
             },
             o);
     }
@@ -191,7 +192,7 @@ int runPlay(const PlayOptions& o) {
         [&] {
             party.step(me);
             net.frame();
-            return true;
+            return !menus::ExitGame::requested(me.client());
         },
         o);
 }

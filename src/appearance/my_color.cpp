@@ -105,6 +105,13 @@ void MyColor::publish() {
     s->network().setLocalPlayerProperties(changes);
 }
 
+void MyColor::adoptChoice(const realtime::Properties& published) {
+    for (const auto& [k, value] : published) {
+        _myColor.insert_or_assign(k, value);
+        published_.insert_or_assign(k, value);
+    }
+}
+
 int MyColor::chosenColor() {
     const auto it = _myColor.find(key(PlayerKeys::MyColor));
     const auto number = it == _myColor.end() ? std::nullopt : it->second.number();

@@ -46,6 +46,9 @@ class MyColor : public engine::Component {
 
     // The appearance table of this avatar.
     const realtime::Properties& table() const { return _myColor; }
+    // The customisation window published these values for the local player: the table takes them as
+    // chosen and published.
+    void adoptChoice(const realtime::Properties& published);
 
     // Parts of the avatar, by object id (0: the avatar has none).
     engine::ObjectId Head = 0;

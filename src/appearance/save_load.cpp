@@ -43,7 +43,20 @@ SaveLoad::SaveLoad(engine::Log& log, std::filesystem::path dataFolder, std::stri
     savedGames.inventory = Inventory::fresh(clock_());
 }
 
+std::filesystem::path SaveLoad::damagedCopy() const {
+    std::filesystem::path bad = file_;
+    bad += ".bad";
+    return bad;
+}
+
+std::string SaveLoad::takeProblem() {
+    if (problemTaken_ || problem_.empty()) return {};
+    problemTaken_ = true;
+    return problem_;
+}
+
 bool SaveLoad::Save() {
+    if (!savingAllowed_) return false;
     const std::vector<std::uint8_t> bytes = InventoryCodec::encode(savedGames.inventory);
     // Written beside the file and renamed over it, so a crash or a full disk never leaves half a record.
     std::filesystem::path temp = file_;
@@ -77,16 +90,41 @@ void SaveLoad::Load(bool /*initialLoad*/) {
     if (!std::filesystem::exists(file_, ec)) return;
     std::string error;
     const std::vector<std::uint8_t> bytes = readFile(file_, error);
+    bool damaged = false;
     if (error.empty()) {
         try {
             savedGames.inventory = InventoryCodec::decode(bytes);
         } catch (const NrbfError& e) {
             error = e.what();
+            damaged = true;
         }
     }
     if (!error.empty()) {
         savedGames = Game{Inventory::fresh(clock_())};
         log_.warning("There was an issue loading inventory" + error);
+    }
+    if (damaged) {
+        // The next save replaces the file, so the damaged one is copied first for the player to look at.
+        // Written from the bytes in hand; a file too long to have been read whole is copied instead.
+        bool kept = false;
+        if (bytes.size() > NrbfReader::kMaxStreamBytes) {
+            kept = std::filesystem::copy_file(file_, damagedCopy(),
+                                              std::filesystem::copy_options::overwrite_existing, ec);
+        } else {
+            std::ofstream copy(damagedCopy(), std::ios::binary | std::ios::trunc);
+            copy.write(reinterpret_cast<const char*>(bytes.data()),
+                       static_cast<std::streamsize>(bytes.size()));
+            copy.flush();
+            kept = static_cast<bool>(copy);
+        }
+        if (!kept) log_.warning("The damaged inventory file could not be kept as " + damagedCopy().string());
+    } else if (!error.empty() && savingAllowed_) {
+        // A file that is there but cannot be read may hold a good record: it is never saved over.
+        savingAllowed_ = false;
+        problem_ = "Your inventory file " + file_.string() +
+                   " cannot be read (check its permissions). The game goes on, but nothing is saved to it "
+                   "until the next start.";
+        log_.error(problem_);
     }
     for (IntBoolMap* map : {&savedGames.inventory.hats, &savedGames.inventory.heads}) {
         const IntBoolMap before = *map;

@@ -24,8 +24,10 @@ class SaveLoad {
     SaveLoad(engine::Log& log, std::filesystem::path dataFolder, std::string fileName, Clock clock);
 
     // Writes the record to the file; on failure logs the reason, keeps the old file and returns false.
+    // After a file that could not be read, nothing is written (false): the player's real record is kept.
     bool Save();
-    // Replaces the record with the file's, if there is a file; a damaged file gives a fresh record.
+    // Replaces the record with the file's, if there is a file; a damaged file gives a fresh record and is
+    // kept beside as "inv.dat.bad"; a file that cannot be read at all gives a fresh record and stops saving.
     // Every hat and head is marked owned afterwards. initialLoad has no effect.
     void Load(bool initialLoad);
     // Marks hat id owned and saves.
@@ -38,11 +40,20 @@ class SaveLoad {
 
     // The inventory file's path.
     const std::filesystem::path& file() const { return file_; }
+    // Where a damaged file is kept for the player to look at.
+    std::filesystem::path damagedCopy() const;
+    // False once a file could not be read (other than being damaged): saving it over would lose the record.
+    bool savingAllowed() const { return savingAllowed_; }
+    // The player's message about the unreadable file, the first time it is asked for; empty otherwise.
+    std::string takeProblem();
 
   private:
     engine::Log& log_;
     std::filesystem::path file_;
     Clock clock_;
+    bool savingAllowed_ = true;
+    std::string problem_;
+    bool problemTaken_ = false;
 };
 
 }  // namespace jelly::appearance

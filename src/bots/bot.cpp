@@ -31,6 +31,7 @@ Bot::Bot(session::GameSession& session, const NavGrid& grid, const std::vector<e
                options.creator,
                options.roomSettings,
                options.findInList} {
+    customizes_ = options.customize;
     // Nobody looks at a bot's screen: it reads what it needs itself.
     session.client().setScreenDrawn(false);
 }
@@ -50,13 +51,17 @@ void Bot::step() {
         innocent_ = {};
         deserter_ = {};
         waitingRoom_ = {};
+        customize_ = {};
+        leave_ = {};
         controls_.stick(std::string(kLeftStick), {});
         controls_.stick(std::string(kills::KillNames::rightStick), {});
     }
     if (view_.scene == lobby::LobbyNames::roomsScene) {
         lobby_.step(view_, context_);
     } else if (view_.scene == content::SceneNames::game) {
+        if (leaving_) leave_.step(view_, context_);
         waitingRoom_.step(view_, context_);
+        if (customizes_ && !leaving_) customize_.step(view_, context_);
         play();
     }
 }

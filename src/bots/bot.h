@@ -5,8 +5,10 @@
 #include "bots/bot_context.h"
 #include "bots/bot_controls.h"
 #include "bots/bot_view.h"
+#include "bots/customize_behaviour.h"
 #include "bots/deserter_behaviour.h"
 #include "bots/innocent_behaviour.h"
+#include "bots/leave_behaviour.h"
 #include "bots/lobby_behaviour.h"
 #include "bots/nav_grid.h"
 #include "bots/perception.h"
@@ -30,6 +32,8 @@ struct BotOptions {
     RoomRules roomSettings = {};
     // The others pick the room from the room list instead of typing its code.
     bool findInList = false;
+    // The bot may open the customisation window in the waiting room and pick a free colour.
+    bool customize = false;
 };
 
 // A player whose input comes from code: each step it looks at its own client's screen and feeds that
@@ -49,6 +53,9 @@ class Bot {
     void setExpectedPlayers(int players) { context_.expectedPlayers = players; }
     int expectedPlayers() const { return context_.expectedPlayers; }
     session::GameSession& session() { return session_; }
+    // Leaves the match through the pause menu's confirmation from the next step on (in the match scene).
+    void leave() { leaving_ = true; }
+    bool leaving() const { return leaving_; }
 
   private:
     void play();
@@ -61,6 +68,10 @@ class Bot {
     BotView view_;
     LobbyBehaviour lobby_;
     WaitingRoomBehaviour waitingRoom_;
+    CustomizeBehaviour customize_;
+    LeaveBehaviour leave_;
+    bool leaving_ = false;
+    bool customizes_ = false;
     InnocentBehaviour innocent_;
     DeserterBehaviour deserter_;
     std::string scene_;

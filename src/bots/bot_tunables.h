@@ -76,6 +76,11 @@ struct BotTunables {
     // An innocent standing at a repair spot that does not open walks off after this many tries and comes
     // back (the spot opens only to a player who comes into it while its system is broken).
     static constexpr int repairTries = 2;
+    // The share of bots that open the customisation window in a waiting room, and how long after arriving.
+    static constexpr float customizeChance = 0.3f;
+    static constexpr double customizeAfterSeconds = 1.0;
+    // Game seconds `jelly sim` gives a bot to leave through its menus before it disconnects instead.
+    static constexpr double leaveGiveUpSeconds = 10.0;
     // Vision distance assumed when the client's own vision value is not there yet.
     static constexpr float defaultVision = 14.0f;
 };

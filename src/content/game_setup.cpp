@@ -4,6 +4,7 @@
 
 #include "content/game_scene.h"
 #include "lobby/entry/lobby_scenes.h"
+#include "menus/menu_install.h"
 #include "platform/engine/client.h"
 
 namespace jelly::game {
@@ -15,6 +16,7 @@ std::filesystem::path assetsDir() {
 
 std::string installGame(engine::Client& client, const std::filesystem::path& assets) {
     lobby::registerLobbyScenes(client);
+    menus::MenuInstall::installClient(client);
     return content::GameScene::registerFromFile(client, assets / "maps" / "base.json", nullptr);
 }
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "appearance/customize_character.h"
+#include "appearance/customize_window.h"
 #include "content/scene_names.h"
 #include "core/core_tunables.h"
 #include "core/game_data.h"
@@ -153,6 +155,15 @@ MatchScreenIds MatchScreens::build(Scene& s, core::GameData& data, core::Network
     counterText.align = engine::Text::Align::Left;
     auto& counter = players.addComponent<core::PlayersInRoom>();
     counter.label = idOf(counterText);
+    // The customisation window opens from the waiting room; the control hides with the players panel when
+    // the start begins.
+    auto& customize = ui.button(&players, "CustomizeButton", at({0, -85}, {300, 56}),
+                                s.client().localization().pick("CUSTOMISE", "PERSONALIZAR"), Size::caption,
+                                Theme::secondary);
+    customize.addListener([scene = &s] {
+        if (!scene->findWithTag(appearance::CustomizeCharacter::tag))
+            scene->instantiate(appearance::CustomizeWindow::templateName);
+    });
     ids.unstarted = unstarted.id();
     ids.roomDatas = roomDatas.id();
     ids.roomDatasText = idOf(roomText);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "appearance/customize_window.h"
 #include "avatar/avatar_install.h"
 #include "avatar/character_movement.h"
 #include "avatar/field_of_view.h"
@@ -58,6 +59,7 @@ void MatchWiring::installClient(engine::Client& client) {
     ResultScreens::registerAll(client.templates());
     chat::ChatScreens::registerTemplates(client.templates());
     devices::installHacking(client);
+    appearance::CustomizeWindow::registerTemplate(client.templates());
 }
 
 void MatchWiring::installChat(engine::Scene& scene, engine::GameObject& chatObject, core::GameData& data) {

@@ -2,8 +2,9 @@
 
 #include <string>
 
-#include "appearance/color_matrix_now.h"
-#include "appearance/color_presets.h"
+#include "appearance/my_color_menu.h"
+#include "appearance/preview_character.h"
+#include "appearance/save_load_object.h"
 #include "content/content_tunables.h"
 #include "core/core_tunables.h"
 #include "core/set_color_win.h"
@@ -33,22 +34,19 @@ using engine::Vec2;
 engine::ObjectId slot(const engine::ScreenBuilder& ui, GameObject& root, const std::string& name, Vec2 offset,
                       engine::Color frame) {
     auto& o = ui.panel(&root, name, at(offset, {110, 150}), frame);
-    auto& preview = ui.image(&o, "Preview", at({0, 15}, {90, 90}), "jelly_body", engine::Color{});
-    // The preview is a tinted group, as the avatar's body is, so it takes the player's colour preset.
-    preview.addComponent<appearance::ColorMatrixNow>();
+    auto& preview = appearance::PreviewCharacter::build(ui, o, "Preview", at({0, 15}, {90, 90}));
     auto& label = ui.boldText(&o, "Name", at({0, -55}, {110, 30}), "", Theme::FontSize::tiny).gameObject();
     label.setActive(false);
     auto& look = o.addComponent<core::SET_COLOR_WIN>();
-    look.myColorMenu = preview.id();
+    look.myColorMenu = preview.gameObject().id();
     look.nameText = label.id();
     Scene* scene = &ui.scene();
-    const engine::ObjectId previewId = preview.id();
-    look.SetupThisPlayer = [scene, previewId](int colour, int /*hat*/, int /*head*/) {
+    const engine::ObjectId previewId = preview.gameObject().id();
+    // The slot draws its player in colour, hat and head on the preview character.
+    look.SetupThisPlayer = [scene, previewId](int colour, int hat, int head) {
         auto* p = scene->findById(previewId);
-        auto* group = p ? p->getComponent<appearance::ColorMatrixNow>() : nullptr;
-        if (const auto* preset = appearance::ColorPresets::presetFor(scene->client(), colour);
-            preset && group)
-            group->changeColor(*preset);
+        if (auto* menu = p ? p->getComponent<appearance::MyColorMenu>() : nullptr)
+            menu->SetupThisPlayer(colour, hat, head);
     };
     return o.id();
 }
@@ -63,6 +61,8 @@ ResultScreen ResultScreens::build(Scene& s, GameObject* parent, const std::strin
     root.getComponent<engine::RectTransform>()->drawOrder = ContentTunables::resultScreenOrder;
     root.addComponent<engine::SoundSource>();
     root.addComponent<core::WIN_CANVAS_SCRIPT>();
+    // The round's end reads the inventory record again.
+    root.addComponent<appearance::SaveLoadObject>(false);
 
     auto& bg = ui.panel(&root, "BG", at({0, 0}, {1280, 720}), tint);
     auto& heading =

@@ -115,6 +115,10 @@ struct SabotageChanged {
     std::int32_t by;
     bool active;
 };
+// Menus: this client's player leaves the match, by the confirmation (chosen) or the exit control.
+struct MatchLeaving {
+    bool chosen;
+};
 
 // The local purse of hack points changed: the points it holds now.
 struct HackPointsChanged {
@@ -159,6 +163,8 @@ struct MatchEvents {
     // Lobby.
     MatchSignal<RoomSettingChanged> roomSettingChanged;
     MatchSignal<RoomListShown> roomListShown;
+    // Menus.
+    MatchSignal<MatchLeaving> matchLeaving;
 
     // The client's sink.
     static MatchEvents& of(engine::Client& client);

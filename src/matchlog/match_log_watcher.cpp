@@ -76,6 +76,9 @@ void MatchLogWatcher::subscribe() {
     held.push_back(events.hackPointsChanged.subscribe([this](const core::HackPointsChanged& e) {
         write("points", {{"points", e.points}});
     }));
+    held.push_back(events.matchLeaving.subscribe([this](const core::MatchLeaving& e) {
+        write("left_match", {{"chosen", e.chosen}});
+    }));
     held.push_back(events.roundEnded.subscribe([this](const core::RoundEnded& e) {
         MatchLog::Line fields = {{"result", e.result}};
         if (!e.reason.empty()) fields["reason"] = e.reason;

@@ -10,6 +10,8 @@
 #include "content/game_scene.h"
 #include "content/game_setup.h"
 #include "content/map_loader.h"
+#include "content/scene_names.h"
+#include "menus/language_controller.h"
 #include "platform/realtime/net/net_connector.h"
 #include "sim/sim_settings.h"
 
@@ -207,14 +209,17 @@ std::unique_ptr<SimMatch> SimMatch::create(const SimOptions& options, std::ostre
             error = content::GameScene::registerFromFile(client, mapFile, nullptr);
         if (!error.empty()) return nullptr;
         client.settings().setString("Name", name);
+        // Bots read the same language on every machine, so the same seed logs the same texts.
+        menus::LanguageController::setSystemLanguage(client, "en");
         const bool creator = i == 0 && !joining;
         m->sessions_.push_back(s);
         m->watchers_.push_back(std::make_unique<MatchLogWatcher>(*s, m->log_));
         m->lossListeners_.push_back(std::make_unique<LossListener>(*m, static_cast<size_t>(i)));
         s->network().addListener(*m->lossListeners_.back());
-        m->bots_.push_back(std::make_unique<Bot>(
-            *s, *m->grid_, m->landmarks_, m->board_,
-            BotOptions{creator, expected, creator ? settings : RoomRules{}, options.find == "list"}));
+        m->bots_.push_back(
+            std::make_unique<Bot>(*s, *m->grid_, m->landmarks_, m->board_,
+                                  BotOptions{creator, expected, creator ? settings : RoomRules{},
+                                             options.find == "list", options.customize}));
         client.loadScene(0);
     }
     return m;
@@ -223,18 +228,35 @@ std::unique_ptr<SimMatch> SimMatch::create(const SimOptions& options, std::ostre
 void SimMatch::runIncidents() {
     for (auto& incident : incidents_) {
         if (incident.done || time() < incident.at) continue;
-        incident.done = true;
         auto& network = sessions_.at(incident.bot)->network();
         if (incident.drop) {
+            incident.done = true;
             network.dropConnection();
             continue;
         }
         // A player who leaves is gone for good: the others start their rounds without it.
-        if (left_[incident.bot]) continue;
+        if (left_[incident.bot]) {
+            incident.done = true;
+            continue;
+        }
+        if (incident.leavingSince < 0) {
+            for (size_t i = 0; i < bots_.size(); ++i)
+                if (!left_[i] && i != incident.bot)
+                    bots_[i]->setExpectedPlayers(bots_[i]->expectedPlayers() - 1);
+            incident.leavingSince = time();
+            // In a match the bot leaves as a person does, through the pause menu's confirmation; elsewhere
+            // (the lobby, between rounds) there is no match to leave and it disconnects.
+            if (sessions_.at(incident.bot)->client().scene().name() == content::SceneNames::game)
+                bots_.at(incident.bot)->leave();
+            else
+                network.disconnect();
+        }
+        const bool gone = !network.inRoom();
+        // A leave the menus could not finish (the scene changed under it) ends by disconnecting.
+        if (!gone && time() - incident.leavingSince > BotTunables::leaveGiveUpSeconds) network.disconnect();
+        if (!gone) continue;
+        incident.done = true;
         left_[incident.bot] = true;
-        network.disconnect();
-        for (size_t i = 0; i < bots_.size(); ++i)
-            if (!left_[i]) bots_[i]->setExpectedPlayers(bots_[i]->expectedPlayers() - 1);
     }
 }
 

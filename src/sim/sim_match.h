@@ -41,6 +41,8 @@ struct SimIncident {
     double at = 0;
     bool drop = false;
     bool done = false;
+    // A leave under way through the bot's pause menu, since this game second (-1: none).
+    double leavingSince = -1;
 };
 
 // A room of bot players, on the service in this process or on a server, each player a whole program with

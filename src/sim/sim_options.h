@@ -27,8 +27,9 @@ struct SimOptions {
     std::string connect;
     // Game minutes a round may last before the run fails.
     double maxMinutes = 20;
-    // "ACTOR@SECONDS": bot ACTOR (1 is the room's creator) leaves the room at that game second, by
-    // disconnecting, and stays out; the others then wait for one player fewer.
+    // "ACTOR@SECONDS": bot ACTOR (1 is the room's creator) leaves at that game second, through the pause
+    // menu's confirmation in a match (elsewhere by disconnecting), and stays out; the others then wait for
+    // one player fewer.
     std::vector<std::string> leave;
     // "ACTOR@SECONDS": bot ACTOR's connection is cut with no goodbye at that game second.
     std::vector<std::string> drop;
@@ -39,6 +40,8 @@ struct SimOptions {
     // "DELAY_MS,JITTER_MS,LOSS" for the service in this process: each message takes DELAY_MS plus or minus
     // JITTER_MS, and LOSS (0 to 0.9, or a percentage as "10%") of the tries are lost on every channel.
     std::string chaos;
+    // Bots may open the customisation window in the waiting room and pick a free colour.
+    bool customize = false;
     // A lost connection ends the run at once unless the bots are to wait for the server and play on.
     bool reconnect = false;
 };

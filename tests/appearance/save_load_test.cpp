@@ -139,5 +139,42 @@ TEST_F(SaveLoadTest, AFailedSaveLogsTheLineAndKeepsTheRecord) {
     EXPECT_EQ(test::readBytes(blocker), (std::vector<std::uint8_t>{1, 2, 3}));
 }
 
+TEST_F(SaveLoadTest, ADamagedFileIsKeptAsBadBeforeTheNextSaveReplacesIt) {
+    std::vector<std::uint8_t> damaged = test::realFile();
+    damaged.resize(damaged.size() / 2);
+    test::writeBytes(file(), damaged);
+    SaveLoad s = make();
+    s.Load(false);
+    EXPECT_EQ(s.savedGames.inventory, fresh());
+    const std::filesystem::path bad = folder.path() / "inv.dat.bad";
+    ASSERT_TRUE(std::filesystem::exists(bad));
+    EXPECT_EQ(test::readBytes(bad), damaged);
+    EXPECT_TRUE(s.takeProblem().empty()) << "damage is told in the log only";
+    s.unlockhat(2);
+    EXPECT_EQ(test::readBytes(file()), InventoryCodec::encode(s.savedGames.inventory));
+    EXPECT_EQ(test::readBytes(bad), damaged) << "the copy outlives the save";
+}
+
+TEST_F(SaveLoadTest, AFileThatCannotBeReadIsToldOnceAndNeverSavedOver) {
+    // A folder where the file should be: it is there, but reading it fails without its bytes being damaged.
+    std::filesystem::create_directories(file() / "inside");
+    SaveLoad s = make();
+    s.savedGames.inventory.ads = 77;
+    s.Load(false);
+    EXPECT_EQ(s.savedGames.inventory, fresh());
+    EXPECT_TRUE(log.contains("There was an issue loading inventory"));
+    const std::string problem = s.takeProblem();
+    EXPECT_NE(problem.find("cannot be read"), std::string::npos) << problem;
+    EXPECT_TRUE(s.takeProblem().empty()) << "told once";
+    s.Load(false);
+    EXPECT_TRUE(s.takeProblem().empty()) << "told once per program";
+    EXPECT_FALSE(s.savingAllowed());
+    s.unlockhat(2);
+    EXPECT_FALSE(s.Save());
+    EXPECT_TRUE(std::filesystem::is_directory(file()));
+    EXPECT_TRUE(std::filesystem::exists(file() / "inside")) << "nothing was written over it";
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "inv.dat.bad"));
+}
+
 }  // namespace
 }  // namespace jelly::appearance

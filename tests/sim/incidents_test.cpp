@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <sstream>
 #include <string>
 
+#include "appearance/save_load.h"
+#include "bots/bot_tunables.h"
 #include "sim/sim_match.h"
 #include "sim/sim_runner.h"
 
@@ -93,6 +96,70 @@ TEST(IncidentsTest, APlayerWhoLeavesStaysOutAndTheOthersPlayOn) {
     EXPECT_EQ(runSim(options, out, err), 0) << err.str();
     EXPECT_EQ(roundLines(out.str()), 2) << out.str();
     EXPECT_EQ(err.str(), "") << "leaving is no lost connection";
+}
+
+// A bot asked to leave during a round does it through its pause menu's confirmation: it is counted in its own
+// inventory file, and the others finish the match without it.
+TEST(IncidentsTest, ALeaveInAMatchGoesThroughTheConfirmationAndIsCountedInTheLeaversInventory) {
+    SimOptions options;
+    options.players = 5;
+    options.rounds = 2;
+    options.seed = 2;
+    options.leave = {"4@20"};
+    std::string error;
+    std::ostringstream log;
+    auto m = SimMatch::create(options, &log, error);
+    ASSERT_TRUE(m) << error;
+    auto& leaver = *m->players().at(3);
+    while (m->time() < 20) m->step();
+    ASSERT_EQ(leaver.client().scene().name(), "Game") << "the leave is asked for in the match";
+    while (leaver.network().inRoom() && m->time() < 40) m->step();
+    ASSERT_FALSE(leaver.network().inRoom());
+    EXPECT_LT(m->time(), 20 + BotTunables::leaveGiveUpSeconds) << "left through the menus, not the fallback";
+    while (m->rounds().size() < 2 && m->time() < 6 * 60) m->step();
+    EXPECT_EQ(m->rounds().size(), 2u);
+    EXPECT_TRUE(m->losses().empty()) << "leaving is no lost connection";
+    int leaving = 0;
+    std::istringstream lines(log.str());
+    for (std::string line; std::getline(lines, line);) {
+        const auto j = nlohmann::json::parse(line);
+        if (j["ev"] != "left_match") continue;
+        ++leaving;
+        EXPECT_EQ(j["client"], 4);
+        EXPECT_EQ(j["chosen"], true) << "by the confirmation";
+    }
+    EXPECT_EQ(leaving, 1);
+    engine::Log quiet{"check", engine::LogLevel::Error, nullptr};
+    appearance::SaveLoad file(quiet, leaver.client().folders().data);
+    ASSERT_TRUE(std::filesystem::exists(file.file()));
+    file.Load(false);
+    EXPECT_EQ(file.savedGames.inventory.exitButtonPressed, 1);
+    for (size_t i : {0u, 1u, 2u, 4u})
+        EXPECT_FALSE(std::filesystem::exists(m->players().at(i)->client().folders().data / "inv.dat"))
+            << "bot " << i + 1 << " left nothing to count";
+}
+
+// Bots that customise in the waiting room still end with a colour each and play the round.
+TEST(IncidentsTest, BotsThatCustomiseKeepDistinctColoursAndPlayOn) {
+    SimOptions options;
+    options.players = 8;
+    options.seed = 3;
+    options.customize = true;
+    std::string error;
+    auto m = SimMatch::create(options, nullptr, error);
+    ASSERT_TRUE(m) << error;
+    while (m->rounds().empty() && m->time() < 5 * 60) m->step();
+    ASSERT_EQ(m->rounds().size(), 1u);
+    std::set<int> colours;
+    int picked = 0;
+    for (auto* p : m->players()) {
+        const auto* me = p->network().localPlayer();
+        ASSERT_NE(me, nullptr);
+        colours.insert(static_cast<int>(*me->properties.at("MyColor").number()));
+        picked += p->client().log().contains("The customisation window picked colour") ? 1 : 0;
+    }
+    EXPECT_EQ(colours.size(), m->players().size());
+    EXPECT_GT(picked, 0) << "some bot picked a colour in the window";
 }
 
 }  // namespace

@@ -18,6 +18,10 @@ void Client::registerScene(int buildIndex, std::string name, SceneBuilder builde
     sceneEntries_[buildIndex] = SceneEntry{std::move(name), std::move(builder)};
 }
 
+void Client::extendScene(int buildIndex, SceneBuilder extra) {
+    sceneExtras_[buildIndex].push_back(std::move(extra));
+}
+
 bool Client::loadScene(int buildIndex) {
     if (!sceneEntries_.count(buildIndex)) {
         log_.error("No scene with build index " + std::to_string(buildIndex) + " is registered.");
@@ -57,6 +61,8 @@ void Client::doLoad(int buildIndex) {
     scene_ = std::make_unique<Scene>(*this, buildIndex, entry.name);
     ++sceneLoads_;
     entry.builder(*scene_);
+    if (auto extras = sceneExtras_.find(buildIndex); extras != sceneExtras_.end())
+        for (const auto& extra : extras->second) extra(*scene_);
 }
 
 void Client::addFrameHook(std::string name, std::function<void()> hook) {

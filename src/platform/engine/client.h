@@ -54,6 +54,9 @@ class Client {
 
     // Registers how to build the scene with this build index and name.
     void registerScene(int buildIndex, std::string name, SceneBuilder builder);
+    // Adds work that runs after the builder of that build index each time the scene loads (a subsystem's
+    // objects in a scene another one builds); kept when the scene is registered again.
+    void extendScene(int buildIndex, SceneBuilder extra);
     // Loads a scene by index or name at the end of the current frame (at once when no frame runs);
     // false when no such scene is registered.
     bool loadScene(int buildIndex);
@@ -109,6 +112,7 @@ class Client {
         SceneBuilder builder;
     };
     std::map<int, SceneEntry> sceneEntries_;
+    std::map<int, std::vector<SceneBuilder>> sceneExtras_;
     std::unique_ptr<Scene> scene_;
     std::uint64_t sceneLoads_ = 0;
     std::optional<int> pendingLoad_;

@@ -1,0 +1,39 @@
+#include "menus/exit_button.h"
+
+#include "core/match_events.h"
+#include "menus/menus_tunables.h"
+#include "platform/engine/client.h"
+#include "platform/session/game_session.h"
+
+namespace jelly::menus {
+
+void ExitButton::update() {
+    const auto state = client().input().button(exitBTN);
+    if (state.down) isPressing = true;
+    if (isPressing && state.touched) {
+        isPressing = false;
+        ++reduceExit;
+        startRoutine(forget());
+    }
+    if (reduceExit >= MenusTunables::exitPresses && !leaving_) {
+        leaving_ = true;
+        core::MatchEvents::of(client()).matchLeaving.emit({false});
+        startRoutine("leave", leave());
+    }
+}
+
+engine::Routine ExitButton::forget() {
+    co_await engine::wait(MenusTunables::exitPressSeconds);
+    if (reduceExit > 0) --reduceExit;
+}
+
+engine::Routine ExitButton::leave() {
+    auto& c = client();
+    if (auto* s = session::GameSession::of(c)) {
+        s->network().disconnect();
+        while (s->network().isConnected()) co_await engine::nextFrame();
+    }
+    if (!c.loadScene("Rooms")) c.log().error("The lobby scene \"Rooms\" is not registered");
+}
+
+}  // namespace jelly::menus
