@@ -63,6 +63,15 @@ bool EventRouter::allowed(engine::Client& client, const protocol::EventCodeInfo&
                "sent by player " + std::to_string(sender) + ", who is not the host");
         return false;
     }
+    if (info.authority == Authority::SenderHasRole) {
+        const auto* player = session ? session->network().player(sender) : nullptr;
+        const auto role =
+            player ? protocol::intProperty(*player, protocol::PlayerKeys::MyRole) : std::nullopt;
+        if (role == info.role) return true;
+        refuse(client, counters_.refusedWrongRole, "event " + std::to_string(info.code),
+               "player " + std::to_string(sender) + " does not play role " + std::to_string(info.role));
+        return false;
+    }
     const std::int32_t avatarId = *payload[info.avatarAt].get<std::int32_t>();
     if (info.authority == Authority::SenderIsPlayer) {
         if (avatarId == sender) return true;

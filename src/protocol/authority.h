@@ -15,6 +15,8 @@ enum class Authority : std::uint8_t {
     SenderOwnsAvatarWithRole,
     // The sender must be the player whose actor number is argument `playerAt`.
     SenderIsPlayer,
+    // The sender must play the role `role` (for devices whose payload names no avatar).
+    SenderHasRole,
 };
 
 }  // namespace jelly::protocol
