@@ -6,6 +6,7 @@
 #include "devices/teletransportation.h"
 #include "kills/kill_network.h"
 #include "platform/engine/client.h"
+#include "platform/engine/collider.h"
 #include "platform/engine/scene.h"
 
 namespace jelly::devices {
@@ -33,7 +34,10 @@ void DesertorTP_UI::setPosition() {
     // This player's own networked object is its avatar (the chat, id 1, is the scene's).
     const auto viewId = kills::KillNetwork::localViewId(client());
     auto* me = viewId ? kills::KillNetwork::avatarById(client(), *viewId) : nullptr;
-    if (me) me->setPosition(target->position().xy());
+    if (!me) return;
+    me->setPosition(target->position().xy());
+    // The traveller stands still while choosing, so its body sleeps; awake, it enters the arrival pad's area.
+    if (auto* body = me->getComponent<engine::Rigidbody>()) body->wakeUp();
 }
 
 }  // namespace jelly::devices
