@@ -182,17 +182,10 @@ void buildMeeting(Scene& s, const MapData& m) {
 void buildMinimap(Scene& s, const MapData& m, core::GameData& data) {
     data.map3dParent = placed(s, "map3dParent", m.minimapOrigin).id();
     data.map3dEnd = placed(s, "map3dEnd", m.minimapFarCorner).id();
-    auto& mini = make(s, SceneNames::minimap);
-    auto& minimap = make(s, "Minimap", &mini);
-    auto& bg = make(s, "MAPA_BG", &minimap);
-    // Task groups "1" to "8" with their step markers "1" to "4", shown for the local player's own tasks.
-    for (const auto& t : core::kTaskCatalogue) {
-        auto& group = make(s, std::to_string(t.id), &bg);
-        for (int sub = 1; sub <= 4; ++sub) make(s, std::to_string(sub), &group).setActive(false);
-    }
-    data.playerInMap = make(s, "playerInMap", &minimap).id();
-    data.map2dEnd = make(s, "map2dEnd", &minimap).id();
-    data.MINIMAP = mini.id();
+    const auto ids = devices::DeviceTemplates::buildSmallMap(s, layoutOf(m));
+    data.playerInMap = ids.playerInMap;
+    data.map2dEnd = ids.map2dEnd;
+    data.MINIMAP = ids.root;
 }
 
 GameObject& networked(Scene& s, std::string_view name, int viewId) {

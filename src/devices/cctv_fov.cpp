@@ -8,7 +8,8 @@ namespace jelly::devices {
 
 void CCTVFov::update() {
     auto p = gameObject().position();
-    if (p.z != DevicesTunables::cctvViewZ) gameObject().setPosition(engine::Vec3{p.x, p.y, DevicesTunables::cctvViewZ});
+    if (p.z != DevicesTunables::cctvViewZ)
+        gameObject().setPosition(engine::Vec3{p.x, p.y, DevicesTunables::cctvViewZ});
     if (auto* o = fov ? scene().findById(fov) : nullptr)
         if (auto* cone = o->getComponent<avatar::FieldOfView>())
             cone->SetOrigin({p.x, p.y, DevicesTunables::cctvConeZ});

@@ -29,17 +29,19 @@ void DeviceEvents::install(engine::Client& client) {
     auto& router = core::EventRouter::of(client);
     auto& held = client.state().get<DeviceEventsState>().registrations;
     held.clear();
-    held.push_back(router.on(protocol::BYTES::TP_ENEMY, [&client](const realtime::ValueArray& p, std::int32_t s) {
-        onTeleport(client, p, s);
-    }));
-    held.push_back(router.on(protocol::BYTES::OPEN_SECRET_DOOR,
-                             [&client](const realtime::ValueArray&, std::int32_t s) { onOpenSecret(client, s); }));
-    held.push_back(router.on(protocol::BYTES::CLOSE_DOOR, [&client](const realtime::ValueArray& p, std::int32_t s) {
-        onCloseDoor(client, p, s);
-    }));
+    held.push_back(
+        router.on(protocol::BYTES::TP_ENEMY,
+                  [&client](const realtime::ValueArray& p, std::int32_t s) { onTeleport(client, p, s); }));
+    held.push_back(
+        router.on(protocol::BYTES::OPEN_SECRET_DOOR,
+                  [&client](const realtime::ValueArray&, std::int32_t s) { onOpenSecret(client, s); }));
+    held.push_back(
+        router.on(protocol::BYTES::CLOSE_DOOR,
+                  [&client](const realtime::ValueArray& p, std::int32_t s) { onCloseDoor(client, p, s); }));
 }
 
-void DeviceEvents::onTeleport(engine::Client& client, const realtime::ValueArray& payload, std::int32_t sender) {
+void DeviceEvents::onTeleport(engine::Client& client, const realtime::ValueArray& payload,
+                              std::int32_t sender) {
     auto* traveller = kills::KillNetwork::avatarById(client, *payload[0].get<std::int32_t>());
     if (!traveller) return;
     const bool leaving = *payload[1].get<bool>();
@@ -47,7 +49,8 @@ void DeviceEvents::onTeleport(engine::Client& client, const realtime::ValueArray
     const int sub = *payload[3].get<std::int32_t>();
     bool known = false;
     for (auto* o : client.scene().findAllWithTag(std::string(DeviceNames::padTag)))
-        if (auto* pad = o->getComponent<teletransportation>(); pad && pad->ID_TP == group && pad->SUBID_TP == sub) {
+        if (auto* pad = o->getComponent<teletransportation>();
+            pad && pad->ID_TP == group && pad->SUBID_TP == sub) {
             pad->publishAnimTP01(*traveller, leaving);
             known = true;
         }
@@ -62,7 +65,8 @@ void DeviceEvents::onOpenSecret(engine::Client& client, std::int32_t sender) {
     door->OpenSecret();
 }
 
-void DeviceEvents::onCloseDoor(engine::Client& client, const realtime::ValueArray& payload, std::int32_t sender) {
+void DeviceEvents::onCloseDoor(engine::Client& client, const realtime::ValueArray& payload,
+                               std::int32_t sender) {
     const int id = *payload[0].get<std::int32_t>();
     bool any = false;
     for (auto* o : client.scene().findAllWithTag(std::string(DeviceNames::doorTag)))

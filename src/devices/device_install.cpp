@@ -74,8 +74,11 @@ void DeviceInstall::door(GameObject& o, int id, Vec2 size) {
     hooks.doorObject = drawing.id();
     hooks.collider = o.id();
     // The clip shuts the door as it starts and opens it again at its end.
-    o.addComponent<engine::ClipPlayer>().addClip({std::string(DeviceNames::doorShut), DevicesTunables::doorShutClip,
-                                                  false, {{0, "doorShut"}}, "doorDestroy"});
+    o.addComponent<engine::ClipPlayer>().addClip({std::string(DeviceNames::doorShut),
+                                                  DevicesTunables::doorShutClip,
+                                                  false,
+                                                  {{0, "doorShut"}},
+                                                  "doorDestroy"});
 }
 
 void DeviceInstall::secretDoor(engine::Scene& s, GameObject& door, Vec2 size) {
@@ -86,7 +89,9 @@ void DeviceInstall::secretDoor(engine::Scene& s, GameObject& door, Vec2 size) {
     hooks.collider = door.id();
     // Open while the clip plays, shut again at its end.
     door.addComponent<engine::ClipPlayer>().addClip({std::string(DeviceNames::secretOpen),
-                                                     DevicesTunables::secretDoorOpenClip, false, {{0, "doorDestroy"}},
+                                                     DevicesTunables::secretDoorOpenClip,
+                                                     false,
+                                                     {{0, "doorDestroy"}},
                                                      "doorShut"});
     // The area where a deserter stands to open it reaches a little beyond the door on every side.
     auto& area = s.createObject("SecretDoorArea");

@@ -21,7 +21,8 @@ class DeviceInstall {
     static void installClient(engine::Client& client, const MapLayout& layout);
     // A teleport pad (its trigger area): pad `sub` of the `max` pads of group `group`.
     static void pad(engine::GameObject& pad, int group, int sub, int max);
-    // A door-trap door of that id over a box of that size (its blocking box is on the object, off while open).
+    // A door-trap door of that id over a box of that size (its blocking box is on the object, off while
+    // open).
     static void door(engine::GameObject& door, int id, engine::Vec2 size);
     // The secret door (its blocking box is on the object) and a trigger area around it.
     static void secretDoor(engine::Scene& scene, engine::GameObject& door, engine::Vec2 size);

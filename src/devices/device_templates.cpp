@@ -18,6 +18,7 @@
 #include "platform/engine/rect_transform.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/screen_builder.h"
+#include "platform/engine/scroll_view.h"
 #include "platform/engine/sprite_renderer.h"
 #include "platform/engine/templates.h"
 #include "platform/engine/text.h"
@@ -65,7 +66,8 @@ GameObject& buildChooser(Scene& s, GameObject* parent) {
 GameObject& buildEffect(Scene& s, GameObject* parent) {
     auto& root = s.createObject(std::string(DeviceNames::teleportEffect), parent);
     auto& anim = s.createObject(std::string(DeviceNames::effectAnim), &root);
-    anim.addComponent<engine::SpriteRenderer>("tp_effect", engine::Color{0.6f, 0.3f, 0.9f, 0.6f}, Vec2{1.6f, 1.6f})
+    anim.addComponent<engine::SpriteRenderer>("tp_effect", engine::Color{0.6f, 0.3f, 0.9f, 0.6f},
+                                              Vec2{1.6f, 1.6f})
         .sortingOrder = 5;
     anim.addComponent<engine::ClipPlayer>().addClip(
         {std::string(DeviceNames::effectClip), DevicesTunables::effectClip, false, {}, {}});
@@ -76,7 +78,8 @@ GameObject& buildEffect(Scene& s, GameObject* parent) {
 // The camera screen: one panel per camera, each showing the map from that camera's spot.
 GameObject& buildCameraScreen(Scene& s, GameObject* parent, std::size_t cameras) {
     const engine::ScreenBuilder ui(s);
-    const auto frame = tasks::TaskScreens::miniGameFrame(ui, parent, DeviceNames::cameraScreen, "CAMERAS", kCameraOrder);
+    const auto frame =
+        tasks::TaskScreens::miniGameFrame(ui, parent, DeviceNames::cameraScreen, "CAMERAS", kCameraOrder);
     auto& root = *s.findById(frame.root);
     auto& win = *s.findById(frame.window);
     root.addComponent<SecurityCam>();
@@ -93,6 +96,22 @@ GameObject& buildCameraScreen(Scene& s, GameObject* parent, std::size_t cameras)
     return root;
 }
 
+// The task markers of a map picture: groups "1" to "8" with steps "1" to "4" at their stations, hidden.
+void taskMarkers(const engine::ScreenBuilder& ui, GameObject& parent, const MapLayout& m, Vec2 scale,
+                 float side, bool groupsShown) {
+    for (int id = 1; id <= 8; ++id) {
+        auto& group = ui.node(&parent, std::to_string(id), anchored({0, 0}, {0, 0}, {0, 0}));
+        for (int sub = 1; sub <= 4; ++sub) {
+            Vec2 p{-1000, -1000};
+            for (const auto& st : m.stations)
+                if (st.taskId == id && st.sub == sub)
+                    p = {(st.at.x - m.origin.x) * scale.x, (st.at.y - m.origin.y) * scale.y};
+            ui.panel(&group, std::to_string(sub), at(p, {side, side}), kTaskMarker).setActive(false);
+        }
+        group.setActive(groupsShown);
+    }
+}
+
 // A world point on the full map's background, from its lower-left corner.
 Vec2 onMap(const MapLayout& m, Vec2 p) {
     const Vec2 span = m.farCorner - m.origin;
@@ -101,8 +120,8 @@ Vec2 onMap(const MapLayout& m, Vec2 p) {
 }
 
 // A child of the background's lower-left corner at a map point.
-GameObject& atCorner(const engine::ScreenBuilder& ui, GameObject& corner, const std::string& name, Vec2 p, Vec2 size,
-                     engine::Color color) {
+GameObject& atCorner(const engine::ScreenBuilder& ui, GameObject& corner, const std::string& name, Vec2 p,
+                     Vec2 size, engine::Color color) {
     return ui.panel(&corner, name, at(p, size), color);
 }
 
@@ -110,9 +129,11 @@ GameObject& buildFullMap(Scene& s, GameObject* parent, const MapLayout& m) {
     const engine::ScreenBuilder ui(s);
     auto& root = ui.cover(parent, DeviceNames::fullMapTemplate, Theme::backdrop, kFullMapOrder);
     auto& map = root.addComponent<MapData>();
-    root.addComponent<engine::ClipPlayer>().addClip({std::string(DeviceNames::mapHide), DevicesTunables::mapHide, false, {}, {}});
+    root.addComponent<engine::ClipPlayer>().addClip(
+        {std::string(DeviceNames::mapHide), DevicesTunables::mapHide, false, {}, {}});
     map.animation = root.id();
-    auto& bg = ui.panel(&root, DeviceNames::mapBackground, at({0, -10}, DeviceTemplates::fullMapSize), Theme::inset);
+    auto& bg =
+        ui.panel(&root, DeviceNames::mapBackground, at({0, -10}, DeviceTemplates::fullMapSize), Theme::inset);
     map.background = bg.id();
     // Everything on the map hangs from its lower-left corner, where world point A falls.
     auto& corner = ui.node(&bg, "Corner", anchored({0, 0}, {0, 0}, {0, 0}));
@@ -120,21 +141,12 @@ GameObject& buildFullMap(Scene& s, GameObject* parent, const MapLayout& m) {
     const Vec2 scale{DeviceTemplates::fullMapSize.x / span.x, DeviceTemplates::fullMapSize.y / span.y};
     for (std::size_t i = 0; i < m.floors.size(); ++i) {
         const auto& f = m.floors[i];
-        atCorner(ui, corner, "Floor" + std::to_string(i + 1), onMap(m, f.center), {f.size.x * scale.x, f.size.y * scale.y},
-                 kMapFloor);
+        atCorner(ui, corner, "Floor" + std::to_string(i + 1), onMap(m, f.center),
+                 {f.size.x * scale.x, f.size.y * scale.y}, kMapFloor);
     }
     auto& tasks = ui.node(&corner, "Tasks", anchored({0, 0}, {0, 0}, {0, 0}));
     map.childTasksInMap = tasks.id();
-    for (int id = 1; id <= 8; ++id) {
-        auto& group = ui.node(&tasks, std::to_string(id), anchored({0, 0}, {0, 0}, {0, 0}));
-        for (int sub = 1; sub <= 4; ++sub) {
-            Vec2 p{-1000, -1000};
-            for (const auto& st : m.stations)
-                if (st.taskId == id && st.sub == sub) p = onMap(m, st.at);
-            ui.panel(&group, std::to_string(sub), at(p, {18, 18}), kTaskMarker).setActive(false);
-        }
-        group.setActive(false);
-    }
+    taskMarkers(ui, tasks, m, scale, 18, false);
     // The door-trap buttons, one per door id, where the first door of that id stands.
     auto& doors = ui.node(&bg, DeviceNames::closeDoors, anchored({0, 0}, {0, 0}, {0, 0}));
     std::set<int> done;
@@ -156,14 +168,48 @@ GameObject& buildFullMap(Scene& s, GameObject* parent, const MapLayout& m) {
 
 }  // namespace
 
+SmallMapIds DeviceTemplates::buildSmallMap(Scene& s, const MapLayout& m) {
+    const engine::ScreenBuilder ui(s);
+    SmallMapIds ids;
+    auto& root =
+        ui.panel(nullptr, "MINIMAPA",
+                 anchored({1, 1}, {-smallMapSize.x / 2 - 20, -smallMapSize.y / 2 - 20}, smallMapSize),
+                 Theme::hudPanel);
+    // A scroll view with no rows only clips: the picture shows through the window and nowhere else.
+    root.addComponent<engine::ScrollView>();
+    ids.root = root.id();
+    const float k = smallMapScale;
+    const Vec2 picture{(m.farCorner.x - m.origin.x) * k, (m.farCorner.y - m.origin.y) * k};
+    // The moving element: the picture's lower-left corner, which stands at the window's middle while the
+    // player is at the map's origin.
+    auto& moving = ui.node(&root, "Minimap", at({0, 0}, {0, 0}));
+    ids.minimap = ids.playerInMap = moving.id();
+    auto& bg = ui.node(&moving, DeviceNames::mapBackground, at(picture * 0.5f, picture));
+    ids.background = bg.id();
+    auto& corner = ui.node(&bg, "Corner", anchored({0, 0}, {0, 0}, {0, 0}));
+    for (std::size_t i = 0; i < m.floors.size(); ++i) {
+        const auto& f = m.floors[i];
+        ui.panel(&corner, "Floor" + std::to_string(i + 1), at((f.center - m.origin) * k, f.size * k),
+                 kMapFloor);
+    }
+    // The task markers hang straight from the picture, where the task code looks for groups "1" to "8".
+    taskMarkers(ui, bg, m, {k, k}, 8, true);
+    ids.map2dEnd = ui.node(&root, "map2dEnd", at(picture, {0, 0})).id();
+    ui.panel(&root, "Me", at({0, 0}, {12, 12}), kPlayerMarker);
+    return ids;
+}
+
 void DeviceTemplates::registerAll(engine::TemplateRegistry& templates, const MapLayout& layout) {
     templates.add(std::string(DeviceNames::chooserTemplate), buildChooser);
     templates.add(std::string(DeviceNames::teleportEffect), buildEffect);
     const std::size_t cameras = layout.cameras.size();
     templates.add(std::string(DeviceNames::cameraScreen),
-                  [cameras](Scene& s, GameObject* parent) -> GameObject& { return buildCameraScreen(s, parent, cameras); });
-    templates.add(std::string(DeviceNames::fullMapTemplate),
-                  [layout](Scene& s, GameObject* parent) -> GameObject& { return buildFullMap(s, parent, layout); });
+                  [cameras](Scene& s, GameObject* parent) -> GameObject& {
+                      return buildCameraScreen(s, parent, cameras);
+                  });
+    templates.add(
+        std::string(DeviceNames::fullMapTemplate),
+        [layout](Scene& s, GameObject* parent) -> GameObject& { return buildFullMap(s, parent, layout); });
 }
 
 }  // namespace jelly::devices

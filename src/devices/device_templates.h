@@ -2,11 +2,13 @@
 
 #include <vector>
 
+#include "platform/engine/game_object.h"
 #include "platform/engine/math.h"
 
 namespace jelly::engine {
+class Scene;
 class TemplateRegistry;
-}
+}  // namespace jelly::engine
 
 namespace jelly::devices {
 
@@ -33,13 +35,25 @@ struct MapLayout {
     engine::Vec2 farCorner;  // world reference point B
 };
 
+// The small map's objects, which the match state holds by id.
+struct SmallMapIds {
+    engine::ObjectId root{}, minimap{}, background{}, playerInMap{}, map2dEnd{};
+};
+
 // The devices' templates: the pad chooser, the teleport effect, the camera screen and the full map.
 class DeviceTemplates {
   public:
     // The full map's drawn size on the canvas.
     static constexpr engine::Vec2 fullMapSize{960, 600};
 
+    // The small map's drawn size on the canvas and the picture's scale (canvas pixels per world unit).
+    static constexpr engine::Vec2 smallMapSize{240, 150};
+    static constexpr float smallMapScale = 4;
+
     static void registerAll(engine::TemplateRegistry& templates, const MapLayout& layout);
+    // The small map in the top right corner: a window onto the map picture, which
+    // moves under the player's marker in its middle. Its task markers "1"/"1" ... "8"/"4" start hidden.
+    static SmallMapIds buildSmallMap(engine::Scene& scene, const MapLayout& layout);
 };
 
 }  // namespace jelly::devices

@@ -21,7 +21,8 @@ void Door_Close_Trap_Button::CloseDoor() {
     if (auto* events = scene().find("EventSystem"))
         if (auto* constants = events->getComponent<core::CONSTANTS>()) constants->closeDoorTimer();
     for (auto* o : scene().findAllWithTag(std::string(DeviceNames::doorTag)))
-        if (auto* door = o->getComponent<Door_Close_Trap>(); door && door->DoorID == DoorID) door->CloseDoor();
+        if (auto* door = o->getComponent<Door_Close_Trap>(); door && door->DoorID == DoorID)
+            door->CloseDoor();
 }
 
 void Door_Close_Trap_Button::update() {

@@ -66,7 +66,8 @@ void MapData::start() {
             }
         }
     }
-    const bool doors = core::GameData::statics(client()).gameState == core::GameStates::Playing && localDeserter(client());
+    const bool doors =
+        core::GameData::statics(client()).gameState == core::GameStates::Playing && localDeserter(client());
     auto* bg = background ? scene().findById(background) : nullptr;
     if (auto* buttons = bg ? bg->findChild(std::string(DeviceNames::closeDoors)) : nullptr; buttons && !doors)
         scene().destroy(*buttons);
@@ -75,7 +76,8 @@ void MapData::start() {
 void MapData::HideMap() {
     Minimap::statics(client()).startedFull = false;
     if (auto* o = animation ? scene().findById(animation) : nullptr)
-        if (auto* clips = o->getComponent<engine::ClipPlayer>()) clips->play(std::string(DeviceNames::mapHide));
+        if (auto* clips = o->getComponent<engine::ClipPlayer>())
+            clips->play(std::string(DeviceNames::mapHide));
     invoke("DestroyMap", DevicesTunables::mapHide, [this] { DestroyMap(); });
 }
 

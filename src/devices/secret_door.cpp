@@ -91,7 +91,8 @@ void SecretDoor::update() {
 void SecretDoor::OpenSecret() {
     if (auto* sound = gameObject().getComponent<engine::SoundSource>()) sound->playOneShot("doorSlide");
     if (auto* o = byId(scene(), openAnim))
-        if (auto* clips = o->getComponent<engine::ClipPlayer>()) clips->play(std::string(DeviceNames::secretOpen));
+        if (auto* clips = o->getComponent<engine::ClipPlayer>())
+            clips->play(std::string(DeviceNames::secretOpen));
 }
 
 }  // namespace jelly::devices

@@ -3,6 +3,7 @@
 #include "core/game_data.h"
 #include "platform/engine/client.h"
 #include "platform/engine/scene.h"
+#include "tasks/progress_bar.h"
 
 namespace jelly::devices {
 
@@ -12,6 +13,12 @@ void SecurityCam::start() {
 
 void SecurityCam::onDestroy() {
     showViews(false);
+    // However the screen goes (its close button, a meeting's clean-up), its player no longer watches; left
+    // set, the flag would re-announce the watching for the rest of the round.
+    auto& s = core::GameData::statics(client());
+    if (!s.gameData || !s.gameData->isLocalWatching) return;
+    s.gameData->isLocalWatching = false;
+    if (auto* bar = tasks::Progress_bar::of(scene())) bar->CallRPCWatchCam(false);
 }
 
 void SecurityCam::showViews(bool shown) {

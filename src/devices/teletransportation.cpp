@@ -130,7 +130,8 @@ engine::Routine teletransportation::sequence(engine::ObjectId traveller, bool is
         if (auto* clips = spritesClips(*c)) clips->play(std::string(AvatarParts::clipVanish));
     if (auto* fx = byId(scene(), effect))
         if (auto* anim = fx->findChild(std::string(DeviceNames::effectAnim)))
-            if (auto* clips = anim->getComponent<engine::ClipPlayer>()) clips->play(std::string(DeviceNames::effectClip));
+            if (auto* clips = anim->getComponent<engine::ClipPlayer>())
+                clips->play(std::string(DeviceNames::effectClip));
     co_await engine::wait(DevicesTunables::padReArm);
     if (auto* c = byId(scene(), traveller); c && !c->isBeingDestroyed()) {
         setSeen(*c, isU);

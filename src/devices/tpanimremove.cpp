@@ -11,7 +11,8 @@
 namespace jelly::devices {
 
 void tpanimremove::start() {
-    if (auto* clips = gameObject().getComponent<engine::ClipPlayer>()) clips->play(std::string(DeviceNames::effectClip));
+    if (auto* clips = gameObject().getComponent<engine::ClipPlayer>())
+        clips->play(std::string(DeviceNames::effectClip));
     scene().destroy(gameObject(), DevicesTunables::effectLife);
 }
 

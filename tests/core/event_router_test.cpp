@@ -159,8 +159,11 @@ TEST_F(EventRouterTest, EachRuleRefusesOnceBeforeAnyHandlerAndCountsItsOwnRefusa
              return ValueArray{Value(1.5f), host()};
          },
          Sender::Other, &MatchEventCounters::malformed},
-        {"anyone's report", BYTES::REPORT_BODY, [&] { return ValueArray{other(), Value(-1)}; }, Sender::Other,
-         &MatchEventCounters::handled},
+        {"anyone's report", BYTES::REPORT_BODY,
+         [&] {
+             return ValueArray{other(), Value(-1)};
+         },
+         Sender::Other, &MatchEventCounters::handled},
         {"the deserter's door", BYTES::CLOSE_DOOR, [] { return ValueArray{Value(4)}; }, Sender::Host,
          &MatchEventCounters::handled},
         {"an innocent's door", BYTES::CLOSE_DOOR, [] { return ValueArray{Value(4)}; }, Sender::Other,

@@ -29,7 +29,9 @@ void DeviceMatch::SetUp() {
     plan.gameBeforeJoins = false;
     plan.gameSeconds = 5;
     plan.setUpClient = [](session::GameSession& s) {
-        ASSERT_EQ(content::GameScene::registerFromFile(s.client(), JELLY_ASSETS_DIR "/maps/base.json", nullptr), "");
+        ASSERT_EQ(
+            content::GameScene::registerFromFile(s.client(), JELLY_ASSETS_DIR "/maps/base.json", nullptr),
+            "");
     };
     for (const auto& r : protocol::kRoomSettings)
         plan.options.initialProperties[std::string(r.key)] = realtime::Value(r.defaultValue);
@@ -92,9 +94,10 @@ void DeviceMatch::moveTo(int i, engine::Vec2 at) {
         }
         return true;
     };
-    EXPECT_TRUE(net_.runUntil(there, 2)) << "player " << i << " did not arrive: seen at "
-                                         << avatar(0, i)->position().x << "," << avatar(0, i)->position().y << " / "
-                                         << avatar(1, i)->position().x << "," << avatar(1, i)->position().y;
+    EXPECT_TRUE(net_.runUntil(there, 2))
+        << "player " << i << " did not arrive: seen at " << avatar(0, i)->position().x << ","
+        << avatar(0, i)->position().y << " / " << avatar(1, i)->position().x << ","
+        << avatar(1, i)->position().y;
     net_.frames(3);
 }
 

@@ -1,3 +1,5 @@
+#include "devices/door_close_trap.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,7 +9,6 @@
 #include "core/game_states.h"
 #include "core/layers.h"
 #include "device_match.h"
-#include "devices/door_close_trap.h"
 #include "devices/map_data.h"
 #include "platform/engine/button.h"
 #include "platform/engine/collider.h"
@@ -63,7 +64,8 @@ TEST_F(DoorTest, ADoorButtonShutsEveryDoorOfItsIdOnEveryClientWithOneEventPerDoo
     EXPECT_TRUE(allShut(2, false)) << "other ids stay open";
     for (int i : {1, 2}) {
         EXPECT_EQ(taps_[static_cast<size_t>(i)]->count(BYTES::CLOSE_DOOR, actor(0)), 2);
-        EXPECT_EQ(taps_[static_cast<size_t>(i)]->count(BYTES::CLOSE_DOOR), 2) << "a receiver never sends it on";
+        EXPECT_EQ(taps_[static_cast<size_t>(i)]->count(BYTES::CLOSE_DOOR), 2)
+            << "a receiver never sends it on";
     }
     EXPECT_EQ(taps_[0]->count(BYTES::CLOSE_DOOR), 0);
     EXPECT_EQ(core::GameData::statics(client(0)).timeDoor, 20);

@@ -1,10 +1,11 @@
+#include "devices/secret_door.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
 #include "device_match.h"
-#include "devices/secret_door.h"
 #include "platform/engine/collider.h"
 #include "platform/engine/scene.h"
 #include "protocol/bytes.h"
@@ -26,7 +27,9 @@ class SecretDoorTest : public DeviceMatch {
             if (openOn(i) != open) return false;
         return true;
     }
-    int opens() { return taps_[1]->count(BYTES::OPEN_SECRET_DOOR) + taps_[2]->count(BYTES::OPEN_SECRET_DOOR); }
+    int opens() {
+        return taps_[1]->count(BYTES::OPEN_SECRET_DOOR) + taps_[2]->count(BYTES::OPEN_SECRET_DOOR);
+    }
 };
 
 TEST_F(SecretDoorTest, TheDeserterOpensItForEverybodyAndItShutsAgain) {

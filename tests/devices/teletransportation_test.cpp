@@ -1,3 +1,5 @@
+#include "devices/teletransportation.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -6,13 +8,12 @@
 #include "core/avatar_parts.h"
 #include "core/event_router.h"
 #include "core/game_data.h"
-#include "devices/desertor_tp_ui.h"
-#include "devices/teletransportation.h"
 #include "device_match.h"
+#include "devices/desertor_tp_ui.h"
 #include "kills/kill_controller.h"
-#include "platform/engine/scene.h"
 #include "platform/engine/clip_player.h"
 #include "platform/engine/collider.h"
+#include "platform/engine/scene.h"
 #include "platform/engine/sprite_renderer.h"
 #include "protocol/bytes.h"
 
@@ -27,7 +28,8 @@ class TeleportTest : public DeviceMatch {
     // Pad `sub` of group 1 on a client.
     engine::GameObject* pad(int i, int sub) {
         for (auto* o : tagged(i, "TP"))
-            if (auto* p = o->getComponent<teletransportation>(); p && p->ID_TP == 1 && p->SUBID_TP == sub) return o;
+            if (auto* p = o->getComponent<teletransportation>(); p && p->ID_TP == 1 && p->SUBID_TP == sub)
+                return o;
         return nullptr;
     }
     engine::Vec2 padAt(int sub) { return pad(0, sub)->position().xy(); }
@@ -40,7 +42,8 @@ class TeleportTest : public DeviceMatch {
         auto* a = avatar(viewer, owner);
         auto* sprites = a->findChild(std::string(core::AvatarParts::Sprites));
         auto* look = sprites->findChild(std::string(core::AvatarParts::AnimatorObject));
-        auto* body = look->findChild(std::string(core::AvatarParts::SpriterObject))->getComponent<engine::SpriteRenderer>();
+        auto* body = look->findChild(std::string(core::AvatarParts::SpriterObject))
+                         ->getComponent<engine::SpriteRenderer>();
         auto* name = a->findChild(std::string(core::AvatarParts::Name));
         EXPECT_EQ(body->enabled(), name->activeSelf()) << "the body and the name go together";
         return body->enabled();
@@ -131,7 +134,9 @@ TEST_F(TeleportTest, OnlyALivingDeserterWithNoScreenOpenUsesAPad) {
     const std::vector<Case> cases = {
         {"an innocent", 1, [](TeleportTest&) {}},
         {"the ghost of the deserter", 0,
-         [](TeleportTest& t) { t.avatar(0, 0)->getComponent<kills::KillController>()->isPlayerAlive = false; }},
+         [](TeleportTest& t) {
+             t.avatar(0, 0)->getComponent<kills::KillController>()->isPlayerAlive = false;
+         }},
         {"the deserter with the chat open", 0,
          [](TeleportTest& t) { t.scene(0).createObject("ChatOpen").setTag("Chat"); }},
     };
