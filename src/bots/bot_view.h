@@ -43,6 +43,12 @@ struct BotView {
     // A screen that stops walking is open (mini-game, kill, vote, chat, pads, start).
     bool blockingScreen = false;
     bool errorShown = false;
+    // Devices: where the map's teleport pads lie, whether the pad underfoot is lit for this player, whether
+    // the pad chooser is open, and where the camera station stands.
+    std::vector<engine::Vec2> pads;
+    bool onLitPad = false;
+    bool choosing = false;
+    std::optional<engine::Vec2> cameraStation;
 };
 
 }  // namespace jelly::bots

@@ -20,6 +20,8 @@ class InnocentBehaviour {
     MiniGameSolver solver_;
     std::optional<engine::Vec2> goal_;
     bool goalIsStation_ = false;
+    // The goal is the camera station, which is used like a station but is none of the player's own.
+    bool goalIsCameras_ = false;
     double usedAt_ = -1;
 };
 

@@ -95,7 +95,17 @@ BotView Perception::look(session::GameSession& session) {
         if (d <= vision && lineOfSight(scene, self, at)) v.others.push_back({other->id(), at, d});
     }
     v.stations = stationsUnder(in.stations->first());
+    lookAtDevices(scene, v);
     return v;
+}
+
+void Perception::lookAtDevices(engine::Scene& scene, BotView& v) {
+    v.choosing = scene.anyWithTag("TP_UI");
+    for (auto* pad : scene.findAllWithTag("TP")) {
+        v.pads.push_back(pad->position().xy());
+        if (auto* lit = pad->findChild("active"); lit && lit->activeSelf()) v.onLitPad = true;
+    }
+    if (auto* station = scene.find("CameraStation")) v.cameraStation = station->position().xy();
 }
 
 std::vector<engine::Vec2> Perception::stationsOf(const engine::Scene& scene) {

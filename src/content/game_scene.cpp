@@ -186,6 +186,7 @@ void buildMinimap(Scene& s, const MapData& m, core::GameData& data) {
     data.playerInMap = ids.playerInMap;
     data.map2dEnd = ids.map2dEnd;
     data.MINIMAP = ids.root;
+    devices::DeviceInstall::mapButton(s);
 }
 
 GameObject& networked(Scene& s, std::string_view name, int viewId) {

@@ -10,15 +10,18 @@
 #include "devices/devices_tunables.h"
 #include "devices/door_close_trap.h"
 #include "devices/door_events.h"
+#include "devices/map_data.h"
 #include "devices/minimap.h"
 #include "devices/secret_door.h"
 #include "devices/teletransportation.h"
 #include "devices/watching_camera.h"
+#include "platform/engine/button.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/client.h"
 #include "platform/engine/clip_player.h"
 #include "platform/engine/collider.h"
 #include "platform/engine/scene.h"
+#include "platform/engine/screen_builder.h"
 #include "platform/engine/sound_source.h"
 #include "platform/engine/sprite_renderer.h"
 
@@ -116,7 +119,8 @@ void DeviceInstall::cameraViews(engine::Scene& s, GameObject& views, const MapLa
     for (std::size_t k = 0; k < layout.cameras.size(); ++k) {
         auto& view = s.createObject("CCTV" + std::to_string(k + 1), &views);
         view.setPosition(engine::Vec3{layout.cameras[k].x, layout.cameras[k].y, DevicesTunables::cctvViewZ});
-        view.addComponent<engine::Camera>(kCameraViewSize);
+        // Off: the scene's own camera stays the one the world is drawn through; the camera screen reads it.
+        view.addComponent<engine::Camera>(kCameraViewSize).setEnabled(false);
         view.addComponent<CCTVFov>();
     }
 }
@@ -127,6 +131,16 @@ void DeviceInstall::drawOrder(GameObject& object, GameObject& drawing) {
     order.spriteItem = drawing.id();
     order.SortingBehind = kStandingBehind;
     order.SortingUp = kStandingUp;
+}
+
+void DeviceInstall::mapButton(engine::Scene& s) {
+    const engine::ScreenBuilder ui(s);
+    const auto below = DeviceTemplates::smallMapSize.y + 60;
+    auto& button =
+        ui.button(nullptr, DeviceNames::mapButton, engine::anchored({0, 1}, {80, -below}, {120, 50}), "MAP",
+                  engine::Theme::FontSize::small, engine::Theme::hudControl);
+    engine::Client* client = &s.client();
+    button.addListener([client] { MapData::minimapFullShow(*client); });
 }
 
 void DeviceInstall::avatar(GameObject& a) {

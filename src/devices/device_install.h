@@ -32,6 +32,8 @@ class DeviceInstall {
     static void cameraViews(engine::Scene& scene, engine::GameObject& views, const MapLayout& layout);
     // A station or prop drawn in front of avatars below it and behind avatars above it.
     static void drawOrder(engine::GameObject& object, engine::GameObject& drawing);
+    // The control that opens the full map, under the small map.
+    static void mapButton(engine::Scene& scene);
     // The avatar's map (working on the local avatar only).
     static void avatar(engine::GameObject& avatar);
 };

@@ -51,7 +51,7 @@ class DeviceTemplates {
     static constexpr float smallMapScale = 4;
 
     static void registerAll(engine::TemplateRegistry& templates, const MapLayout& layout);
-    // The small map in the top right corner: a window onto the map picture, which
+    // The small map in the top left corner: a window onto the map picture, which
     // moves under the player's marker in its middle. Its task markers "1"/"1" ... "8"/"4" start hidden.
     static SmallMapIds buildSmallMap(engine::Scene& scene, const MapLayout& layout);
 };

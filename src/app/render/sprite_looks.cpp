@@ -12,6 +12,7 @@ SpriteLooks SpriteLooks::withDefaults() {
     addMapLooks(looks);
     addCharacterLooks(looks);
     addEffectLooks(looks);
+    addDeviceLooks(looks);
     return looks;
 }
 

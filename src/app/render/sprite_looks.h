@@ -40,5 +40,6 @@ void addShapeLooks(SpriteLooks& looks);
 void addMapLooks(SpriteLooks& looks);
 void addCharacterLooks(SpriteLooks& looks);
 void addEffectLooks(SpriteLooks& looks);
+void addDeviceLooks(SpriteLooks& looks);
 
 }  // namespace jelly::render
