@@ -14,6 +14,8 @@ struct DeviceTunables {
     static constexpr int maxHops = 2;
     // How often a deserter with innocents in sight thinks of shutting a door, and the chance it does.
     static constexpr double doorThinkEvery = 6.0;
+    // No door is shut in the first seconds of a round.
+    static constexpr double firstDoorAfter = 15.0;
     static constexpr float doorChance = 0.35f;
     // The door-trap buttons a full map may carry.
     static constexpr int maxDoorIds = 8;

@@ -20,6 +20,8 @@ void DoorCloser::step(const BotView& view, BotContext& c) {
         mapOpen_ = false;
         return;
     }
+    // Everybody starts round the meeting table: a door shut then would only shut everybody in.
+    if (nextThinkAt_ < 0) nextThinkAt_ = view.time + DeviceTunables::firstDoorAfter;
     if (view.others.empty() || view.time < nextThinkAt_ || view.blockingScreen) return;
     nextThinkAt_ = view.time + DeviceTunables::doorThinkEvery;
     if (c.random.value() >= DeviceTunables::doorChance) return;

@@ -12,7 +12,8 @@ class DoorCloser {
     void step(const BotView& view, BotContext& context);
 
   private:
-    double nextThinkAt_ = 0;
+    // Unset until the bot's first look of the round.
+    double nextThinkAt_ = -1;
     bool mapOpen_ = false;
 };
 

@@ -1,5 +1,7 @@
 #include "devices/teletransportation.h"
 
+#include <vector>
+
 #include "core/avatar_parts.h"
 #include "core/game_data.h"
 #include "core/match_events.h"
@@ -31,13 +33,35 @@ engine::ClipPlayer* spritesClips(const engine::GameObject& avatar) {
     return sprites ? sprites->getComponent<engine::ClipPlayer>() : nullptr;
 }
 
-// The avatar's drawings that give it away: its body, its shadow and its name tag.
+// What a vanish hid of an avatar, so that the appear shows that again and nothing it was not showing.
+class VanishedLook : public engine::Component {
+  public:
+    std::vector<engine::ObjectId> drawings;
+};
+
+void hideDrawings(engine::GameObject& o, std::vector<engine::ObjectId>& hidden) {
+    bool any = false;
+    for (auto* r : o.getComponents<engine::SpriteRenderer>())
+        if (r->enabled()) {
+            r->setEnabled(false);
+            any = true;
+        }
+    if (any) hidden.push_back(o.id());
+    for (auto* child : o.children()) hideDrawings(*child, hidden);
+}
+
+// Every drawing of the avatar gives it away (its body, shadow and weapon), and so does its name tag.
 void setSeen(engine::GameObject& avatar, bool seen) {
-    if (auto* body = avatar.getComponent<engine::SpriteRenderer>()) body->setEnabled(seen);
-    if (auto* sprites = avatar.findChild(std::string(AvatarParts::Sprites)))
-        if (auto* look = sprites->findChild(std::string(AvatarParts::AnimatorObject)))
-            if (auto* drawn = look->findChild(std::string(AvatarParts::SpriterObject)))
-                if (auto* r = drawn->getComponent<engine::SpriteRenderer>()) r->setEnabled(seen);
+    auto* look = avatar.getComponent<VanishedLook>();
+    if (!look) look = &avatar.addComponent<VanishedLook>();
+    if (!seen) {
+        hideDrawings(avatar, look->drawings);
+    } else {
+        for (auto id : look->drawings)
+            if (auto* o = avatar.scene().findById(id))
+                for (auto* r : o->getComponents<engine::SpriteRenderer>()) r->setEnabled(true);
+        look->drawings.clear();
+    }
     if (auto* name = avatar.findChild(std::string(AvatarParts::Name))) name->setActive(seen);
 }
 
