@@ -8,6 +8,7 @@
 #include "core/subscription.h"
 #include "devices/device_names.h"
 #include "devices/door_close_trap.h"
+#include "devices/map_data.h"
 #include "devices/secret_door.h"
 #include "devices/teletransportation.h"
 #include "kills/kill_network.h"
@@ -38,6 +39,11 @@ void DeviceEvents::install(engine::Client& client) {
     held.push_back(
         router.on(protocol::BYTES::CLOSE_DOOR,
                   [&client](const realtime::ValueArray& p, std::int32_t s) { onCloseDoor(client, p, s); }));
+    // A meeting gathers everybody at the table: the full map closes as the other screens do.
+    held.push_back(
+        core::MatchEvents::of(client).meetingCalled.subscribe([&client](const core::MeetingCalled&) {
+            for (auto* map : client.scene().findAllComponents<MapData>()) map->DestroyMap();
+        }));
 }
 
 void DeviceEvents::onTeleport(engine::Client& client, const realtime::ValueArray& payload,

@@ -73,6 +73,8 @@ void DeviceInstall::door(GameObject& o, int id, Vec2 size) {
     auto& drawing = s.createObject(std::string(DeviceNames::doorBody), &o);
     drawing.addComponent<engine::SpriteRenderer>("door", kDoorShut, size).sortingOrder = -5;
     drawing.setActive(false);
+    // A shut door stands up among the avatars.
+    drawOrder(drawing, drawing);
     auto& hooks = o.addComponent<DoorEvents>();
     hooks.doorObject = drawing.id();
     hooks.collider = o.id();

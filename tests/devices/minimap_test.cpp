@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/game_data.h"
+#include "core/match_events.h"
 #include "device_match.h"
 #include "devices/map_data.h"
 #include "platform/engine/rect_transform.h"
@@ -69,6 +70,19 @@ TEST_F(MinimapTest, TheFullMapCopiesTheTaskMarkersOfTheSmallMapOnce) {
                 EXPECT_EQ(group->name() + "/" + step->name(), "2/3");
             }
     EXPECT_EQ(shown, 1);
+}
+
+TEST_F(MinimapTest, AMeetingClosesTheFullMapAndTheButtonOpensItAgain) {
+    MapData::minimapFullShow(client(0));
+    frames(2);
+    ASSERT_NE(named(0, "FullMap"), nullptr);
+    core::MatchEvents::of(client(0)).meetingCalled.emit({actor(1), -1, -1});
+    frames(2);
+    EXPECT_EQ(named(0, "FullMap"), nullptr);
+    EXPECT_FALSE(core::GameData::statics(client(0)).FullMapShown);
+    EXPECT_FALSE(Minimap::statics(client(0)).startedFull) << "the marker stops with its map";
+    ASSERT_TRUE(press(0, "MapButton"));
+    EXPECT_NE(named(0, "FullMap"), nullptr);
 }
 
 }  // namespace
