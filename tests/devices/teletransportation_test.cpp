@@ -125,6 +125,20 @@ TEST_F(TeleportTest, APressInsideTheReArmIsIgnored) {
     EXPECT_EQ(chooser(0), nullptr);
 }
 
+TEST_F(TeleportTest, ThePadReArmsOnlyForTheDeserterStillStandingOnIt) {
+    moveTo(0, padAt(1));
+    pressAction(0);
+    ASSERT_NE(chooser(0), nullptr);
+    // Away through the chooser before the sequence reaches its re-arm.
+    ASSERT_TRUE(press(0, "NextTP"));
+    seconds(0.5);
+    EXPECT_FALSE(pad(0, 1)->getComponent<teletransportation>()->playerClose) << "the traveller left the pad";
+    for (int i : {1, 2})
+        EXPECT_FALSE(pad(i, 1)->getComponent<teletransportation>()->playerClose)
+            << "client " << i << " ran the sequence for somebody else's avatar";
+    EXPECT_TRUE(pad(0, 2)->getComponent<teletransportation>()->playerClose) << "the arrival pad answers";
+}
+
 TEST_F(TeleportTest, OnlyALivingDeserterWithNoScreenOpenUsesAPad) {
     struct Case {
         const char* what;
