@@ -55,6 +55,12 @@ struct BotView {
     std::map<std::string, std::string> roomSettingsShown;
     // The room list's entries: each entry's control and the nickname it shows.
     std::vector<std::pair<std::string, std::string>> listedRooms;
+    // Devices: where the map's teleport pads lie, whether the pad underfoot is lit for this player, whether
+    // the pad chooser is open, and where the camera station stands.
+    std::vector<engine::Vec2> pads;
+    bool onLitPad = false;
+    bool choosing = false;
+    std::optional<engine::Vec2> cameraStation;
 };
 
 }  // namespace jelly::bots

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "bots/bot_tunables.h"
+#include "bots/device_tunables.h"
 #include "kills/kill_names.h"
 #include "kills/kill_tunables.h"
 
@@ -34,6 +35,8 @@ engine::Vec2 DeserterBehaviour::leadPoint(const SeenAvatar& target, engine::Vec2
 }
 
 void DeserterBehaviour::step(const BotView& view, BotContext& c) {
+    // The chooser is a blocking screen, so a getaway is driven before the screens are looked at.
+    if (pads_.step(view, c)) return;
     if (sabotage_.step(view, c, !view.others.empty())) {
         c.walker.stop();
         return;
@@ -42,6 +45,7 @@ void DeserterBehaviour::step(const BotView& view, BotContext& c) {
         c.walker.stop();
         return;
     }
+    doors_.step(view, c);
     const engine::Vec2 self = *view.self;
     const SeenAvatar* nearest = nullptr;
     for (const auto& o : view.others)
@@ -87,6 +91,7 @@ void DeserterBehaviour::step(const BotView& view, BotContext& c) {
         c.controls.tapButton(std::string(K::killButton));
         pauseUntil_ = view.time + BotTunables::afterKillPause;
         aimedSince_ = -1;
+        if (c.random.value() < DeviceTunables::getawayChance) pads_.getAway(view, c);
     }
 }
 

@@ -4,13 +4,16 @@
 
 #include "bots/bot_context.h"
 #include "bots/bot_view.h"
+#include "bots/deserter_pads.h"
+#include "bots/door_closer.h"
 #include "bots/sabotage_behaviour.h"
 
 namespace jelly::bots {
 
 // A deserter in play: follows the nearest player it sees, and once that player is alone inside its vision and
 // close, aims with the right stick where they are heading and fires as soon as the kill control is usable;
-// with nobody in sight it wanders between the map's landmarks.
+// with nobody in sight it wanders between the map's landmarks. After a kill it often gets away through a
+// teleport pad, and now and then it shuts a door on the innocents it sees.
 class DeserterBehaviour {
   public:
     void step(const BotView& view, BotContext& context);
@@ -29,6 +32,9 @@ class DeserterBehaviour {
     std::optional<engine::Vec2> wanderGoal_;
     double pauseUntil_ = 0;
     SabotageBehaviour sabotage_;
+    // The devices: a getaway through the pads after a kill, and doors shut on the innocents it sees.
+    DeserterPads pads_;
+    DoorCloser doors_;
 };
 
 }  // namespace jelly::bots

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "bots/bot_tunables.h"
+#include "bots/camera_watcher.h"
 #include "tasks/task_names.h"
 
 namespace jelly::bots {
@@ -11,12 +12,16 @@ namespace jelly::bots {
 void InnocentBehaviour::chooseGoal(const BotView& view, BotContext& c) {
     goal_.reset();
     goalIsStation_ = false;
+    goalIsCameras_ = false;
     const engine::Vec2 self = *view.self;
     for (const auto& s : view.stations)
         if (usable(view, s) && (!goal_ || engine::distance(self, s) < engine::distance(self, *goal_)))
             goal_ = s;
     if (goal_) {
         goalIsStation_ = true;
+    } else if ((goal_ = CameraWatcher::pick(view, c))) {
+        goalIsCameras_ = true;
+        usedAt_ = -1;
     } else if (!c.landmarks.empty()) {
         goal_ = c.landmarks[static_cast<size_t>(c.random.range(0, static_cast<int>(c.landmarks.size())))];
     }
@@ -83,8 +88,14 @@ void InnocentBehaviour::step(const BotView& view, BotContext& c, engine::Scene& 
                                                        [&](engine::Vec2 s) { return usable(view, s); });
     if (!goal_ || stationGone || better || c.walker.unreachable()) chooseGoal(view, c);
     if (!goal_) return;
-    if (c.walker.arrived(self, goalIsStation_ ? BotTunables::stationReach : BotTunables::waypointReach * 3)) {
-        if (!goalIsStation_) {
+    const bool usable = goalIsStation_ || goalIsCameras_;
+    if (c.walker.arrived(self, usable ? BotTunables::stationReach : BotTunables::waypointReach * 3)) {
+        if (goalIsCameras_ && usedAt_ >= 0 && view.time - usedAt_ >= 1.0) {
+            // Watched (or the screen would not open): on to something else.
+            chooseGoal(view, c);
+            return;
+        }
+        if (!usable) {
             chooseGoal(view, c);
             return;
         }

@@ -27,6 +27,8 @@ class InnocentBehaviour {
     MiniGameSolver solver_;
     std::optional<engine::Vec2> goal_;
     bool goalIsStation_ = false;
+    // The goal is the camera station, which is used like a station but is none of the player's own.
+    bool goalIsCameras_ = false;
     double usedAt_ = -1;
     // The repair: its spot, the taps on it that opened nothing, and a step away to come into it anew.
     std::optional<engine::Vec2> repairGoal_;

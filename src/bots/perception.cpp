@@ -139,6 +139,7 @@ BotView Perception::look(session::GameSession& session) {
         if (d <= vision && lineOfSight(scene, self, at)) v.others.push_back({other->id(), at, d});
     }
     v.stations = stationsUnder(in.stations->first());
+    lookAtDevices(scene, v);
     return v;
 }
 
@@ -155,6 +156,15 @@ void Perception::readHacking(engine::Scene& scene, BotView& v) {
     if (!text) return;
     const auto at = text->text.find_first_of("0123456789");
     if (at != std::string::npos) v.tabletPoints = text->text[at] - '0';
+}
+
+void Perception::lookAtDevices(engine::Scene& scene, BotView& v) {
+    v.choosing = scene.anyWithTag("TP_UI");
+    for (auto* pad : scene.findAllWithTag("TP")) {
+        v.pads.push_back(pad->position().xy());
+        if (auto* lit = pad->findChild("active"); lit && lit->activeSelf()) v.onLitPad = true;
+    }
+    if (auto* station = scene.find("CameraStation")) v.cameraStation = station->position().xy();
 }
 
 std::vector<engine::Vec2> Perception::stationsOf(const engine::Scene& scene) {

@@ -30,6 +30,8 @@ class Perception {
     static int highlightedStations(const engine::Scene& scene);
 
   private:
+    // The pads, the chooser and the camera station as the screen shows them.
+    static void lookAtDevices(engine::Scene& scene, BotView& view);
     // The scene's indexes of the tags and names a look asks about, taken once per loaded scene, since a bot
     // looks many times a second.
     struct Indexes {

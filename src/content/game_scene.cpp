@@ -17,6 +17,9 @@
 #include "core/scene_view_id.h"
 #include "core/screen_guards.h"
 #include "core/task_catalogue.h"
+#include "devices/device_install.h"
+#include "devices/device_names.h"
+#include "devices/device_templates.h"
 #include "lobby/data_room.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/client.h"
@@ -34,6 +37,18 @@ using engine::GameObject;
 using engine::Scene;
 using engine::Vec2;
 using engine::Vec3;
+
+// What the devices' screens draw of the map.
+devices::MapLayout layoutOf(const MapData& m) {
+    devices::MapLayout l;
+    for (const auto& f : m.floors) l.floors.push_back({f.area.center, f.area.size});
+    for (const auto& st : m.stations) l.stations.push_back({st.taskId, st.sub, st.at});
+    for (const auto& d : m.doors) l.doors.push_back({d.id, d.area.center});
+    for (const auto& c : m.securityCameras) l.cameras.push_back(c.at);
+    l.origin = m.minimapOrigin;
+    l.farCorner = m.minimapFarCorner;
+    return l;
+}
 
 GameObject& make(Scene& s, std::string_view name, GameObject* parent = nullptr) {
     return s.createObject(std::string(name), parent);
@@ -86,6 +101,8 @@ GameObject& buildStation(Scene& s, GameObject& parent, std::string_view name, st
     active.addComponent<engine::SpriteRenderer>("station", ContentTunables::activeStationColour, Vec2{1, 1});
     auto& inactive = placed(s, "Inactive", at, &group);
     inactive.addComponent<engine::SpriteRenderer>("station", engine::Color{0.7f, 0.7f, 0.7f, 1}, Vec2{1, 1});
+    devices::DeviceInstall::drawOrder(active, active);
+    devices::DeviceInstall::drawOrder(inactive, inactive);
     active.setActive(activeAtStart);
     inactive.setActive(!activeAtStart);
     return group;
@@ -121,6 +138,7 @@ void buildDevices(Scene& s, const MapData& m) {
             info.group = g.group;
             info.sub = static_cast<int>(k) + 1;
             info.groupSize = static_cast<int>(g.pads.size());
+            devices::DeviceInstall::pad(pad, g.group, info.sub, info.groupSize);
         }
     for (size_t i = 0; i < m.doors.size(); ++i) {
         const auto& d = m.doors[i];
@@ -130,10 +148,12 @@ void buildDevices(Scene& s, const MapData& m) {
         door.addComponent<MapObjectInfo>().doorId = d.id;
         // Open until the trap closes it.
         door.addComponent<engine::Collider>(d.area.size).setEnabled(false);
+        devices::DeviceInstall::door(door, d.id, d.area.size);
     }
     auto& secret = placed(s, SceneNames::secretDoor, m.secretDoor.center, &root);
     secret.setLayer(core::Layers::Map);
     secret.addComponent<engine::Collider>(m.secretDoor.size);
+    devices::DeviceInstall::secretDoor(s, secret, m.secretDoor.size);
     for (size_t i = 0; i < m.securityCameras.size(); ++i) {
         auto& cam = placed(s, "SecurityCamera" + std::to_string(i + 1), m.securityCameras[i].at, &root);
         cam.setRotationZ(m.securityCameras[i].facing);
@@ -141,6 +161,7 @@ void buildDevices(Scene& s, const MapData& m) {
         clips.addClip({"Camera_Record", 1.0, true, {}, {}});
         clips.addClip({"Cam_NoRecord", 1.0, true, {}, {}});
         clips.setPlayOnStart("Cam_NoRecord");
+        devices::DeviceInstall::camera(cam);
     }
     make(s, "Siren", &root).setTag("Siren");
 }
@@ -161,17 +182,11 @@ void buildMeeting(Scene& s, const MapData& m) {
 void buildMinimap(Scene& s, const MapData& m, core::GameData& data) {
     data.map3dParent = placed(s, "map3dParent", m.minimapOrigin).id();
     data.map3dEnd = placed(s, "map3dEnd", m.minimapFarCorner).id();
-    auto& mini = make(s, SceneNames::minimap);
-    auto& minimap = make(s, "Minimap", &mini);
-    auto& bg = make(s, "MAPA_BG", &minimap);
-    // Task groups "1" to "8" with their step markers "1" to "4", shown for the local player's own tasks.
-    for (const auto& t : core::kTaskCatalogue) {
-        auto& group = make(s, std::to_string(t.id), &bg);
-        for (int sub = 1; sub <= 4; ++sub) make(s, std::to_string(sub), &group).setActive(false);
-    }
-    data.playerInMap = make(s, "playerInMap", &minimap).id();
-    data.map2dEnd = make(s, "map2dEnd", &minimap).id();
-    data.MINIMAP = mini.id();
+    const auto ids = devices::DeviceTemplates::buildSmallMap(s, layoutOf(m));
+    data.playerInMap = ids.playerInMap;
+    data.map2dEnd = ids.map2dEnd;
+    data.MINIMAP = ids.root;
+    devices::DeviceInstall::mapButton(s);
 }
 
 GameObject& networked(Scene& s, std::string_view name, int viewId) {
@@ -217,7 +232,11 @@ void GameScene::build(Scene& s, const MapData& m, core::MatchNetwork* network) {
     data._win_lose = winLose.id();
     data._CamDetective = hidden(s, "CamDetective").id();
     data._FOV_CAMERAS = hidden(s, "FOV_CAMERAS").id();
-    data._SEC_CAMERAS = hidden(s, "SEC_CAMERAS").id();
+    auto& views = hidden(s, "SEC_CAMERAS");
+    devices::DeviceInstall::cameraViews(s, views, layoutOf(m));
+    data._SEC_CAMERAS = views.id();
+    data.prefabFullMap = std::string(devices::DeviceNames::fullMapTemplate);
+    data._dieEffect = std::string(devices::DeviceNames::teleportEffect);
     data._CameraSet = hidden(s, "CameraSet").id();
     data.fov = make(s, "FieldOfView").id();
     data.Darkness = make(s, "DarknessOverlay").id();
@@ -234,6 +253,8 @@ void GameScene::build(Scene& s, const MapData& m, core::MatchNetwork* network) {
 
 void GameScene::registerWith(engine::Client& client, MapData map, core::MatchNetwork* network) {
     MatchTemplates::registerAll(client.templates());
+    // Before the task screens: the camera station's screen is the devices' own.
+    devices::DeviceInstall::installClient(client, layoutOf(map));
     MatchWiring::installClient(client);
     // Every round ends through the passage scene, so a client that plays matches has it too.
     PassageScene::registerWith(client);

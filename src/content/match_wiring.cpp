@@ -15,6 +15,7 @@
 #include "core/match_events.h"
 #include "core/subscription.h"
 #include "core/win_lose.h"
+#include "devices/device_install.h"
 #include "devices/hack_screens.h"
 #include "kills/kill_events.h"
 #include "kills/kill_parts.h"
@@ -90,6 +91,7 @@ void MatchWiring::installScene(engine::Scene& scene, engine::GameObject& bar, en
 void MatchWiring::installAvatar(engine::GameObject& player) {
     avatar::installAvatar(player, ContentTunables::avatarSpeed);
     kills::installKillParts(player);
+    devices::DeviceInstall::avatar(player);
     auto* move = player.getComponent<avatar::CharacterMovement>();
     auto* weapon = player.getComponentInChildren<kills::PlayerAimWeapon>(true);
     if (!move || !weapon) return;

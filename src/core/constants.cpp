@@ -1,6 +1,7 @@
 #include "core/constants.h"
 
 #include "core/custom_data.h"
+#include "core/game_data.h"
 #include "platform/engine/client.h"
 
 namespace jelly::core {
@@ -15,6 +16,19 @@ int CONSTANTS::KillTime(engine::Client& client) {
 
 int CONSTANTS::CallTime(engine::Client& client) {
     return client.state().get<customData>().whole("startnewdiscuss");
+}
+
+void CONSTANTS::closeDoorTimer() {
+    stopRoutine("_closeDoorTimer");
+    startRoutine("_closeDoorTimer", _closeDoorTimer());
+}
+
+engine::Routine CONSTANTS::_closeDoorTimer() {
+    auto& s = GameData::statics(client());
+    while (s.timeDoor > 0) {
+        co_await engine::wait(1);
+        s.timeDoor = s.timeDoor - 1;
+    }
 }
 
 }  // namespace jelly::core

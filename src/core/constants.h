@@ -25,6 +25,12 @@ class CONSTANTS : public engine::Component {
     static int KillTime(engine::Client& client);
     // Call cooldown in whole seconds: the room rule "startnewdiscuss" as it stands right now.
     static int CallTime(engine::Client& client);
+    // Counts the door-trap cooldown (GameDataStatics::timeDoor) down by one every second until it is 0; kept
+    // here because the full map that starts it closes long before it ends.
+    void closeDoorTimer();
+
+  private:
+    engine::Routine _closeDoorTimer();
 };
 
 }  // namespace jelly::core

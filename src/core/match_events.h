@@ -133,6 +133,26 @@ struct RoomSettingChanged {
 struct RoomListShown {
     int rooms;
 };
+// Devices: a traveller vanished from a pad (leaving false) or appeared on one (leaving true), as this client
+// ran the sequence.
+struct Teleported {
+    std::int32_t actor;
+    bool leaving;
+};
+// Devices: a door-trap door of that id closed on this client, closed by whom.
+struct DoorClosed {
+    int id;
+    std::int32_t by;
+};
+// Devices: the secret door opened on this client, opened by whom.
+struct SecretDoorOpened {
+    std::int32_t by;
+};
+// Devices: a player's camera screen opened or closed, as the "WatchingCam" call told this client.
+struct WatchingChanged {
+    std::int32_t actor;
+    bool on;
+};
 
 // The client's match events: the game writes them where things happen, and the match log, tests and the
 // subsystems that react subscribe. One per client, in its state.
@@ -165,6 +185,11 @@ struct MatchEvents {
     MatchSignal<RoomListShown> roomListShown;
     // Menus.
     MatchSignal<MatchLeaving> matchLeaving;
+    // Devices.
+    MatchSignal<Teleported> teleported;
+    MatchSignal<DoorClosed> doorClosed;
+    MatchSignal<SecretDoorOpened> secretDoorOpened;
+    MatchSignal<WatchingChanged> watchingChanged;
 
     // The client's sink.
     static MatchEvents& of(engine::Client& client);

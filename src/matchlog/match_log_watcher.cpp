@@ -91,6 +91,19 @@ void MatchLogWatcher::subscribe() {
     held.push_back(events.roomListShown.subscribe([this](const core::RoomListShown& e) {
         write("room_listed", {{"rooms", e.rooms}});
     }));
+    // Devices.
+    held.push_back(events.teleported.subscribe([this](const core::Teleported& e) {
+        write("teleport", {{"actor", e.actor}, {"leaving", e.leaving}});
+    }));
+    held.push_back(events.doorClosed.subscribe([this](const core::DoorClosed& e) {
+        write("door", {{"id", e.id}, {"by", e.by}});
+    }));
+    held.push_back(events.secretDoorOpened.subscribe([this](const core::SecretDoorOpened& e) {
+        write("secret_door", {{"by", e.by}});
+    }));
+    held.push_back(events.watchingChanged.subscribe([this](const core::WatchingChanged& e) {
+        write("watching", {{"actor", e.actor}, {"on", e.on}});
+    }));
 }
 
 }  // namespace jelly::bots

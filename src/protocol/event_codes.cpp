@@ -44,10 +44,12 @@ constexpr std::array kTable = {
     row(BYTES::GET_TASK_COMPLETE, "GET_TASK_COMPLETE", false, {}),
     row(BYTES::RELOAD_SCENE, "RELOAD_SCENE", false, {}),
     row(BYTES::REPORT_BODY, "REPORT_BODY", true, {I, I}),
-    row(BYTES::TP_ENEMY, "TP_ENEMY", true, {I, B, I, I}),
+    // Only a deserter travels, and only on its own avatar.
+    row(BYTES::TP_ENEMY, "TP_ENEMY", true, {I, B, I, I}, A::SenderOwnsAvatarWithRole, 0, kDeserter),
     row(BYTES::TP_ENEMY_GET_BACK, "TP_ENEMY_GET_BACK", false, {}),
-    row(BYTES::OPEN_SECRET_DOOR, "OPEN_SECRET_DOOR", true, {I}),
-    row(BYTES::CLOSE_DOOR, "CLOSE_DOOR", true, {I}),
+    // Only a deserter opens the secret door or closes the door traps.
+    row(BYTES::OPEN_SECRET_DOOR, "OPEN_SECRET_DOOR", true, {I}, A::SenderHasRole, 0, kDeserter),
+    row(BYTES::CLOSE_DOOR, "CLOSE_DOOR", true, {I}, A::SenderHasRole, 0, kDeserter),
     // Only a deserter sabotages; a repair is anybody's in the room.
     row(BYTES::HACK_ELECTRICITY, "HACK_ELECTRICITY", true, {}, A::SenderHasRole, 0, kDeserter),
     row(BYTES::HACK_TP, "HACK_TP", true, {}, A::SenderHasRole, 0, kDeserter),

@@ -92,12 +92,13 @@ void Progress_bar::awake() {
                   [this](const ValueArray&, std::int32_t) { WinByProgressBar(); });
     router.onCall(client(), *v, "LoseByProgressBar",
                   [this](const ValueArray&, std::int32_t) { LoseByProgressBar(); });
-    v->onCall("WatchingCam", [this](const ValueArray& args, std::int32_t) {
+    v->onCall("WatchingCam", [this](const ValueArray& args, std::int32_t sender) {
         const bool* watching = args.empty() ? nullptr : args[0].get<bool>();
         if (!watching) {
             client().log().warning("WatchingCam dropped: malformed arguments");
             return;
         }
+        core::MatchEvents::of(client()).watchingChanged.emit({sender, *watching});
         WatchingCam(*watching);
     });
 }

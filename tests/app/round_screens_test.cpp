@@ -177,5 +177,22 @@ TEST_F(RoundScreens, TheInnocentSeesItsControlsItsOwnStationsLitAndItsName) {
     EXPECT_EQ(controlArea("KillButton").w, 0) << "an innocent has no kill control";
 }
 
+TEST_F(RoundScreens, TheCameraScreenShowsTheMapFromEachCamerasSpot) {
+    ASSERT_TRUE(startAs(core::Roles::Innocent));
+    ASSERT_NE(scene().instantiate("Task_Cameras"), nullptr);
+    net_->frames(3);
+    auto shot = shoot("camera-screen");
+    // The floor's tiles, (0.55, 0.6, 0.65) as the map's floors are built, against the panel's dark well.
+    auto floor = [](SDL_Color c) { return c.r > 110 && c.b > c.r && c.b < 200; };
+    int views = 0;
+    for (int k = 1; k <= 4; ++k) {
+        const SDL_Rect view = controlArea("CameraView" + std::to_string(k));
+        if (view.w == 0) continue;
+        ++views;
+        EXPECT_GT(count(*shot, view, floor), view.w * view.h / 4) << "camera " << k << " shows the map";
+    }
+    EXPECT_EQ(views, 4) << "one view per camera of the map";
+}
+
 }  // namespace
 }  // namespace jelly::app

@@ -69,8 +69,11 @@ TEST_F(MatchManagerTest, ReceiversIgnoreDropAndRefuseWithoutEverSending) {
     startMatch(3);
     auto& sender = net_.session(1);
     auto& rx = net_.session(2);
+    // Only a deserter's door events are taken.
+    sender.network().setLocalPlayerProperties({{"MyRole", Value(0)}});
+    net_.frames(3);
     std::vector<int> doors;
-    // The doors are not built here: a stand-in registers their code.
+    // A stand-in registers the doors' code beside the doors, to see what reaches it.
     auto doorRoute = core::EventRouter::of(rx.client())
                          .on(protocol::BYTES::CLOSE_DOOR, [&](const ValueArray& p, std::int32_t) {
                              doors.push_back(*p[0].get<std::int32_t>());

@@ -89,7 +89,8 @@ TEST_F(EventRouterTest, EachRuleRefusesOnceBeforeAnyHandlerAndCountsItsOwnRefusa
     auto& router = EventRouter::of(rx().client());
     int calls = 0;
     std::vector<Subscription> held;
-    for (auto code : {BYTES::STARTING, BYTES::SET_ROLE, BYTES::SHOOT, BYTES::KILL_ENEMY, BYTES::CLOSE_DOOR})
+    for (auto code : {BYTES::STARTING, BYTES::SET_ROLE, BYTES::SHOOT, BYTES::KILL_ENEMY, BYTES::CLOSE_DOOR,
+                      BYTES::REPORT_BODY})
         held.push_back(router.on(code, [&](const ValueArray&, std::int32_t) { ++calls; }));
     enum class Sender { Host, Other };
     struct Case {
@@ -158,8 +159,15 @@ TEST_F(EventRouterTest, EachRuleRefusesOnceBeforeAnyHandlerAndCountsItsOwnRefusa
              return ValueArray{Value(1.5f), host()};
          },
          Sender::Other, &MatchEventCounters::malformed},
-        {"anyone's door", BYTES::CLOSE_DOOR, [] { return ValueArray{Value(4)}; }, Sender::Other,
+        {"anyone's report", BYTES::REPORT_BODY,
+         [&] {
+             return ValueArray{other(), Value(-1)};
+         },
+         Sender::Other, &MatchEventCounters::handled},
+        {"the deserter's door", BYTES::CLOSE_DOOR, [] { return ValueArray{Value(4)}; }, Sender::Host,
          &MatchEventCounters::handled},
+        {"an innocent's door", BYTES::CLOSE_DOOR, [] { return ValueArray{Value(4)}; }, Sender::Other,
+         &MatchEventCounters::refusedWrongRole},
         {"a code nobody registered", BYTES::OPEN_SECRET_DOOR, [] { return ValueArray{Value(1)}; },
          Sender::Host, &MatchEventCounters::ignored},
         {"an unknown code", 200, [] { return ValueArray{}; }, Sender::Host, &MatchEventCounters::ignored},
@@ -207,7 +215,7 @@ TEST_F(EventRouterTest, ARegistrationGoesWithItsComponent) {
     auto& o = scene.createObject("Doors");
     auto& listener = o.addComponent<Listener>();
     int* calls = &listener.calls;
-    router.dispatch(rx().client(), BYTES::CLOSE_DOOR, {Value(1)}, otherActor());
+    router.dispatch(rx().client(), BYTES::CLOSE_DOOR, {Value(1)}, hostActor());
     MatchEvents::of(rx().client()).deathCounted.emit({3});
     EXPECT_EQ(*calls, 1);
     EXPECT_EQ(listener.deaths, 1);
@@ -215,7 +223,7 @@ TEST_F(EventRouterTest, ARegistrationGoesWithItsComponent) {
     scene.destroy(o);
     net_.frames(2);
     const auto before = router.counters();
-    router.dispatch(rx().client(), BYTES::CLOSE_DOOR, {Value(1)}, otherActor());
+    router.dispatch(rx().client(), BYTES::CLOSE_DOOR, {Value(1)}, hostActor());
     MatchEvents::of(rx().client()).deathCounted.emit({3});
     EXPECT_EQ(router.counters().ignored - before.ignored, 1u) << "nobody handles the code any more";
     EXPECT_EQ(router.handlers(BYTES::CLOSE_DOOR), 0u);

@@ -115,6 +115,23 @@ TEST_F(MatchLogWatcherTest, SabotagesRepairsAndThePurseAreWrittenByKind) {
     EXPECT_EQ(all[4]["points"], 2);
 }
 
+TEST_F(MatchLogWatcherTest, DeviceUsesAreWrittenWithWhoUsedThem) {
+    events().teleported.emit({7, false});
+    events().doorClosed.emit({2, 7});
+    events().secretDoorOpened.emit({7});
+    events().watchingChanged.emit({me(), true});
+    const auto all = lines();
+    ASSERT_EQ(all.size(), 6u);
+    const std::vector<MatchLog::Line> expected = {
+        {{"ev", "teleport"}, {"actor", 7}, {"leaving", false}},
+        {{"ev", "door"}, {"id", 2}, {"by", 7}},
+        {{"ev", "secret_door"}, {"by", 7}},
+        {{"ev", "watching"}, {"actor", me()}, {"on", true}},
+    };
+    for (size_t i = 0; i < expected.size(); ++i)
+        for (const auto& [key, value] : expected[i].items()) EXPECT_EQ(all[i + 2][key], value) << key;
+}
+
 TEST_F(MatchLogWatcherTest, AWatcherGoneWritesNothingMore) {
     const auto before = log_.lines();
     watcher_.reset();

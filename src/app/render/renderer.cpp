@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/render/camera_views.h"
 #include "app/render/canvas_fit.h"
 #include "app/render/screen_layout.h"
 #include "app/render/world_labels.h"
@@ -40,7 +41,10 @@ void Renderer::draw(const engine::Scene& scene) {
         world_.draw(scene, frame, vision_);
         WorldLabels::draw(scene, frame, vision_, text_);
     }
-    screens_.draw(ScreenLayout::collect(scene), CanvasFit::forOutput(w, h));
+    const auto items = ScreenLayout::collect(scene);
+    const auto fit = CanvasFit::forOutput(w, h);
+    screens_.draw(items, fit);
+    CameraViews::draw(scene, items, fit, world_, sdl_);
     if (!overlay_.empty()) drawOverlay(w);
     text_.endFrame();
 }

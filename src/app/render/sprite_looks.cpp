@@ -15,6 +15,7 @@ SpriteLooks SpriteLooks::withDefaults() {
     addHackingLooks(looks);
     addMiniGameLooks1(looks);
     addTaskPanelLooks(looks);
+    addDeviceLooks(looks);
     return looks;
 }
 

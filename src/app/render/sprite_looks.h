@@ -45,5 +45,6 @@ void addHackingLooks(SpriteLooks& looks);
 void addMiniGameLooks1(SpriteLooks& looks);
 // The pieces of the task panels: cable pieces, the power switch, clock faces.
 void addTaskPanelLooks(SpriteLooks& looks);
+void addDeviceLooks(SpriteLooks& looks);
 
 }  // namespace jelly::render

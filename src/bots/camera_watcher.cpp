@@ -1,0 +1,13 @@
+#include "bots/camera_watcher.h"
+
+#include "bots/device_tunables.h"
+
+namespace jelly::bots {
+
+std::optional<engine::Vec2> CameraWatcher::pick(const BotView& view, BotContext& c) {
+    if (!view.cameraStation || !view.stations.empty()) return std::nullopt;
+    if (c.random.value() >= DeviceTunables::watchChance) return std::nullopt;
+    return view.cameraStation;
+}
+
+}  // namespace jelly::bots

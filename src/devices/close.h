@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/engine/component.h"
+
+namespace jelly::devices {
+
+// The camera screen's close button: this player stops watching, tells everybody, and the screen goes.
+class Close : public engine::Component {
+  public:
+    void CloseCCTV();
+};
+
+}  // namespace jelly::devices

@@ -1,0 +1,86 @@
+#include "devices/device_events.h"
+
+#include <string>
+#include <vector>
+
+#include "core/event_router.h"
+#include "core/match_events.h"
+#include "core/subscription.h"
+#include "devices/device_names.h"
+#include "devices/door_close_trap.h"
+#include "devices/map_data.h"
+#include "devices/secret_door.h"
+#include "devices/teletransportation.h"
+#include "kills/kill_network.h"
+#include "platform/engine/client.h"
+#include "platform/engine/scene.h"
+#include "protocol/bytes.h"
+
+namespace jelly::devices {
+
+namespace {
+
+struct DeviceEventsState {
+    std::vector<core::Subscription> registrations;
+};
+
+}  // namespace
+
+void DeviceEvents::install(engine::Client& client) {
+    auto& router = core::EventRouter::of(client);
+    auto& held = client.state().get<DeviceEventsState>().registrations;
+    held.clear();
+    held.push_back(
+        router.on(protocol::BYTES::TP_ENEMY,
+                  [&client](const realtime::ValueArray& p, std::int32_t s) { onTeleport(client, p, s); }));
+    held.push_back(
+        router.on(protocol::BYTES::OPEN_SECRET_DOOR,
+                  [&client](const realtime::ValueArray&, std::int32_t s) { onOpenSecret(client, s); }));
+    held.push_back(
+        router.on(protocol::BYTES::CLOSE_DOOR,
+                  [&client](const realtime::ValueArray& p, std::int32_t s) { onCloseDoor(client, p, s); }));
+    // A meeting gathers everybody at the table: the full map closes as the other screens do.
+    held.push_back(
+        core::MatchEvents::of(client).meetingCalled.subscribe([&client](const core::MeetingCalled&) {
+            for (auto* map : client.scene().findAllComponents<MapData>()) map->DestroyMap();
+        }));
+}
+
+void DeviceEvents::onTeleport(engine::Client& client, const realtime::ValueArray& payload,
+                              std::int32_t sender) {
+    auto* traveller = kills::KillNetwork::avatarById(client, *payload[0].get<std::int32_t>());
+    if (!traveller) return;
+    const bool leaving = *payload[1].get<bool>();
+    const int group = *payload[2].get<std::int32_t>();
+    const int sub = *payload[3].get<std::int32_t>();
+    bool known = false;
+    for (auto* o : client.scene().findAllWithTag(std::string(DeviceNames::padTag)))
+        if (auto* pad = o->getComponent<teletransportation>();
+            pad && pad->ID_TP == group && pad->SUBID_TP == sub) {
+            pad->publishAnimTP01(*traveller, leaving);
+            known = true;
+        }
+    // A pad this client does not have changes nothing here.
+    if (known) core::MatchEvents::of(client).teleported.emit({sender, leaving});
+}
+
+void DeviceEvents::onOpenSecret(engine::Client& client, std::int32_t sender) {
+    auto* door = SecretDoor::secretDoor(client);
+    if (!door) return;
+    core::MatchEvents::of(client).secretDoorOpened.emit({sender});
+    door->OpenSecret();
+}
+
+void DeviceEvents::onCloseDoor(engine::Client& client, const realtime::ValueArray& payload,
+                               std::int32_t sender) {
+    const int id = *payload[0].get<std::int32_t>();
+    bool any = false;
+    for (auto* o : client.scene().findAllWithTag(std::string(DeviceNames::doorTag)))
+        if (auto* door = o->getComponent<Door_Close_Trap>(); door && door->DoorID == id) {
+            door->CloseDoorCall();
+            any = true;
+        }
+    if (any) core::MatchEvents::of(client).doorClosed.emit({id, sender});
+}
+
+}  // namespace jelly::devices
