@@ -44,6 +44,7 @@ void Bot::step() {
         walker_.stop();
         innocent_ = {};
         deserter_ = {};
+        meeting_ = {};
         waitingRoom_ = {};
         controls_.stick(std::string(kLeftStick), {});
         controls_.stick(std::string(kills::KillNames::rightStick), {});
@@ -60,6 +61,14 @@ void Bot::play() {
     // A fallen innocent's ghost still does its tasks, as the stations let it; a fallen deserter has no more
     // to do.
     const bool deserter = view_.role && *view_.role == core::Roles::Deserter;
+    if (meeting_.step(view_, context_, session_.client().scene())) {
+        if (view_.self && view_.gameState == core::GameStates::Playing)
+            controls_.stick(std::string(kLeftStick), walker_.step(*view_.self, view_.time));
+        else
+            controls_.stick(std::string(kLeftStick), {});
+        controls_.stick(std::string(kills::KillNames::rightStick), {});
+        return;
+    }
     if (view_.gameState != core::GameStates::Playing || !view_.self || !view_.role ||
         (deserter && !view_.alive)) {
         walker_.stop();

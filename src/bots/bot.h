@@ -8,6 +8,7 @@
 #include "bots/deserter_behaviour.h"
 #include "bots/innocent_behaviour.h"
 #include "bots/lobby_behaviour.h"
+#include "bots/meeting_behaviour.h"
 #include "bots/nav_grid.h"
 #include "bots/perception.h"
 #include "bots/room_code_board.h"
@@ -59,6 +60,7 @@ class Bot {
     WaitingRoomBehaviour waitingRoom_;
     InnocentBehaviour innocent_;
     DeserterBehaviour deserter_;
+    MeetingBehaviour meeting_;
     std::string scene_;
     double nextLookAt_ = 0;
 };

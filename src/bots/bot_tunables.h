@@ -53,6 +53,22 @@ struct BotTunables {
     // Game seconds per wall second against a server: a bot's client sends about 20 messages a game second,
     // which stays below the server's default allowance of 120 a wall second per client.
     static constexpr double serverGameSpeed = 4.0;
+    // Meetings: a bullet this close to an avatar was fired by it; the avatar nearest a body within
+    // `bodyWitnessReach` when the body is first seen stood at it.
+    static constexpr float shooterReach = 1.5f;
+    static constexpr float bodyWitnessReach = 3.0f;
+    // A body or the emergency point is used from this close.
+    static constexpr float reportReach = 0.7f;
+    // The chance that a bot means to call an emergency meeting in a round, and when (seconds into its
+    // play); a call not made within `callGiveUpSeconds` of its time is given up.
+    static constexpr float callChance = 0.25f;
+    static constexpr float callAfterMin = 30.0f;
+    static constexpr float callAfterMax = 120.0f;
+    static constexpr double callGiveUpSeconds = 30.0;
+    // An innocent with no shooter in mind votes for a random player with this chance, else skips.
+    static constexpr float randomVoteChance = 0.15f;
+    // A bot votes within this many seconds of the voting phase's start.
+    static constexpr double voteWithinSeconds = 6.0;
     // Vision distance assumed when the client's own vision value is not there yet.
     static constexpr float defaultVision = 14.0f;
 };

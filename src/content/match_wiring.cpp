@@ -19,6 +19,7 @@
 #include "kills/kill_state.h"
 #include "kills/kill_templates.h"
 #include "kills/player_aim_weapon.h"
+#include "meetings/meeting_install.h"
 #include "platform/engine/client.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/sound_source.h"
@@ -56,6 +57,7 @@ void MatchWiring::installClient(engine::Client& client) {
     tasks::registerTaskTemplates(client.templates(), kTaskTemplates);
     ResultScreens::registerAll(client.templates());
     chat::ChatScreens::registerTemplates(client.templates());
+    meetings::MeetingInstall::registerTemplates(client.templates());
 }
 
 void MatchWiring::installChat(engine::Scene& scene, engine::GameObject& chatObject, core::GameData& data) {
@@ -80,6 +82,7 @@ void MatchWiring::installScene(engine::Scene& scene, engine::GameObject& bar, en
                    tasks::TasksTunables::winFill;
     };
     avatar::installMatchObjects(scene);
+    meetings::MeetingInstall::installScene(scene);
 }
 
 void MatchWiring::installAvatar(engine::GameObject& player) {
