@@ -62,10 +62,15 @@ void Bot::play() {
     // to do.
     const bool deserter = view_.role && *view_.role == core::Roles::Deserter;
     if (meeting_.step(view_, context_, session_.client().scene())) {
-        if (view_.self && view_.gameState == core::GameStates::Playing)
+        if (view_.self && view_.gameState == core::GameStates::Playing) {
             controls_.stick(std::string(kLeftStick), walker_.step(*view_.self, view_.time));
-        else
+        } else {
+            // The meeting moves everybody to the table: the walk and the plans of before start over.
+            walker_.stop();
+            innocent_ = {};
+            deserter_ = {};
             controls_.stick(std::string(kLeftStick), {});
+        }
         controls_.stick(std::string(kills::KillNames::rightStick), {});
         return;
     }

@@ -57,8 +57,11 @@ struct BotTunables {
     // `bodyWitnessReach` when the body is first seen stood at it.
     static constexpr float shooterReach = 1.5f;
     static constexpr float bodyWitnessReach = 3.0f;
-    // A body or the emergency point is used from this close.
-    static constexpr float reportReach = 0.7f;
+    // A body or the emergency point is used from this close; a body not reached within
+    // `reportGiveUpSeconds` is tried from where the bot stands.
+    static constexpr float reportReach = 0.9f;
+    static constexpr float callReach = 1.5f;
+    static constexpr double reportGiveUpSeconds = 12.0;
     // The chance that a bot means to call an emergency meeting in a round, and when (seconds into its
     // play); a call not made within `callGiveUpSeconds` of its time is given up.
     static constexpr float callChance = 0.25f;

@@ -111,7 +111,10 @@ bool MeetingBehaviour::onPanel(const BotView& view, BotContext& c, engine::Scene
 bool MeetingBehaviour::goReport(const BotView& view, BotContext& c) {
     if (!body_)
         for (const auto& b : view.bodies)
-            if (!bodiesTried_.count(b.object)) body_ = b.object;
+            if (!bodiesTried_.count(b.object)) {
+                body_ = b.object;
+                headingSince_ = view.time;
+            }
     if (!body_) return false;
     const SeenAvatar* seen = nullptr;
     for (const auto& b : view.bodies)
@@ -120,13 +123,18 @@ bool MeetingBehaviour::goReport(const BotView& view, BotContext& c) {
         body_ = 0;
         return false;
     }
-    if (seen->distance > BotTunables::reportReach) {
+    // Close enough to use it, or as close as the way allows: the action button tries it once.
+    const bool there = seen->distance <= BotTunables::reportReach ||
+                       (c.walker.hasGoal() && c.walker.arrived(*view.self, BotTunables::waypointReach * 3)) ||
+                       c.walker.unreachable() || view.time - headingSince_ > BotTunables::reportGiveUpSeconds;
+    if (!there) {
         c.walker.goTo(seen->at);
         return true;
     }
     c.walker.stop();
     c.controls.tapButton(std::string(N::actionButton));
     bodiesTried_.insert(body_);
+    body_ = 0;
     return true;
 }
 
@@ -135,7 +143,7 @@ bool MeetingBehaviour::goCall(const BotView& view, BotContext& c, engine::Scene&
     auto* point = scene.find(std::string(N::startSus));
     if (!point) return false;
     const engine::Vec2 at = point->position().xy();
-    if (engine::distance(*view.self, at) > BotTunables::reportReach) {
+    if (engine::distance(*view.self, at) > BotTunables::callReach) {
         c.walker.goTo(at);
         // A call that cannot be reached in time is given up.
         if (c.walker.unreachable() || view.time > *callAt_ + BotTunables::callGiveUpSeconds) called_ = true;
@@ -196,6 +204,8 @@ void MeetingBehaviour::vote(const BotView& view, BotContext& c, engine::Scene& s
 
 bool MeetingBehaviour::step(const BotView& view, BotContext& c, engine::Scene& scene) {
     if (view.gameState == core::GameStates::Meeting) {
+        // Every body there is when a meeting is called has been talked about: none is reported again.
+        for (auto* o : scene.findAllWithTag(std::string(N::tagBody))) bodiesTried_.insert(o->id());
         body_ = 0;
         vote(view, c, scene);
         return true;

@@ -37,6 +37,7 @@ class MeetingBehaviour {
     std::map<engine::ObjectId, engine::ObjectId> nearBody_;
     std::set<engine::ObjectId> bodiesTried_;
     engine::ObjectId body_ = 0;
+    double headingSince_ = 0;
     double screenSince_ = -1;
     // The emergency call: when this bot means to make one, and whether it has this round.
     std::optional<double> callAt_;

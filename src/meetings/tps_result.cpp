@@ -329,7 +329,7 @@ void tps_script::ReStartUI() {
         scene().destroy(gameObject());
         return;
     }
-    if (auto* controls = scene().find(std::string(MeetingNames::controlsCanvas))) controls->setActive(true);
+    if (auto* controls = ButtonsUI ? scene().findById(ButtonsUI) : nullptr) controls->setActive(true);
     auto* mine = MeetingLookup::localAvatar(client());
     const bool localAlive = mine && MeetingLookup::alive(*mine);
     for (auto* a : MeetingLookup::avatars(client()))

@@ -92,6 +92,8 @@ void tps_script::openSeats() {
 void tps_script::start() {
     auto& s = core::GameData::statics(client());
     gameObject().setTag("Vote_TPS");
+    // Kept by id: the timer hides the controls, and a hidden object is not found by name.
+    if (auto* controls = scene().find(std::string(MeetingNames::controlsCanvas))) ButtonsUI = controls->id();
     s.CanVote = true;
     for (auto id : {s.CamDetective, s.FOV_CAMERAS, s.SEC_CAMERAS})
         if (auto* o = id ? scene().findById(id) : nullptr) o->setActive(false);

@@ -49,6 +49,8 @@ class tps_script : public engine::Component {
     bool textEnded = false;
     bool random = true;
     std::string newVote, newVote_ui;
+    // The on-screen controls, hidden for the meeting and shown again at its end.
+    engine::ObjectId ButtonsUI = 0;
 
   private:
     Meeting* meeting() const;

@@ -17,11 +17,12 @@ using Line = nlohmann::json;
 
 // The fixed match of this test: its log's hash as recorded. A change of what bots or the game do changes it;
 // when that is on purpose, record the hash the failure prints.
-constexpr std::uint64_t kRecordedHash = 0x9e303da0f5490c1cull;
+constexpr std::uint64_t kRecordedHash = 0x51917ecf45c4d3b3ull;
 constexpr int kPlayers = 5;
 constexpr int kRounds = 2;
-// A seed whose two rounds end one each way, with one task per player and a short kill cooldown.
-constexpr std::uint64_t kSeed = 4;
+// A seed whose two rounds end one each way, with one task per player, a short kill cooldown and short
+// meetings.
+constexpr std::uint64_t kSeed = 6;
 constexpr double kGameSecondsLimit = 5 * 60;
 
 std::vector<Line> linesOf(const std::string& text) {
@@ -36,7 +37,7 @@ TEST(WholeMatchTest, BotsPlayRoundsWithStepsAndKillsAndTheSameSeedGivesTheRecord
     options.players = kPlayers;
     options.rounds = kRounds;
     options.seed = kSeed;
-    options.settings = {"normal=1", "rechargetime=10"};
+    options.settings = {"normal=1", "rechargetime=10", "discusstime=10", "votetime=10"};
     std::ostringstream out;
     std::string error;
     auto m = SimMatch::create(options, &out, error);
@@ -87,6 +88,12 @@ TEST(WholeMatchTest, BotsPlayRoundsWithStepsAndKillsAndTheSameSeedGivesTheRecord
     EXPECT_EQ(kinds["round_end"], kRounds * kPlayers);
     EXPECT_GE(stepMakers.size(), 3u) << "innocents completed steps";
     EXPECT_GT(kills, 0) << "the deserters killed";
+    // Bodies were reported or emergencies called, and every client saw each meeting through to its verdict.
+    EXPECT_GT(kinds["meeting"], 0);
+    EXPECT_EQ(kinds["meeting"] % kPlayers, 0) << "every client had every meeting";
+    EXPECT_EQ(kinds["vote_closed"], kinds["meeting"]);
+    EXPECT_GE(kinds["vote_void"] + kinds["ejected"], kinds["meeting"]) << "every meeting had a verdict";
+    EXPECT_GT(kinds["vote"], 0);
     std::set<std::string> results;
     for (const auto& r : m->rounds()) results.insert(r.result);
     EXPECT_EQ(results, (std::set<std::string>{"lose", "win"}));
