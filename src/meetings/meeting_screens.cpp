@@ -34,9 +34,10 @@ using engine::Vec2;
 using Size = Theme::FontSize;
 using N = MeetingNames;
 
-// Draw orders: the voting screen under its timer, the alerts and windows over both.
-constexpr int kVotingOrder = 30;
-constexpr int kTimerOrder = 32;
+// Draw orders: the voting screen under its timer, both under the chat and the notices (30 and up) that the
+// meeting opens over them; the alerts and windows over everything.
+constexpr int kVotingOrder = 27;
+constexpr int kTimerOrder = 28;
 constexpr int kAlertOrder = 45;
 constexpr int kWindowOrder = 48;
 constexpr Color kSeatColour{0.2f, 0.24f, 0.38f, 0.95f};
