@@ -332,11 +332,13 @@ void tps_script::ReStartUI() {
     if (auto* controls = ButtonsUI ? scene().findById(ButtonsUI) : nullptr) controls->setActive(true);
     auto* mine = MeetingLookup::localAvatar(client());
     const bool localAlive = mine && MeetingLookup::alive(*mine);
-    for (auto* a : MeetingLookup::avatars(client()))
-        for (auto* label : a->scene().findAllWithTag(std::string(MeetingNames::tagNames)))
-            if (label->parent() == a)
-                if (auto* t = label->getComponent<engine::Text>())
-                    t->setEnabled(MeetingLookup::alive(*a) || !localAlive);
+    // A living avatar's label shows again; a dead one's only to the dead.
+    for (auto* label : scene().findAllWithTag(std::string(MeetingNames::tagNames))) {
+        auto* owner = label->parent();
+        while (owner && !owner->getComponent<kills::KillController>()) owner = owner->parent();
+        if (auto* t = label->getComponent<engine::Text>())
+            t->setEnabled(!owner || MeetingLookup::alive(*owner) || !localAlive);
+    }
     setTextsOfTag(scene(), MeetingNames::tagNamesDead, true);
     setTextsOfTag(scene(), MeetingNames::tagNameCapsule, false);
     for (auto* dot : scene().findAllWithTag(std::string(MeetingNames::tagDot)))

@@ -1,5 +1,7 @@
 #include "meetings/vote_column.h"
 
+#include <charconv>
+
 #include "appearance/color_matrix_now.h"
 #include "core/game_data.h"
 #include "kills/kill_looks.h"
@@ -42,7 +44,9 @@ void VoteColumn::released() {
     if (!tablet) return;
     std::int32_t voted = 0;
     std::string question = "¿Es JUGADOR el desertor?";
-    const int seat = std::stoi(gameObject().name());
+    int seat = 0;
+    const auto& name = gameObject().name();
+    std::from_chars(name.data(), name.data() + name.size(), seat);
     for (const auto* p : MeetingLookup::players(client())) {
         if (protocol::intProperty(*p, protocol::PlayerKeys::SpawnID).value_or(-2) + 1 != seat) continue;
         // Asked in Spanish whatever the language.

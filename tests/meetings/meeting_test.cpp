@@ -5,6 +5,7 @@
 #include "core/event_router.h"
 #include "core/spawn_points.h"
 #include "meeting_fixture.h"
+#include "platform/engine/text.h"
 #include "protocol/bytes.h"
 #include "protocol/view_ids.h"
 
@@ -118,6 +119,14 @@ TEST_F(MeetingTest, EachTallyGivesTheSameVerdictEverywhereAndSetsTheCallCooldown
                 EXPECT_EQ(statics(*x).actualTimeBIO, 15) << "a void vote restarts the call cooldown";
             }
             EXPECT_EQ(tps_script::current(x->client().scene()), nullptr);
+            // The living show their name labels again once the meeting is over.
+            for (size_t i = 0; i < net_.size(); ++i) {
+                auto* label = x->view(viewOf(i))->gameObject().findChild("nameUI");
+                ASSERT_NE(label, nullptr);
+                if (aliveOn(0, i)) {
+                    EXPECT_TRUE(label->getComponent<engine::Text>()->enabled()) << "player " << i;
+                }
+            }
             EXPECT_EQ(x->client().scene().find(std::string(N::meeting)), nullptr);
         }
         if (row.ejected) {
