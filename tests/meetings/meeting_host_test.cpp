@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "meeting_fixture.h"
+#include "platform/engine/image.h"
 
 namespace jelly::meetings::testing {
 namespace {
@@ -80,6 +81,18 @@ TEST_F(MeetingHostTest, LeavingDuringTheReveal) {
     ASSERT_TRUE(skip(0));
     ASSERT_TRUE(runUntil([&] { return tps(1)->votationEnded; }, 2));
     hostLeaves();
+    // The reveal shows six votes half a second apart; the leaver's skip is counted, its token in grey where
+    // the others' take their voters' colours.
+    run(3.5);
+    auto* box = timer(0)->gameObject().findChild(std::string(N::skip))->findChild(std::string(N::box));
+    ASSERT_EQ(box->children().size(), 2u);
+    int grey = 0;
+    for (auto* token : box->children())
+        if (auto* image = token->getComponent<engine::Image>(); image && image->color.r < 0.9f &&
+                                                                image->color.r == image->color.g &&
+                                                                image->color.g == image->color.b)
+            ++grey;
+    EXPECT_EQ(grey, 1);
     expectMeetingEnded(2);
 }
 
