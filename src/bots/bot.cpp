@@ -50,6 +50,7 @@ void Bot::step() {
         walker_.stop();
         innocent_ = {};
         deserter_ = {};
+        meeting_ = {};
         waitingRoom_ = {};
         customize_ = {};
         leave_ = {};
@@ -70,6 +71,19 @@ void Bot::play() {
     // A fallen innocent's ghost still does its tasks, as the stations let it; a fallen deserter has no more
     // to do.
     const bool deserter = view_.role && *view_.role == core::Roles::Deserter;
+    if (meeting_.step(view_, context_, session_.client().scene())) {
+        if (view_.self && view_.gameState == core::GameStates::Playing) {
+            controls_.stick(std::string(kLeftStick), walker_.step(*view_.self, view_.time));
+        } else {
+            // The meeting moves everybody to the table: the walk and the plans of before start over.
+            walker_.stop();
+            innocent_ = {};
+            deserter_ = {};
+            controls_.stick(std::string(kLeftStick), {});
+        }
+        controls_.stick(std::string(kills::KillNames::rightStick), {});
+        return;
+    }
     if (view_.gameState != core::GameStates::Playing || !view_.self || !view_.role ||
         (deserter && !view_.alive)) {
         walker_.stop();

@@ -10,6 +10,7 @@
 #include "bots/innocent_behaviour.h"
 #include "bots/leave_behaviour.h"
 #include "bots/lobby_behaviour.h"
+#include "bots/meeting_behaviour.h"
 #include "bots/nav_grid.h"
 #include "bots/perception.h"
 #include "bots/room_code_board.h"
@@ -74,6 +75,7 @@ class Bot {
     bool customizes_ = false;
     InnocentBehaviour innocent_;
     DeserterBehaviour deserter_;
+    MeetingBehaviour meeting_;
     std::string scene_;
     double nextLookAt_ = 0;
 };

@@ -81,6 +81,25 @@ struct BotTunables {
     static constexpr double customizeAfterSeconds = 1.0;
     // Game seconds `jelly sim` gives a bot to leave through its menus before it disconnects instead.
     static constexpr double leaveGiveUpSeconds = 10.0;
+    // Meetings: a bullet this close to an avatar was fired by it; the avatar nearest a body within
+    // `bodyWitnessReach` when the body is first seen stood at it.
+    static constexpr float shooterReach = 1.5f;
+    static constexpr float bodyWitnessReach = 3.0f;
+    // A body or the emergency point is used from this close; a body not reached within
+    // `reportGiveUpSeconds` is tried from where the bot stands.
+    static constexpr float reportReach = 0.9f;
+    static constexpr float callReach = 1.5f;
+    static constexpr double reportGiveUpSeconds = 12.0;
+    // The chance that a bot means to call an emergency meeting in a round, and when (seconds into its
+    // play); a call not made within `callGiveUpSeconds` of its time is given up.
+    static constexpr float callChance = 0.25f;
+    static constexpr float callAfterMin = 30.0f;
+    static constexpr float callAfterMax = 120.0f;
+    static constexpr double callGiveUpSeconds = 30.0;
+    // An innocent with no shooter in mind votes for a random player with this chance, else skips.
+    static constexpr float randomVoteChance = 0.15f;
+    // A bot votes within this many seconds of the voting phase's start.
+    static constexpr double voteWithinSeconds = 6.0;
     // Vision distance assumed when the client's own vision value is not there yet.
     static constexpr float defaultVision = 14.0f;
 };

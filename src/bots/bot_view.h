@@ -37,6 +37,9 @@ struct BotView {
     std::optional<engine::Vec2> self;
     bool alive = true;
     std::vector<SeenAvatar> others;
+    // The bodies (shown ones) and bullets in flight within vision.
+    std::vector<SeenAvatar> bodies;
+    std::vector<SeenAvatar> bullets;
     // Every avatar the scene shows, the own included (the waiting room shows them all).
     int avatarsShown = 0;
     // Where this player's highlighted stations stand.

@@ -14,6 +14,7 @@
 #include "devices/hacking_names.h"
 #include "devices/hacking_tunables.h"
 #include "devices/window_quest_pointer.h"
+#include "kills/kill_names.h"
 #include "lobby/entry/lobby_names.h"
 #include "lobby/room_info_names.h"
 #include "platform/engine/client.h"
@@ -138,6 +139,17 @@ BotView Perception::look(session::GameSession& session) {
         const float d = engine::distance(self, at);
         if (d <= vision && lineOfSight(scene, self, at)) v.others.push_back({other->id(), at, d});
     }
+    // Bodies are hidden by their scale during a meeting; what is hidden is not seen.
+    auto seen = [&](std::string_view tag, std::vector<SeenAvatar>& out) {
+        for (auto* o : scene.findAllWithTag(std::string(tag))) {
+            if (o->lossyScale().x <= 0) continue;
+            const engine::Vec2 at = o->position().xy();
+            const float d = engine::distance(self, at);
+            if (d <= vision && lineOfSight(scene, self, at)) out.push_back({o->id(), at, d});
+        }
+    };
+    seen(kills::KillNames::tagBody, v.bodies);
+    seen(kills::KillNames::tagBullet, v.bullets);
     v.stations = stationsUnder(in.stations->first());
     lookAtDevices(scene, v);
     return v;

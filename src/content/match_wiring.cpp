@@ -22,6 +22,7 @@
 #include "kills/kill_state.h"
 #include "kills/kill_templates.h"
 #include "kills/player_aim_weapon.h"
+#include "meetings/meeting_install.h"
 #include "platform/engine/client.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/sound_source.h"
@@ -61,6 +62,7 @@ void MatchWiring::installClient(engine::Client& client) {
     chat::ChatScreens::registerTemplates(client.templates());
     devices::installHacking(client);
     appearance::CustomizeWindow::registerTemplate(client.templates());
+    meetings::MeetingInstall::registerTemplates(client.templates());
 }
 
 void MatchWiring::installChat(engine::Scene& scene, engine::GameObject& chatObject, core::GameData& data) {
@@ -86,6 +88,7 @@ void MatchWiring::installScene(engine::Scene& scene, engine::GameObject& bar, en
     };
     avatar::installMatchObjects(scene);
     devices::HackScreens::installScene(scene);
+    meetings::MeetingInstall::installScene(scene);
 }
 
 void MatchWiring::installAvatar(engine::GameObject& player) {

@@ -131,6 +131,15 @@ bool EventRouter::callAllowed(engine::Client& client, const std::string& name,
                "player " + std::to_string(*named) + " sent by " + std::to_string(sender));
         return false;
     }
+    if (info->authority == Authority::SenderOwnsAvatar) {
+        const auto* named = info->playerAt < args.size() ? args[info->playerAt].get<std::int32_t>() : nullptr;
+        if (!named) return true;
+        auto* view = session ? session->view(*named) : nullptr;
+        if (view && view->ownerActor() == sender) return true;
+        refuse(client, counters_.refusedNotOwner, "call " + name,
+               "avatar " + std::to_string(*named) + " is not player " + std::to_string(sender) + "'s");
+        return false;
+    }
     return true;
 }
 

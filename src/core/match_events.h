@@ -109,6 +109,23 @@ struct MeetingCalled {
 };
 // The meeting is over on this client and play goes on (the game's state is back to playing).
 struct MeetingEnded {};
+// A vote as this client received it: the voter and the voted player (actor numbers, -1 for a skip).
+struct VoteCast {
+    std::int32_t voter;
+    std::int32_t voted;
+};
+// The host closed the vote: every vote of the map the reveal shows, voter -> voted (actor numbers, -1 skip).
+struct VoteClosed {
+    std::vector<std::pair<std::int32_t, std::int32_t>> votes;
+};
+// A player was ejected on this client; penalty is true for the voter who paid for an innocent's ejection.
+struct PlayerEjected {
+    std::int32_t actor;
+    bool impostor;
+    bool penalty;
+};
+// The host declared the vote void.
+struct VoteVoid {};
 // A sabotage started or was repaired on this client: "electricity" or "teleport", and by whom.
 struct SabotageChanged {
     std::string kind;
@@ -177,6 +194,10 @@ struct MatchEvents {
     // Meetings.
     MatchSignal<MeetingCalled> meetingCalled;
     MatchSignal<MeetingEnded> meetingEnded;
+    MatchSignal<VoteCast> voteCast;
+    MatchSignal<VoteClosed> voteClosed;
+    MatchSignal<PlayerEjected> playerEjected;
+    MatchSignal<VoteVoid> voteVoid;
     // Sabotage.
     MatchSignal<SabotageChanged> sabotageChanged;
     MatchSignal<HackPointsChanged> hackPointsChanged;

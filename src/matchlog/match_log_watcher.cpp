@@ -104,6 +104,23 @@ void MatchLogWatcher::subscribe() {
     held.push_back(events.watchingChanged.subscribe([this](const core::WatchingChanged& e) {
         write("watching", {{"actor", e.actor}, {"on", e.on}});
     }));
+    // Meetings.
+    held.push_back(events.meetingCalled.subscribe([this](const core::MeetingCalled& e) {
+        write("meeting", {{"caller", e.caller}, {"dead", e.dead}, {"suspect", e.suspect}});
+    }));
+    held.push_back(events.voteCast.subscribe([this](const core::VoteCast& e) {
+        write("vote", {{"voter", e.voter}, {"voted", e.voted}});
+    }));
+    held.push_back(events.voteClosed.subscribe([this](const core::VoteClosed& e) {
+        MatchLog::Line votes = MatchLog::Line::object();
+        for (const auto& [voter, voted] : e.votes) votes[std::to_string(voter)] = voted;
+        write("vote_closed", {{"votes", votes}});
+    }));
+    held.push_back(events.playerEjected.subscribe([this](const core::PlayerEjected& e) {
+        write("ejected", {{"actor", e.actor}, {"impostor", e.impostor}, {"penalty", e.penalty}});
+    }));
+    held.push_back(events.voteVoid.subscribe(
+        [this](const core::VoteVoid&) { write("vote_void", MatchLog::Line::object()); }));
 }
 
 }  // namespace jelly::bots

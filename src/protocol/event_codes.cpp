@@ -34,7 +34,8 @@ constexpr std::array kTable = {
     row(BYTES::SHOOT, "SHOOT", true, {I, I}, A::SenderOwnsAvatarWithRole, 0, kDeserter, kBulletRange),
     row(BYTES::COLOR, "COLOR", false, {}),
     row(BYTES::SET_ROLE, "SET_ROLE", true, {I, I}, A::HostOnly, 0, -1, kRoleRange),
-    row(BYTES::SOSPECHA, "SOSPECHA", true, {I, I, I}),
+    // The caller of a meeting is the sender itself.
+    row(BYTES::SOSPECHA, "SOSPECHA", true, {I, I, I}, A::SenderIsPlayer, 1),
     row(BYTES::SEND_VOTE, "SEND_VOTE", false, {}),
     row(BYTES::END_VOTE, "END_VOTE", false, {}),
     // Only the host decides the end of a round.
@@ -43,7 +44,8 @@ constexpr std::array kTable = {
     row(BYTES::GET_TASKS, "GET_TASKS", false, {}),
     row(BYTES::GET_TASK_COMPLETE, "GET_TASK_COMPLETE", false, {}),
     row(BYTES::RELOAD_SCENE, "RELOAD_SCENE", false, {}),
-    row(BYTES::REPORT_BODY, "REPORT_BODY", true, {I, I}),
+    // A body is reported by the sender's own player.
+    row(BYTES::REPORT_BODY, "REPORT_BODY", true, {I, I}, A::SenderIsPlayer, 0),
     // Only a deserter travels, and only on its own avatar.
     row(BYTES::TP_ENEMY, "TP_ENEMY", true, {I, B, I, I}, A::SenderOwnsAvatarWithRole, 0, kDeserter),
     row(BYTES::TP_ENEMY_GET_BACK, "TP_ENEMY_GET_BACK", false, {}),

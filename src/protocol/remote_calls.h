@@ -18,7 +18,7 @@ struct RemoteCallInfo {
     std::string_view name;
     int viewId;
     CallDelivery delivery;
-    // Who may make it; for SenderIsPlayer, which argument names the player.
+    // Who may make it; for SenderIsPlayer and SenderOwnsAvatar, which argument names the player or avatar.
     Authority authority = Authority::Anyone;
     std::size_t playerAt = 0;
 };
@@ -34,10 +34,11 @@ constexpr std::array<RemoteCallInfo, 12> kRemoteCalls = {{
     {"WinByProgressBar", ViewIds::ProgressBar, CallDelivery::All, Authority::HostOnly},
     {"LoseByProgressBar", ViewIds::ProgressBar, CallDelivery::All, Authority::HostOnly},
     {"WatchingCam", ViewIds::ProgressBar, CallDelivery::All},
-    {"publishMyVote", ViewIds::VotingScreen, CallDelivery::AllBuffered},
-    {"callVotationPublish", ViewIds::VotingScreen, CallDelivery::AllBuffered},
-    {"callNoVotes", ViewIds::VotingScreen, CallDelivery::AllBuffered},
-    {"callCamToPlayer", ViewIds::VotingScreen, CallDelivery::AllBuffered},
+    // A vote is cast by the owner of the voter's avatar; the vote's close and verdict are the host's.
+    {"publishMyVote", ViewIds::VotingScreen, CallDelivery::AllBuffered, Authority::SenderOwnsAvatar, 0},
+    {"callVotationPublish", ViewIds::VotingScreen, CallDelivery::AllBuffered, Authority::HostOnly},
+    {"callNoVotes", ViewIds::VotingScreen, CallDelivery::AllBuffered, Authority::HostOnly},
+    {"callCamToPlayer", ViewIds::VotingScreen, CallDelivery::AllBuffered, Authority::HostOnly},
     {"showTpStart", 0, CallDelivery::All},
     // A ready flag names its sender, who must be the one the service stamped.
     {"RPC_ChangeReadyState", ViewIds::PlayerList, CallDelivery::Host, Authority::SenderIsPlayer, 0},

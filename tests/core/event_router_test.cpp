@@ -159,11 +159,16 @@ TEST_F(EventRouterTest, EachRuleRefusesOnceBeforeAnyHandlerAndCountsItsOwnRefusa
              return ValueArray{Value(1.5f), host()};
          },
          Sender::Other, &MatchEventCounters::malformed},
-        {"anyone's report", BYTES::REPORT_BODY,
+        {"a report by its reporter", BYTES::REPORT_BODY,
          [&] {
-             return ValueArray{other(), Value(-1)};
+             return ValueArray{Value(otherActor()), Value(-1)};
          },
          Sender::Other, &MatchEventCounters::handled},
+        {"a report in another's name", BYTES::REPORT_BODY,
+         [&] {
+             return ValueArray{Value(hostActor()), Value(-1)};
+         },
+         Sender::Other, &MatchEventCounters::refusedNotOwner},
         {"the deserter's door", BYTES::CLOSE_DOOR, [] { return ValueArray{Value(4)}; }, Sender::Host,
          &MatchEventCounters::handled},
         {"an innocent's door", BYTES::CLOSE_DOOR, [] { return ValueArray{Value(4)}; }, Sender::Other,

@@ -66,7 +66,7 @@ TEST(IncidentsTest, ADroppedPlayerComesBackIntoTheSameRoomAndPlaysOn) {
             while (m->board().code.empty() && m->time() < 30) m->step();
             return m->board().code;
         }();
-        while (m->rounds().size() < 3 && m->time() < 8 * 60) m->step();
+        while (m->rounds().size() < 3 && m->time() < 15 * 60) m->step();
         ASSERT_EQ(m->rounds().size(), 3u) << "at " << m->time() << " s";
         ASSERT_EQ(m->losses().size(), 1u);
         EXPECT_EQ(m->losses()[0].bot, "Bot" + bot);

@@ -17,12 +17,12 @@ using Line = nlohmann::json;
 
 // The fixed match of this test: its log's hash as recorded. A change of what bots or the game do changes it;
 // when that is on purpose, record the hash the failure prints.
-constexpr std::uint64_t kRecordedHash = 0x3e3de8952141669full;
+constexpr std::uint64_t kRecordedHash = 0x9fedd3bc9657f379ull;
 constexpr int kPlayers = 5;
 constexpr int kRounds = 2;
-// A seed whose two rounds end one each way, with one task per player and a short kill cooldown, and in which
-// the deserters sabotage and the innocents repair.
-constexpr std::uint64_t kSeed = 1;
+// A seed whose two rounds end one each way, with one task per player, a short kill cooldown and short
+// meetings, and in which the deserters sabotage and the innocents repair.
+constexpr std::uint64_t kSeed = 14;
 constexpr double kGameSecondsLimit = 5 * 60;
 
 std::vector<Line> linesOf(const std::string& text) {
@@ -37,7 +37,7 @@ TEST(WholeMatchTest, BotsPlayRoundsWithStepsAndKillsAndTheSameSeedGivesTheRecord
     options.players = kPlayers;
     options.rounds = kRounds;
     options.seed = kSeed;
-    options.settings = {"normal=1", "rechargetime=10"};
+    options.settings = {"normal=1", "rechargetime=10", "discusstime=10", "votetime=10"};
     std::ostringstream out;
     std::string error;
     auto m = SimMatch::create(options, &out, error);
@@ -86,8 +86,10 @@ TEST(WholeMatchTest, BotsPlayRoundsWithStepsAndKillsAndTheSameSeedGivesTheRecord
         }
     }
     // Every bot came in through the lobby and every round started and ended on every client.
-    // The host set both rules with the room info window's controls (minus once and twice).
-    EXPECT_EQ(hostEdits, (std::map<std::string, float>{{"normal", 1.0f}, {"rechargetime", 10.0f}}));
+    // The host set every rule with the room info window's controls.
+    EXPECT_EQ(hostEdits,
+              (std::map<std::string, float>{
+                  {"discusstime", 10.0f}, {"normal", 1.0f}, {"rechargetime", 10.0f}, {"votetime", 10.0f}}));
     EXPECT_EQ(kinds["room_created"], 1);
     EXPECT_EQ(kinds["room_joined"], kPlayers);
     EXPECT_EQ(roundStarts, kRounds * kPlayers);
@@ -96,6 +98,12 @@ TEST(WholeMatchTest, BotsPlayRoundsWithStepsAndKillsAndTheSameSeedGivesTheRecord
     EXPECT_GT(kills, 0) << "the deserters killed";
     EXPECT_GT(kinds["sabotage"], 0) << "the deserters sabotaged";
     EXPECT_GT(kinds["repair"], 0) << "the sabotages were repaired";
+    // Bodies were reported or emergencies called, and every client saw each meeting through to its verdict.
+    EXPECT_GT(kinds["meeting"], 0);
+    EXPECT_EQ(kinds["meeting"] % kPlayers, 0) << "every client had every meeting";
+    EXPECT_EQ(kinds["vote_closed"], kinds["meeting"]);
+    EXPECT_GE(kinds["vote_void"] + kinds["ejected"], kinds["meeting"]) << "every meeting had a verdict";
+    EXPECT_GT(kinds["vote"], 0);
     std::set<std::string> results;
     for (const auto& r : m->rounds()) results.insert(r.result);
     EXPECT_EQ(results, (std::set<std::string>{"lose", "win"}));

@@ -1,0 +1,227 @@
+#include "bots/meeting_behaviour.h"
+
+#include <string>
+#include <vector>
+
+#include "bots/bot_tunables.h"
+#include "core/avatar_parts.h"
+#include "core/game_states.h"
+#include "core/roles.h"
+#include "meetings/meeting_names.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/text.h"
+
+namespace jelly::bots {
+
+namespace {
+
+using N = meetings::MeetingNames;
+
+// A name as the screen shows it, without the marks that keep it literal.
+std::string plain(std::string s) {
+    for (const std::string tag : {"<noparse>", "</noparse>"})
+        for (auto at = s.find(tag); at != std::string::npos; at = s.find(tag)) s.erase(at, tag.size());
+    return s;
+}
+
+std::string textOf(const engine::GameObject* o) {
+    const auto* t = o ? o->getComponent<engine::Text>() : nullptr;
+    return t ? plain(t->text) : std::string();
+}
+
+std::string labelOf(engine::Scene& scene, engine::ObjectId avatar) {
+    auto* a = scene.findById(avatar);
+    return a ? textOf(a->findChild(std::string(core::AvatarParts::nameUI))) : std::string();
+}
+
+bool shown(engine::Scene& scene, std::string_view name) {
+    auto* o = scene.find(std::string(name));
+    return o && o->activeInHierarchy() && !o->isBeingDestroyed();
+}
+
+}  // namespace
+
+void MeetingBehaviour::observe(const BotView& view) {
+    for (const auto& b : view.bullets) {
+        if (!bulletsSeen_.insert(b.object).second) continue;
+        // The shooter is the avatar the bullet has just left.
+        const SeenAvatar* from = nullptr;
+        for (const auto& o : view.others)
+            if (engine::distance(o.at, b.at) <= BotTunables::shooterReach &&
+                (!from || engine::distance(o.at, b.at) < engine::distance(from->at, b.at)))
+                from = &o;
+        if (from) shooters_.insert(from->object);
+    }
+    for (const auto& body : view.bodies) {
+        if (nearBody_.count(body.object)) continue;
+        const SeenAvatar* near = nullptr;
+        for (const auto& o : view.others)
+            if (engine::distance(o.at, body.at) <= BotTunables::bodyWitnessReach &&
+                (!near || engine::distance(o.at, body.at) < engine::distance(near->at, body.at)))
+                near = &o;
+        nearBody_[body.object] = near ? near->object : 0;
+    }
+}
+
+std::optional<engine::ObjectId> MeetingBehaviour::suspect() const {
+    if (!shooters_.empty()) return *shooters_.begin();
+    if (auto it = nearBody_.find(body_); it != nearBody_.end() && it->second) return it->second;
+    return std::nullopt;
+}
+
+bool MeetingBehaviour::onSuspects(const BotView& view, BotContext& c, engine::Scene& scene) {
+    if (!shown(scene, N::suspectsTemplate)) return false;
+    if (screenSince_ < 0) screenSince_ = view.time;
+    if (view.time - screenSince_ < BotTunables::readSeconds) return true;
+    screenSince_ = -1;
+    if (!c.controls.canPress(std::string(N::report))) {
+        c.controls.press(std::string(N::closeSuspects));
+        return true;
+    }
+    if (auto who = suspect()) {
+        const std::string name = labelOf(scene, *who);
+        for (int i = 0; i < 9 && !name.empty(); ++i) {
+            auto* slot = scene.find(std::string(N::suspectSlot) + std::to_string(i));
+            if (slot && !slot->isBeingDestroyed() &&
+                textOf(slot->findChild(std::string(N::suspectName))) == name) {
+                c.controls.press(std::string(N::suspectSlot) + std::to_string(i));
+                break;
+            }
+        }
+    }
+    c.controls.press(std::string(N::report));
+    return true;
+}
+
+bool MeetingBehaviour::onPanel(const BotView& view, BotContext& c, engine::Scene& scene) {
+    if (!shown(scene, N::panel)) return false;
+    if (screenSince_ < 0) screenSince_ = view.time;
+    if (view.time - screenSince_ < BotTunables::readSeconds) return true;
+    screenSince_ = -1;
+    auto* label = scene.find(std::string(N::timeTouch));
+    if (callMeant_ && textOf(label) == "Touch" && c.controls.press(std::string(N::susButton))) {
+        called_ = true;
+        callMeant_ = false;
+        return true;
+    }
+    c.controls.press(std::string(N::closePanel));
+    return true;
+}
+
+bool MeetingBehaviour::goReport(const BotView& view, BotContext& c) {
+    if (!body_)
+        for (const auto& b : view.bodies)
+            if (!bodiesTried_.count(b.object)) {
+                body_ = b.object;
+                headingSince_ = view.time;
+            }
+    if (!body_) return false;
+    const SeenAvatar* seen = nullptr;
+    for (const auto& b : view.bodies)
+        if (b.object == body_) seen = &b;
+    if (!seen) {
+        body_ = 0;
+        return false;
+    }
+    // Close enough to use it, or as close as the way allows: the action button tries it once.
+    const bool there = seen->distance <= BotTunables::reportReach ||
+                       (c.walker.hasGoal() && c.walker.arrived(*view.self, BotTunables::waypointReach * 3)) ||
+                       c.walker.unreachable() || view.time - headingSince_ > BotTunables::reportGiveUpSeconds;
+    if (!there) {
+        c.walker.goTo(seen->at);
+        return true;
+    }
+    c.walker.stop();
+    c.controls.tapButton(std::string(N::actionButton));
+    bodiesTried_.insert(body_);
+    body_ = 0;
+    return true;
+}
+
+bool MeetingBehaviour::goCall(const BotView& view, BotContext& c, engine::Scene& scene) {
+    if (called_ || !callAt_ || view.time < *callAt_) return false;
+    auto* point = scene.find(std::string(N::startSus));
+    if (!point) return false;
+    const engine::Vec2 at = point->position().xy();
+    if (engine::distance(*view.self, at) > BotTunables::callReach) {
+        c.walker.goTo(at);
+        // A call that cannot be reached in time is given up.
+        if (c.walker.unreachable() || view.time > *callAt_ + BotTunables::callGiveUpSeconds) called_ = true;
+        return true;
+    }
+    c.walker.stop();
+    callMeant_ = true;
+    c.controls.tapButton(std::string(N::actionButton));
+    // Tried once from here; the panel decides.
+    if (view.time > *callAt_ + BotTunables::callGiveUpSeconds) called_ = true;
+    return true;
+}
+
+void MeetingBehaviour::vote(const BotView& view, BotContext& c, engine::Scene& scene) {
+    auto* screen = scene.find(std::string(N::tps));
+    if (!screen || screen->isBeingDestroyed()) return;
+    if (screen->id() != votingScreen_) {
+        votingScreen_ = screen->id();
+        voted_ = seatPressed_ = false;
+        voteAt_ = -1;
+        choice_ = 0;
+        const std::string own =
+            textOf(scene.findWithTag("Player")
+                       ? scene.findWithTag("Player")->findChild(std::string(core::AvatarParts::nameUI))
+                       : nullptr);
+        std::vector<int> living;
+        int shooterSeat = 0;
+        std::set<std::string> shooterNames;
+        for (auto id : shooters_) shooterNames.insert(labelOf(scene, id));
+        for (int n = 1; n <= 10; ++n) {
+            auto* seat = screen->findChild(std::to_string(n));
+            if (!seat || !seat->findChild(std::string(N::votador))) continue;
+            const std::string name = textOf(seat->findChild(std::string(N::seatName)));
+            if (name.empty() || name == own) continue;
+            living.push_back(n);
+            if (shooterNames.count(name)) shooterSeat = n;
+        }
+        const bool deserter = view.role && *view.role == core::Roles::Deserter;
+        if (shooterSeat && !deserter)
+            choice_ = shooterSeat;
+        else if (!living.empty() && c.random.value() < (deserter ? 0.5f : BotTunables::randomVoteChance))
+            choice_ = living[static_cast<size_t>(c.random.range(0, static_cast<int>(living.size())))];
+    }
+    if (voted_ || !view.alive || !shown(scene, "votar")) return;
+    if (voteAt_ < 0)
+        voteAt_ = view.time + c.random.range(1.0f, static_cast<float>(BotTunables::voteWithinSeconds));
+    if (view.time < voteAt_) return;
+    if (choice_ == 0) {
+        c.controls.press(std::string(N::skipButton));
+        voted_ = true;
+    } else if (!seatPressed_) {
+        seatPressed_ = c.controls.press(std::string(N::seatButton) + std::to_string(choice_));
+        if (!seatPressed_) choice_ = 0;
+    } else if (c.controls.press(std::string(N::voteYes))) {
+        voted_ = true;
+    }
+}
+
+bool MeetingBehaviour::step(const BotView& view, BotContext& c, engine::Scene& scene) {
+    if (view.gameState == core::GameStates::Meeting) {
+        // Every body there is when a meeting is called has been talked about: none is reported again.
+        for (auto* o : scene.findAllWithTag(std::string(N::tagBody))) bodiesTried_.insert(o->id());
+        body_ = 0;
+        vote(view, c, scene);
+        return true;
+    }
+    if (view.gameState != core::GameStates::Playing || !view.self) return false;
+    observe(view);
+    if (onSuspects(view, c, scene) || onPanel(view, c, scene)) return true;
+    const bool deserter = view.role && *view.role == core::Roles::Deserter;
+    if (!view.alive || deserter || !view.role) return false;
+    if (!callAt_) {
+        // Some bots mean to call one emergency meeting in the round, at a time of their own.
+        callAt_ = c.random.value() < BotTunables::callChance
+                      ? view.time + c.random.range(BotTunables::callAfterMin, BotTunables::callAfterMax)
+                      : 1e18;
+    }
+    return goReport(view, c) || goCall(view, c, scene);
+}
+
+}  // namespace jelly::bots

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "bots/bot_context.h"
+#include "bots/bot_view.h"
+
+namespace jelly::engine {
+class Scene;
+}
+
+namespace jelly::bots {
+
+// How a bot takes part in meetings: it remembers who it saw shooting and who stood at a body, reports the
+// bodies it finds naming such a player, now and then calls an emergency meeting, and votes. It reads only
+// its own screen and acts through the action button and the meeting's named controls.
+class MeetingBehaviour {
+  public:
+    // One look; true when the meeting's business holds the bot this step (the other behaviours wait).
+    bool step(const BotView& view, BotContext& c, engine::Scene& scene);
+
+  private:
+    void observe(const BotView& view);
+    bool onSuspects(const BotView& view, BotContext& c, engine::Scene& scene);
+    bool onPanel(const BotView& view, BotContext& c, engine::Scene& scene);
+    bool goReport(const BotView& view, BotContext& c);
+    bool goCall(const BotView& view, BotContext& c, engine::Scene& scene);
+    void vote(const BotView& view, BotContext& c, engine::Scene& scene);
+    std::optional<engine::ObjectId> suspect() const;
+
+    // Avatars seen shooting, and the avatar seen nearest each body when it was first seen.
+    std::set<engine::ObjectId> shooters_;
+    std::set<engine::ObjectId> bulletsSeen_;
+    std::map<engine::ObjectId, engine::ObjectId> nearBody_;
+    std::set<engine::ObjectId> bodiesTried_;
+    engine::ObjectId body_ = 0;
+    double headingSince_ = 0;
+    double screenSince_ = -1;
+    // The emergency call: when this bot means to make one, and whether it has this round.
+    std::optional<double> callAt_;
+    bool callMeant_ = false;
+    bool called_ = false;
+    // The vote of the open voting screen: its object, the choice (seat number, 0 skip) and when.
+    engine::ObjectId votingScreen_ = 0;
+    int choice_ = 0;
+    double voteAt_ = -1;
+    bool seatPressed_ = false;
+    bool voted_ = false;
+};
+
+}  // namespace jelly::bots

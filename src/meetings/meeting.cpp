@@ -1,0 +1,138 @@
+#include "meetings/meeting.h"
+
+#include "core/custom_data.h"
+#include "core/game_data.h"
+#include "core/game_states.h"
+#include "meetings/meeting_lookup.h"
+#include "meetings/meeting_names.h"
+#include "meetings/meeting_tunables.h"
+#include "meetings/tps_script.h"
+#include "platform/engine/button.h"
+#include "platform/engine/client.h"
+#include "platform/engine/image.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/sound_source.h"
+#include "platform/engine/text.h"
+
+namespace jelly::meetings {
+
+namespace {
+
+// The number of UTF-8 characters' starts in a text, and where each begins.
+std::vector<size_t> characterStarts(const std::string& s) {
+    std::vector<size_t> out;
+    for (size_t i = 0; i < s.size(); ++i)
+        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) out.push_back(i);
+    return out;
+}
+
+}  // namespace
+
+tps_script* Meeting::tps() const {
+    auto* o = scene().find(std::string(MeetingNames::tps));
+    return o ? o->getComponent<tps_script>() : nullptr;
+}
+
+void Meeting::setText(engine::ObjectId id, const std::string& text) {
+    if (auto* o = id ? scene().findById(id) : nullptr)
+        if (auto* t = o->getComponent<engine::Text>()) t->text = text;
+}
+
+void Meeting::setShown(engine::ObjectId id, bool shown) {
+    if (auto* o = id ? scene().findById(id) : nullptr) o->setActive(shown);
+}
+
+void Meeting::play(const std::string& sound) {
+    if (auto* s = gameObject().getComponent<engine::SoundSource>()) s->playOneShot(sound);
+}
+
+void Meeting::dimSkip() {
+    auto* o = SkipButton ? scene().findById(SkipButton) : nullptr;
+    if (!o) return;
+    if (auto* image = o->getComponent<engine::Image>()) image->color = engine::Color{1, 1, 1, 0.5f};
+    if (auto* b = o->getComponent<engine::Button>()) b->interactable = false;
+}
+
+void Meeting::start() {
+    const auto& rules = client().state().get<core::customData>();
+    total_discuss = rules.whole("discusstime");
+    total_vote = rules.whole("votetime");
+    core::GameData::statics(client()).CanVote = true;
+    // The on-screen controls stay hidden for the whole meeting; the minimap follows the meeting's events.
+    if (auto* controls = scene().find(std::string(MeetingNames::controlsCanvas))) controls->setActive(false);
+    setShown(discutir, true);
+    setShown(votar, false);
+    setShown(desertor, false);
+    const auto* mine = MeetingLookup::localAvatar(client());
+    if (!mine || !MeetingLookup::alive(*mine)) dimSkip();
+    startRoutine("discuss", discuss());
+}
+
+engine::Routine Meeting::discuss() {
+    const bool es = MeetingLookup::spanish(client());
+    for (;;) {
+        if (total_discuss <= 0) {
+            setShown(discutir, false);
+            startRoutine("vote", vote());
+            co_return;
+        }
+        --total_discuss;
+        setText(discutir_text, std::to_string(total_discuss) +
+                                   (es ? " segundos restantes para discutir" : " seconds left to discuss"));
+        co_await engine::wait(1.0);
+    }
+}
+
+engine::Routine Meeting::vote() {
+    const bool es = MeetingLookup::spanish(client());
+    setShown(votar, true);
+    for (;;) {
+        if (total_vote <= 0) {
+            setShown(votar, false);
+            if (auto* t = tps()) t->EndVotation();
+            co_return;
+        }
+        --total_vote;
+        setText(votacion_text, std::to_string(total_vote) +
+                                   (es ? " segundos restantes para votar" : " seconds left to vote"));
+        if (total_vote <= MeetingTunables::beepFrom)
+            play(total_vote < MeetingTunables::urgentBelow ? beep_02 : beep_01);
+        co_await engine::wait(1.0);
+    }
+}
+
+void Meeting::SKIP() {
+    auto& s = core::GameData::statics(client());
+    if (!voting() || !s.CanVote) return;
+    auto* mine = MeetingLookup::localAvatar(client());
+    if (mine && MeetingLookup::alive(*mine)) {
+        play(beep_03);
+        dimSkip();
+        if (auto* t = tps()) t->addVote(MeetingLookup::viewIdOf(*mine), -1);
+    }
+    s.CanVote = false;
+}
+
+void Meeting::newTextToShow(double timeShow, std::string textShow) {
+    startRoutine("newTextToShow", type(timeShow, std::move(textShow)));
+}
+
+engine::Routine Meeting::type(double timeShow, std::string textShow) {
+    setShown(desertor, true);
+    setText(desertor_text, "");
+    const auto starts = characterStarts(textShow);
+    const double step = starts.empty() ? 0 : timeShow / static_cast<double>(starts.size());
+    for (size_t k = 0; k < starts.size(); ++k) {
+        const int state = core::GameData::statics(client()).gameState;
+        if (state == core::GameStates::Waiting || state == core::GameStates::RoundOver) break;
+        const size_t end = k + 1 < starts.size() ? starts[k + 1] : textShow.size();
+        setText(desertor_text, textShow.substr(0, end));
+        if (k % 2 == 0) play(writer);
+        co_await engine::wait(step);
+    }
+    co_await engine::wait(MeetingTunables::typedTail);
+    setShown(desertor, false);
+    if (auto* t = tps()) t->textEnded = true;
+}
+
+}  // namespace jelly::meetings

@@ -1,0 +1,268 @@
+#include "meetings/meeting_screens.h"
+
+#include <string>
+
+#include "appearance/color_matrix_now.h"
+#include "meetings/alert.h"
+#include "meetings/declare_normal_sus.h"
+#include "meetings/meeting.h"
+#include "meetings/meeting_names.h"
+#include "meetings/suspects.h"
+#include "meetings/tps_script.h"
+#include "meetings/vote_column.h"
+#include "meetings/vote_tablet.h"
+#include "platform/engine/button.h"
+#include "platform/engine/client.h"
+#include "platform/engine/rect_transform.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/screen_builder.h"
+#include "platform/engine/sound_source.h"
+#include "platform/engine/templates.h"
+#include "platform/engine/text.h"
+
+namespace jelly::meetings {
+
+namespace {
+
+using engine::anchored;
+using engine::at;
+using engine::Color;
+using engine::GameObject;
+using engine::Scene;
+using engine::Theme;
+using engine::Vec2;
+using Size = Theme::FontSize;
+using N = MeetingNames;
+
+// Draw orders: the voting screen under its timer, both under the chat and the notices (30 and up) that the
+// meeting opens over them; the alerts and windows over everything.
+constexpr int kVotingOrder = 27;
+constexpr int kTimerOrder = 28;
+constexpr int kAlertOrder = 45;
+constexpr int kWindowOrder = 48;
+constexpr Color kSeatColour{0.2f, 0.24f, 0.38f, 0.95f};
+constexpr Color kSuspectInk{1, 0.55f, 0.2f, 1};
+
+GameObject& root(const engine::ScreenBuilder& ui, GameObject* parent, std::string_view name, int order) {
+    auto& r = ui.node(parent, name, at({0, 0}, {1280, 720}));
+    r.getComponent<engine::RectTransform>()->drawOrder = order;
+    r.addComponent<engine::SoundSource>();
+    return r;
+}
+
+// A jelly picture that takes a player's colour preset, as the avatar's body does.
+GameObject& jelly(const engine::ScreenBuilder& ui, GameObject* parent, std::string_view name,
+                  engine::Place place) {
+    auto& o = ui.image(parent, name, place, "jelly_body", Color{});
+    o.addComponent<appearance::ColorMatrixNow>();
+    return o;
+}
+
+std::string text(Scene& s, const char* en, const char* es) {
+    return s.client().localization().pick(en, es);
+}
+
+GameObject& buildSuspects(Scene& s, GameObject* parent) {
+    const engine::ScreenBuilder ui(s);
+    auto& r = root(ui, parent, N::suspectsTemplate, kWindowOrder);
+    ui.panel(&r, "Backdrop", at({0, 0}, {1280, 720}), Theme::backdrop);
+    auto& sus = r.addComponent<Suspects>();
+    auto& phone = ui.panel(&r, "Phone", at({-150, 0}, {420, 560}), Theme::window);
+    sus.Phone = phone.id();
+    ui.boldText(&phone, "Title", at({0, 235}, {400, 50}), text(s, "BODY FOUND", "CUERPO ENCONTRADO"),
+                Size::large);
+    sus.BodyFound = jelly(ui, &phone, "BodyFoundJelly", at({0, 110}, {160, 130})).id();
+    sus.NameText = ui.boldText(&phone, "NameText", at({0, 10}, {380, 40}), "", Size::body).gameObject().id();
+    sus.TimePassedText =
+        ui.text(&phone, "TimePassedText", at({0, -35}, {380, 40}), "", Size::note, Theme::mutedInk)
+            .gameObject()
+            .id();
+    auto& act = ui.node(&phone, "Sospechar", at({0, -170}, {400, 200}));
+    sus.Sospechar = act.id();
+    ui.button(&act, N::report, at({0, 10}, {300, 80}), text(s, "REPORT", "REPORTAR"), Size::large,
+              Theme::danger)
+        .addListener([&sus] { sus.DeclararSospecha(); });
+    auto& done = ui.node(&act, N::reported, at({0, 10}, {400, 160}));
+    ui.boldText(&done, "ReportedTitle", at({0, 50}, {380, 40}), text(s, "ALREADY REPORTED", "YA REPORTADO"),
+                Size::body, Theme::highlight);
+    sus.ReportedHead = jelly(ui, &done, "ReportedHead", at({-120, -10}, {60, 50})).id();
+    sus.ReportedByText =
+        ui.text(&done, "ReportedByText", at({40, -10}, {260, 40}), "", Size::note).gameObject().id();
+    done.setActive(false);
+    auto& list = ui.panel(&r, "Sospechosos", at({300, 0}, {460, 560}), Theme::window);
+    sus.Sospechosos = list.id();
+    ui.boldText(&list, "SuspectsTitle", at({0, 235}, {440, 50}), text(s, "SUSPECT?", "¿SOSPECHOSO?"),
+                Size::large);
+    auto& content = ui.node(&list, "Content", at({0, -30}, {440, 460}));
+    sus.Content = content.id();
+    for (int i = 0; i < 9; ++i) {
+        const Vec2 offset{static_cast<float>(i % 3 - 1) * 140, static_cast<float>(1 - i / 3) * 150};
+        auto& b = ui.button(&content, std::string(N::suspectSlot) + std::to_string(i), at(offset, {130, 140}),
+                            "", Size::tiny, Theme::inset);
+        b.addListener([&sus, i] { sus.SelectGelatina(i); });
+        auto& slot = b.gameObject();
+        sus.GelatinasSospechosasObject[static_cast<size_t>(i)] = slot.id();
+        ui.panel(&slot, "Selected", at({0, 0}, {130, 140}), Color{1, 0.85f, 0.3f, 0.35f}).setActive(false);
+        jelly(ui, &slot, "Face", at({0, 15}, {90, 75}));
+        ui.text(&slot, N::suspectName, at({0, -50}, {125, 30}), "", Size::tiny);
+    }
+    ui.button(&r, N::closeSuspects, anchored({1, 1}, {-60, -50}, {80, 60}), "X", Size::large, Theme::danger)
+        .addListener([&sus] { sus.CloseSuspect(); });
+    return r;
+}
+
+GameObject& buildAlert(Scene& s, GameObject* parent, bool report) {
+    const engine::ScreenBuilder ui(s);
+    auto& r = root(ui, parent, report ? N::reportAlertTemplate : N::emergencyAlertTemplate, kAlertOrder);
+    auto& bg = ui.panel(&r, N::alertBg, at({0, 0}, {1280, 300}),
+                        report ? Theme::deserterCard : Theme::loseBackground);
+    bg.addComponent<engine::SoundSource>();
+    bg.addComponent<Alert>();
+    ui.boldText(&bg, "AlertTitle", at({0, 90}, {1200, 80}),
+                report ? text(s, "DEAD BODY REPORTED", "CUERPO REPORTADO")
+                       : text(s, "EMERGENCY MEETING", "REUNIÓN DE EMERGENCIA"),
+                Size::title);
+    jelly(ui, &bg, "Cabeza", at({report ? -120.0f : 0.0f, -50}, {140, 120}));
+    if (report) jelly(ui, &bg, "Body", at({120, -60}, {160, 100}));
+    return r;
+}
+
+GameObject& buildPanel(Scene& s, GameObject* parent) {
+    const engine::ScreenBuilder ui(s);
+    auto& r = root(ui, parent, N::panelTemplate, kWindowOrder);
+    ui.panel(&r, "Backdrop", at({0, 0}, {1280, 720}), Theme::backdrop);
+    auto& panel = ui.panel(&r, "Panel", at({0, 0}, {520, 460}), Theme::window);
+    auto& c = r.addComponent<DeclareNormalSus>();
+    ui.boldText(&panel, "PanelTitle", at({0, 180}, {500, 50}), text(s, "EMERGENCY", "EMERGENCIA"),
+                Size::heading);
+    c.TimeTouchBIO =
+        ui.boldText(&panel, N::timeTouch, at({0, 100}, {400, 60}), "", Size::subtitle, Theme::highlight)
+            .gameObject()
+            .id();
+    auto& call = ui.button(&panel, N::susButton, at({0, -20}, {220, 150}), text(s, "CALL", "LLAMAR"),
+                           Size::heading, Theme::danger);
+    call.addListener([&c] { c.SusButton(); });
+    c.idCardAnim = call.gameObject().id();
+    auto& blocked =
+        ui.text(&panel, N::emergencyText, at({0, -140}, {480, 60}),
+                text(s, "Calls are blocked during a sabotage", "Llamadas bloqueadas por sabotaje"),
+                Size::note, Theme::deserterInk);
+    c.EmergencyText = blocked.gameObject().id();
+    blocked.gameObject().setActive(false);
+    ui.button(&panel, N::closePanel, anchored({1, 1}, {-35, -35}, {60, 60}), "X", Size::large, Theme::danger)
+        .addListener([&c] { c.Close(); });
+    return r;
+}
+
+void buildSeat(const engine::ScreenBuilder& ui, GameObject& screen, int n) {
+    const int k = n - 1;
+    const Vec2 offset{(k < 5 ? -1.0f : 1.0f) * 300, 200 - static_cast<float>(k % 5) * 105};
+    auto& seat = ui.node(&screen, std::to_string(n), at(offset, {560, 96}));
+    auto& column = seat.addComponent<VoteColumn>();
+    auto& tap = ui.button(&seat, std::string(N::seatButton) + std::to_string(n), at({0, 0}, {560, 96}), "",
+                          Size::tiny, kSeatColour);
+    tap.addListener([&column] { column.released(); });
+    auto& votador = jelly(ui, &seat, N::votador, at({-230, 0}, {80, 70}));
+    ui.boldText(&votador, N::suspectMark, at({0, 42}, {140, 24}), "SUS", Size::tiny, kSuspectInk)
+        .gameObject()
+        .setActive(false);
+    ui.boldText(&votador, N::callerMark, at({0, -42}, {140, 24}), "!", Size::small, Theme::highlight)
+        .gameObject()
+        .setActive(false);
+    ui.boldText(&votador, N::sadMark, at({0, 0}, {80, 60}), ":(", Size::large, Theme::darkInk)
+        .gameObject()
+        .setActive(false);
+    auto& name = ui.boldText(&seat, N::seatName, at({-80, 20}, {200, 36}), "", Size::note);
+    name.align = engine::Text::Align::Left;
+    ui.boldText(&seat, N::check, at({240, 20}, {60, 40}), "✔", Size::large, Theme::goodInk)
+        .gameObject()
+        .setActive(false);
+    ui.node(&seat, N::boxColors, at({60, -25}, {360, 30}));
+}
+
+GameObject& buildVoting(Scene& s, GameObject* parent) {
+    const engine::ScreenBuilder ui(s);
+    auto& r = root(ui, parent, N::votingTemplate, kVotingOrder);
+    ui.panel(&r, "Table", at({0, 0}, {1240, 620}), Theme::window);
+    ui.boldText(&r, "VotingTitle", at({0, 290}, {800, 50}),
+                text(s, "WHO IS THE IMPOSTOR?", "¿QUIÉN ES EL IMPOSTOR?"), Size::large);
+    auto& tps = r.addComponent<tps_script>();
+    tps.newVote = std::string(N::tokenTemplate);
+    tps.newVote_ui = std::string(N::skipTokenTemplate);
+    for (int n = 1; n <= 10; ++n) buildSeat(ui, r, n);
+    return r;
+}
+
+GameObject& buildTimer(Scene& s, GameObject* parent) {
+    const engine::ScreenBuilder ui(s);
+    auto& r = root(ui, parent, N::meetingTemplate, kTimerOrder);
+    auto& m = r.addComponent<Meeting>();
+    auto phase = [&](const char* name, engine::ObjectId& panel, engine::ObjectId& label) {
+        auto& p = ui.panel(&r, name, at({0, -300}, {700, 50}), Theme::hudPanel);
+        label = ui.boldText(&p, std::string(name) + "_text", at({0, 0}, {680, 44}), "", Size::note)
+                    .gameObject()
+                    .id();
+        panel = p.id();
+        p.setActive(false);
+    };
+    phase("discutir", m.discutir, m.discutir_text);
+    phase("votar", m.votar, m.votacion_text);
+    auto& message = ui.panel(&r, "desertor", at({0, 0}, {900, 160}), Theme::versus);
+    m.desertor = message.id();
+    m.desertor_text =
+        ui.boldText(&message, "desertor_text", at({0, 0}, {880, 140}), "", Size::banner).gameObject().id();
+    message.setActive(false);
+    auto& skip = ui.node(&r, N::skip, anchored({0, 0}, {200, 45}, {380, 70}));
+    auto& button = ui.button(&skip, N::skipButton, at({-110, 0}, {150, 60}), text(s, "SKIP", "SALTAR"),
+                             Size::body, Theme::secondary);
+    button.addListener([&m] { m.SKIP(); });
+    m.SkipButton = button.gameObject().id();
+    ui.node(&skip, N::box, at({80, 0}, {220, 40}));
+    return r;
+}
+
+GameObject& buildTablet(Scene& s, GameObject* parent) {
+    const engine::ScreenBuilder ui(s);
+    auto& r = root(ui, parent, N::tabletTemplate, kWindowOrder);
+    r.setTag("Vote_UI");
+    auto& t = r.addComponent<Vote_Tablet>();
+    auto& w = ui.panel(&r, "Tablet", at({0, 0}, {560, 320}), Theme::window);
+    t.Head = jelly(ui, &w, "Head", at({0, 80}, {110, 90})).id();
+    t.PlayerName = ui.boldText(&w, "PlayerName", at({0, -10}, {540, 50}), "", Size::body).gameObject().id();
+    ui.button(&w, N::voteYes, at({-110, -100}, {180, 70}), "SÍ", Size::large, Theme::accent)
+        .addListener([&t] { t.Votar(); });
+    ui.button(&w, N::voteNo, at({110, -100}, {180, 70}), "NO", Size::large, Theme::danger).addListener([&t] {
+        t.DestroyTablet();
+    });
+    return r;
+}
+
+GameObject& buildToken(Scene& s, GameObject* parent, std::string_view name) {
+    const engine::ScreenBuilder ui(s);
+    // Each token sits right of the ones before it in its box.
+    const float x = parent ? static_cast<float>(parent->children().size()) * 26.0f : 0;
+    auto& o = ui.image(parent, name, anchored({0, 0.5f}, {12 + x, 0}, {22, 22}), "token", Color{});
+    o.addComponent<appearance::ColorMatrixNow>();
+    return o;
+}
+
+}  // namespace
+
+void MeetingScreens::registerTemplates(engine::TemplateRegistry& templates) {
+    templates.add(std::string(N::suspectsTemplate), buildSuspects);
+    templates.add(std::string(N::reportAlertTemplate),
+                  [](Scene& s, GameObject* p) -> GameObject& { return buildAlert(s, p, true); });
+    templates.add(std::string(N::emergencyAlertTemplate),
+                  [](Scene& s, GameObject* p) -> GameObject& { return buildAlert(s, p, false); });
+    templates.add(std::string(N::panelTemplate), buildPanel);
+    templates.add(std::string(N::votingTemplate), buildVoting);
+    templates.add(std::string(N::meetingTemplate), buildTimer);
+    templates.add(std::string(N::tabletTemplate), buildTablet);
+    templates.add(std::string(N::tokenTemplate),
+                  [](Scene& s, GameObject* p) -> GameObject& { return buildToken(s, p, N::tokenTemplate); });
+    templates.add(std::string(N::skipTokenTemplate), [](Scene& s, GameObject* p) -> GameObject& {
+        return buildToken(s, p, N::skipTokenTemplate);
+    });
+}
+
+}  // namespace jelly::meetings

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/subscription.h"
+#include "platform/engine/component.h"
+#include "platform/realtime/realtime_listener.h"
+#include "platform/realtime/value.h"
+
+namespace jelly::engine {
+class Scene;
+}
+
+namespace jelly::meetings {
+
+class tps_script;
+
+// On the networked object with the fixed id 2: receives the voting screen's calls, checks them and hands them
+// to the open voting screen (keeping those that come before it opens), sends this client's calls, and tells
+// the screen when this client becomes the host.
+class VotationRelay : public engine::Component, private realtime::RealtimeListener {
+  public:
+    void start() override;
+    void onDestroy() override;
+
+    // The relay of the scene, or nullptr.
+    static VotationRelay* of(engine::Scene& scene);
+    // Sends a call to everybody (kept for late joiners); without a room it runs here at once.
+    void send(const std::string& method, const realtime::ValueArray& args);
+    // Hands the calls that came before the screen opened to it.
+    void deliverPending(tps_script& tps);
+
+  private:
+    struct Call {
+        std::string method;
+        realtime::ValueArray args;
+        std::int32_t sender;
+    };
+    void received(const std::string& method, const realtime::ValueArray& args, std::int32_t sender);
+    void apply(tps_script& tps, const Call& call);
+    void onHostSwitched(const realtime::Player& newHost) override;
+
+    std::vector<Call> pending_;
+    std::vector<core::Subscription> held_;
+    bool listening_ = false;
+};
+
+}  // namespace jelly::meetings

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
+
+namespace jelly::meetings {
+
+// The vote's confirmation: "yes" casts the vote for the seat that opened it.
+class Vote_Tablet : public engine::Component {
+  public:
+    void Votar();
+    void DestroyTablet();
+    void setQuestion(const std::string& text);
+
+    engine::ObjectId PlayerName = 0, Head = 0;
+    std::int32_t myViewID = 0;
+    std::int32_t sospechosoViewID = 0;
+    std::string Click{"click"};
+
+  private:
+    bool closing_ = false;
+};
+
+}  // namespace jelly::meetings
