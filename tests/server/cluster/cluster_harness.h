@@ -1,13 +1,5 @@
 #pragma once
 
-#include <fcntl.h>
-#include <netinet/in.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/socket.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -17,6 +9,7 @@
 
 #include "platform/realtime/net/net_connector.h"
 #include "platform/realtime/realtime_client.h"
+#include "server/cluster/local_redis.h"
 #include "server/cluster/redis_directory.h"
 #include "server/net/net_server.h"
 #include "tests/server/harness.h"
@@ -29,85 +22,6 @@ using jelly::server::testing::Recorder;
 inline double steadyNow() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
-
-// A loopback port that was free a moment ago.
-inline std::uint16_t freeLoopbackPort() {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    std::uint16_t port = 0;
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
-        port = ntohs(address.sin_port);
-    }
-    ::close(fd);
-    return port;
-}
-
-// A redis-server of the test's own on a free loopback port, with nothing kept on disk.
-class RedisProcess {
-  public:
-    RedisProcess() : port_(freeLoopbackPort()) {}
-    ~RedisProcess() { stop(); }
-    RedisProcess(const RedisProcess&) = delete;
-    RedisProcess& operator=(const RedisProcess&) = delete;
-
-    static bool installed() { return ::access("/usr/bin/redis-server", X_OK) == 0; }
-
-    // Starts the server and waits (a few seconds at most) until it answers.
-    bool start() {
-        if (pid_ > 0) return true;
-        const std::string port = std::to_string(port_);
-        std::vector<std::string> args{"redis-server", "--port",     port,     "--bind",
-                                      "127.0.0.1",    "--save",     "",       "--appendonly",
-                                      "no",           "--loglevel", "warning"};
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        // Its notices would fill the test's output.
-        posix_spawn_file_actions_t quiet;
-        posix_spawn_file_actions_init(&quiet);
-        posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-        const int spawned =
-            ::posix_spawn(&pid_, "/usr/bin/redis-server", &quiet, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&quiet);
-        if (spawned != 0) {
-            pid_ = 0;
-            return false;
-        }
-        for (int attempt = 0; attempt < 200; ++attempt) {
-            if (answers()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(25));
-        }
-        return false;
-    }
-    // Kills the server at once, as a crash would.
-    void stop() {
-        if (pid_ <= 0) return;
-        ::kill(pid_, SIGKILL);
-        int status = 0;
-        ::waitpid(pid_, &status, 0);
-        pid_ = 0;
-    }
-    std::uint16_t port() const { return port_; }
-
-  private:
-    bool answers() const {
-        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        address.sin_port = htons(port_);
-        const bool ok = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-        ::close(fd);
-        return ok;
-    }
-
-    std::uint16_t port_;
-    pid_t pid_ = 0;
-};
 
 // Directory timings short enough for tests, long enough for a loaded machine.
 inline RedisDirectoryOptions testDirectoryOptions(std::uint16_t redisPort, const std::string& address) {
@@ -165,7 +79,7 @@ class ClusterHarness {
     }
 
     bool started() const { return started_; }
-    RedisProcess& redis() { return redis_; }
+    LocalRedis& redis() { return redis_; }
     ClusterNodeUnderTest& node(int n) { return *nodes_[static_cast<std::size_t>(n)]; }
     Service& service(int n) { return node(n).server->service(); }
 
@@ -223,7 +137,7 @@ class ClusterHarness {
     }
 
   private:
-    RedisProcess redis_;
+    LocalRedis redis_;
     bool started_ = false;
     std::vector<std::unique_ptr<ClusterNodeUnderTest>> nodes_;
     std::vector<std::unique_ptr<RealtimeClient>> clients_;

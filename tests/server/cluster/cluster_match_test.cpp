@@ -13,7 +13,7 @@ using bots::SimOptions;
 // Two parties of bots, each connected to its own node, play one round in one room: the second party's bots
 // are sent by their node to the node that serves the room.
 TEST(ClusterMatchTest, BotsConnectedToTwoNodesPlayARoundTogether) {
-    if (!RedisProcess::installed()) GTEST_SKIP() << "redis-server is not installed";
+    if (!LocalRedis::installed()) GTEST_SKIP() << "redis-server is not installed";
     ClusterHarness h(3);
     ASSERT_TRUE(h.started());
     SimOptions host;

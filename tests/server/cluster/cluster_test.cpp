@@ -9,8 +9,8 @@ namespace {
 
 using jelly::server::testing::Harness;
 
-#define REQUIRE_CLUSTER(harness)                                                     \
-    if (!RedisProcess::installed()) GTEST_SKIP() << "redis-server is not installed"; \
+#define REQUIRE_CLUSTER(harness)                                                   \
+    if (!LocalRedis::installed()) GTEST_SKIP() << "redis-server is not installed"; \
     ASSERT_TRUE((harness).started())
 
 // A room whose lobby sees the key C0 with the given value.
@@ -181,8 +181,8 @@ TEST(ClusterTest, ARoomNameIsTheClustersOnce) {
 
 // The reservation itself is atomic in the store, before any node's mirror has heard of the room.
 TEST(ClusterTest, TwoDirectoriesCannotBothReserveAName) {
-    if (!RedisProcess::installed()) GTEST_SKIP() << "redis-server is not installed";
-    RedisProcess redis;
+    if (!LocalRedis::installed()) GTEST_SKIP() << "redis-server is not installed";
+    LocalRedis redis;
     ASSERT_TRUE(redis.start());
     RedisDirectory first(testDirectoryOptions(redis.port(), "127.0.0.1:1"));
     RedisDirectory second(testDirectoryOptions(redis.port(), "127.0.0.1:2"));
