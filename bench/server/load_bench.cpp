@@ -169,7 +169,12 @@ void BM_RoomsOfTenOverUdp(benchmark::State& state) {
             return;
         }
         const CoreReservation reservation(nodes);
-        std::vector<std::unique_ptr<ForkedServer>> servers;
+        // Each child holds the stop pipes of the nodes forked before it, so the nodes stop last one first.
+        struct Servers : std::vector<std::unique_ptr<ForkedServer>> {
+            ~Servers() {
+                while (!empty()) pop_back();
+            }
+        } servers;
         for (int n = 0; n < nodes; ++n) {
             servers.push_back(std::make_unique<ForkedServer>(options, reservation.core(n),
                                                              nodes > 1 ? redis.port() : std::uint16_t{0}));
