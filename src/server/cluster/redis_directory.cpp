@@ -41,6 +41,7 @@ local k = ARGV[1] .. ':name:' .. ARGV[2]
 local o = redis.call('GET', k)
 if o and o ~= ARGV[3] and redis.call('EXISTS', ARGV[1] .. ':node:' .. o) == 1 then return 0 end
 redis.call('SET', k, ARGV[3])
+redis.call('SADD', ARGV[1] .. ':names:' .. ARGV[3], ARGV[2])
 return 1
 )lua";
 
@@ -48,6 +49,7 @@ return 1
 constexpr const char* kReleaseScript = R"lua(
 local k = ARGV[1] .. ':name:' .. ARGV[2]
 if redis.call('GET', k) == ARGV[3] then redis.call('DEL', k) end
+redis.call('SREM', ARGV[1] .. ':names:' .. ARGV[3], ARGV[2])
 return 1
 )lua";
 
@@ -96,7 +98,8 @@ RedisDirectory::~RedisDirectory() {
     if (reachable_) {
         for (const auto& name : names_)
             run({"EVAL", kReleaseScript, "0", options_.prefix, name, options_.nodeId});
-        run({"DEL", key("node", options_.nodeId), key("rooms", options_.nodeId)});
+        run({"DEL", key("node", options_.nodeId), key("rooms", options_.nodeId),
+             key("names", options_.nodeId)});
         run({"SREM", options_.prefix + ":nodes", options_.nodeId});
         for (const auto& [name, room] : rooms_)
             run({"PUBLISH", options_.prefix + ":lobby", "R" + encodeListedRoom(room)});
@@ -168,6 +171,19 @@ bool RedisDirectory::connectNow(std::vector<DirectoryChange>& changes) {
     // What this node holds goes back in, in case the store restarted empty; a name another node took in the
     // meantime stays with this node's room, which already exists.
     for (const auto& name : names_) claim(name);
+    // What the store still holds of an earlier run of a node with this id goes: its names, its rooms, and the
+    // other nodes' copies of those (they drop the node's rooms and take the ones published next).
+    Reply held = run({"SMEMBERS", key("names", options_.nodeId)});
+    if (!held) return false;
+    for (std::size_t n = 0; held->type == REDIS_REPLY_ARRAY && n < held->elements; ++n) {
+        const std::string name = asString(*held->element[n]);
+        if (names_.count(name) == 0)
+            run({"EVAL", kReleaseScript, "0", options_.prefix, name, options_.nodeId});
+    }
+    if (!run({"DEL", key("rooms", options_.nodeId)}) ||
+        !run({"PUBLISH", options_.prefix + ":lobby", "N" + options_.nodeId})) {
+        return false;
+    }
     for (const auto& [name, room] : rooms_) queued_.emplace(name, room);
     if (!flushQueued()) return false;
     for (const auto& node : nodes_) {
@@ -304,6 +320,13 @@ bool RedisDirectory::flushQueued() {
 }
 
 void RedisDirectory::notice(const std::string& payload, std::vector<DirectoryChange>& changes) {
+    if (!payload.empty() && payload[0] == 'N') {
+        // A node started again: what it published before is gone.
+        DirectoryChange gone{DirectoryChange::Type::NodeGone, {}};
+        gone.room.node = payload.substr(1);
+        if (gone.room.node != options_.nodeId) changes.push_back(std::move(gone));
+        return;
+    }
     if (payload.empty() || (payload[0] != 'P' && payload[0] != 'R')) {
         ++badNotices_;
         return;

@@ -38,9 +38,11 @@ struct RedisDirectoryOptions {
 bool parseRedisUrl(const std::string& url, std::string& host, std::uint16_t& port, std::string& error);
 
 // The cluster directory in Redis. Keys: PREFIX:node:ID (the heartbeat, with the time-to-live), PREFIX:nodes
-// (the ids), PREFIX:rooms:ID (a hash of the node's rooms, expiring with the node) and PREFIX:name:ROOM (the
-// node that holds a name). Changes go out on the channel PREFIX:lobby. Everything this node holds is kept
-// here too, so that a store that restarted empty is filled again when it is back.
+// (the ids), PREFIX:rooms:ID (a hash of the node's rooms, expiring with the node), PREFIX:name:ROOM (the
+// node that holds a name) and PREFIX:names:ID (the names a node holds). Changes go out on the channel
+// PREFIX:lobby: P and a room (new or changed), R and a room (closed), N and a node id (started again).
+// Everything this node holds is kept here too, so that a store that restarted empty is filled again when it
+// is back.
 class RedisDirectory : public ClusterDirectory {
   public:
     explicit RedisDirectory(RedisDirectoryOptions options);

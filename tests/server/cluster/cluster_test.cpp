@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "tests/server/cluster/cluster_harness.h"
 
@@ -196,6 +198,44 @@ TEST(ClusterTest, TwoDirectoriesCannotBothReserveAName) {
     first.releaseName("ROOM");
     EXPECT_TRUE(second.reserveName("ROOM"));
     EXPECT_FALSE(first.reserveName("ROOM"));
+}
+
+// A node that crashed and started again under the same id before its heartbeat expired leaves nothing of its
+// earlier run behind: neither rooms in the other nodes' lobbies nor names.
+TEST(ClusterTest, ANodeStartedAgainDropsWhatItsEarlierRunHeld) {
+    if (!LocalRedis::installed()) GTEST_SKIP() << "redis-server is not installed";
+    LocalRedis redis;
+    ASSERT_TRUE(redis.start());
+    RedisDirectory observer(testDirectoryOptions(redis.port(), "127.0.0.1:1"));
+    RedisDirectory crashedRun(testDirectoryOptions(redis.port(), "127.0.0.1:2"));
+    RedisDirectory* crashed = &crashedRun;
+    std::vector<DirectoryChange> seen;
+    std::vector<DirectoryChange> ignored;
+    const auto pollBoth = [&](RedisDirectory& other) {
+        for (int n = 0; n < 20; ++n) {
+            observer.poll(steadyNow(), 0, seen);
+            other.poll(steadyNow(), 0, ignored);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    };
+    pollBoth(*crashed);
+    ASSERT_TRUE(crashed->reserveName("OLD"));
+    ListedRoom room;
+    room.name = "OLD";
+    room.node = "127.0.0.1:2";
+    crashed->publish(room);
+    pollBoth(*crashed);
+    ASSERT_TRUE(std::any_of(seen.begin(), seen.end(), [](const DirectoryChange& c) {
+        return c.type == DirectoryChange::Type::Put && c.room.name == "OLD";
+    }));
+    // The crashed run is never polled again; the new one connects.
+    RedisDirectory again(testDirectoryOptions(redis.port(), "127.0.0.1:2"));
+    seen.clear();
+    pollBoth(again);
+    EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [](const DirectoryChange& c) {
+        return c.type == DirectoryChange::Type::NodeGone && c.room.node == "127.0.0.1:2";
+    }));
+    EXPECT_TRUE(observer.reserveName("OLD")) << "the earlier run's name is free";
 }
 
 TEST(ClusterTest, AKilledNodesRoomsLeaveWhenItsHeartbeatExpires) {
