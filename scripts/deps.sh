@@ -7,6 +7,7 @@ packages=(
   libbox2d-dev libenet-dev libsqlite3-dev libmsgpack-cxx-dev nlohmann-json3-dev libcli11-dev libmimalloc-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev fonts-dejavu-core xvfb xauth
   clang libclang-rt-14-dev clang-format
+  redis-server libhiredis-dev
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -10,9 +10,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 
+#include "server/cluster/redis_directory.h"
 #include "server/net/stats_reporter.h"
 
 namespace jelly::bench {
@@ -20,7 +22,8 @@ namespace jelly::bench {
 namespace {
 
 // The child's loop: serve until the parent closes the stop pipe (or dies).
-[[noreturn]] void serve(const server::net::NetServerOptions& options, int cpu, int stopRead, int portWrite) {
+[[noreturn]] void serve(const server::net::NetServerOptions& options, int cpu, std::uint16_t redisPort,
+                        int stopRead, int portWrite) {
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (cpu >= 0) {
         // One core, so that the CPU figure is what one core can do.
@@ -32,6 +35,15 @@ namespace {
     server::net::NetServer server(options);
     std::string error;
     std::uint16_t port = server.start(error) ? server.port() : 0;
+    std::unique_ptr<server::cluster::RedisDirectory> directory;
+    if (port != 0 && redisPort != 0) {
+        server::cluster::RedisDirectoryOptions cluster;
+        cluster.port = redisPort;
+        cluster.address = "127.0.0.1:" + std::to_string(port);
+        cluster.nodeId = cluster.address;
+        directory = std::make_unique<server::cluster::RedisDirectory>(cluster);
+        server.service().setDirectory(directory.get());
+    }
     [[maybe_unused]] const ssize_t wrote = ::write(portWrite, &port, sizeof port);
     ::close(portWrite);
     // JELLY_BENCH_STATS=1 prints the server's status line every second, to see its rates while the load runs.
@@ -45,7 +57,8 @@ namespace {
         if (stats) {
             if (const auto line = reporter.poll(now, server.counters(), server.service().counters(),
                                                 server.service().roomCount())) {
-                std::fprintf(stderr, "server: %s\n", line->c_str());
+                std::fprintf(stderr, "server %u: %s%s\n", port, line->c_str(),
+                             server.service().clusterStatus().c_str());
             }
         }
     }
@@ -54,7 +67,7 @@ namespace {
 
 }  // namespace
 
-ForkedServer::ForkedServer(const server::net::NetServerOptions& options, int cpu) {
+ForkedServer::ForkedServer(const server::net::NetServerOptions& options, int cpu, std::uint16_t redisPort) {
     int stop[2];
     int port[2];
     if (::pipe(stop) != 0) return;
@@ -67,7 +80,7 @@ ForkedServer::ForkedServer(const server::net::NetServerOptions& options, int cpu
     if (pid_ == 0) {
         ::close(stop[1]);
         ::close(port[0]);
-        serve(options, cpu, stop[0], port[1]);
+        serve(options, cpu, redisPort, stop[0], port[1]);
     }
     ::close(stop[0]);
     ::close(port[1]);

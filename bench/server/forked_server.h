@@ -12,8 +12,9 @@ namespace jelly::bench {
 class ForkedServer {
   public:
     // Forks and starts the server on 127.0.0.1 with a free port, pinned to core `cpu` (-1: wherever the
-    // kernel likes); call while the process has one thread.
-    ForkedServer(const server::net::NetServerOptions& options, int cpu);
+    // kernel likes), as a node of the cluster whose directory is the Redis on loopback port `redisPort` (0:
+    // alone); call while the process has one thread.
+    ForkedServer(const server::net::NetServerOptions& options, int cpu, std::uint16_t redisPort = 0);
     // Stops the child and waits for it.
     ~ForkedServer();
     ForkedServer(const ForkedServer&) = delete;

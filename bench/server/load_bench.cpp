@@ -6,7 +6,10 @@
 // others.
 //
 // The default run is short; JELLY_BENCH_ROOMS="10,100,400" picks the room counts, JELLY_BENCH_SECONDS the
-// measured time per count and JELLY_BENCH_ROUND_MS the server's round interval.
+// measured time per count and JELLY_BENCH_ROUND_MS the server's round interval. JELLY_BENCH_NODES="1,4" runs
+// each count on clusters of that many nodes (over a local redis-server), each node on a core of its own and
+// the rooms spread over the nodes. JELLY_BENCH_SPIN=1 makes the load threads poll without sleeping, as
+// clients on other machines would never make the server pay for waking their sockets.
 
 #include <benchmark/benchmark.h>
 #include <sched.h>
@@ -25,6 +28,7 @@
 #include "bench/server/forked_server.h"
 #include "bench/server/load_bot.h"
 #include "platform/realtime/net/net_connector.h"
+#include "server/cluster/local_redis.h"
 
 namespace {
 
@@ -71,41 +75,48 @@ std::map<int, unsigned long long> coreBusyTicks() {
 // busy over a short look (other work on the machine would otherwise share the server's core).
 class CoreReservation {
   public:
-    CoreReservation() {
+    // Reserves the `count` least busy cores, as long as one is left for the load.
+    explicit CoreReservation(int count) {
         CPU_ZERO(&before_);
-        if (::sched_getaffinity(0, sizeof before_, &before_) != 0 || CPU_COUNT(&before_) < 2) return;
+        if (::sched_getaffinity(0, sizeof before_, &before_) != 0 || CPU_COUNT(&before_) < count + 1) return;
         const auto first = coreBusyTicks();
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         const auto second = coreBusyTicks();
-        unsigned long long least = ~0ull;
+        std::vector<std::pair<unsigned long long, int>> byBusy;
         for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
             if (!CPU_ISSET(static_cast<std::size_t>(cpu), &before_)) continue;
             const auto a = first.find(cpu);
             const auto b = second.find(cpu);
             const unsigned long long busy =
                 a != first.end() && b != second.end() ? b->second - a->second : ~0ull - 1;
-            if (core_ < 0 || busy <= least) {
-                least = busy;
-                core_ = cpu;
-            }
+            byBusy.emplace_back(busy, cpu);
         }
+        std::sort(byBusy.begin(), byBusy.end());
         cpu_set_t others = before_;
-        CPU_CLR(static_cast<std::size_t>(core_), &others);
+        for (int n = 0; n < count; ++n) {
+            cores_.push_back(byBusy[static_cast<std::size_t>(n)].second);
+            CPU_CLR(static_cast<std::size_t>(cores_.back()), &others);
+        }
         ::sched_setaffinity(0, sizeof others, &others);
     }
     ~CoreReservation() {
-        if (core_ >= 0) ::sched_setaffinity(0, sizeof before_, &before_);
+        if (!cores_.empty()) ::sched_setaffinity(0, sizeof before_, &before_);
     }
     CoreReservation(const CoreReservation&) = delete;
     CoreReservation& operator=(const CoreReservation&) = delete;
 
-    // The reserved core, or -1 when there is only one.
-    int core() const { return core_; }
+    // The n-th reserved core, or -1 when there are too few cores.
+    int core(int n) const { return cores_.empty() ? -1 : cores_[static_cast<std::size_t>(n)]; }
 
   private:
     cpu_set_t before_;
-    int core_ = -1;
+    std::vector<int> cores_;
 };
+
+bool spinning() {
+    const char* text = std::getenv("JELLY_BENCH_SPIN");
+    return text != nullptr && std::string(text) == "1";
+}
 
 double secondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -113,7 +124,8 @@ double secondsSince(std::chrono::steady_clock::time_point start) {
 
 // One load thread: its own connector and bots, run frame after frame until told to stop.
 struct LoadThread {
-    std::unique_ptr<jelly::realtime::net::NetConnector> connector;
+    // One connector per node.
+    std::vector<std::unique_ptr<jelly::realtime::net::NetConnector>> connectors;
     std::vector<std::unique_ptr<LoadBot>> bots;
     std::atomic<bool> ready{false};
     std::atomic<bool> failed{false};
@@ -121,7 +133,7 @@ struct LoadThread {
 
 void runThread(LoadThread& load, std::chrono::steady_clock::time_point start,
                const std::atomic<double>& measureFrom, const std::atomic<double>& measureUntil,
-               const std::atomic<bool>& stop) {
+               const std::atomic<bool>& stop, bool spin) {
     while (!stop.load()) {
         const double now = secondsSince(start);
         const bool measuring = now >= measureFrom.load() && now < measureUntil.load();
@@ -133,13 +145,15 @@ void runThread(LoadThread& load, std::chrono::steady_clock::time_point start,
         }
         if (allReady) load.ready = true;
         // About a frame at 1 kHz: fine enough not to add latency of its own, coarse enough to leave the CPU.
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (!spin) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 }
 
 void BM_RoomsOfTenOverUdp(benchmark::State& state) {
     const int rooms = static_cast<int>(state.range(0));
+    const int nodes = static_cast<int>(state.range(1));
     const double seconds = measureSeconds();
+    const bool spin = spinning();
     for (auto _ : state) {
         jelly::server::net::NetServerOptions options;
         options.bind = "127.0.0.1";
@@ -148,25 +162,43 @@ void BM_RoomsOfTenOverUdp(benchmark::State& state) {
         // Every load client comes from 127.0.0.1, standing for many machines.
         options.limits.maxPerAddress = 4095;
         options.roundInterval = roundInterval();
-        const CoreReservation reservation;
-        const int serverCore = reservation.core();
-        ForkedServer server(options, serverCore);
-        if (!server.ok()) {
-            state.SkipWithError("the server did not start");
+        // A cluster's directory, for more than one node.
+        jelly::server::cluster::LocalRedis redis;
+        if (nodes > 1 && (!jelly::server::cluster::LocalRedis::installed() || !redis.start())) {
+            state.SkipWithError("no redis-server for the cluster's directory");
             return;
+        }
+        const CoreReservation reservation(nodes);
+        // Each child holds the stop pipes of the nodes forked before it, so the nodes stop last one first.
+        struct Servers : std::vector<std::unique_ptr<ForkedServer>> {
+            ~Servers() {
+                while (!empty()) pop_back();
+            }
+        } servers;
+        for (int n = 0; n < nodes; ++n) {
+            servers.push_back(std::make_unique<ForkedServer>(options, reservation.core(n),
+                                                             nodes > 1 ? redis.port() : std::uint16_t{0}));
+            if (!servers.back()->ok()) {
+                state.SkipWithError("a server did not start");
+                return;
+            }
         }
         const int threads = std::min(kMaxLoadThreads, rooms);
         std::vector<std::unique_ptr<LoadThread>> loads;
         for (int t = 0; t < threads; ++t) {
             loads.push_back(std::make_unique<LoadThread>());
-            loads.back()->connector =
-                std::make_unique<jelly::realtime::net::NetConnector>("127.0.0.1", server.port());
+            for (const auto& server : servers) {
+                loads.back()->connectors.push_back(
+                    std::make_unique<jelly::realtime::net::NetConnector>("127.0.0.1", server->port()));
+            }
         }
+        // Room r lives on node r mod N, and its clients connect there.
         for (int r = 0; r < rooms; ++r) {
             LoadThread& load = *loads[static_cast<std::size_t>(r % threads)];
+            auto& connector = *load.connectors[static_cast<std::size_t>(r % nodes)];
             for (int seat = 0; seat < LoadBot::kSeats; ++seat) {
                 load.bots.push_back(std::make_unique<LoadBot>(
-                    *load.connector, r, seat, static_cast<std::uint32_t>(r * 100 + seat + 1)));
+                    connector, r, seat, static_cast<std::uint32_t>(r * 100 + seat + 1)));
             }
         }
         const auto start = std::chrono::steady_clock::now();
@@ -176,7 +208,7 @@ void BM_RoomsOfTenOverUdp(benchmark::State& state) {
         std::vector<std::thread> workers;
         for (auto& load : loads) {
             workers.emplace_back(runThread, std::ref(*load), start, std::cref(measureFrom),
-                                 std::cref(measureUntil), std::cref(stop));
+                                 std::cref(measureUntil), std::cref(stop), spin);
         }
         const auto allReady = [&] {
             return std::all_of(loads.begin(), loads.end(), [](const auto& l) { return l->ready.load(); });
@@ -185,18 +217,26 @@ void BM_RoomsOfTenOverUdp(benchmark::State& state) {
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         const bool setUp = allReady();
+        // CPU in cores over all nodes, and the busiest node's.
         double cpu = 0.0;
+        double busiest = 0.0;
         double begin = 0.0;
         if (setUp) {
             begin = secondsSince(start) + kSettleSeconds;
             measureFrom = begin;
             measureUntil = begin + seconds;
             std::this_thread::sleep_for(std::chrono::duration<double>(kSettleSeconds));
-            const double cpuBefore = server.cpuSeconds();
+            std::vector<double> cpuBefore;
+            for (const auto& server : servers) cpuBefore.push_back(server->cpuSeconds());
             std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-            cpu = (server.cpuSeconds() - cpuBefore) / seconds;
+            for (std::size_t n = 0; n < servers.size(); ++n) {
+                const double used = (servers[n]->cpuSeconds() - cpuBefore[n]) / seconds;
+                cpu += used;
+                busiest = std::max(busiest, used);
+            }
         }
-        const double memory = server.residentMiB();
+        double memory = 0.0;
+        for (const auto& server : servers) memory += server->residentMiB();
         stop = true;
         for (auto& w : workers) w.join();
         if (!setUp) {
@@ -236,23 +276,34 @@ void BM_RoomsOfTenOverUdp(benchmark::State& state) {
                    latencies[static_cast<std::size_t>(p * static_cast<double>(latencies.size() - 1))];
         };
         state.counters["clients"] = rooms * LoadBot::kSeats;
+        state.counters["nodes"] = nodes;
+        state.counters["spin"] = spin ? 1 : 0;
+        state.counters["busiest_node_cpu"] = busiest;
         state.counters["delivered_per_s"] = static_cast<double>(delivered) / seconds;
         state.counters["p50_ms"] = percentile(0.50);
         state.counters["p99_ms"] = percentile(0.99);
         state.counters["server_cpu_core"] = cpu;
         state.counters["server_rss_MiB"] = memory;
         state.counters["lost_clients"] = failed ? 1 : 0;
-        state.counters["server_core"] = serverCore;
+        state.counters["server_core"] = reservation.core(0);
     }
 }
 
+std::vector<int> listFrom(const char* variable, const char* fallback) {
+    const char* text = std::getenv(variable);
+    std::istringstream list(text ? text : fallback);
+    std::vector<int> values;
+    for (std::string item; std::getline(list, item, ',');) values.push_back(std::atoi(item.c_str()));
+    return values;
+}
+
 void roomCounts(benchmark::internal::Benchmark* b) {
-    const char* text = std::getenv("JELLY_BENCH_ROOMS");
-    std::istringstream list(text ? text : "10,50,100");
-    std::string item;
-    while (std::getline(list, item, ',')) {
-        const int rooms = std::atoi(item.c_str());
-        if (rooms > 0 && rooms <= 409) b->Arg(rooms);
+    for (const int nodes : listFrom("JELLY_BENCH_NODES", "1")) {
+        if (nodes < 1 || nodes > 16) continue;
+        for (const int rooms : listFrom("JELLY_BENCH_ROOMS", "10,50,100")) {
+            // One ENet host holds at most 4,095 peers: 409 rooms of ten per node.
+            if (rooms > 0 && rooms <= 409 * nodes) b->Args({rooms, nodes});
+        }
     }
 }
 

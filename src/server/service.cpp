@@ -56,8 +56,8 @@ void Service::service(double now) {
             if (in.type == ServerIncoming::Type::Connected) {
                 const ConnectionId id = nextPeer_++;
                 Peer& peer = peers_[id];
-                peer =
-                    Peer{t, in.connection, false, {}, {}, {}, {}, nullptr, {}, limits_.expensiveBurst, now};
+                peer = Peer{t,  in.connection,          false, {},   {}, {}, {}, nullptr,
+                            {}, limits_.expensiveBurst, now,   false};
                 peerIds_[key] = PeerLink{id, &peer};
                 routes_[id] = Route{t, in.connection};
                 continue;
@@ -76,6 +76,7 @@ void Service::service(double now) {
             }
         }
     }
+    if (directory_ != nullptr) pollDirectory();
 }
 
 void Service::onMessage(ConnectionId id, Peer& peer, const SharedBytes& bytes) {
@@ -109,6 +110,9 @@ void Service::onMessage(ConnectionId id, Peer& peer, const SharedBytes& bytes) {
             return joinRandom(peer, id, request);
         case MessageKind::LeaveRoom:
             return leaveRoom(peer, id, request);
+        case MessageKind::FollowRedirects:
+            peer.followsRedirects = true;
+            return;
         default:
             break;
     }
@@ -192,15 +196,25 @@ void Service::roomList(Peer& peer, ConnectionId id, const Message& request) {
     bool capped = false;
     bool sent = false;
     for (const std::uint64_t order : orders) {
-        const auto found = byOrder_.find(order);
-        if (found == byOrder_.end()) continue;
-        const Room& room = *found->second;
-        if (room.lobby() != lobby || room.appVersion() != peer.appVersion || !listable(room)) continue;
+        realtime::PackedRoomInfo info;
+        if (order >= kRemoteOrderBase) {
+            const auto remote = remoteByOrder_.find(order);
+            if (remote == remoteByOrder_.end()) continue;
+            const ListedRoom& row = remote_.at(remote->second).row;
+            if (row.lobby != lobby || row.appVersion != peer.appVersion || !row.open || !row.visible)
+                continue;
+            info = realtime::PackedRoomInfo{row.name, row.playerCount, row.maxPlayers, false, row.properties};
+        } else {
+            const auto found = byOrder_.find(order);
+            if (found == byOrder_.end()) continue;
+            const Room& room = *found->second;
+            if (room.lobby() != lobby || room.appVersion() != peer.appVersion || !listable(room)) continue;
+            info = room.info();
+        }
         if (listed == limits_.maxListedRooms) {
             capped = true;
             break;
         }
-        realtime::PackedRoomInfo info = room.info();
         const std::size_t size = listedBytes(info);
         if (!infos.empty() &&
             (bytes + size > limits_.roomListBytes || infos.size() == kRoomsPerListMessage)) {
@@ -212,7 +226,7 @@ void Service::roomList(Peer& peer, ConnectionId id, const Message& request) {
         infos.push_back(std::move(info));
         bytes += size;
         ++listed;
-        peer.listed.insert(room.name());
+        peer.listed.insert(infos.back().name);
     }
     if (!infos.empty() || !sent) sendMessage(id, {MessageKind::RoomList, {std::move(infos)}});
     if (capped) {
@@ -234,9 +248,13 @@ void Service::createRoom(Peer& peer, ConnectionId id, Message& request) {
         fail(id, MessageKind::CreateRoomFailed, ErrorCode::OperationLimitReached, "too many creates");
         return;
     }
+    if (const ClusterNode* elsewhere = createElsewhere()) {
+        redirect(peer, id, MessageKind::CreateRoomFailed, elsewhere->id, request.s(0));
+        return;
+    }
     std::string name = request.s(0);
-    if (name.empty()) name = "ROOM" + std::to_string(nextRoomOrder_);
-    if (rooms_.count(name) != 0) {
+    if (name.empty()) name = newRoomName();
+    if (rooms_.count(name) != 0 || remote_.count(name) != 0) {
         fail(id, MessageKind::CreateRoomFailed, ErrorCode::GameIdAlreadyExists);
         return;
     }
@@ -263,6 +281,11 @@ void Service::createRoom(Peer& peer, ConnectionId id, Message& request) {
         fail(id, MessageKind::CreateRoomFailed, ErrorCode::OperationLimitReached, why);
         return;
     }
+    // The name is the cluster's: taken atomically in the directory before the room exists anywhere.
+    if (directory_ != nullptr && !directory_->reserveName(name)) {
+        fail(id, MessageKind::CreateRoomFailed, ErrorCode::GameIdAlreadyExists, "taken on another node");
+        return;
+    }
     RoomOutbox& outbox = *this;
     auto room = std::make_unique<Room>(name, request.s(8), peer.appVersion, nextRoomOrder_++,
                                        std::move(settings), limits_, outbox, counters_, now_);
@@ -280,7 +303,17 @@ void Service::joinRoom(Peer& peer, ConnectionId id, const Message& request) {
         return;
     }
     const auto it = rooms_.find(request.s(0));
-    if (it == rooms_.end() || it->second->appVersion() != peer.appVersion) {
+    const auto elsewhere = it == rooms_.end() ? remote_.find(request.s(0)) : remote_.end();
+    if (elsewhere != remote_.end() && elsewhere->second.row.appVersion == peer.appVersion) {
+        const ListedRoom& row = elsewhere->second.row;
+        if (!row.open) {
+            fail(id, MessageKind::JoinRoomFailed, ErrorCode::GameClosed);
+        } else if (row.maxPlayers > 0 && row.playerCount >= row.maxPlayers) {
+            fail(id, MessageKind::JoinRoomFailed, ErrorCode::GameFull);
+        } else {
+            redirect(peer, id, MessageKind::JoinRoomFailed, row.node, row.name);
+        }
+    } else if (it == rooms_.end() || it->second->appVersion() != peer.appVersion) {
         fail(id, MessageKind::JoinRoomFailed, ErrorCode::GameDoesNotExist);
     } else if (!it->second->open()) {
         fail(id, MessageKind::JoinRoomFailed, ErrorCode::GameClosed);
@@ -328,6 +361,22 @@ void Service::joinRandom(Peer& peer, ConnectionId id, const Message& request) {
         }
     }
     if (best == nullptr) {
+        // Then the other nodes' rooms, oldest here first; they are known by their lobby-visible properties
+        // only, so the expected properties must be among those.
+        for (const auto& [order, roomName] : remoteByOrder_) {
+            const ListedRoom& row = remote_.at(roomName).row;
+            const bool fits = row.open && row.visible && (maxPlayers == 0 || row.maxPlayers == maxPlayers) &&
+                              (row.maxPlayers == 0 || row.playerCount < row.maxPlayers) &&
+                              row.lobby == request.s(0) && row.appVersion == peer.appVersion &&
+                              std::all_of(expected.begin(), expected.end(), [&row](const auto& entry) {
+                                  const auto found = row.properties.find(entry.first);
+                                  return found != row.properties.end() && found->second == entry.second;
+                              });
+            if (fits) {
+                redirect(peer, id, MessageKind::JoinRandomFailed, row.node, row.name);
+                return;
+            }
+        }
         fail(id, MessageKind::JoinRandomFailed, ErrorCode::NoRandomMatchFound);
         return;
     }
@@ -349,6 +398,7 @@ void Service::enterRoom(Peer& peer, ConnectionId id, Room& room, bool created) {
     setRoom(peer, &room);
     room.addMember(id, peer.nickname, created, now_);
     if (room.full()) noticeRemoved(room.name(), room.lobby());
+    publishRoom(room);
 }
 
 void Service::leaveCurrentRoom(Peer& peer, ConnectionId id, bool becomeInactive) {
@@ -359,6 +409,7 @@ void Service::leaveCurrentRoom(Peer& peer, ConnectionId id, bool becomeInactive)
     const std::int32_t actor = it->second->actorOf(id);
     if (actor != 0) it->second->removeMember(actor, becomeInactive, now_);
     if (it->second->inactiveCount() > 0) withInactive_.insert(it->second->order());
+    if (it->second->activeCount() > 0) publishRoom(*it->second);
     closeRoomIfEmpty(roomName);
 }
 
@@ -374,6 +425,10 @@ void Service::closeRoomIfEmpty(const std::string& roomName) {
     byOrder_.erase(it->second->order());
     withInactive_.erase(it->second->order());
     rooms_.erase(it);
+    if (directory_ != nullptr) {
+        directory_->withdraw(roomName);
+        directory_->releaseName(roomName);
+    }
     noticeRemoved(roomName, lobby);
 }
 
@@ -426,11 +481,13 @@ void Service::refuse(ConnectionId id, MessageKind request, const std::string& te
 
 void Service::listingChanged(const Room& room) {
     updateRow(room);
+    publishRoom(room);
     if (!listable(room)) noticeRemoved(room.name(), room.lobby());
 }
 
 void Service::lobbyPropertiesChanged(const Room& room) {
     updateRow(room);
+    publishRoom(room);
 }
 
 void Service::updateRow(const Room& room) {
@@ -443,7 +500,10 @@ void Service::updateRow(const Room& room) {
 
 void Service::memberRemoved(ConnectionId id) {
     const auto it = peers_.find(id);
-    if (it != peers_.end()) setRoom(it->second, nullptr);
+    if (it == peers_.end()) return;
+    if (it->second.current != nullptr && it->second.current->activeCount() > 0)
+        publishRoom(*it->second.current);
+    setRoom(it->second, nullptr);
 }
 
 }  // namespace jelly::server

@@ -10,6 +10,7 @@
 
 #include "platform/realtime/error_code.h"
 #include "platform/realtime/message.h"
+#include "server/cluster_directory.h"
 #include "server/room.h"
 #include "server/room_filter.h"
 #include "server/room_outbox.h"
@@ -18,6 +19,12 @@
 #include "server/service_limits.h"
 
 namespace jelly::server {
+
+// How a node of a cluster shares the work.
+struct ClusterOptions {
+    // A node that serves more clients than this creates new rooms on the least loaded node instead.
+    std::int64_t loadBound = 3000;
+};
 
 // The realtime service: lobby, rooms, relay, kept calls and host designation, driven by messages from any
 // number of transports. It knows nothing of the game.
@@ -41,6 +48,17 @@ class Service : private RoomOutbox {
     // Columns of the lobby filter's table, the fixed ones included.
     std::size_t lobbyColumnCount() const { return filter_.columnCount(); }
 
+    // Makes this service a node of a cluster: its rooms go into the directory, its lobby lists and filters
+    // the rooms of every node, and joins of rooms on other nodes are sent there. The directory must outlive
+    // the service. Without one the service runs alone.
+    void setDirectory(ClusterDirectory* directory, ClusterOptions options = {});
+    // Rooms of other nodes that this node's lobby holds now.
+    std::size_t remoteRoomCount() const { return remote_.size(); }
+    // Connections the service has now.
+    std::size_t peerCount() const { return peers_.size(); }
+    // " cluster=..." for the status line: the directory's state, or nothing when the node runs alone.
+    std::string clusterStatus() const;
+
   private:
     struct Peer {
         std::size_t transport = 0;
@@ -56,6 +74,14 @@ class Service : private RoomOutbox {
         // The budget of expensive requests (room lists, random joins, creates): a token bucket.
         double expensiveTokens = 0.0;
         double expensiveRefill = 0.0;
+        // The client follows redirects to other nodes (it said so after connecting).
+        bool followsRedirects = false;
+    };
+    // A room of another node, as the directory told of it, with its row number in the filter's table.
+    struct RemoteRoom {
+        ListedRoom row;
+        std::uint64_t order = 0;
+        bool declared = false;
     };
 
     void onMessage(ConnectionId id, Peer& peer, const realtime::SharedBytes& bytes);
@@ -81,6 +107,20 @@ class Service : private RoomOutbox {
     void noticeRemoved(const std::string& roomName, const std::string& lobby);
     void closeRoomIfEmpty(const std::string& roomName);
     static void setRoom(Peer& peer, Room* room);
+    void pollDirectory();
+    void applyChange(DirectoryChange& change);
+    void putRemote(ListedRoom row);
+    void removeRemote(const std::string& name);
+    void clearRemote();
+    void publishRoom(const Room& room);
+    // Sends the peer to the node that serves `room`, or, for a client that cannot follow, fails its request
+    // with the address.
+    void redirect(Peer& peer, ConnectionId id, realtime::MessageKind answer, const std::string& node,
+                  const std::string& room);
+    std::string addressOf(const std::string& node) const;
+    // The least loaded other node when this one is over its bound and that one is clearly less loaded.
+    const ClusterNode* createElsewhere() const;
+    std::string newRoomName();
 
     // RoomOutbox.
     void send(ConnectionId peer, const realtime::SharedBytes& bytes, realtime::Channel channel) override;
@@ -121,6 +161,14 @@ class Service : private RoomOutbox {
     std::set<std::uint64_t> withInactive_;
     ServiceCounters counters_;
     double now_ = 0.0;
+    ClusterDirectory* directory_ = nullptr;
+    ClusterOptions cluster_;
+    std::vector<DirectoryChange> changes_;
+    std::map<std::string, RemoteRoom> remote_;
+    // Remote rooms by their row number, which lies above every local room's creation order.
+    std::map<std::uint64_t, std::string> remoteByOrder_;
+    std::uint64_t nextRemoteOrder_ = kRemoteOrderBase;
+    static constexpr std::uint64_t kRemoteOrderBase = std::uint64_t{1} << 40;
 };
 
 }  // namespace jelly::server

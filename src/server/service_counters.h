@@ -27,6 +27,8 @@ struct ServiceCounters {
     // Requests whose handling failed with an exception (a fault of the service's own): dropped, and every
     // other room and connection served on.
     std::uint64_t failedRequests = 0;
+    // Joins and creates sent to another node of the cluster.
+    std::uint64_t redirects = 0;
 
     std::uint64_t refusedOf(realtime::MessageKind kind) const {
         return refusedByKind[static_cast<std::size_t>(kind)];

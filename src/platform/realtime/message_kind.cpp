@@ -179,6 +179,10 @@ constexpr std::array<MessageSpec, kMessageKindCount> kMessages{{
      kUp,
      kReliable,
      {objectId("objectId"), str("method"), values("actors"), values("args")}},
+    // The address is HOST:PORT of the node that serves the room; the request the client sent is sent there
+    // again as it was.
+    {MessageKind::Redirect, "Redirect", kDown, kReliable, {str("address", 256), str("room")}},
+    {MessageKind::FollowRedirects, "FollowRedirects", kUp, kReliable, {}},
 }};
 
 constexpr bool tableInKindOrder() {

@@ -61,9 +61,14 @@ enum class MessageKind : std::uint8_t {
     // Client to service, added after the others so that their wire numbers stay: a remote call to a list of
     // members only.
     CallMethodTo,
+    // Added for clusters of service nodes. Service to client: the room asked for is served by another node;
+    // connect there and ask again. Client to service: this client follows such redirects (an old client never
+    // says so and is answered with a plain failure instead).
+    Redirect,
+    FollowRedirects,
 };
 
-inline constexpr std::size_t kMessageKindCount = static_cast<std::size_t>(MessageKind::CallMethodTo) + 1;
+inline constexpr std::size_t kMessageKindCount = static_cast<std::size_t>(MessageKind::FollowRedirects) + 1;
 
 // Who may send a kind.
 enum class Direction : std::uint8_t { ToService, ToClient, Both };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/realtime/error_code.h"
 #include "platform/realtime/message_codec.h"
 
 namespace jelly::realtime {
@@ -85,8 +86,14 @@ bool RealtimeClient::connect(const std::string& appVersion, const std::string& n
     transport_ = connector_.open(protocol);
     if (!transport_) return false;
     nickname_ = nickname;
+    appVersion_ = appVersion.substr(0, kMaxNameLength);
+    protocol_ = protocol;
     pendingDisconnect_.reset();
-    send({MessageKind::Connect, {appVersion.substr(0, kMaxNameLength), nickname_.substr(0, kMaxNameLength)}});
+    roomRequest_.reset();
+    switching_ = false;
+    lobbyRejoin_ = false;
+    send({MessageKind::Connect, {appVersion_, nickname_.substr(0, kMaxNameLength)}});
+    if (connector_.reachesOtherNodes()) send({MessageKind::FollowRedirects, {}});
     return true;
 }
 
@@ -118,7 +125,9 @@ void RealtimeClient::setNickname(const std::string& nickname) {
 }
 
 void RealtimeClient::joinLobby(const std::string& lobby) {
-    if (connected_ && !room_) send({MessageKind::JoinLobby, {lobby}});
+    if (!connected_ || room_) return;
+    lobby_ = lobby;
+    send({MessageKind::JoinLobby, {lobby}});
 }
 
 void RealtimeClient::requestRoomList(const std::string& lobby, const std::string& sqlFilter) {
@@ -130,23 +139,69 @@ void RealtimeClient::requestRoomList(const std::string& lobby, const std::string
 bool RealtimeClient::createRoom(const std::string& name, const RoomOptions& options,
                                 const std::string& lobby) {
     if (!connected_ || room_) return false;
-    send({MessageKind::CreateRoom,
-          {name, options.maxPlayers, options.isOpen, options.isVisible, options.keepInactiveMembers,
-           options.publishToAll, options.lobbyKeys, options.initialProperties, lobby}});
+    sendRoomRequest(
+        {MessageKind::CreateRoom,
+         {name, options.maxPlayers, options.isOpen, options.isVisible, options.keepInactiveMembers,
+          options.publishToAll, options.lobbyKeys, options.initialProperties, lobby}});
     return true;
 }
 
 bool RealtimeClient::joinRoom(const std::string& name) {
     if (!connected_ || room_) return false;
-    send({MessageKind::JoinRoom, {name}});
+    sendRoomRequest({MessageKind::JoinRoom, {name}});
     return true;
 }
 
 bool RealtimeClient::joinRandomRoom(const Properties& expected, std::int32_t maxPlayers,
                                     const std::string& lobby) {
     if (!connected_ || room_) return false;
-    send({MessageKind::JoinRandomRoom, {lobby, expected, maxPlayers}});
+    sendRoomRequest({MessageKind::JoinRandomRoom, {lobby, expected, maxPlayers}});
     return true;
+}
+
+void RealtimeClient::sendRoomRequest(Message request) {
+    send(request);
+    roomRequest_ = std::move(request);
+    redirectHops_ = 0;
+}
+
+void RealtimeClient::followRedirect(const std::string& address) {
+    if (room_ || !roomRequest_) {
+        ++counters_.malformed;
+        return;
+    }
+    if (redirectHops_ >= kMaxRedirects) return failRoomRequest("sent on too many times between nodes");
+    std::unique_ptr<Transport> next = connector_.openAt(address, protocol_);
+    if (!next) return failRoomRequest("cannot reach the node at " + address);
+    ++redirectHops_;
+    if (transport_) transport_->close();
+    transport_ = std::move(next);
+    switching_ = true;
+    // The new node learns who this is before the request is asked again, as on a first connection.
+    send({MessageKind::Connect, {appVersion_, nickname_.substr(0, kMaxNameLength)}});
+    send({MessageKind::FollowRedirects, {}});
+    if (inLobby_) {
+        lobbyRejoin_ = true;
+        send({MessageKind::JoinLobby, {lobby_}});
+    }
+    send(*roomRequest_);
+}
+
+void RealtimeClient::failRoomRequest(const std::string& why) {
+    if (!roomRequest_) return;
+    const MessageKind kind = roomRequest_->kind;
+    roomRequest_.reset();
+    const auto code = static_cast<std::int32_t>(ErrorCode::GameDoesNotExist);
+    const std::string text = std::string(errorText(ErrorCode::GameDoesNotExist)) + ": " + why;
+    listeners_.forEach([&](RealtimeListener& l) {
+        if (kind == MessageKind::CreateRoom) {
+            l.onCreateRoomFailed(code, text);
+        } else if (kind == MessageKind::JoinRandomRoom) {
+            l.onJoinRandomFailed(code, text);
+        } else {
+            l.onJoinRoomFailed(code, text);
+        }
+    });
 }
 
 bool RealtimeClient::leaveRoom(bool becomeInactive) {
@@ -375,24 +430,37 @@ void RealtimeClient::handle(Message& m) {
     switch (m.kind) {
         case MessageKind::Connected:
             connected_ = true;
+            if (switching_) {
+                switching_ = false;
+                return;
+            }
             listeners_.forEach([](RealtimeListener& l) { l.onConnected(); });
             return;
         case MessageKind::JoinedLobby:
             inLobby_ = true;
+            if (lobbyRejoin_) {
+                lobbyRejoin_ = false;
+                return;
+            }
             listeners_.forEach([](RealtimeListener& l) { l.onJoinedLobby(); });
             return;
+        case MessageKind::Redirect:
+            return followRedirect(m.s(0));
         case MessageKind::RoomList: {
             const auto& rooms = m.rooms(0);
             listeners_.forEach([&](RealtimeListener& l) { l.onRoomListUpdate(rooms); });
             return;
         }
         case MessageKind::CreateRoomFailed:
+            roomRequest_.reset();
             listeners_.forEach([&](RealtimeListener& l) { l.onCreateRoomFailed(m.i(0), m.s(1)); });
             return;
         case MessageKind::JoinRoomFailed:
+            roomRequest_.reset();
             listeners_.forEach([&](RealtimeListener& l) { l.onJoinRoomFailed(m.i(0), m.s(1)); });
             return;
         case MessageKind::JoinRandomFailed:
+            roomRequest_.reset();
             listeners_.forEach([&](RealtimeListener& l) { l.onJoinRandomFailed(m.i(0), m.s(1)); });
             return;
         case MessageKind::JoinedRoom:
@@ -518,6 +586,7 @@ void RealtimeClient::handleJoined(Message& m) {
     room.sceneIndex = m.i(11);
     room.sceneName = m.s(12);
     room_ = std::move(room);
+    roomRequest_.reset();
     inLobby_ = false;
     nextObjectNumber_ = 1;
     nextStateTime_ = now_ + static_cast<double>(m.i(13)) / 1e6;
@@ -567,6 +636,9 @@ void RealtimeClient::handleDisconnected(DisconnectCause cause) {
     }
     const bool wasInRoom = room_.has_value();
     forgetLoadedScene();
+    roomRequest_.reset();
+    switching_ = false;
+    lobbyRejoin_ = false;
     connected_ = false;
     inLobby_ = false;
     if (wasInRoom) handleLeftRoom();

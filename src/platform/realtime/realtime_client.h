@@ -148,6 +148,16 @@ class RealtimeClient {
     // Out of the room the client shows scenes of its own, so the next room's scene is always loaded.
     void forgetLoadedScene();
     void sendStates();
+    // Sends a create or join and keeps it, so that a redirect can send it again elsewhere.
+    void sendRoomRequest(Message request);
+    // Moves to the node at `address` and asks there what was asked here; the game sees only the answer.
+    void followRedirect(const std::string& address);
+    // Answers the kept room request with a failure, as the service would have.
+    void failRoomRequest(const std::string& why);
+
+    // Redirects followed for one request at most, so that nodes with stale views cannot bounce a client for
+    // ever.
+    static constexpr int kMaxRedirects = 3;
 
     Connector& connector_;
     std::unique_ptr<Transport> transport_;
@@ -155,6 +165,15 @@ class RealtimeClient {
     NetworkObjectHost* host_ = nullptr;
     ClientCounters counters_;
     std::string nickname_;
+    std::string appVersion_;
+    Protocol protocol_ = Protocol::Udp;
+    std::string lobby_ = kDefaultLobby;
+    // The create or join waiting for its answer, and how many redirects it has followed.
+    std::optional<Message> roomRequest_;
+    int redirectHops_ = 0;
+    // Moving to another node: its Connected and JoinedLobby answers are not news to the game.
+    bool switching_ = false;
+    bool lobbyRejoin_ = false;
     bool connected_ = false;
     bool inLobby_ = false;
     bool paused_ = false;

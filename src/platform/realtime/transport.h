@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -75,6 +76,13 @@ class Connector {
     virtual ~Connector() = default;
     // A new connection, or nullptr when none can be opened.
     virtual std::unique_ptr<Transport> open(Protocol protocol) = 0;
+    // A connection to another node of the same service at "HOST:PORT", for a client sent there; nullptr when
+    // the address is bad or this connector reaches one place only.
+    virtual std::unique_ptr<Transport> openAt(const std::string& /*address*/, Protocol /*protocol*/) {
+        return nullptr;
+    }
+    // True when openAt can reach other nodes, so that the client may offer to follow redirects.
+    virtual bool reachesOtherNodes() const { return false; }
 };
 
 }  // namespace jelly::realtime

@@ -8,9 +8,11 @@
 #include <chrono>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "platform/realtime/net/socket_handle.h"
+#include "server/cluster/redis_directory.h"
 #include "server/net/net_server.h"
 #include "server/net/stats_reporter.h"
 
@@ -98,6 +100,28 @@ int main(int argc, char** argv) {
            "Seconds between the starts of two service rounds; longer lets more messages share a datagram")
         ->capture_default_str()
         ->check(CLI::Range(0.0, 0.1));
+    std::string clusterUrl;
+    std::string advertise;
+    jelly::server::cluster::RedisDirectoryOptions directoryOptions;
+    jelly::server::ClusterOptions clusterOptions;
+    app.add_option("--cluster", clusterUrl,
+                   "Join the cluster whose directory is the Redis at redis://HOST:PORT (default: run alone)");
+    app.add_option("--advertise", advertise,
+                   "HOST:PORT that clients reach this node at (default: the bound address and port, "
+                   "127.0.0.1 for 0.0.0.0)");
+    app.add_option("--node-id", directoryOptions.nodeId,
+                   "This node's id in the cluster (default: --advertise)");
+    app.add_option("--cluster-ttl", directoryOptions.ttlSeconds,
+                   "Seconds after its last heartbeat that a silent node and its rooms leave the cluster")
+        ->capture_default_str()
+        ->check(CLI::Range(0.2, 600.0));
+    app.add_option("--heartbeat", directoryOptions.heartbeatSeconds, "Seconds between two heartbeats")
+        ->capture_default_str()
+        ->check(CLI::Range(0.05, 60.0));
+    app.add_option("--load-bound", clusterOptions.loadBound,
+                   "Clients above which new rooms are created on the least loaded node")
+        ->capture_default_str()
+        ->check(CLI::NonNegativeNumber);
     bool noUdp = false;
     bool noTcp = false;
     app.add_flag("--no-udp", noUdp, "Do not listen on UDP");
@@ -128,6 +152,28 @@ int main(int argc, char** argv) {
         "listening on " + options.bind + ":" + std::to_string(server.port()) + (options.udp ? " udp" : "") +
             (options.tcp ? " tcp" : ""));
 
+    // The directory is made after the listeners, so that the advertised port is the one bound.
+    std::unique_ptr<jelly::server::cluster::RedisDirectory> directory;
+    if (!clusterUrl.empty()) {
+        if (!jelly::server::cluster::parseRedisUrl(clusterUrl, directoryOptions.host, directoryOptions.port,
+                                                   error)) {
+            log(level, LogLevel::Error, "--cluster " + error);
+            return 1;
+        }
+        if (advertise.empty())
+            advertise = (options.bind == "0.0.0.0" ? std::string("127.0.0.1") : options.bind) + ":" +
+                        std::to_string(server.port());
+        directoryOptions.address = advertise;
+        if (directoryOptions.nodeId.empty()) directoryOptions.nodeId = advertise;
+        directory = std::make_unique<jelly::server::cluster::RedisDirectory>(directoryOptions);
+        server.service().setDirectory(directory.get(), clusterOptions);
+        // The first poll reaches the directory (or finds it away) before any client is served.
+        server.step(steadySeconds());
+        log(level, LogLevel::Info,
+            "node " + directoryOptions.nodeId + " of the cluster at " + clusterUrl +
+                (directory->reachable() ? "" : " (directory unreachable: serving alone until it is back)"));
+    }
+
     StatsReporter stats(statsSeconds);
     for (;;) {
         if (server.wait(kIdleWaitMs, signals.get())) {
@@ -136,6 +182,9 @@ int main(int argc, char** argv) {
             log(level, LogLevel::Info,
                 "signal " + std::to_string(info.ssi_signo) + ", telling clients and stopping");
             server.shutdown();
+            // The node leaves the directory now rather than when its heartbeat expires.
+            server.service().setDirectory(nullptr);
+            directory.reset();
             return 0;
         }
         const double now = steadySeconds();
@@ -143,7 +192,7 @@ int main(int argc, char** argv) {
         if (statsSeconds > 0.0) {
             if (const auto line = stats.poll(now, server.counters(), server.service().counters(),
                                              server.service().roomCount())) {
-                log(level, LogLevel::Info, *line);
+                log(level, LogLevel::Info, *line + server.service().clusterStatus());
             }
         }
     }

@@ -2,6 +2,8 @@
 
 #include <enet/enet.h>
 
+#include <charconv>
+
 #include "platform/realtime/net/enet_client_transport.h"
 #include "platform/realtime/net/net_address.h"
 #include "platform/realtime/net/tcp_client_transport.h"
@@ -16,14 +18,30 @@ NetConnector::~NetConnector() {
 }
 
 std::unique_ptr<Transport> NetConnector::open(Protocol protocol) {
+    return openTo(host_, port_, protocol);
+}
+
+std::unique_ptr<Transport> NetConnector::openAt(const std::string& where, Protocol protocol) {
+    const auto colon = where.rfind(':');
+    if (colon == std::string::npos || colon == 0) return nullptr;
+    int port = 0;
+    const char* begin = where.data() + colon + 1;
+    const char* end = where.data() + where.size();
+    const auto [last, ec] = std::from_chars(begin, end, port);
+    if (ec != std::errc() || last != end || port < 1 || port > 65535) return nullptr;
+    return openTo(where.substr(0, colon), static_cast<std::uint16_t>(port), protocol);
+}
+
+std::unique_ptr<Transport> NetConnector::openTo(const std::string& host, std::uint16_t port,
+                                                Protocol protocol) {
     sockaddr_in address{};
-    if (!resolveIpv4(host_, port_, address)) return nullptr;
+    if (!resolveIpv4(host, port, address)) return nullptr;
     if (protocol == Protocol::Tcp) return std::make_unique<TcpClientTransport>(address, options_);
     if (!enetReady_) return nullptr;
     ENetAddress enetAddress{};
     // ENet keeps the address in network byte order and the port in host order.
     enetAddress.host = address.sin_addr.s_addr;
-    enetAddress.port = port_;
+    enetAddress.port = port;
     return std::make_unique<EnetClientTransport>(enetAddress, options_);
 }
 

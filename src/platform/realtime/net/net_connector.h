@@ -18,8 +18,13 @@ class NetConnector : public Connector {
     // A connection that is being established; failures arrive later as a disconnect with
     // "ExceptionOnConnect". nullptr only when the host name does not resolve.
     std::unique_ptr<Transport> open(Protocol protocol) override;
+    // The same options, towards another node at "HOST:PORT".
+    std::unique_ptr<Transport> openAt(const std::string& address, Protocol protocol) override;
+    bool reachesOtherNodes() const override { return true; }
 
   private:
+    std::unique_ptr<Transport> openTo(const std::string& host, std::uint16_t port, Protocol protocol);
+
     std::string host_;
     std::uint16_t port_;
     NetClientOptions options_;
