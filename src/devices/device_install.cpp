@@ -137,9 +137,10 @@ void DeviceInstall::drawOrder(GameObject& object, GameObject& drawing) {
 
 void DeviceInstall::mapButton(engine::Scene& s) {
     const engine::ScreenBuilder ui(s);
-    const auto below = DeviceTemplates::smallMapSize.y + 60;
+    // Just above the small map in the lower-left corner.
+    const auto above = DeviceTemplates::smallMapSize.y + 60;
     auto& button =
-        ui.button(nullptr, DeviceNames::mapButton, engine::anchored({0, 1}, {80, -below}, {120, 50}), "MAP",
+        ui.button(nullptr, DeviceNames::mapButton, engine::anchored({0, 0}, {80, above}, {120, 50}), "MAP",
                   engine::Theme::FontSize::small, engine::Theme::hudControl);
     engine::Client* client = &s.client();
     button.addListener([client] { MapData::minimapFullShow(*client); });

@@ -171,8 +171,9 @@ GameObject& buildFullMap(Scene& s, GameObject* parent, const MapLayout& m) {
 SmallMapIds DeviceTemplates::buildSmallMap(Scene& s, const MapLayout& m) {
     const engine::ScreenBuilder ui(s);
     SmallMapIds ids;
+    // The lower-left corner: the task list holds the upper one.
     auto& root = ui.panel(nullptr, "MINIMAPA",
-                          anchored({0, 1}, {smallMapSize.x / 2 + 20, -smallMapSize.y / 2 - 20}, smallMapSize),
+                          anchored({0, 0}, {smallMapSize.x / 2 + 20, smallMapSize.y / 2 + 20}, smallMapSize),
                           Theme::hudPanel);
     // A scroll view with no rows only clips: the picture shows through the window and nowhere else.
     root.addComponent<engine::ScrollView>();
