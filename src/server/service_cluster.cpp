@@ -104,9 +104,11 @@ void Service::putRemote(ListedRoom row) {
     if ((wasListed && !(now.open && now.visible)) || full) noticeRemoved(now.name, now.lobby);
 }
 
-void Service::removeRemote(const std::string& name) {
-    const auto it = remote_.find(name);
+void Service::removeRemote(const std::string& roomName) {
+    const auto it = remote_.find(roomName);
     if (it == remote_.end()) return;
+    // The name may be the map's own key, which the erase below frees.
+    const std::string name = roomName;
     const std::string lobby = it->second.row.lobby;
     filter_.remove(it->second.order);
     if (it->second.declared) filter_.undeclare(it->second.row.lobbyKeys);

@@ -148,9 +148,10 @@ TEST_F(RepairTest, ARepairMadeElsewhereClosesTheOpenRepairAndAReopenedOneStartsA
         }
         EXPECT_NE(findUnder(*again, std::string(c.screen) == "Task_9" ? "Fusil1" : "Mugre1"), nullptr);
         // Somebody else repaired it: the flag falls and the screen goes at once.
+        const auto againId = again->id();
         state().*c.failing = false;
         client_->frames(2);
-        EXPECT_FALSE(isOpen(again->id()));
+        EXPECT_FALSE(isOpen(againId));
         EXPECT_FALSE(isOpen(id));
     }
 }
