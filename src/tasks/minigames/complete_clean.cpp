@@ -1,7 +1,6 @@
 #include "tasks/minigames/complete_clean.h"
 
 #include "core/game_data.h"
-#include "devices/hacking_global.h"
 #include "platform/engine/client.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/sound_source.h"
@@ -34,7 +33,7 @@ void CompleteClean::onCompleteFusil() {
 }
 
 void CompleteClean::onCompleteFusil2() {
-    devices::HackingGlobal::FixTP(client(), false);
+    if (auto& fix = core::GameData::statics(client()).fixTP) fix(client());
     scene().destroy(gameObject());
 }
 

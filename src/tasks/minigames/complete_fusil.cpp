@@ -1,7 +1,6 @@
 #include "tasks/minigames/complete_fusil.h"
 
 #include "core/game_data.h"
-#include "devices/hacking_global.h"
 #include "platform/engine/client.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/sound_source.h"
@@ -33,7 +32,7 @@ void CompleteFusil::onCompleteFusil() {
 }
 
 void CompleteFusil::onCompleteFusil2() {
-    devices::HackingGlobal::FixElectricity(client(), false);
+    if (auto& fix = core::GameData::statics(client()).fixElectricity) fix(client());
     scene().destroy(gameObject());
 }
 
