@@ -1,6 +1,6 @@
 #include "lobby/entry/create_room_menu.h"
 
-#include "content/scene_names.h"
+#include "core/match_scenes.h"
 #include "lobby/entry/entry_texts.h"
 #include "lobby/entry/entry_tunables.h"
 #include "lobby/entry/game_settings.h"
@@ -103,7 +103,7 @@ void CreateRoomMenu::onCreatedRoom() {
     // Hidden until the match manager opens it again from the host's running match scene.
     n->setRoomOpen(false);
     n->setRoomVisible(false);
-    n->loadScene(content::SceneNames::gameBuildIndex, std::string(content::SceneNames::game));
+    n->loadScene(core::MatchScenes::gameIndex, std::string(core::MatchScenes::game));
 }
 
 void CreateRoomMenu::onCreateRoomFailed(std::int32_t code, const std::string& message) {
