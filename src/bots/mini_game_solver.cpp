@@ -28,8 +28,7 @@ void collectControls(const engine::GameObject& o, std::vector<std::string>& out)
     for (auto* child : o.children()) {
         if (!child->activeInHierarchy()) continue;
         auto* b = child->getComponent<engine::Button>();
-        if (b && b->interactable && child->name() != T::closeControl && child->name() != T::confirmControl)
-            out.push_back(child->name());
+        if (b && b->interactable && child->name() != T::closeControl) out.push_back(child->name());
         collectControls(*child, out);
     }
 }
@@ -102,7 +101,6 @@ bool MiniGameSolver::step(const BotView& view, BotContext& c, engine::Scene& sce
     if (auto* r = scene.findById(task_); r && stabiliser_.step(view, c, *r)) return true;
     if (view.time < nextPressAt_) return true;
     nextPressAt_ = view.time + BotTunables::pressInterval;
-    if (c.controls.press(std::string(T::confirmControl))) return true;
     auto* root = scene.findById(task_);
     if (!root) return true;
     if (const auto cable = cableToTurn(*root)) {
