@@ -43,15 +43,11 @@ realtime::RealtimeClient* CreateRoomMenu::network() const {
 }
 
 void CreateRoomMenu::onEnable() {
-    if (auto* n = network(); n && !listening_) {
-        n->addListener(*this);
-        listening_ = true;
-    }
+    listening_.listen(client(), *this, true);
 }
 
 void CreateRoomMenu::onDisable() {
-    if (auto* n = network(); n && listening_) n->removeListener(*this);
-    listening_ = false;
+    listening_.listen(client(), *this, false);
 }
 
 void CreateRoomMenu::start() {

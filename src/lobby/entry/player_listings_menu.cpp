@@ -66,13 +66,7 @@ void PlayerListingsMenu::onDestroy() {
 }
 
 void PlayerListingsMenu::listen(bool on) {
-    realtime::RealtimeClient* n = networkOf(client());
-    if (!n || listening_ == on) return;
-    if (on)
-        n->addListener(*this);
-    else
-        n->removeListener(*this);
-    listening_ = on;
+    listening_.listen(client(), *this, on);
 }
 
 void PlayerListingsMenu::AddPlayerListing(const realtime::Player& player) {
