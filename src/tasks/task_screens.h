@@ -27,6 +27,9 @@ class TaskScreens {
     // A mini-game root: a dimmed full screen tagged "Task" with a framed window and a title.
     static MiniGameFrame miniGameFrame(const engine::ScreenBuilder& ui, engine::GameObject* parent,
                                        std::string_view name, const std::string& title, int drawOrder);
+    // The line on a mini-game window that tells the player what to do, centred at a height on it.
+    static engine::ObjectId hint(const engine::ScreenBuilder& ui, engine::GameObject& window,
+                                 const std::string& text, float y, float width = 700);
     // A red "X" close control at a place on a window.
     static engine::Button& closeControl(const engine::ScreenBuilder& ui, engine::GameObject& window,
                                         std::string_view name, engine::Vec2 offset = closeOffset);
