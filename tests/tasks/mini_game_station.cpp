@@ -40,11 +40,15 @@ void MiniGameStation::openStation(int taskId, int sub) {
     bar.ShowTaskInMini();
     scene().find("Me")->setPosition(stationAt(taskId, sub));
     client_->frames(3);
+    tapE();
+    ASSERT_TRUE(opened()) << "task " << taskId;
+}
+
+void MiniGameStation::tapE() {
     client_->input().pressKey(engine::Key::E);
     client_->frame();
     client_->input().releaseKey(engine::Key::E);
     client_->frames(2);
-    ASSERT_TRUE(opened()) << "task " << taskId;
 }
 
 bool MiniGameStation::opened() {
