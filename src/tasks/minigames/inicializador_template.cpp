@@ -21,11 +21,7 @@ InicializadorScreen InicializadorTemplate::build(engine::Scene& s, engine::GameO
     auto& root = *s.findById(frame.root);
     auto& win = *s.findById(frame.window);
     InicializadorScreen ids{frame.root, frame.window, {}, {}, {}, {}};
-    auto& master = root.addComponent<Inicializador_Master>();
-    master.tablet = std::string(TaskNames::tabletTemplate);
-    master.completed = std::string(TaskNames::completedSound);
-    master.open = std::string(TaskNames::openSound);
-    root.addComponent<engine::SoundSource>();
+    auto& master = TaskScreens::addGame<Inicializador_Master>(root);
     TaskScreens::hint(ui, win, "Switch it on, then come back when it is ready.", 160, 680);
     auto& power = ui.imageButton(&win, TaskNames::initialiserPower, engine::at({-170, -10}, {200, 200}),
                                  "power_switch", Theme::danger);
