@@ -3,6 +3,7 @@
 #include <string>
 
 #include "bots/bot_tunables.h"
+#include "bots/screen_reading.h"
 #include "platform/engine/rect_transform.h"
 #include "tasks/minigames/crowbar.h"
 
@@ -11,14 +12,6 @@ namespace jelly::bots {
 namespace {
 using tasks::Crowbar;
 
-engine::GameObject* findUnder(const engine::GameObject& o, std::string_view name) {
-    for (auto* child : o.children()) {
-        if (child->name() == name) return child;
-        if (auto* found = findUnder(*child, name)) return found;
-    }
-    return nullptr;
-}
-
 engine::Rect rectOf(const engine::GameObject& o) {
     auto* rt = o.getComponent<engine::RectTransform>();
     return rt ? rt->canvasRect() : engine::Rect{};
@@ -26,7 +19,7 @@ engine::Rect rectOf(const engine::GameObject& o) {
 }  // namespace
 
 bool CrowbarSolver::step(const BotView& view, BotContext& c, engine::GameObject& root) {
-    auto* part = findUnder(root, Crowbar::partName);
+    auto* part = ScreenReading::part(root, Crowbar::partName);
     if (!part) return false;
     if (root.id() != task_) {
         task_ = root.id();
@@ -48,7 +41,7 @@ bool CrowbarSolver::step(const BotView& view, BotContext& c, engine::GameObject&
         }
         case Phase::Pry: {
             // The smoke over the joint goes once the part is loose.
-            auto* smoke = findUnder(root, Crowbar::smokeName);
+            auto* smoke = ScreenReading::part(root, Crowbar::smokeName);
             if (smoke && smoke->activeInHierarchy()) {
                 at_.x += direction_ * c.random.range(wiggleMin, wiggleMax);
                 direction_ = -direction_;

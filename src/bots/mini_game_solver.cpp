@@ -9,9 +9,9 @@
 #include "bots/clock_solver.h"
 #include "bots/numbers_solver.h"
 #include "bots/password_solver.h"
+#include "bots/screen_reading.h"
 #include "platform/engine/button.h"
 #include "platform/engine/scene.h"
-#include "platform/engine/text.h"
 #include "tasks/task_names.h"
 
 namespace jelly::bots {
@@ -28,23 +28,9 @@ void collectControls(const engine::GameObject& o, std::vector<std::string>& out)
     for (auto* child : o.children()) {
         if (!child->activeInHierarchy()) continue;
         auto* b = child->getComponent<engine::Button>();
-        if (b && b->interactable && child->name() != T::closeControl && child->name() != T::confirmControl)
-            out.push_back(child->name());
+        if (b && b->interactable && child->name() != T::closeControl) out.push_back(child->name());
         collectControls(*child, out);
     }
-}
-
-engine::GameObject* findUnder(const engine::GameObject& o, const std::string& name) {
-    for (auto* child : o.children()) {
-        if (child->name() == name) return child;
-        if (auto* found = findUnder(*child, name)) return found;
-    }
-    return nullptr;
-}
-
-std::string shownText(const engine::GameObject* o) {
-    const auto* text = o ? o->getComponent<engine::Text>() : nullptr;
-    return text ? text->text : std::string();
 }
 
 // Where a piece turned by this angle points, as the labels under the sockets show directions.
@@ -60,11 +46,11 @@ std::optional<std::string> cableToTurn(const engine::GameObject& root) {
     bool any = false;
     for (int i = 1; i <= kCableCount; ++i) {
         const std::string name = std::string(T::cablePrefix) + std::to_string(i);
-        const auto* cable = findUnder(root, name);
+        const auto* cable = ScreenReading::part(root, name);
         if (!cable) continue;
         any = true;
         const std::string goal =
-            shownText(findUnder(root, std::string(kCableGoalPrefix) + std::to_string(i)));
+            ScreenReading::text(ScreenReading::part(root, std::string(kCableGoalPrefix) + std::to_string(i)));
         if (!goal.empty() && pointing(cable->rotationZ()) != goal) return name;
     }
     if (!any) return std::nullopt;
@@ -102,7 +88,6 @@ bool MiniGameSolver::step(const BotView& view, BotContext& c, engine::Scene& sce
     if (auto* r = scene.findById(task_); r && stabiliser_.step(view, c, *r)) return true;
     if (view.time < nextPressAt_) return true;
     nextPressAt_ = view.time + BotTunables::pressInterval;
-    if (c.controls.press(std::string(T::confirmControl))) return true;
     auto* root = scene.findById(task_);
     if (!root) return true;
     if (const auto cable = cableToTurn(*root)) {

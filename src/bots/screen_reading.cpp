@@ -16,6 +16,14 @@ const engine::GameObject* ScreenReading::find(const engine::GameObject& root, co
     return nullptr;
 }
 
+engine::GameObject* ScreenReading::part(const engine::GameObject& root, std::string_view name) {
+    for (auto* child : root.children()) {
+        if (child->name() == name) return child;
+        if (auto* found = part(*child, name)) return found;
+    }
+    return nullptr;
+}
+
 std::string ScreenReading::text(const engine::GameObject* object) {
     const auto* t = object ? object->getComponent<engine::Text>() : nullptr;
     return t ? t->text : std::string();

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/engine/game_object.h"
 
@@ -13,6 +14,9 @@ class ScreenReading {
   public:
     // The object of that name shown under the root (active ones only); nullptr when none.
     static const engine::GameObject* find(const engine::GameObject& root, const std::string& name);
+    // The object of that name anywhere under the root, shown or hidden (a part that the screen moves, turns
+    // or hides in turn); nullptr when none.
+    static engine::GameObject* part(const engine::GameObject& root, std::string_view name);
     // The text shown on an object; empty when none.
     static std::string text(const engine::GameObject* object);
     static std::string text(const engine::GameObject& root, const std::string& name) {

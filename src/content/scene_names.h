@@ -3,12 +3,14 @@
 #include <array>
 #include <string_view>
 
+#include "core/match_scenes.h"
+
 namespace jelly::content {
 
 // Names of the match scene's objects and templates that code elsewhere finds by name.
 struct SceneNames {
-    static constexpr std::string_view game = "Game";
-    static constexpr int gameBuildIndex = 2;
+    static constexpr std::string_view game = core::MatchScenes::game;
+    static constexpr int gameBuildIndex = core::MatchScenes::gameIndex;
     static constexpr std::string_view player = "Player";
     static constexpr std::string_view eventSystem = "EventSystem";
     static constexpr std::string_view spawner = "Spawner";

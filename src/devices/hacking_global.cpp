@@ -88,6 +88,8 @@ void HackingGlobal::install(engine::Client& client) {
         if (auto* data = statics(client).gameData) data->callAddPoints();
     }));
     statics(client).addPoints = [](engine::Client& c, std::string_view token) { AddPoints(c, token); };
+    statics(client).fixElectricity = [](engine::Client& c) { FixElectricity(c, false); };
+    statics(client).fixTP = [](engine::Client& c) { FixTP(c, false); };
 }
 
 std::string HackingGlobal::rewardNotice(std::string_view points, int language) {

@@ -17,7 +17,6 @@ struct TaskNames {
     static constexpr std::string_view tabletTag = "Tablet";
     // Screen controls, pressed by name.
     static constexpr std::string_view closeControl = "TaskClose";
-    static constexpr std::string_view confirmControl = "TaskConfirm";
     static constexpr std::string_view tabletConfirm = "TabletConfirm";
     static constexpr std::string_view tabletClose = "TabletClose";
     static constexpr std::string_view cablePrefix = "Cable";  // "Cable1" .. "Cable4"

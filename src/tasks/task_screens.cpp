@@ -19,6 +19,13 @@ MiniGameFrame TaskScreens::miniGameFrame(const engine::ScreenBuilder& ui, engine
     return {root.id(), win.id(), heading.gameObject().id()};
 }
 
+engine::ObjectId TaskScreens::hint(const engine::ScreenBuilder& ui, engine::GameObject& window,
+                                   const std::string& text, float y, float width) {
+    return ui.text(&window, "Hint", engine::at({0, y}, {width, 36}), text, engine::Theme::FontSize::note)
+        .gameObject()
+        .id();
+}
+
 engine::Button& TaskScreens::closeControl(const engine::ScreenBuilder& ui, engine::GameObject& window,
                                           std::string_view name, engine::Vec2 offset) {
     return ui.button(&window, name, engine::at(offset, Theme::closeButton), "X", Theme::FontSize::control,

@@ -13,7 +13,6 @@
 #include "platform/engine/sound_source.h"
 #include "platform/engine/templates.h"
 #include "platform/engine/text.h"
-#include "tasks/confirm_task.h"
 #include "tasks/minigames/cable_template.h"
 #include "tasks/minigames/clean_template.h"
 #include "tasks/minigames/code_panel_templates.h"
@@ -24,6 +23,7 @@
 #include "tasks/minigames/stabiliser_template.h"
 #include "tasks/tableta.h"
 #include "tasks/tableta_events.h"
+#include "tasks/task_mini_game.h"
 #include "tasks/task_names.h"
 #include "tasks/task_screens.h"
 #include "tasks/tasks_tunables.h"
@@ -48,69 +48,72 @@ std::string titleFor(int taskId) {
 
 }  // namespace
 
-ConfirmScreen TaskTemplates::buildConfirm(Scene& s, GameObject* parent, int taskId, bool withConfirm) {
+PlainStationScreen TaskTemplates::buildPlain(Scene& s, GameObject* parent, int taskId) {
     const engine::ScreenBuilder ui(s);
     const auto frame =
         TaskScreens::miniGameFrame(ui, parent, "Task_" + titleFor(taskId), titleFor(taskId), kMiniGameOrder);
     auto& root = *s.findById(frame.root);
     auto& win = *s.findById(frame.window);
-    ConfirmScreen ids{frame.root, frame.window, {}, {}, {}};
-    auto& game = root.addComponent<ConfirmTask>();
+    PlainStationScreen ids{frame.root, frame.window, {}, {}};
+    auto& game = root.addComponent<TaskMiniGame>();
     game.tablet = std::string(TaskNames::tabletTemplate);
     game.completed = std::string(TaskNames::completedSound);
     root.addComponent<engine::SoundSource>();
     auto& close = TaskScreens::closeControl(ui, win, TaskNames::closeControl);
     close.addListener([&game] { game.OnHitClose(); });
     game.close = ids.close = close.gameObject().id();
-    if (withConfirm) {
-        ids.hint = ui.text(&win, "Hint", engine::at({0, 60}, {680, 40}), "Check the station and confirm.",
-                           Size::hint)
-                       .gameObject()
-                       .id();
-        auto& confirm = ui.button(&win, TaskNames::confirmControl, engine::at({0, -80}, {300, 90}), "CONFIRM",
-                                  Size::control, Theme::accent);
-        confirm.addListener([&game] { game.CompleteTask(); });
-        game.confirm = ids.confirm = confirm.gameObject().id();
-    } else {
-        ids.hint =
-            ui.text(&win, "Hint", engine::at({0, 0}, {680, 40}), "Nothing to do here right now.", Size::hint)
-                .gameObject()
-                .id();
-    }
+    ids.hint =
+        ui.text(&win, "Hint", engine::at({0, 0}, {680, 40}), "Nothing to do here right now.", Size::hint)
+            .gameObject()
+            .id();
     return ids;
 }
 
-// The tasks that have a mini-game of their own, by task id; every other catalogue task gets the confirm
-// screen. A new mini-game is one row here.
+// The tasks that have a mini-game of their own, by task id. A new mini-game is one row here.
 namespace {
 struct MiniGame {
     int taskId;
     engine::TemplateRegistry::Builder (*make)();
 };
-const MiniGame kMiniGames[] = {
-    {2, [] { return engine::TemplateRegistry::Builder(screenTemplate(&CableTemplate::build)); }},  // "Cables"
+template <auto build>
+engine::TemplateRegistry::Builder make() {
+    return engine::TemplateRegistry::Builder(engine::screenTemplate(build));
+}
+constexpr MiniGame kMiniGames[] = {
+    {1, &make<&CrowbarTemplate::build>},  // "Ajustar"
+    {2, &make<&CableTemplate::build>},    // "Cables"
+    {3, &make<&InicializadorTemplate::build>},
+    {4, &make<&CodePanelTemplates::buildPassword>},
+    {5, &make<&CodePanelTemplates::buildNumbers>},
+    {6, &make<&StabiliserTemplate::build>},       // "Estabilizador"
+    {7, &make<&MicrobeTemplate::build>},          // "Lab"
+    {8, &make<&CodePanelTemplates::buildClock>},  // "Oxigeno" is the clock panel.
     // The two repair points: the fuse box and the dirty teleport panel.
-    {9, [] { return engine::TemplateRegistry::Builder(screenTemplate(&FusilTemplate::build)); }},
-    {10, [] { return engine::TemplateRegistry::Builder(screenTemplate(&CleanTemplate::build)); }},
-    {1,
-     [] { return engine::TemplateRegistry::Builder(screenTemplate(&CrowbarTemplate::build)); }},  // "Ajustar"
-    {7, [] { return engine::TemplateRegistry::Builder(screenTemplate(&MicrobeTemplate::build)); }},  // "Lab"
-    {6,
-     [] {
-         return engine::TemplateRegistry::Builder(screenTemplate(&StabiliserTemplate::build));
-     }},  // "Estabilizador"
-    {3, [] { return engine::TemplateRegistry::Builder(screenTemplate(&InicializadorTemplate::build)); }},
-    {4, [] { return engine::TemplateRegistry::Builder(screenTemplate(&CodePanelTemplates::buildPassword)); }},
-    {5, [] { return engine::TemplateRegistry::Builder(screenTemplate(&CodePanelTemplates::buildNumbers)); }},
-    // "Oxigeno" is the clock panel.
-    {8, [] { return engine::TemplateRegistry::Builder(screenTemplate(&CodePanelTemplates::buildClock)); }},
+    {core::SpecialTaskIds::ElectricityRepair, &make<&FusilTemplate::build>},
+    {core::SpecialTaskIds::TeleportRepair, &make<&CleanTemplate::build>},
 };
+
+constexpr bool hasMiniGame(int taskId) {
+    for (const auto& m : kMiniGames)
+        if (m.taskId == taskId) return true;
+    return false;
+}
 
 const MiniGame* miniGameFor(int taskId) {
     for (const auto& m : kMiniGames)
         if (m.taskId == taskId) return &m;
     return nullptr;
 }
+
+// Every task a player is given, and both repairs, is played; only the other stations get the plain screen.
+constexpr bool everyTaskHasItsGame() {
+    for (const auto& t : core::kTaskCatalogue)
+        if (!hasMiniGame(t.id)) return false;
+    return hasMiniGame(core::SpecialTaskIds::ElectricityRepair) &&
+           hasMiniGame(core::SpecialTaskIds::TeleportRepair);
+}
+static_assert(everyTaskHasItsGame(), "a catalogue task or a repair point has no mini-game");
+
 }  // namespace
 
 TabletScreen TaskTemplates::buildTablet(Scene& s, GameObject* parent) {
@@ -161,14 +164,9 @@ void TaskTemplates::registerAll(engine::TemplateRegistry& templates,
         const std::string name(names[k]);
         if (const auto* game = miniGameFor(taskId)) {
             templates.add(name, game->make());
-        } else if (taskId <= static_cast<int>(core::kTaskCatalogue.size())) {
-            templates.add(name, screenTemplate([taskId](Scene& s, GameObject* p) {
-                              return buildConfirm(s, p, taskId, true);
-                          }));
         } else if (!templates.has(name)) {
-            templates.add(name, screenTemplate([taskId](Scene& s, GameObject* p) {
-                              return buildConfirm(s, p, taskId, false);
-                          }));
+            templates.add(
+                name, screenTemplate([taskId](Scene& s, GameObject* p) { return buildPlain(s, p, taskId); }));
         }
     }
 }

@@ -12,9 +12,9 @@ class TemplateRegistry;
 
 namespace jelly::tasks {
 
-// The confirm mini-game screen's objects (confirm is 0 on a screen with nothing to confirm).
-struct ConfirmScreen {
-    engine::ObjectId root{}, window{}, hint{}, confirm{}, close{};
+// The screen of a station with nothing to play: a hint and its close control.
+struct PlainStationScreen {
+    engine::ObjectId root{}, window{}, hint{}, close{};
 };
 // The completion tablet's objects.
 struct TabletScreen {
@@ -29,14 +29,13 @@ struct SeparatorPiece {
 class TaskTemplates {
   public:
     // Registers the tablet, the separator and one mini-game per name; names[k] is the template of task id k
-    // + 1. The tasks of the mini-game table get their own game and the other catalogue tasks the confirm
-    // screen; the pre-round station, the repair points and the cameras get a plain screen with a close
-    // control only, unless a template of that name is already registered (they count no step).
+    // + 1. The tasks of the mini-game table (every catalogue task and both repair points) get their own
+    // game; any other station (the pre-round station, and the cameras until the devices code registers
+    // their screen) gets the plain screen, unless a template of that name is already registered.
     static void registerAll(engine::TemplateRegistry& templates, std::span<const std::string_view> names);
 
-    // The screen of a task that is done by confirming it (or, without the confirm control, closed only).
-    static ConfirmScreen buildConfirm(engine::Scene& scene, engine::GameObject* parent, int taskId,
-                                      bool withConfirm);
+    // The screen of a station that has nothing to play: it is only closed, and counts no step.
+    static PlainStationScreen buildPlain(engine::Scene& scene, engine::GameObject* parent, int taskId);
     // The tablet that sends a finished step.
     static TabletScreen buildTablet(engine::Scene& scene, engine::GameObject* parent);
     // One separator of the progress bar.

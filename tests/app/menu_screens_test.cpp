@@ -6,14 +6,11 @@
 #include <memory>
 #include <set>
 
-#include "app/bot_party.h"
-#include "app/game/screen_vision.h"
 #include "app/render/screenshot.h"
 #include "appearance/customize_character.h"
-#include "content/game_setup.h"
 #include "menus/menu_names.h"
+#include "party_screens.h"
 #include "platform/engine/screen_controls.h"
-#include "support/temp_folder.h"
 
 namespace jelly::app {
 namespace {
@@ -22,33 +19,9 @@ using N = menus::MenuNames;
 
 // The player's own windows over the waiting room: the customisation window, the pause menu and the leave
 // confirmation, drawn as the person sees them.
-class MenuScreensTest : public ::testing::Test {
+class MenuScreensTest : public test::PartyScreens {
   protected:
-    void SetUp() override {
-        me_ = &net_.addSession("player", root_, 42);
-        ASSERT_EQ(game::installGame(me_->client()), "");
-        me_->client().loadScene(0);
-        std::string error;
-        ASSERT_TRUE(party_.add(net_, 3, 42, game::assetsDir(), &error)) << error;
-    }
-    bool runUntil(const std::function<bool()>& pred, double seconds) {
-        return net_.runUntil(
-            [&] {
-                party_.step(*me_);
-                return pred();
-            },
-            seconds);
-    }
-    std::unique_ptr<render::Screenshot> shoot(const std::string& name) {
-        auto picture = std::make_unique<render::Screenshot>(1280, 720);
-        picture->renderer().setVision(game::screenVision(me_->client().scene()));
-        picture->draw(me_->client().scene());
-        if (const char* dir = std::getenv("JELLY_SCREENSHOT_DIR")) {
-            std::string error;
-            picture->savePng(std::filesystem::path(dir) / (name + ".png"), &error);
-        }
-        return picture;
-    }
+    MenuScreensTest() : PartyScreens("jelly-menu-screens", 1280, 720) {}
     // Distinct strong hues along a row of the picture.
     static int huesAlong(const render::Screenshot& shot, int y, int x0, int x1) {
         std::set<int> seen;
@@ -66,11 +39,6 @@ class MenuScreensTest : public ::testing::Test {
         net_.frame();
     }
     engine::Scene& scene() { return me_->client().scene(); }
-
-    jelly::test::TempFolder root_{"jelly-menu-screens"};
-    harness::LocalNetwork net_;
-    session::GameSession* me_ = nullptr;
-    BotParty party_;
 };
 
 TEST_F(MenuScreensTest, TheCustomisationWindowPauseMenuAndConfirmationDrawOverTheWaitingRoom) {

@@ -175,6 +175,25 @@ TEST_F(RoundScreens, TheInnocentSeesItsControlsItsOwnStationsLitAndItsName) {
     EXPECT_GT(count(*shot, use, whiteish), 20) << "the use control shows its caption";
     EXPECT_GT(count(*shot, ownNameArea(), whiteish), 15) << "an innocent's own name is white";
     EXPECT_EQ(controlArea("KillButton").w, 0) << "an innocent has no kill control";
+
+    // The F3 box, with a few more lines than the window gives it, leaves the task list and its heading as
+    // they read without it.
+    const SDL_Rect tasks = controlArea("TaskList");
+    ASSERT_GT(tasks.w, 0);
+    const int listInk = count(*shot, tasks, whiteish);
+    auto& renderer = shot->renderer();
+    renderer.setOverlay({"fps: 60", "ping: 40 ms", "messages/s: 120", "objects: 300"});
+    shot->draw(scene());
+    if (const char* dir = std::getenv("JELLY_SCREENSHOT_DIR"))
+        shot->savePng(std::filesystem::path(dir) / "round-innocent-f3.png");
+    EXPECT_EQ(count(*shot, tasks, whiteish), listInk) << "the task list reads the same under the F3 box";
+    const SDL_FRect box = renderer.overlayArea(kWidth, kHeight);
+    const bool apart =
+        box.x >= static_cast<float>(tasks.x + tasks.w) || box.x + box.w <= static_cast<float>(tasks.x) ||
+        box.y >= static_cast<float>(tasks.y + tasks.h) || box.y + box.h <= static_cast<float>(tasks.y);
+    EXPECT_TRUE(apart) << "the F3 box at " << box.x << "," << box.y << " covers the task list";
+    EXPECT_GE(box.y, 0.0f);
+    EXPECT_LE(box.y + box.h, static_cast<float>(kHeight)) << "the whole box is on the output";
 }
 
 TEST_F(RoundScreens, TheCameraScreenShowsTheMapFromEachCamerasSpot) {

@@ -5,49 +5,20 @@
 #include <memory>
 #include <set>
 
-#include "app/bot_party.h"
-#include "app/game/screen_vision.h"
 #include "app/render/screenshot.h"
-#include "content/game_setup.h"
 #include "core/game_data.h"
 #include "core/game_states.h"
+#include "party_screens.h"
 #include "platform/engine/screen_controls.h"
-#include "support/temp_folder.h"
 
 namespace jelly::app {
 namespace {
 
 // What a person sees at the three moments that matter most: the lobby, the waiting room with the bots in, and
 // a running round. The pictures are checked for their main parts, not pixel for pixel.
-class PlayerScreens : public ::testing::Test {
+class PlayerScreens : public test::PartyScreens {
   protected:
-    void SetUp() override {
-        me_ = &net_.addSession("player", root_, 42);
-        ASSERT_EQ(game::installGame(me_->client()), "");
-        me_->client().loadScene(0);
-        std::string error;
-        ASSERT_TRUE(party_.add(net_, 3, 42, game::assetsDir(), &error)) << error;
-    }
-
-    bool runUntil(const std::function<bool()>& pred, double seconds) {
-        return net_.runUntil(
-            [&] {
-                party_.step(*me_);
-                return pred();
-            },
-            seconds);
-    }
-    std::unique_ptr<render::Screenshot> shoot(const std::string& name) {
-        auto picture = std::make_unique<render::Screenshot>(640, 360);
-        render::Screenshot& shot = *picture;
-        shot.renderer().setVision(game::screenVision(me_->client().scene()));
-        shot.draw(me_->client().scene());
-        if (const char* dir = std::getenv("JELLY_SCREENSHOT_DIR")) {
-            std::string error;
-            shot.savePng(std::filesystem::path(dir) / (name + ".png"), &error);
-        }
-        return picture;
-    }
+    PlayerScreens() : PartyScreens("jelly-screens", 640, 360) {}
     // Pixels of an area whose colour is clearly not a grey (an avatar, a coloured button).
     static int saturatedPixels(const render::Screenshot& shot, SDL_Rect area) {
         int n = 0;
@@ -69,11 +40,6 @@ class PlayerScreens : public ::testing::Test {
             }
         return static_cast<int>(seen.size());
     }
-
-    jelly::test::TempFolder root_{"jelly-screens"};
-    harness::LocalNetwork net_;
-    session::GameSession* me_ = nullptr;
-    BotParty party_;
 };
 
 TEST_F(PlayerScreens, LobbyWaitingRoomAndARoundDraw) {

@@ -128,10 +128,7 @@ TEST_F(CrowbarTest, ClosingHalfwayAndOpeningAgainStartsAStuckPartAfresh) {
     tap("TaskClose");
     client_->frame();
     ASSERT_FALSE(opened());
-    client_->input().pressKey(engine::Key::E);
-    client_->frame();
-    client_->input().releaseKey(engine::Key::E);
-    client_->frames(2);
+    tapE();
     ASSERT_TRUE(opened());
     EXPECT_EQ(crowbar().times, 0);
     EXPECT_TRUE(smoking());

@@ -64,10 +64,7 @@ TEST_F(MicrobeTest, ClosingHalfwayAndOpeningAgainBringsEveryMicrobeBack) {
     tap("TaskClose");
     client_->frames(2);
     ASSERT_FALSE(opened());
-    client_->input().pressKey(engine::Key::E);
-    client_->frame();
-    client_->input().releaseKey(engine::Key::E);
-    client_->frames(2);
+    tapE();
     ASSERT_TRUE(opened());
     EXPECT_EQ(master().smashed, 0);
     EXPECT_EQ(master().maxInsect, kMicrobes);

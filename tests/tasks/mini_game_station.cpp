@@ -17,12 +17,7 @@ void MiniGameStation::SetUp() {
     client_ = jelly::test::makeQuietClient(root_);
     registerTaskScene(*client_);
     client_->loadScene(2);
-    auto& avatar = scene().createObject("Me");
-    avatar.setTag("Player");
-    avatar.addComponent<engine::Rigidbody>();
-    avatar.addComponent<engine::Collider>(engine::Vec2{0.8f, 0.8f});
-    avatar.addComponent<AliveFlag>();
-    avatar.setPosition(engine::Vec2{-50, -50});
+    addLocalAvatar(scene());
     core::GameData::statics(*client_).gameState = core::GameStates::Playing;
     steps_ = core::MatchEvents::of(*client_).stepCompleted.subscribe(
         [this](const core::StepCompleted& e) { lastStepTask_ = e.task; });
@@ -40,11 +35,15 @@ void MiniGameStation::openStation(int taskId, int sub) {
     bar.ShowTaskInMini();
     scene().find("Me")->setPosition(stationAt(taskId, sub));
     client_->frames(3);
+    tapE();
+    ASSERT_TRUE(opened()) << "task " << taskId;
+}
+
+void MiniGameStation::tapE() {
     client_->input().pressKey(engine::Key::E);
     client_->frame();
     client_->input().releaseKey(engine::Key::E);
     client_->frames(2);
-    ASSERT_TRUE(opened()) << "task " << taskId;
 }
 
 bool MiniGameStation::opened() {

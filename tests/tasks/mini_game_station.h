@@ -27,6 +27,8 @@ class MiniGameStation : public ::testing::Test {
     engine::Scene& scene();
     // Activates the task, walks onto station `sub` and opens it with E; fails the test when nothing opens.
     void openStation(int taskId, int sub = 1);
+    // E pressed for a frame and let go, as a person opens the station they stand at.
+    void tapE();
     bool opened();
     bool tablet();
     // Confirms the tablet and waits until the step is counted; returns the steps counted.

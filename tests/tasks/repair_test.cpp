@@ -5,6 +5,7 @@
 
 #include "core/game_data.h"
 #include "core/game_states.h"
+#include "devices/hacking_global.h"
 #include "platform/engine/client.h"
 #include "platform/engine/rect_transform.h"
 #include "platform/engine/scene.h"
@@ -27,6 +28,8 @@ class RepairTest : public ::testing::Test {
     void SetUp() override {
         client_ = jelly::test::makeQuietClient(root_);
         registerTaskScene(*client_);
+        // The sabotage code is what a finished repair ends the sabotage through.
+        devices::HackingGlobal::install(*client_);
         client_->loadScene(2);
         state().gameState = core::GameStates::Playing;
         client_->frames(2);

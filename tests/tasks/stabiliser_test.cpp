@@ -141,10 +141,7 @@ TEST_F(StabiliserTest, ClosingHalfwayAndOpeningAgainStartsWithEmptyBars) {
     tap("TaskClose");
     client_->frames(2);
     ASSERT_FALSE(opened());
-    client_->input().pressKey(engine::Key::E);
-    client_->frame();
-    client_->input().releaseKey(engine::Key::E);
-    client_->frames(2);
+    tapE();
     ASSERT_TRUE(opened());
     for (size_t i = 0; i < kBars; ++i) {
         EXPECT_EQ(master().barValue(i), 0.0f);

@@ -27,13 +27,8 @@ class StationTest : public ::testing::Test {
         client_ = jelly::test::makeQuietClient(root_);
         registerTaskScene(*client_);
         client_->loadScene(2);
-        auto& avatar = scene().createObject("Me");
-        avatar.setTag("Player");
-        avatar.addComponent<engine::Rigidbody>();
-        avatar.addComponent<engine::Collider>(engine::Vec2{0.8f, 0.8f});
-        alive_ = &avatar.addComponent<AliveFlag>();
-        avatar_ = &avatar;
-        avatar.setPosition(engine::Vec2{-50, -50});
+        alive_ = &addLocalAvatar(scene());
+        avatar_ = &alive_->gameObject();
         state().gameState = core::GameStates::Playing;
         client_->frames(2);
     }

@@ -85,6 +85,16 @@ void buildTaskScene(engine::Scene& s) {
     events.setParent(nullptr);
 }
 
+AliveFlag& addLocalAvatar(engine::Scene& s) {
+    auto& avatar = s.createObject("Me");
+    avatar.setTag("Player");
+    avatar.addComponent<engine::Rigidbody>();
+    avatar.addComponent<engine::Collider>(engine::Vec2{0.8f, 0.8f});
+    auto& alive = avatar.addComponent<AliveFlag>();
+    avatar.setPosition(engine::Vec2{-50, -50});
+    return alive;
+}
+
 void registerTaskScene(engine::Client& client) {
     registerTaskTemplates(client.templates(), kNames);
     client.registerScene(2, "Game", [](engine::Scene& s) { buildTaskScene(s); });

@@ -39,6 +39,9 @@ class AliveFlag : public engine::Component, public core::AliveStatus {
 void buildTaskScene(engine::Scene& scene);
 // Registers the task templates and the scene as "Game" (build index 2) on the client.
 void registerTaskScene(engine::Client& client);
+// The local player's avatar "Me", tagged "Player", with a body, a collider and its alive flag, standing away
+// from every station.
+AliveFlag& addLocalAvatar(engine::Scene& scene);
 // Where a station stands.
 engine::Vec2 stationAt(int taskId, int sub);
 // The station group of a task id and number.

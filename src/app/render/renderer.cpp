@@ -14,6 +14,11 @@ namespace {
 Uint8 byte(float f) {
     return static_cast<Uint8>(std::lround(std::clamp(f, 0.0f, 1.0f) * 255.0f));
 }
+// The F3 box's text size on an output of that width, and its distance from the output's edges.
+float overlayPixels(int width) {
+    return std::max(11.0f, static_cast<float>(width) / 90.0f);
+}
+constexpr float kOverlayMargin = 8;
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer& sdl, RendererOptions options)
@@ -45,28 +50,37 @@ void Renderer::draw(const engine::Scene& scene) {
     const auto fit = CanvasFit::forOutput(w, h);
     screens_.draw(items, fit);
     CameraViews::draw(scene, items, fit, world_, sdl_);
-    if (!overlay_.empty()) drawOverlay(w);
+    if (!overlay_.empty()) drawOverlay(w, h);
     text_.endFrame();
 }
 
-void Renderer::drawOverlay(int width) {
-    float px = std::max(11.0f, static_cast<float>(width) / 90.0f);
-    float lineH = px * 1.3f, pad = px * 0.6f;
+SDL_FRect Renderer::overlayArea(int width, int height) {
+    if (overlay_.empty()) return {};
+    const float px = overlayPixels(width);
+    const float lineH = px * 1.3f, pad = px * 0.6f;
     float boxW = 0;
     for (const auto& l : overlay_) boxW = std::max(boxW, text_.measure(l, px, false));
     boxW += 2 * pad;
-    float boxH = lineH * static_cast<float>(overlay_.size()) + 2 * pad;
+    const float boxH = lineH * static_cast<float>(overlay_.size()) + 2 * pad;
+    return {kOverlayMargin, static_cast<float>(height) - kOverlayMargin - boxH, boxW, boxH};
+}
+
+void Renderer::drawOverlay(int width, int height) {
+    const SDL_FRect box = overlayArea(width, height);
+    const float px = overlayPixels(width);
+    const float lineH = px * 1.3f, pad = px * 0.6f;
     Affine t;
     painter_.setTransform(t);
-    painter_.roundedRect({8, -8 - boxH}, {8 + boxW, -8}, pad, engine::Theme::backdrop);
+    // The painter's y grows upwards from the output's top edge.
+    painter_.roundedRect({box.x, -(box.y + box.h)}, {box.x + box.w, -box.y}, pad, engine::Theme::backdrop);
     for (size_t i = 0; i < overlay_.size(); ++i) {
-        TextBox box;
-        box.rect = {8 + pad, 8 + pad + lineH * static_cast<float>(i), boxW, lineH};
-        box.pixels = px;
-        box.color = engine::Theme::overlayInk;
-        box.align = TextBox::Align::Left;
-        box.wrap = false;
-        text_.draw(overlay_[i], box);
+        TextBox line;
+        line.rect = {box.x + pad, box.y + pad + lineH * static_cast<float>(i), box.w, lineH};
+        line.pixels = px;
+        line.color = engine::Theme::overlayInk;
+        line.align = TextBox::Align::Left;
+        line.wrap = false;
+        text_.draw(overlay_[i], line);
     }
 }
 

@@ -51,8 +51,11 @@ class Renderer {
     // The window's pointer, for the buttons' hover and pressed looks.
     void setPointer(PointerState pointer) { screens_.setPointer(std::move(pointer)); }
 
-    // Lines shown in a small box in the top-left corner (frames per second, ping, ...); empty hides it.
+    // Lines shown in a small box in the bottom-left corner (frames per second, ping, ...), where it covers
+    // none of the round's controls nor the task list; empty hides it.
     void setOverlay(std::vector<std::string> lines) { overlay_ = std::move(lines); }
+    // The box's output pixels on an output of that size; empty while there are no lines.
+    SDL_FRect overlayArea(int width, int height);
 
     // The looks by sprite name; add to it to give new sprites their look.
     SpriteLooks& looks() { return looks_; }
@@ -63,7 +66,7 @@ class Renderer {
     static std::string hitTest(const engine::Scene& scene, float x, float y, int width, int height);
 
   private:
-    void drawOverlay(int width);
+    void drawOverlay(int width, int height);
 
     SDL_Renderer* sdl_;
     RendererOptions options_;

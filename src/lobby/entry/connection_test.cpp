@@ -37,15 +37,11 @@ realtime::RealtimeClient* ConnectionTest::network() const {
 }
 
 void ConnectionTest::onEnable() {
-    if (auto* n = network(); n && !listening_) {
-        n->addListener(*this);
-        listening_ = true;
-    }
+    listening_.listen(client(), *this, true);
 }
 
 void ConnectionTest::onDisable() {
-    if (auto* n = network(); n && listening_) n->removeListener(*this);
-    listening_ = false;
+    listening_.listen(client(), *this, false);
 }
 
 void ConnectionTest::start() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "lobby/entry/lobby_names.h"
+#include "lobby/entry/lobby_network.h"
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_singleton.h"
@@ -60,7 +61,7 @@ class ConnectionTest : public engine::Component, private realtime::RealtimeListe
 
     realtime::RealtimeClient* network() const;
 
-    bool listening_ = false;
+    NetworkListening listening_;
     bool lobbyRequested_ = false;
     // Set while an unanswered attempt is being dropped for the next one, so its end is not taken for a loss.
     bool droppingAttempt_ = false;

@@ -22,15 +22,11 @@ void CreateOrJoinRoomCanvas::Hide() {
 
 void CreateOrJoinRoomCanvas::onEnable() {
     // It listens while hidden too: only then can it be shown again.
-    if (realtime::RealtimeClient* n = networkOf(client()); n && !listening_) {
-        n->addListener(*this);
-        listening_ = true;
-    }
+    listening_.listen(client(), *this, true);
 }
 
 void CreateOrJoinRoomCanvas::onDestroy() {
-    if (realtime::RealtimeClient* n = networkOf(client()); n && listening_) n->removeListener(*this);
-    listening_ = false;
+    listening_.listen(client(), *this, false);
 }
 
 }  // namespace jelly::lobby

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lobby/entry/lobby_network.h"
 #include "platform/engine/component.h"
 #include "platform/realtime/realtime_listener.h"
 
@@ -23,7 +24,7 @@ class CreateOrJoinRoomCanvas : public engine::Component, private realtime::Realt
 
   private:
     void onJoinedRoom() override { Hide(); }
-    bool listening_ = false;
+    NetworkListening listening_;
 };
 
 }  // namespace jelly::lobby

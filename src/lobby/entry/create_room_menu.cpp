@@ -1,6 +1,6 @@
 #include "lobby/entry/create_room_menu.h"
 
-#include "content/scene_names.h"
+#include "core/match_scenes.h"
 #include "lobby/entry/entry_texts.h"
 #include "lobby/entry/entry_tunables.h"
 #include "lobby/entry/game_settings.h"
@@ -43,15 +43,11 @@ realtime::RealtimeClient* CreateRoomMenu::network() const {
 }
 
 void CreateRoomMenu::onEnable() {
-    if (auto* n = network(); n && !listening_) {
-        n->addListener(*this);
-        listening_ = true;
-    }
+    listening_.listen(client(), *this, true);
 }
 
 void CreateRoomMenu::onDisable() {
-    if (auto* n = network(); n && listening_) n->removeListener(*this);
-    listening_ = false;
+    listening_.listen(client(), *this, false);
 }
 
 void CreateRoomMenu::start() {
@@ -103,7 +99,7 @@ void CreateRoomMenu::onCreatedRoom() {
     // Hidden until the match manager opens it again from the host's running match scene.
     n->setRoomOpen(false);
     n->setRoomVisible(false);
-    n->loadScene(content::SceneNames::gameBuildIndex, std::string(content::SceneNames::game));
+    n->loadScene(core::MatchScenes::gameIndex, std::string(core::MatchScenes::game));
 }
 
 void CreateRoomMenu::onCreateRoomFailed(std::int32_t code, const std::string& message) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "lobby/entry/lobby_network.h"
 #include "platform/engine/component.h"
 #include "platform/engine/scene_singleton.h"
 #include "platform/realtime/realtime_listener.h"
@@ -56,7 +57,7 @@ class CreateRoomMenu : public engine::Component, private realtime::RealtimeListe
 
     realtime::RealtimeClient* network() const;
 
-    bool listening_ = false;
+    NetworkListening listening_;
     // Keeps this one as the client's current one while it lives.
     engine::SceneSingleton<CreateRoomMenu> registration_;
 };

@@ -9,4 +9,14 @@ realtime::RealtimeClient* networkOf(engine::Client& client) {
     return s ? &s->network() : nullptr;
 }
 
+void NetworkListening::listen(engine::Client& client, realtime::RealtimeListener& listener, bool on) {
+    if (on && !network_) {
+        network_ = networkOf(client);
+        if (network_) network_->addListener(listener);
+    } else if (!on && network_) {
+        network_->removeListener(listener);
+        network_ = nullptr;
+    }
+}
+
 }  // namespace jelly::lobby

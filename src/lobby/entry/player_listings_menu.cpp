@@ -1,7 +1,7 @@
 #include "lobby/entry/player_listings_menu.h"
 
-#include "content/scene_names.h"
 #include "core/event_router.h"
+#include "core/match_scenes.h"
 #include "lobby/entry/current_room_canvas.h"
 #include "lobby/entry/leave_room_menu.h"
 #include "lobby/entry/lobby_network.h"
@@ -66,13 +66,7 @@ void PlayerListingsMenu::onDestroy() {
 }
 
 void PlayerListingsMenu::listen(bool on) {
-    realtime::RealtimeClient* n = networkOf(client());
-    if (!n || listening_ == on) return;
-    if (on)
-        n->addListener(*this);
-    else
-        n->removeListener(*this);
-    listening_ = on;
+    listening_.listen(client(), *this, on);
 }
 
 void PlayerListingsMenu::AddPlayerListing(const realtime::Player& player) {
@@ -128,7 +122,7 @@ void PlayerListingsMenu::OnClick_StartGame() {
     if (!n || !n->inRoom() || !n->isHost()) return;
     n->setRoomOpen(false);
     n->setRoomVisible(false);
-    n->loadScene(content::SceneNames::gameBuildIndex, std::string(content::SceneNames::game));
+    n->loadScene(core::MatchScenes::gameIndex, std::string(core::MatchScenes::game));
 }
 
 }  // namespace jelly::lobby

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "lobby/entry/lobby_network.h"
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
 #include "platform/realtime/realtime_listener.h"
@@ -53,7 +54,7 @@ class PlayerListingsMenu : public engine::Component, private realtime::RealtimeL
 
     std::vector<engine::ObjectId> _listings;
     bool _ready = false;
-    bool listening_ = false;
+    NetworkListening listening_;
 };
 
 }  // namespace jelly::lobby

@@ -99,13 +99,7 @@ void RoomListingsMenu::onDestroy() {
 }
 
 void RoomListingsMenu::listen(bool on) {
-    realtime::RealtimeClient* n = networkOf(client());
-    if (!n || listening_ == on) return;
-    if (on)
-        n->addListener(*this);
-    else
-        n->removeListener(*this);
-    listening_ = on;
+    listening_.listen(client(), *this, on);
 }
 
 }  // namespace jelly::lobby

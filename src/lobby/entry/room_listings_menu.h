@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "lobby/entry/lobby_network.h"
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
 #include "platform/realtime/realtime_listener.h"
@@ -47,7 +48,7 @@ class RoomListingsMenu : public engine::Component, private realtime::RealtimeLis
     void listen(bool on);
 
     std::vector<engine::ObjectId> _listings;
-    bool listening_ = false;
+    NetworkListening listening_;
 };
 
 }  // namespace jelly::lobby

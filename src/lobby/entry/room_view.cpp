@@ -47,13 +47,7 @@ void RoomView::onDestroy() {
 }
 
 void RoomView::listen(bool on) {
-    realtime::RealtimeClient* n = networkOf(client());
-    if (!n || listening_ == on) return;
-    if (on)
-        n->addListener(*this);
-    else
-        n->removeListener(*this);
-    listening_ = on;
+    listening_.listen(client(), *this, on);
 }
 
 void RoomView::Show() {

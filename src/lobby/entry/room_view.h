@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "lobby/entry/lobby_network.h"
 #include "platform/engine/component.h"
 #include "platform/realtime/realtime_listener.h"
 #include "protocol/room_keys.h"
@@ -41,7 +42,7 @@ class RoomView : public engine::Component, private realtime::RealtimeListener {
     // The panel shown before the lobby was joined asks again once it is.
     void onJoinedLobby() override { Show(); }
     void listen(bool on);
-    bool listening_ = false;
+    NetworkListening listening_;
 };
 
 }  // namespace jelly::lobby

@@ -30,16 +30,9 @@ CableScreen CableTemplate::build(engine::Scene& s, engine::GameObject* parent) {
     auto& root = *s.findById(frame.root);
     auto& win = *s.findById(frame.window);
     CableScreen ids{frame.root, frame.window, {}, {}, {}};
-    auto& master = root.addComponent<CableTaskMaster>();
-    master.tablet = std::string(TaskNames::tabletTemplate);
-    master.completed = std::string(TaskNames::completedSound);
-    master.open = std::string(TaskNames::openSound);
+    auto& master = TaskScreens::addGame<CableTaskMaster>(root);
     master.movedSound = std::string(TaskNames::movedSound);
-    root.addComponent<engine::SoundSource>();
-    ids.hint = ui.text(&win, "Hint", engine::at({0, 170}, {680, 36}), "Turn every piece to match its socket.",
-                       Size::note)
-                   .gameObject()
-                   .id();
+    ids.hint = TaskScreens::hint(ui, win, "Turn every piece to match its socket.", 170, 680);
     for (int i = 1; i <= TasksTunables::cableCount; ++i) {
         const float x = -270.0f + 180.0f * static_cast<float>(i - 1);
         auto& socket =

@@ -43,12 +43,10 @@ CleanScreen CleanTemplate::build(engine::Scene& s, engine::GameObject* parent) {
     master.put = std::string(RepairNames::put);
     master.swipe = std::string(RepairNames::swipe);
     root.addComponent<engine::SoundSource>();
-    ids.hint = ui.text(&win, "Hint", engine::at({0, 185}, {700, 36}),
-                       loc.pick("Hold the button and rub every dirt spot away.",
-                                "Mantén pulsado y frota cada mancha."),
-                       Size::note)
-                   .gameObject()
-                   .id();
+    ids.hint = TaskScreens::hint(
+        ui, win,
+        loc.pick("Hold the button and rub every dirt spot away.", "Mantén pulsado y frota cada mancha."),
+        185);
     auto& lens = ui.panel(&win, "Lens", engine::at({0, 0}, {640, 330}), kLens);
     lens.getComponent<engine::Image>()->raycastTarget = false;
     for (int i = 1; i <= RepairTunables::dirtSpots; ++i) {

@@ -52,8 +52,7 @@ NumbersScreen CodePanelTemplates::buildNumbers(engine::Scene& s, engine::GameObj
     auto& game = root.addComponent<CoincidenciasTask>();
     game.open = std::string(N::openSound);
     root.addComponent<engine::SoundSource>();
-    ui.text(&win, "Hint", engine::at({0, 165}, {680, 36}), "Set each number to the one shown above it.",
-            Size::note);
+    TaskScreens::hint(ui, win, "Set each number to the one shown above it.", 165, 680);
     for (size_t i = 0; i < 3; ++i) {
         auto& well =
             ui.panel(&win, numbered("NumberWell", i), engine::at({kColumns[i], 80}, {150, 90}), Theme::inset);
@@ -126,8 +125,7 @@ ClockScreen CodePanelTemplates::buildClock(engine::Scene& s, engine::GameObject*
     game.wrong = std::string(N::wrongSound);
     game.prefabWrong = std::string(N::wrongTemplate);
     root.addComponent<engine::SoundSource>();
-    ui.text(&win, "Hint", engine::at({0, 170}, {680, 36}), "Set the marked clock to the time above it.",
-            Size::note);
+    TaskScreens::hint(ui, win, "Set the marked clock to the time above it.", 170, 680);
     for (size_t i = 0; i < 3; ++i) {
         auto& body =
             ui.panel(&win, numbered("Clock", i), engine::at({kColumns[i], 40}, {200, 220}), Theme::inset);

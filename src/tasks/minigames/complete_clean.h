@@ -1,29 +1,26 @@
 #pragma once
 
-#include <string>
-
-#include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
+#include "tasks/minigames/repair_completion.h"
 
 namespace jelly::tasks {
 
 // The teleport repair's root: counts the dirt spots wiped away; after the tenth the teleport system works
-// again for everybody. It closes itself once the system is repaired, whoever repaired it.
-class CompleteClean : public engine::Component {
+// again for everybody.
+class CompleteClean : public RepairCompletion {
   public:
-    void update() override;
-
     // One more spot is gone.
     void newClean();
-    void onCompleteFusil();
-    void onCompleteFusil2();
     // Bound to the close control.
-    void Close();
+    void Close() { closeScreen(); }
 
     int cleanCount = 0;
     // The pointing finger shown until the first spot goes.
     engine::ObjectId dedo = 0;
-    std::string put, swipe;
+
+  protected:
+    bool failing() const override;
+    void repair() override;
 };
 
 }  // namespace jelly::tasks

@@ -22,10 +22,7 @@ CrowbarScreen CrowbarTemplate::build(engine::Scene& s, engine::GameObject* paren
     auto& win = *s.findById(frame.window);
     root.addComponent<engine::SoundSource>();
     CrowbarScreen ids{frame.root, frame.window, {}, {}, {}, {}, {}};
-    ids.hint = ui.text(&win, "Hint", engine::at({0, 170}, {700, 36}),
-                       "Hold the crowbar and work it loose, then pull it out.", Theme::FontSize::note)
-                   .gameObject()
-                   .id();
+    ids.hint = TaskScreens::hint(ui, win, "Hold the crowbar and work it loose, then pull it out.", 170);
     ui.image(&win, "Housing", engine::at({0, -70}, {600, 250}), "crowbar_housing", Theme::inset);
     ids.lid = ui.image(&win, std::string(Crowbar::lidName), engine::at({0, 40}, {460, 54}), "crowbar_lid",
                        Theme::border)

@@ -26,7 +26,6 @@ constexpr engine::Vec2 kFuseSize{90, 170};
 
 FusilScreen FusilTemplate::build(engine::Scene& s, engine::GameObject* parent) {
     using engine::Theme;
-    using Size = Theme::FontSize;
     const engine::ScreenBuilder ui(s);
     auto& loc = s.client().localization();
     const auto frame =
@@ -38,12 +37,10 @@ FusilScreen FusilTemplate::build(engine::Scene& s, engine::GameObject* parent) {
     master.put = std::string(RepairNames::put);
     master.swipe = std::string(RepairNames::swipe);
     root.addComponent<engine::SoundSource>();
-    ids.hint = ui.text(&win, "Hint", engine::at({0, 170}, {700, 36}),
-                       loc.pick("Hold a burnt fuse and wiggle it loose, then drag it out.",
-                                "Mantén un fusible quemado, muévelo hasta soltarlo y sácalo."),
-                       Size::note)
-                   .gameObject()
-                   .id();
+    ids.hint = TaskScreens::hint(ui, win,
+                                 loc.pick("Hold a burnt fuse and wiggle it loose, then drag it out.",
+                                          "Mantén un fusible quemado, muévelo hasta soltarlo y sácalo."),
+                                 170);
     for (int i = 1; i <= RepairTunables::fuseCount; ++i) {
         const float x = -200.0f + 200.0f * static_cast<float>(i - 1);
         ui.panel(&win, "Socket" + std::to_string(i), engine::at({x, 10}, {110, 190}), kSocket);

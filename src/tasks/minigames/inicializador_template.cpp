@@ -21,13 +21,8 @@ InicializadorScreen InicializadorTemplate::build(engine::Scene& s, engine::GameO
     auto& root = *s.findById(frame.root);
     auto& win = *s.findById(frame.window);
     InicializadorScreen ids{frame.root, frame.window, {}, {}, {}, {}};
-    auto& master = root.addComponent<Inicializador_Master>();
-    master.tablet = std::string(TaskNames::tabletTemplate);
-    master.completed = std::string(TaskNames::completedSound);
-    master.open = std::string(TaskNames::openSound);
-    root.addComponent<engine::SoundSource>();
-    ui.text(&win, "Hint", engine::at({0, 160}, {680, 36}), "Switch it on, then come back when it is ready.",
-            Size::note);
+    auto& master = TaskScreens::addGame<Inicializador_Master>(root);
+    TaskScreens::hint(ui, win, "Switch it on, then come back when it is ready.", 160, 680);
     auto& power = ui.imageButton(&win, TaskNames::initialiserPower, engine::at({-170, -10}, {200, 200}),
                                  "power_switch", Theme::danger);
     power.addListener([&master] { master.poweron(); });

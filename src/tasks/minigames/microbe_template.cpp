@@ -29,16 +29,9 @@ MicrobeScreen MicrobeTemplate::build(engine::Scene& s, engine::GameObject* paren
     auto& root = *s.findById(frame.root);
     auto& win = *s.findById(frame.window);
     MicrobeScreen ids{frame.root, frame.window, {}, {}, {}, {}, {}};
-    auto& master = root.addComponent<SmashInsectMaster>();
-    master.tablet = std::string(TaskNames::tabletTemplate);
-    master.completed = std::string(TaskNames::completedSound);
-    master.open = std::string(TaskNames::openSound);
+    auto& master = TaskScreens::addGame<SmashInsectMaster>(root);
     master.insectVariatons = {"microbe:1", "microbe:2", "microbe:3", "microbe:4"};
-    root.addComponent<engine::SoundSource>();
-    ids.hint = ui.text(&win, "Hint", engine::at({0, 180}, {700, 36}), "Tap every microbe on the dish.",
-                       Theme::FontSize::note)
-                   .gameObject()
-                   .id();
+    ids.hint = TaskScreens::hint(ui, win, "Tap every microbe on the dish.", 180);
     auto& dish = ui.image(&win, "Dish", engine::at({0, -30}, kDishSize), "petri_dish", Theme::inset);
     auto& splashes = ui.node(&dish, "Splashes", engine::at({0, 0}, kDishSize));
     ids.dish = dish.id();

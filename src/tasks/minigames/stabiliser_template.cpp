@@ -29,16 +29,9 @@ StabiliserScreen StabiliserTemplate::build(engine::Scene& s, engine::GameObject*
     auto& root = *s.findById(frame.root);
     auto& win = *s.findById(frame.window);
     StabiliserScreen ids{frame.root, frame.window, {}, {}, {}, {}, {}, {}};
-    auto& master = root.addComponent<Estabilizador_Master>();
-    master.tablet = std::string(TaskNames::tabletTemplate);
-    master.completed = std::string(TaskNames::completedSound);
-    master.open = std::string(TaskNames::openSound);
+    auto& master = TaskScreens::addGame<Estabilizador_Master>(root);
     master.wrong = "stabiliser_wrong";
-    root.addComponent<engine::SoundSource>();
-    ids.hint = ui.text(&win, "Hint", engine::at({0, 170}, {700, 36}),
-                       "Hold each button; let go when its bar reaches the mark.", Theme::FontSize::note)
-                   .gameObject()
-                   .id();
+    ids.hint = TaskScreens::hint(ui, win, "Hold each button; let go when its bar reaches the mark.", 170);
     for (size_t i = 0; i < StabiliserScreen::bars; ++i) {
         const std::string n = std::to_string(i + 1);
         ui.panel(&win, "Track" + n, engine::at({kBarX, kRowY[i]}, kBarSize), Theme::inset);
