@@ -186,7 +186,10 @@ TEST_F(RoundScreens, TheInnocentSeesItsControlsItsOwnStationsLitAndItsName) {
     shot->draw(scene());
     if (const char* dir = std::getenv("JELLY_SCREENSHOT_DIR"))
         shot->savePng(std::filesystem::path(dir) / "round-innocent-f3.png");
-    EXPECT_EQ(count(*shot, tasks, whiteish), listInk) << "the task list reads the same under the F3 box";
+    // The vision's soft edge crosses the list and moves a pixel or two between draws; a box over the list
+    // would take hundreds.
+    EXPECT_NEAR(count(*shot, tasks, whiteish), listInk, listInk / 100)
+        << "the task list reads the same under the F3 box";
     const SDL_FRect box = renderer.overlayArea(kWidth, kHeight);
     const bool apart =
         box.x >= static_cast<float>(tasks.x + tasks.w) || box.x + box.w <= static_cast<float>(tasks.x) ||

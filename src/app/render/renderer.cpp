@@ -62,7 +62,9 @@ SDL_FRect Renderer::overlayArea(int width, int height) {
     for (const auto& l : overlay_) boxW = std::max(boxW, text_.measure(l, px, false));
     boxW += 2 * pad;
     const float boxH = lineH * static_cast<float>(overlay_.size()) + 2 * pad;
-    return {kOverlayMargin, static_cast<float>(height) - kOverlayMargin - boxH, boxW, boxH};
+    // The bottom middle: the task list holds the upper-left corner and the small map the lower-left one.
+    return {(static_cast<float>(width) - boxW) / 2, static_cast<float>(height) - kOverlayMargin - boxH, boxW,
+            boxH};
 }
 
 void Renderer::drawOverlay(int width, int height) {

@@ -51,7 +51,7 @@ class Renderer {
     // The window's pointer, for the buttons' hover and pressed looks.
     void setPointer(PointerState pointer) { screens_.setPointer(std::move(pointer)); }
 
-    // Lines shown in a small box in the bottom-left corner (frames per second, ping, ...), where it covers
+    // Lines shown in a small box at the bottom middle (frames per second, ping, ...), where it covers
     // none of the round's controls nor the task list; empty hides it.
     void setOverlay(std::vector<std::string> lines) { overlay_ = std::move(lines); }
     // The box's output pixels on an output of that size; empty while there are no lines.
