@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace jelly::bots {
@@ -52,9 +53,10 @@ struct BotTunables {
     // A deserter keeps this close to the player it follows, and fires at a lone one within `fireDistance`.
     static constexpr float followDistance = 1.5f;
     static constexpr float fireDistance = 3.5f;
-    // The share of targets a deserter fires at even with one more player in sight, as an impatient person
-    // would, and so now and then leaves a witness.
-    static constexpr float boldShotChance = 0.35f;
+    // The share of targets a deserter fires at even with up to `boldCrowd` players in sight (the target
+    // included), as an impatient person would, and so now and then leaves a witness.
+    static constexpr float boldShotChance = 0.5f;
+    static constexpr size_t boldCrowd = 3;
     // Seconds the stick points at the lone target before the deserter fires, so the aim has reached the room.
     static constexpr double aimSettleSeconds = 0.25;
     // Seconds beyond the bullet's flight that the aim leads a walking target (the shot's release and the
@@ -88,6 +90,8 @@ struct BotTunables {
     // `bodyWitnessReach` when the body is first seen stood at it.
     static constexpr float shooterReach = 1.5f;
     static constexpr float bodyWitnessReach = 3.0f;
+    // The avatar nearest a player's death puff within this distance (a shot's range) killed it.
+    static constexpr float killWitnessReach = 4.0f;
     // A body or the emergency point is used from this close; a body not reached within
     // `reportGiveUpSeconds` is tried from where the bot stands. The emergency point's area is 4 wide and the
     // table around it keeps a walker nearly 2 away, so any spot within 1.9 of its centre stands inside it.

@@ -72,7 +72,7 @@ void DeserterBehaviour::step(const BotView& view, BotContext& c) {
         c.walker.goTo(nearest->at);
     else
         c.walker.stop();
-    const bool alone = view.others.size() == 1 || (bold_ && view.others.size() == 2);
+    const bool alone = view.others.size() == 1 || (bold_ && view.others.size() <= BotTunables::boldCrowd);
     if (!alone || nearest->distance > BotTunables::fireDistance) {
         aimedSince_ = -1;
         c.controls.stick(std::string(K::rightStick), {});

@@ -53,6 +53,16 @@ void MeetingBehaviour::observe(const BotView& view) {
                 from = &o;
         if (from) shooters_.insert(from->object);
     }
+    // A player seen dying: the one nearest it, within a shot's reach, is the killer as far as this bot knows.
+    for (const auto& d : view.deaths) {
+        if (!deathsSeen_.insert(d.object).second) continue;
+        const SeenAvatar* near = nullptr;
+        for (const auto& o : view.others)
+            if (engine::distance(o.at, d.at) <= BotTunables::killWitnessReach &&
+                (!near || engine::distance(o.at, d.at) < engine::distance(near->at, d.at)))
+                near = &o;
+        if (near) shooters_.insert(near->object);
+    }
     for (const auto& body : view.bodies) {
         if (nearBody_.count(body.object)) continue;
         const SeenAvatar* near = nullptr;
@@ -73,6 +83,7 @@ std::optional<engine::ObjectId> MeetingBehaviour::suspect() const {
 void MeetingBehaviour::forgetRound() {
     shooters_.clear();
     bulletsSeen_.clear();
+    deathsSeen_.clear();
     nearBody_.clear();
     bodiesTried_.clear();
     body_ = reportedBody_ = 0;

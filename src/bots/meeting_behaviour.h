@@ -36,9 +36,11 @@ class MeetingBehaviour {
     // A new round: what was seen in the last one no longer counts.
     void forgetRound();
 
-    // Avatars seen shooting, and the avatar seen nearest each body when it was first seen.
+    // Avatars seen shooting or standing over a player as it died, and the avatar seen nearest each body when
+    // it was first seen.
     std::set<engine::ObjectId> shooters_;
     std::set<engine::ObjectId> bulletsSeen_;
+    std::set<engine::ObjectId> deathsSeen_;
     std::map<engine::ObjectId, engine::ObjectId> nearBody_;
     std::set<engine::ObjectId> bodiesTried_;
     engine::ObjectId body_ = 0;
