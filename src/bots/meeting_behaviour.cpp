@@ -209,7 +209,7 @@ int MeetingBehaviour::chooseSeat(const BotView& view, BotContext& c, engine::Sce
         living.push_back(n);
         if (shotNames.count(name) && !shooterSeat) shooterSeat = n;
         if (nearNames.count(name) && !nearSeat) nearSeat = n;
-        if (auto* mark = jelly->findChild(std::string(N::suspectMark)); mark && mark->activeSelf())
+        if (auto* mark = seat->findChild(std::string(N::suspectMark)); mark && mark->activeSelf())
             markedSeat = n;
     }
     if (view.role && *view.role == core::Roles::Deserter) {
