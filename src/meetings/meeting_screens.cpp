@@ -235,7 +235,8 @@ GameObject& buildTablet(Scene& s, GameObject* parent) {
     auto& r = root(ui, parent, N::tabletTemplate, kWindowOrder);
     r.setTag("Vote_UI");
     auto& t = r.addComponent<Vote_Tablet>();
-    auto& w = ui.panel(&r, "Tablet", at({0, 0}, {560, 320}), Theme::window);
+    // Over the seats, so the chat beside them stays readable.
+    auto& w = ui.panel(&r, "Tablet", at({kSeatsCentre, 0}, {560, 320}), Theme::window);
     t.Head = jelly(ui, &w, "Head", at({0, 80}, {110, 90})).id();
     t.PlayerName = ui.boldText(&w, "PlayerName", at({0, -10}, {540, 50}), "", Size::body).gameObject().id();
     ui.button(&w, N::voteYes, at({-110, -100}, {180, 70}), "SÍ", Size::large, Theme::accent)
