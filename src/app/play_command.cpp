@@ -71,9 +71,20 @@ engine::ClientConfig playerConfig(unsigned long long seed) {
 int runFrames(session::GameSession& me, const window::FrameCallback& step, const PlayOptions& o) {
     std::string error;
     auto vision = [&me](render::Renderer& r) { r.setVision(game::screenVision(me.client().scene())); };
+    // The size is the window's, or the screenshot's when there is no window.
+    std::optional<std::pair<int, int>> size;
+    if (!o.windowed.empty()) {
+        size = window::WindowClient::parseSize(o.windowed);
+        if (!size) {
+            std::fprintf(stderr, "jelly play: --windowed takes WIDTHxHEIGHT, such as 1280x720, not \"%s\".\n",
+                         o.windowed.c_str());
+            return 2;
+        }
+    }
     if (!o.screenshot.empty()) {
         window::HeadlessOptions ho;
         ho.beforeDraw = vision;
+        if (size) ho.width = size->first, ho.height = size->second;
         if (!window::runHeadless(o.frames, o.screenshot, step, me, &error, ho)) {
             std::fprintf(stderr, "jelly play: %s\n", error.c_str());
             return 1;
@@ -81,13 +92,7 @@ int runFrames(session::GameSession& me, const window::FrameCallback& step, const
         return 0;
     }
     window::WindowOptions wo;
-    if (!o.windowed.empty()) {
-        auto size = window::WindowClient::parseSize(o.windowed);
-        if (!size) {
-            std::fprintf(stderr, "jelly play: --windowed takes WIDTHxHEIGHT, such as 1280x720, not \"%s\".\n",
-                         o.windowed.c_str());
-            return 2;
-        }
+    if (size) {
         wo.width = size->first;
         wo.height = size->second;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace jelly::bots {
@@ -52,6 +53,10 @@ struct BotTunables {
     // A deserter keeps this close to the player it follows, and fires at a lone one within `fireDistance`.
     static constexpr float followDistance = 1.5f;
     static constexpr float fireDistance = 3.5f;
+    // The share of targets a deserter fires at even with up to `boldCrowd` players in sight (the target
+    // included), as an impatient person would, and so now and then leaves a witness.
+    static constexpr float boldShotChance = 0.5f;
+    static constexpr size_t boldCrowd = 3;
     // Seconds the stick points at the lone target before the deserter fires, so the aim has reached the room.
     static constexpr double aimSettleSeconds = 0.25;
     // Seconds beyond the bullet's flight that the aim leads a walking target (the shot's release and the
@@ -85,10 +90,13 @@ struct BotTunables {
     // `bodyWitnessReach` when the body is first seen stood at it.
     static constexpr float shooterReach = 1.5f;
     static constexpr float bodyWitnessReach = 3.0f;
+    // The avatar nearest a player's death puff within this distance (a shot's range) killed it.
+    static constexpr float killWitnessReach = 4.0f;
     // A body or the emergency point is used from this close; a body not reached within
-    // `reportGiveUpSeconds` is tried from where the bot stands.
+    // `reportGiveUpSeconds` is tried from where the bot stands. The emergency point's area is 4 wide and the
+    // table around it keeps a walker nearly 2 away, so any spot within 1.9 of its centre stands inside it.
     static constexpr float reportReach = 0.9f;
-    static constexpr float callReach = 1.5f;
+    static constexpr float callReach = 1.9f;
     static constexpr double reportGiveUpSeconds = 12.0;
     // The chance that a bot means to call an emergency meeting in a round, and when (seconds into its
     // play); a call not made within `callGiveUpSeconds` of its time is given up.
@@ -96,8 +104,14 @@ struct BotTunables {
     static constexpr float callAfterMin = 30.0f;
     static constexpr float callAfterMax = 120.0f;
     static constexpr double callGiveUpSeconds = 30.0;
-    // An innocent with no shooter in mind votes for a random player with this chance, else skips.
-    static constexpr float randomVoteChance = 0.15f;
+    // A bot at the open panel waits for the call cooldown it shows when at most this many seconds are left.
+    static constexpr int callWaitSeconds = 30;
+    // An innocent with no shooter in mind follows the suspect the reporter named with `followChance`, and
+    // otherwise votes for a random player with `randomVoteChance`, else skips; a deserter votes for an
+    // innocent with `deserterVoteChance`, else skips.
+    static constexpr float followChance = 0.6f;
+    static constexpr float randomVoteChance = 0.1f;
+    static constexpr float deserterVoteChance = 0.6f;
     // A bot votes within this many seconds of the voting phase's start.
     static constexpr double voteWithinSeconds = 6.0;
     // Vision distance assumed when the client's own vision value is not there yet.

@@ -40,6 +40,8 @@ struct BotView {
     // The bodies (shown ones) and bullets in flight within vision.
     std::vector<SeenAvatar> bodies;
     std::vector<SeenAvatar> bullets;
+    // The smoke puffs of deaths within vision: where a player has just been killed.
+    std::vector<SeenAvatar> deaths;
     // Every avatar the scene shows, the own included (the waiting room shows them all).
     int avatarsShown = 0;
     // Where this player's highlighted stations stand.

@@ -58,6 +58,7 @@ void DeserterBehaviour::step(const BotView& view, BotContext& c) {
     wanderGoal_.reset();
     if (nearest->object != target_) {
         target_ = nearest->object;
+        bold_ = c.random.value() < BotTunables::boldShotChance;
         aimedSince_ = -1;
         lastSeenTime_ = -1;
         targetVelocity_ = {};
@@ -71,7 +72,7 @@ void DeserterBehaviour::step(const BotView& view, BotContext& c) {
         c.walker.goTo(nearest->at);
     else
         c.walker.stop();
-    const bool alone = view.others.size() == 1;
+    const bool alone = view.others.size() == 1 || (bold_ && view.others.size() <= BotTunables::boldCrowd);
     if (!alone || nearest->distance > BotTunables::fireDistance) {
         aimedSince_ = -1;
         c.controls.stick(std::string(K::rightStick), {});

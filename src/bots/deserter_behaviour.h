@@ -10,10 +10,11 @@
 
 namespace jelly::bots {
 
-// A deserter in play: follows the nearest player it sees, and once that player is alone inside its vision and
-// close, aims with the right stick where they are heading and fires as soon as the kill control is usable;
-// with nobody in sight it wanders between the map's landmarks. After a kill it often gets away through a
-// teleport pad, and now and then it shuts a door on the innocents it sees.
+// A deserter in play: follows the nearest player it sees, and once that player is alone inside its vision
+// (or, when it takes the risk for this target, with one more player looking on) and close, aims with the
+// right stick where they are heading and fires as soon as the kill control is usable; with nobody in sight it
+// wanders between the map's landmarks. After a kill it often gets away through a teleport pad, and now and
+// then it shuts a door on the innocents it sees.
 class DeserterBehaviour {
   public:
     void step(const BotView& view, BotContext& context);
@@ -24,6 +25,8 @@ class DeserterBehaviour {
     engine::Vec2 leadPoint(const SeenAvatar& target, engine::Vec2 self) const;
 
     engine::ObjectId target_ = 0;
+    // Whether it fires at this target even with a witness in sight, drawn once per target.
+    bool bold_ = false;
     engine::Vec2 targetVelocity_;
     engine::Vec2 lastSeenAt_;
     double lastSeenTime_ = -1;

@@ -1,5 +1,6 @@
 #include "bots/meeting_behaviour.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,16 @@ void MeetingBehaviour::observe(const BotView& view) {
                 from = &o;
         if (from) shooters_.insert(from->object);
     }
+    // A player seen dying: the one nearest it, within a shot's reach, is the killer as far as this bot knows.
+    for (const auto& d : view.deaths) {
+        if (!deathsSeen_.insert(d.object).second) continue;
+        const SeenAvatar* near = nullptr;
+        for (const auto& o : view.others)
+            if (engine::distance(o.at, d.at) <= BotTunables::killWitnessReach &&
+                (!near || engine::distance(o.at, d.at) < engine::distance(near->at, d.at)))
+                near = &o;
+        if (near) shooters_.insert(near->object);
+    }
     for (const auto& body : view.bodies) {
         if (nearBody_.count(body.object)) continue;
         const SeenAvatar* near = nullptr;
@@ -65,8 +76,19 @@ void MeetingBehaviour::observe(const BotView& view) {
 
 std::optional<engine::ObjectId> MeetingBehaviour::suspect() const {
     if (!shooters_.empty()) return *shooters_.begin();
-    if (auto it = nearBody_.find(body_); it != nearBody_.end() && it->second) return it->second;
+    if (auto it = nearBody_.find(reportedBody_); it != nearBody_.end() && it->second) return it->second;
     return std::nullopt;
+}
+
+void MeetingBehaviour::forgetRound() {
+    shooters_.clear();
+    bulletsSeen_.clear();
+    deathsSeen_.clear();
+    nearBody_.clear();
+    bodiesTried_.clear();
+    body_ = reportedBody_ = 0;
+    callAt_.reset();
+    callMeant_ = called_ = false;
 }
 
 bool MeetingBehaviour::onSuspects(const BotView& view, BotContext& c, engine::Scene& scene) {
@@ -104,6 +126,15 @@ bool MeetingBehaviour::onPanel(const BotView& view, BotContext& c, engine::Scene
         callMeant_ = false;
         return true;
     }
+    // The countdown of the last meeting still runs: a bot that means to call waits for it when it is short.
+    const std::string shownTime = textOf(label);
+    if (callMeant_ && !shownTime.empty() && shownTime.size() <= 3 &&
+        std::all_of(shownTime.begin(), shownTime.end(), [](char ch) { return ch >= '0' && ch <= '9'; }) &&
+        std::stoi(shownTime) <= BotTunables::callWaitSeconds) {
+        screenSince_ = view.time - BotTunables::readSeconds;
+        return true;
+    }
+    callMeant_ = false;
     c.controls.press(std::string(N::closePanel));
     return true;
 }
@@ -134,6 +165,7 @@ bool MeetingBehaviour::goReport(const BotView& view, BotContext& c) {
     c.walker.stop();
     c.controls.tapButton(std::string(N::actionButton));
     bodiesTried_.insert(body_);
+    reportedBody_ = body_;
     body_ = 0;
     return true;
 }
@@ -157,6 +189,43 @@ bool MeetingBehaviour::goCall(const BotView& view, BotContext& c, engine::Scene&
     return true;
 }
 
+int MeetingBehaviour::chooseSeat(const BotView& view, BotContext& c, engine::Scene& scene,
+                                 engine::GameObject& screen) const {
+    auto* self = scene.findWithTag("Player");
+    const std::string own = textOf(self ? self->findChild(std::string(core::AvatarParts::nameUI)) : nullptr);
+    // What this bot saw itself: a player shooting weighs more than one standing at a body.
+    std::set<std::string> shotNames, nearNames;
+    for (auto id : shooters_) shotNames.insert(labelOf(scene, id));
+    for (const auto& [body, who] : nearBody_)
+        if (who) nearNames.insert(labelOf(scene, who));
+    std::vector<int> living;
+    int shooterSeat = 0, nearSeat = 0, markedSeat = 0;
+    for (int n = 1; n <= 10; ++n) {
+        auto* seat = screen.findChild(std::to_string(n));
+        auto* jelly = seat ? seat->findChild(std::string(N::votador)) : nullptr;
+        if (!jelly || jelly->isBeingDestroyed()) continue;
+        const std::string name = textOf(seat->findChild(std::string(N::seatName)));
+        if (name.empty() || name == own) continue;
+        living.push_back(n);
+        if (shotNames.count(name) && !shooterSeat) shooterSeat = n;
+        if (nearNames.count(name) && !nearSeat) nearSeat = n;
+        if (auto* mark = seat->findChild(std::string(N::suspectMark)); mark && mark->activeSelf())
+            markedSeat = n;
+    }
+    if (view.role && *view.role == core::Roles::Deserter) {
+        // A deserter piles onto a named innocent, or picks one; it never names itself.
+        if (living.empty() || c.random.value() >= BotTunables::deserterVoteChance) return 0;
+        if (markedSeat) return markedSeat;
+        return living[static_cast<size_t>(c.random.range(0, static_cast<int>(living.size())))];
+    }
+    if (shooterSeat) return shooterSeat;
+    if (nearSeat) return nearSeat;
+    if (markedSeat && c.random.value() < BotTunables::followChance) return markedSeat;
+    if (!living.empty() && c.random.value() < BotTunables::randomVoteChance)
+        return living[static_cast<size_t>(c.random.range(0, static_cast<int>(living.size())))];
+    return 0;
+}
+
 void MeetingBehaviour::vote(const BotView& view, BotContext& c, engine::Scene& scene) {
     auto* screen = scene.find(std::string(N::tps));
     if (!screen || screen->isBeingDestroyed()) return;
@@ -165,31 +234,13 @@ void MeetingBehaviour::vote(const BotView& view, BotContext& c, engine::Scene& s
         voted_ = seatPressed_ = false;
         voteAt_ = -1;
         choice_ = 0;
-        const std::string own =
-            textOf(scene.findWithTag("Player")
-                       ? scene.findWithTag("Player")->findChild(std::string(core::AvatarParts::nameUI))
-                       : nullptr);
-        std::vector<int> living;
-        int shooterSeat = 0;
-        std::set<std::string> shooterNames;
-        for (auto id : shooters_) shooterNames.insert(labelOf(scene, id));
-        for (int n = 1; n <= 10; ++n) {
-            auto* seat = screen->findChild(std::to_string(n));
-            if (!seat || !seat->findChild(std::string(N::votador))) continue;
-            const std::string name = textOf(seat->findChild(std::string(N::seatName)));
-            if (name.empty() || name == own) continue;
-            living.push_back(n);
-            if (shooterNames.count(name)) shooterSeat = n;
-        }
-        const bool deserter = view.role && *view.role == core::Roles::Deserter;
-        if (shooterSeat && !deserter)
-            choice_ = shooterSeat;
-        else if (!living.empty() && c.random.value() < (deserter ? 0.5f : BotTunables::randomVoteChance))
-            choice_ = living[static_cast<size_t>(c.random.range(0, static_cast<int>(living.size())))];
     }
     if (voted_ || !view.alive || !shown(scene, "votar")) return;
-    if (voteAt_ < 0)
+    // Chosen when the voting starts, once the seats show their marks.
+    if (voteAt_ < 0) {
         voteAt_ = view.time + c.random.range(1.0f, static_cast<float>(BotTunables::voteWithinSeconds));
+        choice_ = chooseSeat(view, c, scene, *screen);
+    }
     if (view.time < voteAt_) return;
     if (choice_ == 0) {
         c.controls.press(std::string(N::skipButton));
@@ -210,7 +261,11 @@ bool MeetingBehaviour::step(const BotView& view, BotContext& c, engine::Scene& s
         vote(view, c, scene);
         return true;
     }
-    if (view.gameState != core::GameStates::Playing || !view.self) return false;
+    if (view.gameState != core::GameStates::Playing) {
+        if (view.gameState != core::GameStates::Meeting) forgetRound();
+        return false;
+    }
+    if (!view.self) return false;
     observe(view);
     if (onSuspects(view, c, scene) || onPanel(view, c, scene)) return true;
     const bool deserter = view.role && *view.role == core::Roles::Deserter;

@@ -30,13 +30,22 @@ class MeetingBehaviour {
     bool goCall(const BotView& view, BotContext& c, engine::Scene& scene);
     void vote(const BotView& view, BotContext& c, engine::Scene& scene);
     std::optional<engine::ObjectId> suspect() const;
+    // The seat (1 to 10) this bot votes for, 0 to skip, read from the voting screen as it opens.
+    int chooseSeat(const BotView& view, BotContext& c, engine::Scene& scene,
+                   engine::GameObject& screen) const;
+    // A new round: what was seen in the last one no longer counts.
+    void forgetRound();
 
-    // Avatars seen shooting, and the avatar seen nearest each body when it was first seen.
+    // Avatars seen shooting or standing over a player as it died, and the avatar seen nearest each body when
+    // it was first seen.
     std::set<engine::ObjectId> shooters_;
     std::set<engine::ObjectId> bulletsSeen_;
+    std::set<engine::ObjectId> deathsSeen_;
     std::map<engine::ObjectId, engine::ObjectId> nearBody_;
     std::set<engine::ObjectId> bodiesTried_;
     engine::ObjectId body_ = 0;
+    // The body this bot last tried to report, so the suspects screen names who stood at it.
+    engine::ObjectId reportedBody_ = 0;
     double headingSince_ = 0;
     double screenSince_ = -1;
     // The emergency call: when this bot means to make one, and whether it has this round.

@@ -90,6 +90,7 @@ const Perception::Indexes& Perception::indexesOf(engine::Scene& scene) {
         in.self = &s.tagged("Player");
         in.enemies = &s.tagged("Enemy");
         in.stations = &s.named(std::string(kStationsRoot));
+        in.deathPuffs = &s.named(std::string(kills::KillNames::poofTemplate));
         return in;
     });
 }
@@ -150,6 +151,12 @@ BotView Perception::look(session::GameSession& session) {
     };
     seen(kills::KillNames::tagBody, v.bodies);
     seen(kills::KillNames::tagBullet, v.bullets);
+    for (auto* o : in.deathPuffs->all()) {
+        if (o->isBeingDestroyed()) continue;
+        const engine::Vec2 at = o->position().xy();
+        const float d = engine::distance(self, at);
+        if (d <= vision && lineOfSight(scene, self, at)) v.deaths.push_back({o->id(), at, d});
+    }
     v.stations = stationsUnder(in.stations->first());
     lookAtDevices(scene, v);
     return v;

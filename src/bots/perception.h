@@ -40,6 +40,7 @@ class Perception {
         const engine::ObjectIndex* self = nullptr;
         const engine::ObjectIndex* enemies = nullptr;
         const engine::ObjectIndex* stations = nullptr;
+        const engine::ObjectIndex* deathPuffs = nullptr;
     };
     const Indexes& indexesOf(engine::Scene& scene);
     static std::vector<engine::Vec2> stationsUnder(const engine::GameObject* root);

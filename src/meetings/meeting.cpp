@@ -1,5 +1,7 @@
 #include "meetings/meeting.h"
 
+#include <string_view>
+
 #include "core/custom_data.h"
 #include "core/game_data.h"
 #include "core/game_states.h"
@@ -19,13 +21,6 @@ namespace jelly::meetings {
 namespace {
 
 // The number of UTF-8 characters' starts in a text, and where each begins.
-std::vector<size_t> characterStarts(const std::string& s) {
-    std::vector<size_t> out;
-    for (size_t i = 0; i < s.size(); ++i)
-        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) out.push_back(i);
-    return out;
-}
-
 }  // namespace
 
 tps_script* Meeting::tps() const {
@@ -117,16 +112,45 @@ void Meeting::newTextToShow(double timeShow, std::string textShow) {
     startRoutine("newTextToShow", type(timeShow, std::move(textShow)));
 }
 
+std::vector<std::string> Meeting::typedSteps(const std::string& text) {
+    constexpr std::string_view open = "<noparse>", close = "</noparse>";
+    auto at = [&](size_t i, std::string_view what) { return text.compare(i, what.size(), what) == 0; };
+    std::vector<std::string> steps;
+    bool literal = false;
+    size_t i = 0;
+    while (i < text.size()) {
+        if (!literal && at(i, open)) {
+            literal = true;
+            i += open.size();
+            continue;
+        }
+        if (literal && at(i, close)) {
+            literal = false;
+            i += close.size();
+            continue;
+        }
+        // Outside a literal part a '<' that another '<' does not follow opens a tag, shown all at once.
+        if (!literal && text[i] == '<' && i + 1 < text.size() && text[i + 1] != '<')
+            if (const auto end = text.find('>', i); end != std::string::npos) {
+                i = end + 1;
+                continue;
+            }
+        ++i;
+        while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) ++i;
+        steps.push_back(text.substr(0, i) + (literal ? std::string(close) : std::string()));
+    }
+    return steps;
+}
+
 engine::Routine Meeting::type(double timeShow, std::string textShow) {
     setShown(desertor, true);
     setText(desertor_text, "");
-    const auto starts = characterStarts(textShow);
-    const double step = starts.empty() ? 0 : timeShow / static_cast<double>(starts.size());
-    for (size_t k = 0; k < starts.size(); ++k) {
+    const auto steps = typedSteps(textShow);
+    const double step = steps.empty() ? 0 : timeShow / static_cast<double>(steps.size());
+    for (size_t k = 0; k < steps.size(); ++k) {
         const int state = core::GameData::statics(client()).gameState;
         if (state == core::GameStates::Waiting || state == core::GameStates::RoundOver) break;
-        const size_t end = k + 1 < starts.size() ? starts[k + 1] : textShow.size();
-        setText(desertor_text, textShow.substr(0, end));
+        setText(desertor_text, steps[k]);
         if (k % 2 == 0) play(writer);
         co_await engine::wait(step);
     }

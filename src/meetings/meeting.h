@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
@@ -20,6 +21,9 @@ class Meeting : public engine::Component {
     // Types a message over `timeShow` seconds into the message panel, then sets the voting screen's
     // textEnded.
     void newTextToShow(double timeShow, std::string textShow);
+    // What the typed message shows after each typed character: a tag is never cut in two, and a name kept
+    // literal stays so while it is typed.
+    static std::vector<std::string> typedSteps(const std::string& text);
     bool discussing() const { return total_discuss > 0; }
     bool voting() const { return total_discuss <= 0 && total_vote > 0; }
 

@@ -118,10 +118,13 @@ GameObject& buildAlert(Scene& s, GameObject* parent, bool report) {
                         report ? Theme::deserterCard : Theme::loseBackground);
     bg.addComponent<engine::SoundSource>();
     bg.addComponent<Alert>();
-    ui.boldText(&bg, "AlertTitle", at({0, 90}, {1200, 80}),
+    ui.image(&bg, "Band", at({0, 0}, {1280, 300}), "alert_band",
+             report ? Theme::deserterCard : Theme::loseBackground);
+    // One line in either language, clear of the band's stripes.
+    ui.boldText(&bg, "AlertTitle", at({0, 75}, {1200, 70}),
                 report ? text(s, "DEAD BODY REPORTED", "CUERPO REPORTADO")
                        : text(s, "EMERGENCY MEETING", "REUNIÓN DE EMERGENCIA"),
-                Size::title);
+                Size::heading);
     jelly(ui, &bg, "Cabeza", at({report ? -120.0f : 0.0f, -50}, {140, 120}));
     if (report) jelly(ui, &bg, "Body", at({120, -60}, {160, 100}));
     return r;
@@ -133,14 +136,16 @@ GameObject& buildPanel(Scene& s, GameObject* parent) {
     ui.panel(&r, "Backdrop", at({0, 0}, {1280, 720}), Theme::backdrop);
     auto& panel = ui.panel(&r, "Panel", at({0, 0}, {520, 460}), Theme::window);
     auto& c = r.addComponent<DeclareNormalSus>();
-    ui.boldText(&panel, "PanelTitle", at({0, 180}, {500, 50}), text(s, "EMERGENCY", "EMERGENCIA"),
+    ui.boldText(&panel, "PanelTitle", at({0, 170}, {400, 50}), text(s, "EMERGENCY", "EMERGENCIA"),
                 Size::heading);
     c.TimeTouchBIO =
         ui.boldText(&panel, N::timeTouch, at({0, 100}, {400, 60}), "", Size::subtitle, Theme::highlight)
             .gameObject()
             .id();
-    auto& call = ui.button(&panel, N::susButton, at({0, -20}, {220, 150}), text(s, "CALL", "LLAMAR"),
-                           Size::heading, Theme::danger);
+    // The big red button under the caption that presses it.
+    ui.image(&panel, "Dome", at({0, -20}, {260, 170}), "emergency_button", Theme::danger);
+    auto& call = ui.button(&panel, N::susButton, at({0, -10}, {200, 90}), text(s, "CALL", "LLAMAR"),
+                           Size::heading, Color{0, 0, 0, 0});
     call.addListener([&c] { c.SusButton(); });
     c.idCardAnim = call.gameObject().id();
     auto& blocked =
@@ -149,42 +154,46 @@ GameObject& buildPanel(Scene& s, GameObject* parent) {
                 Size::note, Theme::deserterInk);
     c.EmergencyText = blocked.gameObject().id();
     blocked.gameObject().setActive(false);
-    ui.button(&panel, N::closePanel, anchored({1, 1}, {-35, -35}, {60, 60}), "X", Size::large, Theme::danger)
+    ui.button(&panel, N::closePanel, anchored({1, 1}, {-30, -30}, {48, 48}), "X", Size::body, Theme::danger)
         .addListener([&c] { c.Close(); });
     return r;
 }
 
+// The chat opens over the left of the table during a meeting, so the seats sit in two columns right of it.
+constexpr float kSeatsCentre = 270;
+constexpr Vec2 kSeatSize{340, 86};
+
 void buildSeat(const engine::ScreenBuilder& ui, GameObject& screen, int n) {
     const int k = n - 1;
-    const Vec2 offset{(k < 5 ? -1.0f : 1.0f) * 300, 200 - static_cast<float>(k % 5) * 105};
-    auto& seat = ui.node(&screen, std::to_string(n), at(offset, {560, 96}));
+    const Vec2 offset{kSeatsCentre + (k < 5 ? -1.0f : 1.0f) * 175, 185 - static_cast<float>(k % 5) * 95};
+    auto& seat = ui.node(&screen, std::to_string(n), at(offset, kSeatSize));
     auto& column = seat.addComponent<VoteColumn>();
-    auto& tap = ui.button(&seat, std::string(N::seatButton) + std::to_string(n), at({0, 0}, {560, 96}), "",
+    auto& tap = ui.button(&seat, std::string(N::seatButton) + std::to_string(n), at({0, 0}, kSeatSize), "",
                           Size::tiny, kSeatColour);
     tap.addListener([&column] { column.released(); });
-    auto& votador = jelly(ui, &seat, N::votador, at({-230, 0}, {80, 70}));
-    ui.boldText(&votador, N::suspectMark, at({0, 42}, {140, 24}), "SUS", Size::tiny, kSuspectInk)
+    auto& votador = jelly(ui, &seat, N::votador, at({-125, -4}, {72, 62}));
+    ui.boldText(&votador, N::sadMark, at({0, 0}, {72, 56}), ":(", Size::large, Theme::darkInk)
         .gameObject()
         .setActive(false);
-    ui.boldText(&votador, N::callerMark, at({0, -42}, {140, 24}), "!", Size::small, Theme::highlight)
-        .gameObject()
+    // The marks sit on the seat over the jelly, not in it, so they keep their own colours.
+    auto& sus = ui.image(&seat, N::suspectMark, at({-125, 32}, {64, 22}), "suspect_badge", kSuspectInk);
+    ui.boldText(&sus, "SusText", at({0, 0}, {64, 22}), "SUS", Size::tiny, Theme::darkInk);
+    sus.setActive(false);
+    ui.image(&seat, N::callerMark, at({-95, -26}, {28, 28}), "caller_badge", Theme::highlight)
         .setActive(false);
-    ui.boldText(&votador, N::sadMark, at({0, 0}, {80, 60}), ":(", Size::large, Theme::darkInk)
-        .gameObject()
-        .setActive(false);
-    auto& name = ui.boldText(&seat, N::seatName, at({-80, 20}, {200, 36}), "", Size::note);
+    auto& name = ui.boldText(&seat, N::seatName, at({15, 18}, {200, 32}), "", Size::note);
     name.align = engine::Text::Align::Left;
-    ui.boldText(&seat, N::check, at({240, 20}, {60, 40}), "✔", Size::large, Theme::goodInk)
+    ui.boldText(&seat, N::check, at({140, 18}, {50, 40}), "✔", Size::large, Theme::goodInk)
         .gameObject()
         .setActive(false);
-    ui.node(&seat, N::boxColors, at({60, -25}, {360, 30}));
+    ui.node(&seat, N::boxColors, at({45, -22}, {220, 28}));
 }
 
 GameObject& buildVoting(Scene& s, GameObject* parent) {
     const engine::ScreenBuilder ui(s);
     auto& r = root(ui, parent, N::votingTemplate, kVotingOrder);
     ui.panel(&r, "Table", at({0, 0}, {1240, 620}), Theme::window);
-    ui.boldText(&r, "VotingTitle", at({0, 290}, {800, 50}),
+    ui.boldText(&r, "VotingTitle", at({kSeatsCentre, 265}, {700, 50}),
                 text(s, "WHO IS THE IMPOSTOR?", "¿QUIÉN ES EL IMPOSTOR?"), Size::large);
     auto& tps = r.addComponent<tps_script>();
     tps.newVote = std::string(N::tokenTemplate);
@@ -198,7 +207,7 @@ GameObject& buildTimer(Scene& s, GameObject* parent) {
     auto& r = root(ui, parent, N::meetingTemplate, kTimerOrder);
     auto& m = r.addComponent<Meeting>();
     auto phase = [&](const char* name, engine::ObjectId& panel, engine::ObjectId& label) {
-        auto& p = ui.panel(&r, name, at({0, -300}, {700, 50}), Theme::hudPanel);
+        auto& p = ui.panel(&r, name, at({kSeatsCentre, -290}, {700, 50}), Theme::hudPanel);
         label = ui.boldText(&p, std::string(name) + "_text", at({0, 0}, {680, 44}), "", Size::note)
                     .gameObject()
                     .id();
@@ -207,10 +216,10 @@ GameObject& buildTimer(Scene& s, GameObject* parent) {
     };
     phase("discutir", m.discutir, m.discutir_text);
     phase("votar", m.votar, m.votacion_text);
-    auto& message = ui.panel(&r, "desertor", at({0, 0}, {900, 160}), Theme::versus);
+    auto& message = ui.panel(&r, "desertor", at({kSeatsCentre, 0}, {720, 170}), Theme::versus);
     m.desertor = message.id();
     m.desertor_text =
-        ui.boldText(&message, "desertor_text", at({0, 0}, {880, 140}), "", Size::banner).gameObject().id();
+        ui.boldText(&message, "desertor_text", at({0, 0}, {700, 150}), "", Size::heading).gameObject().id();
     message.setActive(false);
     auto& skip = ui.node(&r, N::skip, anchored({0, 0}, {200, 45}, {380, 70}));
     auto& button = ui.button(&skip, N::skipButton, at({-110, 0}, {150, 60}), text(s, "SKIP", "SALTAR"),
@@ -226,7 +235,8 @@ GameObject& buildTablet(Scene& s, GameObject* parent) {
     auto& r = root(ui, parent, N::tabletTemplate, kWindowOrder);
     r.setTag("Vote_UI");
     auto& t = r.addComponent<Vote_Tablet>();
-    auto& w = ui.panel(&r, "Tablet", at({0, 0}, {560, 320}), Theme::window);
+    // Over the seats, so the chat beside them stays readable.
+    auto& w = ui.panel(&r, "Tablet", at({kSeatsCentre, 0}, {560, 320}), Theme::window);
     t.Head = jelly(ui, &w, "Head", at({0, 80}, {110, 90})).id();
     t.PlayerName = ui.boldText(&w, "PlayerName", at({0, -10}, {540, 50}), "", Size::body).gameObject().id();
     ui.button(&w, N::voteYes, at({-110, -100}, {180, 70}), "SÍ", Size::large, Theme::accent)
@@ -241,7 +251,7 @@ GameObject& buildToken(Scene& s, GameObject* parent, std::string_view name) {
     const engine::ScreenBuilder ui(s);
     // Each token sits right of the ones before it in its box.
     const float x = parent ? static_cast<float>(parent->children().size()) * 26.0f : 0;
-    auto& o = ui.image(parent, name, anchored({0, 0.5f}, {12 + x, 0}, {22, 22}), "token", Color{});
+    auto& o = ui.image(parent, name, anchored({0, 0.5f}, {12 + x, 0}, {22, 22}), "vote_token", Color{});
     o.addComponent<appearance::ColorMatrixNow>();
     return o;
 }

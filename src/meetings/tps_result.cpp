@@ -276,7 +276,8 @@ void tps_script::KillPlayer(std::int32_t viewId) {
         if (auto* poof = look->getComponent<kills::AnimKill>()) poof->poofSpawns();
     }
     // The death is counted by the screen's scene object, so it is not cut short when the screen goes.
-    if (auto* data = core::GameData::statics(client()).gameData) data->startRoutine(ejectDeath(viewId));
+    if (auto* data = core::GameData::statics(client()).gameData)
+        data->startRoutine(ejectDeath(client(), viewId));
     if (!mine) return;
     if (auto* box = enemy->getComponent<engine::Collider>()) box->setTrigger(true);
     if (auto* data = core::GameData::statics(client()).gameData) {
@@ -287,17 +288,17 @@ void tps_script::KillPlayer(std::int32_t viewId) {
     kills::KillLooks::removeMarkerDot(*enemy);
 }
 
-engine::Routine tps_script::ejectDeath(std::int32_t viewId) {
+engine::Routine tps_script::ejectDeath(engine::Client& client, std::int32_t viewId) {
     co_await engine::wait(T::ejectDeath);
-    auto* enemy = MeetingLookup::avatar(client(), viewId);
+    auto* enemy = MeetingLookup::avatar(client, viewId);
     auto* c = enemy ? enemy->getComponent<kills::KillController>() : nullptr;
     if (!c) co_return;
     c->isPlayerAlive = false;
     c->isDying = false;
-    if (auto* data = core::GameData::statics(client()).gameData) data->SeeCorrectBodies();
+    if (auto* data = core::GameData::statics(client).gameData) data->SeeCorrectBodies();
     kills::KillLooks::recolour(*enemy);
     // Counted dead like a kill's victim: the match log writes it and the host checks for the round's end.
-    core::MatchEvents::of(client()).deathCounted.emit({MeetingLookup::actorOf(*enemy)});
+    core::MatchEvents::of(client).deathCounted.emit({MeetingLookup::actorOf(*enemy)});
 }
 
 engine::Routine tps_script::NoVotes() {

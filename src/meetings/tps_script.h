@@ -67,7 +67,8 @@ class tps_script : public engine::Component {
     // Starts a typed message in the timer's panel; textEnded tells when it is done.
     void typed(double seconds, std::string text);
     void KillPlayer(std::int32_t viewId);
-    engine::Routine ejectDeath(std::int32_t viewId);
+    // Runs on the scene's game data, past the voting screen's end, so it holds nothing of the screen.
+    static engine::Routine ejectDeath(engine::Client& client, std::int32_t viewId);
     void endOfMeeting();
     void roundEndCheck();
 

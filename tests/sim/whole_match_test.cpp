@@ -17,12 +17,12 @@ using Line = nlohmann::json;
 
 // The fixed match of this test: its log's hash as recorded. A change of what bots or the game do changes it;
 // when that is on purpose, record the hash the failure prints.
-constexpr std::uint64_t kRecordedHash = 0x9fedd3bc9657f379ull;
+constexpr std::uint64_t kRecordedHash = 0x60920dced6f62b52ull;
 constexpr int kPlayers = 5;
 constexpr int kRounds = 2;
 // A seed whose two rounds end one each way, with one task per player, a short kill cooldown and short
-// meetings, and in which the deserters sabotage and the innocents repair.
-constexpr std::uint64_t kSeed = 14;
+// meetings, in which the deserters sabotage and the innocents repair, and one meeting ejects a player.
+constexpr std::uint64_t kSeed = 19;
 constexpr double kGameSecondsLimit = 5 * 60;
 
 std::vector<Line> linesOf(const std::string& text) {
@@ -104,6 +104,8 @@ TEST(WholeMatchTest, BotsPlayRoundsWithStepsAndKillsAndTheSameSeedGivesTheRecord
     EXPECT_EQ(kinds["vote_closed"], kinds["meeting"]);
     EXPECT_GE(kinds["vote_void"] + kinds["ejected"], kinds["meeting"]) << "every meeting had a verdict";
     EXPECT_GT(kinds["vote"], 0);
+    EXPECT_GT(kinds["ejected"], 0) << "a meeting convicted somebody";
+    EXPECT_EQ(kinds["ejected"] % kPlayers, 0) << "every client saw each ejection";
     std::set<std::string> results;
     for (const auto& r : m->rounds()) results.insert(r.result);
     EXPECT_EQ(results, (std::set<std::string>{"lose", "win"}));

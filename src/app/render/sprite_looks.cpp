@@ -16,6 +16,7 @@ SpriteLooks SpriteLooks::withDefaults() {
     addMiniGameLooks1(looks);
     addTaskPanelLooks(looks);
     addDeviceLooks(looks);
+    addMeetingLooks(looks);
     return looks;
 }
 

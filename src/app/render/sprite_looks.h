@@ -46,5 +46,7 @@ void addMiniGameLooks1(SpriteLooks& looks);
 // The pieces of the task panels: cable pieces, the power switch, clock faces.
 void addTaskPanelLooks(SpriteLooks& looks);
 void addDeviceLooks(SpriteLooks& looks);
+// The meetings: vote tokens, seat badges, the alert's band and the emergency button.
+void addMeetingLooks(SpriteLooks& looks);
 
 }  // namespace jelly::render
