@@ -29,6 +29,8 @@ using N = ScannerNames;
 using Size = Theme::FontSize;
 
 constexpr engine::Vec2 kListSize{560, 250};
+// The second view hides the first one under it entirely.
+constexpr engine::Color kListBack{Theme::window.r, Theme::window.g, Theme::window.b, 1};
 constexpr engine::Vec2 kRowSize{560, ScannerTunables::rowHeight};
 
 }  // namespace
@@ -38,12 +40,13 @@ ScannerListScreen ScannerScreens::buildList(engine::Scene& s, engine::GameObject
     const engine::ScreenBuilder ui(s);
     auto& loc = s.client().localization();
     // The second view covers the tablet's first one.
-    auto& root = ui.panel(&window, N::list, at({0, 0}, {620, 380}), Theme::window);
+    auto& root = ui.panel(&window, N::list, at({0, 0}, {620, 380}), kListBack);
     root.setTag(std::string(N::detectorTag));
     ui.boldText(&root, "ScannerTitle", at({0, 150}, {520, 50}), "SCANNER", Size::subtitle);
-    ui.text(&root, "ScannerHint", at({0, 112}, {520, 30}), loc.pick("Players near you", "Jugadores cerca"),
-            Size::small, Theme::mutedInk);
     auto& scroll = ui.panel(&root, N::scrollScan, at({0, -38}, kListSize), Theme::inset);
+    // Above the list and going with it when a scan starts.
+    ui.text(&scroll, "ScannerHint", at({0, 150}, {520, 30}), loc.pick("Players near you", "Jugadores cerca"),
+            Size::small, Theme::mutedInk);
     auto& viewport = ui.node(&scroll, N::viewport, at({0, 0}, kListSize));
     auto& content = ui.node(&viewport, N::content, at({0, 0}, kListSize));
     auto& rows = viewport.addComponent<engine::ScrollView>();

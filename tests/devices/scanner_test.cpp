@@ -159,7 +159,10 @@ INSTANTIATE_TEST_SUITE_P(
                       VerdictCase{2, false, " is:\n<color=red>innocent</color>",
                                   " has been found <<color=green>innocent</color>> by the scanner",
                                   " ha sido declarado como <<color=green>inocente</color>> por el escaner",
-                                  protocol::BYTES::IS_INO}));
+                                  protocol::BYTES::IS_INO}),
+    [](const ::testing::TestParamInfo<VerdictCase>& i) {
+        return std::string(i.param.impostor ? "Deserter" : "Innocent");
+    });
 
 struct InterruptCase {
     bool electricity;
@@ -208,7 +211,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(InterruptCase{true, 0, "ERROR: Fix the electricity first"},
                       InterruptCase{false, 0, "ERROR: Fix the teleport system first"},
                       InterruptCase{true, 1, "ERROR: Primero repará la electricidad"},
-                      InterruptCase{false, 1, "ERROR: Primero repará el sistema de teletransportación"}));
+                      InterruptCase{false, 1, "ERROR: Primero repará el sistema de teletransportación"}),
+    [](const ::testing::TestParamInfo<InterruptCase>& i) {
+        return std::string(i.param.electricity ? "Electricity" : "Teleport") +
+               (i.param.language == 0 ? "English" : "Spanish");
+    });
 
 TEST_F(ScannerTest, OpeningTheListCostsAsThePurseAllows) {
     struct Case {
