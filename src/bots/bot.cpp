@@ -50,6 +50,7 @@ void Bot::step() {
         walker_.stop();
         innocent_ = {};
         deserter_ = {};
+        detective_ = {};
         meeting_ = {};
         waitingRoom_ = {};
         customize_ = {};
@@ -87,6 +88,14 @@ void Bot::play() {
     if (view_.gameState != core::GameStates::Playing || !view_.self || !view_.role ||
         (deserter && !view_.alive)) {
         walker_.stop();
+        controls_.stick(std::string(kLeftStick), {});
+        return;
+    }
+    const bool detective = view_.role && *view_.role == core::Roles::Detective;
+    if (detective && detective_.step(view_, context_)) {
+        // At the tablet: the detective stands still until it is done, then plans its walk anew.
+        walker_.stop();
+        innocent_ = {};
         controls_.stick(std::string(kLeftStick), {});
         return;
     }

@@ -7,6 +7,7 @@
 #include "bots/bot_view.h"
 #include "bots/customize_behaviour.h"
 #include "bots/deserter_behaviour.h"
+#include "bots/detective_scanner.h"
 #include "bots/innocent_behaviour.h"
 #include "bots/leave_behaviour.h"
 #include "bots/lobby_behaviour.h"
@@ -75,6 +76,7 @@ class Bot {
     bool customizes_ = false;
     InnocentBehaviour innocent_;
     DeserterBehaviour deserter_;
+    DetectiveScanner detective_;
     MeetingBehaviour meeting_;
     std::string scene_;
     double nextLookAt_ = 0;

@@ -66,6 +66,11 @@ struct BotView {
     bool onLitPad = false;
     bool choosing = false;
     std::optional<engine::Vec2> cameraStation;
+    // The scanner: its list is open, the rows it shows (each row's control, named with the player's avatar
+    // id) and whether a scan runs on the tablet.
+    bool scannerOpen = false;
+    std::vector<std::string> scannerRows;
+    bool scanning = false;
 };
 
 }  // namespace jelly::bots

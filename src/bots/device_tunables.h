@@ -21,6 +21,17 @@ struct DeviceTunables {
     static constexpr int maxDoorIds = 8;
     // The chance that an innocent with nothing to do goes to watch the cameras.
     static constexpr float watchChance = 0.2f;
+    // The detective's first scan comes this long into play (drawn between the two), the next this long after
+    // a scan; with no points on the tablet it looks again after `scanNoPoints`.
+    static constexpr double scanFirstMin = 15.0;
+    static constexpr double scanFirstMax = 40.0;
+    static constexpr double scanAgainMin = 30.0;
+    static constexpr double scanAgainMax = 70.0;
+    static constexpr double scanNoPoints = 60.0;
+    // A player this close stands well inside the scanner's range (world units).
+    static constexpr float scanNear = 3.5f;
+    // The list is given this long to show somebody before the detective closes the tablet.
+    static constexpr double scanListWait = 1.5;
 };
 
 }  // namespace jelly::bots

@@ -13,6 +13,7 @@
 #include "core/screen_guards.h"
 #include "devices/hacking_names.h"
 #include "devices/hacking_tunables.h"
+#include "devices/scanner_names.h"
 #include "devices/window_quest_pointer.h"
 #include "kills/kill_names.h"
 #include "lobby/entry/lobby_names.h"
@@ -184,6 +185,19 @@ void Perception::lookAtDevices(engine::Scene& scene, BotView& v) {
         if (auto* lit = pad->findChild("active"); lit && lit->activeSelf()) v.onLitPad = true;
     }
     if (auto* station = scene.find("CameraStation")) v.cameraStation = station->position().xy();
+    using S = devices::ScannerNames;
+    if (auto* list = scene.findWithTag(std::string(S::detectorTag))) {
+        v.scannerOpen = true;
+        auto* scroll = list->findChild(std::string(S::scrollScan));
+        auto* viewport =
+            scroll && scroll->activeSelf() ? scroll->findChild(std::string(S::viewport)) : nullptr;
+        if (auto* rows = viewport ? viewport->findChild(std::string(S::content)) : nullptr)
+            for (auto* row : rows->children())
+                if (row->activeInHierarchy() && !row->isBeingDestroyed())
+                    v.scannerRows.push_back(row->name());
+        auto* display = list->findChild(std::string(S::display));
+        v.scanning = display && display->activeSelf();
+    }
 }
 
 std::vector<engine::Vec2> Perception::stationsOf(const engine::Scene& scene) {

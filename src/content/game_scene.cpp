@@ -20,6 +20,7 @@
 #include "devices/device_install.h"
 #include "devices/device_names.h"
 #include "devices/device_templates.h"
+#include "devices/scanner_names.h"
 #include "lobby/data_room.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/client.h"
@@ -237,6 +238,7 @@ void GameScene::build(Scene& s, const MapData& m, core::MatchNetwork* network) {
     data._SEC_CAMERAS = views.id();
     data.prefabFullMap = std::string(devices::DeviceNames::fullMapTemplate);
     data._dieEffect = std::string(devices::DeviceNames::teleportEffect);
+    data._testPlayerPrefab = std::string(devices::ScannerNames::rowTemplate);
     data._CameraSet = hidden(s, "CameraSet").id();
     data.fov = make(s, "FieldOfView").id();
     data.Darkness = make(s, "DarknessOverlay").id();

@@ -170,6 +170,12 @@ struct WatchingChanged {
     std::int32_t actor;
     bool on;
 };
+// Devices, the detective's scanner: a verdict on a player shown on this client (the scanning detective's
+// tablet, or the notice of the others), impostor or innocent.
+struct ScanShown {
+    std::int32_t target;
+    bool impostor;
+};
 
 // The client's match events: the game writes them where things happen, and the match log, tests and the
 // subsystems that react subscribe. One per client, in its state.
@@ -211,6 +217,7 @@ struct MatchEvents {
     MatchSignal<DoorClosed> doorClosed;
     MatchSignal<SecretDoorOpened> secretDoorOpened;
     MatchSignal<WatchingChanged> watchingChanged;
+    MatchSignal<ScanShown> scanShown;
 
     // The client's sink.
     static MatchEvents& of(engine::Client& client);

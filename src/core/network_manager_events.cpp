@@ -34,12 +34,10 @@ void NetworkManagerGame::registerRoutes() {
     }));
     routes_.push_back(
         router.on(B::SET_ROLE, [this](const realtime::ValueArray& p, std::int32_t) { onSetRole(p); }));
-    routes_.push_back(router.on(B::IS_DES, [this](const realtime::ValueArray& p, std::int32_t) {
-        scannerNotice(p, "red>desertor");
-    }));
-    routes_.push_back(router.on(B::IS_INO, [this](const realtime::ValueArray& p, std::int32_t) {
-        scannerNotice(p, "green>inocente");
-    }));
+    routes_.push_back(router.on(
+        B::IS_DES, [this](const realtime::ValueArray& p, std::int32_t) { scannerNotice(p, true); }));
+    routes_.push_back(router.on(
+        B::IS_INO, [this](const realtime::ValueArray& p, std::int32_t) { scannerNotice(p, false); }));
     routes_.push_back(router.on(
         B::RELOAD, [this](const realtime::ValueArray&, std::int32_t) { followHostSceneLoads(true); }));
 }
@@ -65,18 +63,22 @@ void NetworkManagerGame::onSetRole(const realtime::ValueArray& p) {
     if (auto* myRole = MyRole::of(client())) myRole->GetRole(intAt(p, 1), viewId);
 }
 
-void NetworkManagerGame::scannerNotice(const realtime::ValueArray& p, const std::string& verdict) {
+void NetworkManagerGame::scannerNotice(const realtime::ValueArray& p, bool impostor) {
     const int number = intAt(p, 0);
     const auto* player = session_ ? session_->network().player(number) : nullptr;
     if (!player) {
-        client().log().warning("Refused event " + std::to_string(protocol::BYTES::IS_DES) +
-                               ": the scanned player " + std::to_string(number) + " is not in the room");
+        const auto code = impostor ? protocol::BYTES::IS_DES : protocol::BYTES::IS_INO;
+        client().log().warning("Refused event " + std::to_string(code) + ": the scanned player " +
+                               std::to_string(number) + " is not in the room");
         return;
     }
     // Shown in Spanish whatever the language: the scanner's verdict reads the same for everybody.
+    const std::string verdict = impostor ? "red>desertor" : "green>inocente";
     const std::string text = engine::Text::literal(player->nickname) +
                              " ha sido declarado como <<color=" + verdict + "</color>> por el escaner";
-    MatchEvents::of(client()).noticeRaised.emit({text, number});
+    auto& events = MatchEvents::of(client());
+    events.noticeRaised.emit({text, number});
+    events.scanShown.emit({number, impostor});
 }
 
 }  // namespace jelly::core

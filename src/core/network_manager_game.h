@@ -85,7 +85,7 @@ class NetworkManagerGame : public engine::Component, public MatchNetwork, privat
     // Registers the codes the match manager itself handles with the client's router.
     void registerRoutes();
     void onSetRole(const realtime::ValueArray& p);
-    void scannerNotice(const realtime::ValueArray& p, const std::string& verdict);
+    void scannerNotice(const realtime::ValueArray& p, bool impostor);
 
     session::GameSession* session_ = nullptr;
     bool listening_ = false;

@@ -12,6 +12,7 @@
 #include "devices/door_events.h"
 #include "devices/map_data.h"
 #include "devices/minimap.h"
+#include "devices/scanner_screens.h"
 #include "devices/secret_door.h"
 #include "devices/teletransportation.h"
 #include "devices/watching_camera.h"
@@ -57,6 +58,7 @@ GameObject& look(engine::Scene& s, GameObject& parent, const char* name, Color c
 void DeviceInstall::installClient(engine::Client& client, const MapLayout& layout) {
     DeviceEvents::install(client);
     DeviceTemplates::registerAll(client.templates(), layout);
+    ScannerScreens::registerTemplates(client.templates());
 }
 
 void DeviceInstall::pad(GameObject& o, int group, int sub, int max) {
@@ -148,6 +150,7 @@ void DeviceInstall::mapButton(engine::Scene& s) {
 
 void DeviceInstall::avatar(GameObject& a) {
     a.addComponent<Minimap>();
+    ScannerScreens::installRange(a);
 }
 
 }  // namespace jelly::devices

@@ -34,7 +34,7 @@ class DeviceInstall {
     static void drawOrder(engine::GameObject& object, engine::GameObject& drawing);
     // The control that opens the full map, under the small map.
     static void mapButton(engine::Scene& scene);
-    // The avatar's map (working on the local avatar only).
+    // The avatar's map and the detective's scanning range (both working on the local avatar only).
     static void avatar(engine::GameObject& avatar);
 };
 

@@ -9,6 +9,7 @@
 #include "devices/hacking_global.h"
 #include "devices/hacking_names.h"
 #include "devices/hacking_tunables.h"
+#include "devices/scanner_screens.h"
 #include "devices/siren_light.h"
 #include "devices/window_quest_pointer.h"
 #include "platform/engine/button.h"
@@ -65,11 +66,10 @@ HackTabletScreen HackScreens::buildTablet(engine::Scene& s, engine::GameObject* 
             ui.button(&win, N::detectarButton, at({0, -20}, {520, 100}),
                       loc.pick("SCAN A PLAYER (1)", "ESCANEAR (1)"), Size::control, Theme::secondary);
         scan.addListener([&hack] { hack.DetectarDesertor(); });
-        // The scanner's list is not on this tablet yet: the control shows but cannot be used. The scanner
-        // gives the tablet its list as `HackSystem::SecondView` and makes this control usable.
-        scan.interactable = false;
         ids.detectar = scan.gameObject().id();
         hack.btns.push_back(ids.detectar);
+        // The scanner list is the tablet's second view, which the control opens.
+        hack.SecondView = ScannerScreens::buildList(s, win, root).root;
     } else {
         auto& cut =
             ui.button(&win, N::apagonButton, at({0, 5}, {540, 90}),

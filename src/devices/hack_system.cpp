@@ -63,7 +63,7 @@ void HackSystem::averiartp() {
 
 void HackSystem::DetectarDesertor() {
     if (HackingGlobal::CalculatePoints(client()) <= 0) return;
-    // The scanner list comes with the scanner; until then the button has nothing to open.
+    // A tablet without the scanner list has nothing to open.
     auto* view = SecondView ? scene().findById(SecondView) : nullptr;
     if (!view) return;
     if (auto* clips = gameObject().getComponent<engine::ClipPlayer>()) clips->play(animView);

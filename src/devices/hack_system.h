@@ -19,7 +19,7 @@ class HackSystem : public engine::Component {
     void apagon();
     // Breaks the teleport system for two points.
     void averiartp();
-    // Opens the scanner list, once the scanner gives the tablet its second view.
+    // Opens the scanner list (the tablet's second view) for the points.
     void DetectarDesertor();
     // Hides the tablet; its hide clip removes it.
     void Close();
@@ -27,7 +27,7 @@ class HackSystem : public engine::Component {
     // Scene values: the purse text, the buttons a sabotage disables, the scanner view and the root removed.
     engine::ObjectId totalPointsText = 0;
     std::vector<engine::ObjectId> btns;
-    // The scanner list; while it is 0 the scanner button does nothing.
+    // The scanner list; a tablet without one does nothing on the scanner button.
     engine::ObjectId SecondView = 0;
     std::string animView = "View_Scanner";
     engine::ObjectId Hack = 0;

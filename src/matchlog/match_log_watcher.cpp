@@ -104,6 +104,9 @@ void MatchLogWatcher::subscribe() {
     held.push_back(events.watchingChanged.subscribe([this](const core::WatchingChanged& e) {
         write("watching", {{"actor", e.actor}, {"on", e.on}});
     }));
+    held.push_back(events.scanShown.subscribe([this](const core::ScanShown& e) {
+        write("scan", {{"target", e.target}, {"verdict", e.impostor ? "impostor" : "innocent"}});
+    }));
     // Meetings.
     held.push_back(events.meetingCalled.subscribe([this](const core::MeetingCalled& e) {
         write("meeting", {{"caller", e.caller}, {"dead", e.dead}, {"suspect", e.suspect}});

@@ -14,6 +14,7 @@ constexpr ValueType B = ValueType::Bool;
 using A = Authority;
 // The deserter's role number and the role numbers' range ("MyRole").
 constexpr std::int32_t kDeserter = 0;
+constexpr std::int32_t kDetective = 1;
 constexpr ValueRange kRoleRange{1, 0, 2};
 // The bullet kinds a shot may carry: the killing one and the game mode's fake one.
 constexpr ValueRange kBulletRange{1, 0, 1};
@@ -59,8 +60,10 @@ constexpr std::array kTable = {
     row(BYTES::FIX_TP, "FIX_TP", true, {}, A::SenderInRoom),
     // A loss is the host's decision.
     row(BYTES::TP_DEAD, "TP_DEAD", false, {}, A::HostOnly),
-    row(BYTES::IS_DES, "IS_DES", true, {I}),
-    row(BYTES::IS_INO, "IS_INO", true, {I}),
+    // A verdict comes only from the detective's client, whose scanner gave it (the scanned player's
+    // presence in the room is checked where the notice is shown).
+    row(BYTES::IS_DES, "IS_DES", true, {I}, A::SenderHasRole, 0, kDetective),
+    row(BYTES::IS_INO, "IS_INO", true, {I}, A::SenderHasRole, 0, kDetective),
     row(BYTES::RELOAD, "RELOAD", false, {}),
     row(BYTES::RESETSTART, "RESETSTART", true, {}, A::HostOnly),
     // Only the victim's own client decides its death.

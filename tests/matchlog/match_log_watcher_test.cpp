@@ -120,13 +120,17 @@ TEST_F(MatchLogWatcherTest, DeviceUsesAreWrittenWithWhoUsedThem) {
     events().doorClosed.emit({2, 7});
     events().secretDoorOpened.emit({7});
     events().watchingChanged.emit({me(), true});
+    events().scanShown.emit({7, true});
+    events().scanShown.emit({8, false});
     const auto all = lines();
-    ASSERT_EQ(all.size(), 6u);
+    ASSERT_EQ(all.size(), 8u);
     const std::vector<MatchLog::Line> expected = {
         {{"ev", "teleport"}, {"actor", 7}, {"leaving", false}},
         {{"ev", "door"}, {"id", 2}, {"by", 7}},
         {{"ev", "secret_door"}, {"by", 7}},
         {{"ev", "watching"}, {"actor", me()}, {"on", true}},
+        {{"ev", "scan"}, {"target", 7}, {"verdict", "impostor"}},
+        {{"ev", "scan"}, {"target", 8}, {"verdict", "innocent"}},
     };
     for (size_t i = 0; i < expected.size(); ++i)
         for (const auto& [key, value] : expected[i].items()) EXPECT_EQ(all[i + 2][key], value) << key;

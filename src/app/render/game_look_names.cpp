@@ -38,6 +38,8 @@ std::string gameLookName(std::string_view sprite) {
         std::string_view number = rest.substr(0, rest.find('/'));
         return number.empty() || number == "0" ? std::string() : "hat:" + std::string(number);
     }
+    // A player's face in a list, "Colores/Slime/<colour>/Cabeza": the jelly, tinted by the face's colour.
+    if (constexpr std::string_view slime = "Colores/Slime/"; startsWith(sprite, slime)) return "jelly";
     // Heads: "<colour> Head/<label>"; the plain head ("normal") is the body itself.
     if (auto slash = sprite.find(" Head/"); slash != std::string_view::npos) {
         std::string_view label = sprite.substr(slash + 6);

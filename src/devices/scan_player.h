@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/routine.h"
+
+namespace jelly::devices {
+
+// The scan display on the detective's tablet: a 35-second scan of one player that a sabotage interrupts,
+// then the verdict on the tablet, the detective's own notice and the verdict told to everybody.
+class ScanPlayer : public engine::Component {
+  public:
+    // Starts a scan of the avatar's player (the list's rows start theirs directly).
+    void callScan(std::int32_t viewID);
+    // The scan routine: the countdown, then the verdict, or the error and the tablet hiding.
+    engine::Routine Scan(std::int32_t viewID);
+
+    // Seconds left of the running scan.
+    int time = 0;
+    // Scene values: the tablet whose hide clip ends the scan, and the sounds of the display's sound source.
+    engine::ObjectId animation = 0;
+    std::string scanning;
+    std::string scanned;
+
+    // The error of a scan stopped by a sabotage (the electricity's or the teleport system's), in a language
+    // (0 English, 1 Spanish; empty in any other).
+    static std::string errorText(bool electricity, int language);
+    // The countdown line, the same in every language.
+    static std::string countdownText(const std::string& nickname, int secondsLeft);
+    // The verdict on the tablet, and the detective's own notice, in a language.
+    static std::string verdictText(const std::string& nickname, bool impostor, int language);
+    static std::string noticeText(const std::string& nickname, bool impostor, int language);
+
+  private:
+    void show(const std::string& text);
+    void hideTablet();
+    void announce(std::int32_t actor, bool impostor);
+};
+
+}  // namespace jelly::devices
