@@ -6,7 +6,8 @@
 // others.
 //
 // The default run is short; JELLY_BENCH_ROOMS="10,100,400" picks the room counts, JELLY_BENCH_SECONDS the
-// measured time per count and JELLY_BENCH_ROUND_MS the server's round interval. JELLY_BENCH_NODES="1,4" runs
+// measured time per count, JELLY_BENCH_ROUND_MS the server's round interval and JELLY_BENCH_HOLD_MS how long
+// a reliable message may wait for its client's next state. JELLY_BENCH_NODES="1,4" runs
 // each count on clusters of that many nodes (over a local redis-server), each node on a core of its own and
 // the rooms spread over the nodes. JELLY_BENCH_SPIN=1 makes the load threads poll without sleeping, as
 // clients on other machines would never make the server pay for waking their sockets.
@@ -46,6 +47,14 @@ double measureSeconds() {
     const char* text = std::getenv("JELLY_BENCH_SECONDS");
     const double seconds = text ? std::atof(text) : 3.0;
     return seconds > 0.0 ? seconds : 3.0;
+}
+
+// Seconds a reliable message may wait for its client's next state: the server's default unless
+// JELLY_BENCH_HOLD_MS says otherwise.
+double reliableHold() {
+    const char* text = std::getenv("JELLY_BENCH_HOLD_MS");
+    return text ? std::max(0.0, std::atof(text) / 1000.0)
+                : jelly::server::net::NetServerOptions{}.reliableHold;
 }
 
 // The server's round interval in seconds: the server's default unless JELLY_BENCH_ROUND_MS says otherwise.
@@ -162,6 +171,7 @@ void BM_RoomsOfTenOverUdp(benchmark::State& state) {
         // Every load client comes from 127.0.0.1, standing for many machines.
         options.limits.maxPerAddress = 4095;
         options.roundInterval = roundInterval();
+        options.reliableHold = reliableHold();
         // A cluster's directory, for more than one node.
         jelly::server::cluster::LocalRedis redis;
         if (nodes > 1 && (!jelly::server::cluster::LocalRedis::installed() || !redis.start())) {
