@@ -13,6 +13,7 @@
 // clients on other machines would never make the server pay for waking their sockets.
 
 #include <benchmark/benchmark.h>
+#include <poll.h>
 #include <sched.h>
 
 #include <algorithm>
@@ -143,14 +144,27 @@ struct LoadThread {
 void runThread(LoadThread& load, std::chrono::steady_clock::time_point start,
                const std::atomic<double>& measureFrom, const std::atomic<double>& measureUntil,
                const std::atomic<bool>& stop, bool spin) {
+    // Between sleeps a frame services only the bots that something reached or that have work of their own:
+    // servicing every idle connection every frame would make the load cost more than the server it measures.
+    // A poll that does not wait leaves nothing registered on the sockets, so the server's sends cost what
+    // they cost to any client that is not waiting. Busy-polling bots are all serviced every frame, as they
+    // would be: polling every socket without end contends with the server for their queues' locks.
+    std::vector<pollfd> sockets(load.bots.size());
     while (!stop.load()) {
         const double now = secondsSince(start);
         const bool measuring = now >= measureFrom.load() && now < measureUntil.load();
+        for (std::size_t b = 0; b < load.bots.size(); ++b)
+            sockets[b] = {spin ? -1 : load.bots[b]->pollHandle(), POLLIN, 0};
+        if (!spin && ::poll(sockets.data(), sockets.size(), 0) < 0) {
+            for (auto& socket : sockets) socket.revents = POLLIN;
+        }
         bool allReady = true;
-        for (auto& bot : load.bots) {
-            bot->frame(now, measuring);
-            allReady = allReady && bot->ready();
-            if (bot->failed()) load.failed = true;
+        for (std::size_t b = 0; b < load.bots.size(); ++b) {
+            LoadBot& bot = *load.bots[b];
+            // A bot with nothing polled is serviced every frame.
+            if (sockets[b].fd < 0 || sockets[b].revents != 0 || bot.due(now)) bot.frame(now, measuring);
+            allReady = allReady && bot.ready();
+            if (bot.failed()) load.failed = true;
         }
         if (allReady) load.ready = true;
         // About a frame at 1 kHz: fine enough not to add latency of its own, coarse enough to leave the CPU.
