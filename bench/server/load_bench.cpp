@@ -6,12 +6,14 @@
 // others.
 //
 // The default run is short; JELLY_BENCH_ROOMS="10,100,400" picks the room counts, JELLY_BENCH_SECONDS the
-// measured time per count and JELLY_BENCH_ROUND_MS the server's round interval. JELLY_BENCH_NODES="1,4" runs
+// measured time per count, JELLY_BENCH_ROUND_MS the server's round interval and JELLY_BENCH_HOLD_MS how long
+// a reliable message may wait for its client's next state. JELLY_BENCH_NODES="1,4" runs
 // each count on clusters of that many nodes (over a local redis-server), each node on a core of its own and
 // the rooms spread over the nodes. JELLY_BENCH_SPIN=1 makes the load threads poll without sleeping, as
 // clients on other machines would never make the server pay for waking their sockets.
 
 #include <benchmark/benchmark.h>
+#include <poll.h>
 #include <sched.h>
 
 #include <algorithm>
@@ -46,6 +48,14 @@ double measureSeconds() {
     const char* text = std::getenv("JELLY_BENCH_SECONDS");
     const double seconds = text ? std::atof(text) : 3.0;
     return seconds > 0.0 ? seconds : 3.0;
+}
+
+// Seconds a reliable message may wait for its client's next state: the server's default unless
+// JELLY_BENCH_HOLD_MS says otherwise.
+double reliableHold() {
+    const char* text = std::getenv("JELLY_BENCH_HOLD_MS");
+    return text ? std::max(0.0, std::atof(text) / 1000.0)
+                : jelly::server::net::NetServerOptions{}.reliableHold;
 }
 
 // The server's round interval in seconds: the server's default unless JELLY_BENCH_ROUND_MS says otherwise.
@@ -134,14 +144,27 @@ struct LoadThread {
 void runThread(LoadThread& load, std::chrono::steady_clock::time_point start,
                const std::atomic<double>& measureFrom, const std::atomic<double>& measureUntil,
                const std::atomic<bool>& stop, bool spin) {
+    // Between sleeps a frame services only the bots that something reached or that have work of their own:
+    // servicing every idle connection every frame would make the load cost more than the server it measures.
+    // A poll that does not wait leaves nothing registered on the sockets, so the server's sends cost what
+    // they cost to any client that is not waiting. Busy-polling bots are all serviced every frame, as they
+    // would be: polling every socket without end contends with the server for their queues' locks.
+    std::vector<pollfd> sockets(load.bots.size());
     while (!stop.load()) {
         const double now = secondsSince(start);
         const bool measuring = now >= measureFrom.load() && now < measureUntil.load();
+        for (std::size_t b = 0; b < load.bots.size(); ++b)
+            sockets[b] = {spin ? -1 : load.bots[b]->pollHandle(), POLLIN, 0};
+        if (!spin && ::poll(sockets.data(), sockets.size(), 0) < 0) {
+            for (auto& socket : sockets) socket.revents = POLLIN;
+        }
         bool allReady = true;
-        for (auto& bot : load.bots) {
-            bot->frame(now, measuring);
-            allReady = allReady && bot->ready();
-            if (bot->failed()) load.failed = true;
+        for (std::size_t b = 0; b < load.bots.size(); ++b) {
+            LoadBot& bot = *load.bots[b];
+            // A bot with nothing polled is serviced every frame.
+            if (sockets[b].fd < 0 || sockets[b].revents != 0 || bot.due(now)) bot.frame(now, measuring);
+            allReady = allReady && bot.ready();
+            if (bot.failed()) load.failed = true;
         }
         if (allReady) load.ready = true;
         // About a frame at 1 kHz: fine enough not to add latency of its own, coarse enough to leave the CPU.
@@ -162,6 +185,7 @@ void BM_RoomsOfTenOverUdp(benchmark::State& state) {
         // Every load client comes from 127.0.0.1, standing for many machines.
         options.limits.maxPerAddress = 4095;
         options.roundInterval = roundInterval();
+        options.reliableHold = reliableHold();
         // A cluster's directory, for more than one node.
         jelly::server::cluster::LocalRedis redis;
         if (nodes > 1 && (!jelly::server::cluster::LocalRedis::installed() || !redis.start())) {

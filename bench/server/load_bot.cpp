@@ -33,6 +33,15 @@ void LoadBot::onJoinedRoom() {
     avatar_ = client_.createObject("Avatar");
 }
 
+bool LoadBot::due(double now) const {
+    // Often enough for the connection's resends and keep-alives, which need no arrival to be due.
+    constexpr double kQuietSeconds = 0.02;
+    // A beat a rounding error away counts as reached, as the client itself counts it.
+    constexpr double kBeatTolerance = 1e-6;
+    return !ready() || now >= nextEvent_ || now >= nextCall_ ||
+           now + kBeatTolerance >= client_.nextStateTime() || now - now_ >= kQuietSeconds;
+}
+
 void LoadBot::frame(double now, bool measuring) {
     now_ = now;
     measuring_ = measuring;

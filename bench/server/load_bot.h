@@ -21,6 +21,11 @@ class LoadBot : private realtime::RealtimeListener, private realtime::NetworkObj
 
     // One frame at `now` (seconds since the load began); latencies are recorded while `measuring`.
     void frame(double now, bool measuring);
+    // True when the bot has work at `now` even if nothing arrived for it: it is not in its full room yet, a
+    // state beat, event or call is due, or it has gone a while without a frame (its connection's timers).
+    bool due(double now) const;
+    // The descriptor that turns readable when something arrives for the bot (-1: none).
+    int pollHandle() const { return client_.pollHandle(); }
     // In its room with the room full and its avatar created.
     bool ready() const { return avatar_ != 0 && client_.inRoom() && client_.room()->playerCount() == kSeats; }
     bool failed() const { return failed_; }
@@ -53,7 +58,7 @@ class LoadBot : private realtime::RealtimeListener, private realtime::NetworkObj
     std::string roomName_;
     int seat_;
     std::mt19937 random_;
-    double now_ = 0.0;
+    double now_ = -1.0;
     bool measuring_ = false;
     bool failed_ = false;
     realtime::DisconnectCause cause_ = realtime::DisconnectCause::None;

@@ -59,6 +59,11 @@ class RealtimeClient {
     void dropConnection();
     // Connected and accepted by the service.
     bool isConnected() const { return connected_; }
+    // A descriptor that turns readable when something arrives for this client (-1: none to wait on), and the
+    // client's time of its next state beat: a program running many clients services each when one of them
+    // comes (see Transport::pollHandle).
+    int pollHandle() const { return transport_ ? transport_->pollHandle() : -1; }
+    double nextStateTime() const { return nextStateTime_; }
     void setNickname(const std::string& nickname);
     const std::string& nickname() const { return nickname_; }
 

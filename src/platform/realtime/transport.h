@@ -68,6 +68,9 @@ class Transport {
     virtual void cut() { close(); }
     // False once either side has ended the connection.
     virtual bool isOpen() const = 0;
+    // A descriptor that turns readable when something arrives, for a caller that waits on many connections;
+    // -1 when there is none (the caller then services the connection every time).
+    virtual int pollHandle() const { return -1; }
 };
 
 // Opens connections to one service (in-process, UDP or TCP).

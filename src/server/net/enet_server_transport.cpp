@@ -7,6 +7,7 @@
 #include "platform/realtime/net/enet_resend_pace.h"
 #include "platform/realtime/net/net_address.h"
 #include "platform/realtime/net/net_wire.h"
+#include "platform/realtime/state_beat.h"
 
 namespace jelly::server::net {
 
@@ -33,6 +34,8 @@ constexpr enet_uint32 kEnetDatagramsPerService = 256;
 constexpr unsigned kSlotBits = 12;
 constexpr ConnectionId kSlotMask = (ConnectionId{1} << kSlotBits) - 1;
 constexpr ConnectionId kSerialLimit = ConnectionId{1} << (32 - kSlotBits);
+// A held reliable bundle goes after this many rounds even if the clock stands still.
+constexpr int kMaxHeldRounds = 16;
 
 void* toPeerData(ConnectionId id) {
     return reinterpret_cast<void*>(static_cast<std::uintptr_t>(id));
@@ -184,6 +187,9 @@ void EnetServerTransport::onConnect(ENetPeer* peer, double now) {
                                           {},
                                           {},
                                           false,
+                                          -1.0,
+                                          -1.0,
+                                          0,
                                           peer->address.host,
                                           {}});
     ++counters_.clients;
@@ -344,6 +350,12 @@ EnetServerTransport::Connection* EnetServerTransport::find(ConnectionId id) {
 
 void EnetServerTransport::sendBundle(Connection& connection, bool reliable) {
     realtime::Bytes& bundle = reliable ? connection.reliableBundle : connection.stateBundle;
+    if (reliable) {
+        connection.reliableDue = -1.0;
+        connection.heldRounds = 0;
+    } else if (!bundle.empty()) {
+        connection.lastState = lastPump_;
+    }
     if (bundle.empty()) return;
     ENetPacket* packet =
         enet_packet_create(bundle.data(), bundle.size(), reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
@@ -355,16 +367,37 @@ void EnetServerTransport::sendBundle(Connection& connection, bool reliable) {
     if (enet_peer_send(connection.peer, channel, packet) != 0) enet_packet_destroy(packet);
 }
 
+bool EnetServerTransport::holdReliable(Connection& connection) {
+    if (reliableHold_ <= 0.0 || connection.reliableBundle.empty() || !connection.stateBundle.empty())
+        return false;
+    const double now = lastPump_;
+    if (connection.reliableDue < 0.0) {
+        // The client's states come on its room's beat: the next is one beat after the last.
+        const double next = connection.lastState + 1.0 / realtime::kStateRate;
+        if (connection.lastState < 0.0 || next <= now || next - now > reliableHold_) return false;
+        connection.reliableDue = next;
+    }
+    if (now >= connection.reliableDue || connection.heldRounds >= kMaxHeldRounds) return false;
+    ++connection.heldRounds;
+    return true;
+}
+
 void EnetServerTransport::flush() {
     releaseFanOut();
+    // The held ones stay listed for the next round.
+    std::size_t kept = 0;
     for (const ConnectionId id : bundled_) {
         Connection* connection = find(id);
         if (connection == nullptr) continue;
+        if (holdReliable(*connection)) {
+            bundled_[kept++] = id;
+            continue;
+        }
         connection->listed = false;
         sendBundle(*connection, true);
         sendBundle(*connection, false);
     }
-    bundled_.clear();
+    bundled_.resize(kept);
     if (host_ == nullptr) return;
     enet_host_flush(host_);
     // ENet's own totals are 32 bits wide; the differences are taken before they wrap.

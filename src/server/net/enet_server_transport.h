@@ -38,8 +38,11 @@ class EnetServerTransport : public ServerTransport {
     void send(ConnectionId connection, const realtime::SharedBytes& bytes,
               realtime::Channel channel) override;
     void disconnect(ConnectionId connection, realtime::DisconnectCause cause) override;
-    // Sends what is queued.
+    // Sends what is queued (reliable messages may wait for the client's next state, see setReliableHold).
     void flush();
+    // A round's reliable messages to a client whose next state is due within `seconds` wait for it, so that
+    // both travel in one datagram; 0 sends them at once.
+    void setReliableHold(double seconds) { reliableHold_ = seconds; }
     // Tells every client the cause and waits (at most `seconds` of wall time) for them to acknowledge.
     void disconnectAll(realtime::DisconnectCause cause, double seconds);
 
@@ -54,6 +57,11 @@ class EnetServerTransport : public ServerTransport {
         realtime::Bytes reliableBundle;
         realtime::Bytes stateBundle;
         bool listed = false;
+        // When state last went to the client, and when its held reliable bundle must go at the latest
+        // (negative: nothing held), with the rounds it has waited.
+        double lastState = -1.0;
+        double reliableDue = -1.0;
+        int heldRounds = 0;
         // The peer's address, as counted against its share of the slots.
         std::uint32_t address = 0;
         ReliableBacklog backlog;
@@ -68,6 +76,8 @@ class EnetServerTransport : public ServerTransport {
     };
 
     void sendBundle(Connection& connection, bool reliable);
+    // True when the connection's reliable bundle (and no state) waits for its next state this round.
+    bool holdReliable(Connection& connection);
     ENetPacket* fanOutPacket(const realtime::SharedBytes& bytes, bool reliable);
     void releaseFanOut();
     void pump(double now);
@@ -99,6 +109,7 @@ class EnetServerTransport : public ServerTransport {
     enet_uint32 countedIn_ = 0;
     enet_uint32 countedOut_ = 0;
     double lastPump_ = -1.0;
+    double reliableHold_ = 0.0;
     double nextTimerCheck_ = 0.0;
 };
 

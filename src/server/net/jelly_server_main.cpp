@@ -100,6 +100,11 @@ int main(int argc, char** argv) {
            "Seconds between the starts of two service rounds; longer lets more messages share a datagram")
         ->capture_default_str()
         ->check(CLI::Range(0.0, 0.1));
+    app.add_option(
+           "--reliable-hold", options.reliableHold,
+           "Seconds a UDP client's reliable messages may wait for its next state, to share its datagram")
+        ->capture_default_str()
+        ->check(CLI::Range(0.0, 0.05));
     std::string clusterUrl;
     std::string advertise;
     jelly::server::cluster::RedisDirectoryOptions directoryOptions;

@@ -43,6 +43,7 @@ bool NetServer::listenBoth(std::string& error) {
     if (options_.udp) {
         udp_ = std::make_unique<EnetServerTransport>(options_.limits, counters_, addresses_);
         if (!udp_->listen(options_.bind, port, error)) return false;
+        udp_->setReliableHold(options_.reliableHold);
         port = udp_->port();
     }
     if (options_.tcp) {

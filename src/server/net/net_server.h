@@ -25,6 +25,9 @@ struct NetServerOptions {
     // so spacing the rounds lets many messages share one visit and one datagram, at the cost of at most this
     // much added latency.
     double roundInterval = 0.004;
+    // A round's reliable messages to a UDP client whose next state is due within this many seconds wait for
+    // it and share its datagram (and the client's one acknowledgement); 0 sends them in their own round.
+    double reliableHold = 0.010;
     NetLimits limits;
 };
 

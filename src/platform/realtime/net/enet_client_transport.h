@@ -26,6 +26,7 @@ class EnetClientTransport : public Transport {
     void close() override;
     void cut() override;
     bool isOpen() const override { return state_ != State::Closed && cutAt_ < 0.0; }
+    int pollHandle() const override { return host_ == nullptr ? -1 : static_cast<int>(host_->socket); }
 
   private:
     enum class State : std::uint8_t { Connecting, Open, Closed };
