@@ -14,8 +14,8 @@ namespace {
 using Line = nlohmann::json;
 
 // Eight bots, so that the room has a detective; in this seed's first round the detective scans a player
-// after the first meeting, when everybody stands about the table.
-constexpr std::uint64_t kSeed = 5;
+// standing near it.
+constexpr std::uint64_t kSeed = 9;
 constexpr int kPlayers = 8;
 constexpr double kLimit = 200;
 

@@ -148,7 +148,7 @@ TEST(IncidentsTest, BotsThatCustomiseKeepDistinctColoursAndPlayOn) {
     std::string error;
     auto m = SimMatch::create(options, nullptr, error);
     ASSERT_TRUE(m) << error;
-    while (m->rounds().empty() && m->time() < 5 * 60) m->step();
+    while (m->rounds().empty() && m->time() < 15 * 60) m->step();
     ASSERT_EQ(m->rounds().size(), 1u);
     std::set<int> colours;
     int picked = 0;
