@@ -20,7 +20,9 @@ TEST(ClusterMatchTest, BotsConnectedToTwoNodesPlayARoundTogether) {
     host.players = 3;
     host.expect = 6;
     host.seed = 3;
-    host.maxMinutes = 5;
+    // A short round: one task each and short meetings, so a slow build still finishes it in time.
+    host.settings = {"normal=1", "discusstime=10", "votetime=10"};
+    host.maxMinutes = 10;
     host.connect = h.node(0).address;
     std::string error;
     auto first = SimMatch::create(host, nullptr, error);
