@@ -248,7 +248,9 @@ void Service::createRoom(Peer& peer, ConnectionId id, Message& request) {
         fail(id, MessageKind::CreateRoomFailed, ErrorCode::OperationLimitReached, "too many creates");
         return;
     }
-    if (const ClusterNode* elsewhere = createElsewhere()) {
+    // The room's seats count against the node it goes to; an unbounded room counts as one of ten.
+    const std::int64_t seats = request.i(1) > 0 ? request.i(1) : 10;
+    if (const ClusterNode* elsewhere = createElsewhere(seats)) {
         redirect(peer, id, MessageKind::CreateRoomFailed, elsewhere->id, request.s(0));
         return;
     }

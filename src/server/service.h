@@ -118,8 +118,9 @@ class Service : private RoomOutbox {
     void redirect(Peer& peer, ConnectionId id, realtime::MessageKind answer, const std::string& node,
                   const std::string& room);
     std::string addressOf(const std::string& node) const;
-    // The least loaded other node when this one is over its bound and that one is clearly less loaded.
-    const ClusterNode* createElsewhere() const;
+    // The least loaded other node when this one is over its bound and that one is clearly less loaded and
+    // under the bound, counting the `seats` of rooms already sent there since its last heartbeat.
+    const ClusterNode* createElsewhere(std::int64_t seats);
     std::string newRoomName();
 
     // RoomOutbox.
@@ -163,6 +164,14 @@ class Service : private RoomOutbox {
     double now_ = 0.0;
     ClusterDirectory* directory_ = nullptr;
     ClusterOptions cluster_;
+    // Seats handed to other nodes since each one last reported its load (by node id): their loads arrive
+    // with their heartbeats, and without this a burst of creates would all go to the node that looked
+    // lightest and overfill it before its next heartbeat.
+    struct HandedOver {
+        std::int64_t reportedLoad = 0;
+        std::int64_t seats = 0;
+    };
+    std::map<std::string, HandedOver> handedOver_;
     std::vector<DirectoryChange> changes_;
     std::map<std::string, RemoteRoom> remote_;
     // Remote rooms by their row number, which lies above every local room's creation order.

@@ -52,6 +52,7 @@ void Service::applyChange(DirectoryChange& change) {
             return;
         }
         case DirectoryChange::Type::NodeGone: {
+            handedOver_.erase(change.room.node);
             std::vector<std::string> gone;
             for (const auto& [name, remote] : remote_)
                 if (remote.row.node == change.room.node) gone.push_back(name);
@@ -156,18 +157,26 @@ void Service::redirect(Peer& peer, ConnectionId id, MessageKind answer, const st
     sendMessage(id, {MessageKind::Redirect, {address, room}});
 }
 
-const ClusterNode* Service::createElsewhere() const {
+const ClusterNode* Service::createElsewhere(std::int64_t seats) {
     if (directory_ == nullptr || !directory_->reachable()) return nullptr;
     const auto load = static_cast<std::int64_t>(peers_.size());
     if (load <= cluster_.loadBound) return nullptr;
     const ClusterNode* best = nullptr;
+    std::int64_t bestLoad = 0;
     for (const auto& node : directory_->nodes()) {
         if (node.id == directory_->nodeId()) continue;
-        if (best == nullptr || node.load < best->load) best = &node;
+        HandedOver& handed = handedOver_[node.id];
+        if (handed.reportedLoad != node.load) handed = {node.load, 0};
+        const std::int64_t estimate = node.load + handed.seats;
+        if (best == nullptr || estimate < bestLoad) {
+            best = &node;
+            bestLoad = estimate;
+        }
     }
-    // Only a node clearly below this one takes the room, so that two full nodes do not hand it back and
-    // forth.
-    if (best == nullptr || best->load + 1 >= load) return nullptr;
+    // Only a node clearly below this one, and itself under the bound, takes it: two full nodes must not hand
+    // rooms back and forth, and a node must not be filled far past its bound between two heartbeats.
+    if (best == nullptr || bestLoad + 1 >= load || bestLoad >= cluster_.loadBound) return nullptr;
+    handedOver_[best->id].seats += seats;
     return best;
 }
 
