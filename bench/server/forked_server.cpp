@@ -42,7 +42,11 @@ namespace {
         cluster.address = "127.0.0.1:" + std::to_string(port);
         cluster.nodeId = cluster.address;
         directory = std::make_unique<server::cluster::RedisDirectory>(cluster);
-        server.service().setDirectory(directory.get());
+        // The load places every room on the node it means to measure: the nodes' own balancing would move
+        // rooms onto nodes the load fills already.
+        server::ClusterOptions balance;
+        balance.loadBound = static_cast<std::int64_t>(options.limits.maxClients);
+        server.service().setDirectory(directory.get(), balance);
     }
     [[maybe_unused]] const ssize_t wrote = ::write(portWrite, &port, sizeof port);
     ::close(portWrite);
