@@ -6,7 +6,6 @@
 #include "devices/teletransportation.h"
 #include "kills/kill_network.h"
 #include "platform/engine/client.h"
-#include "platform/engine/collider.h"
 #include "platform/engine/scene.h"
 
 namespace jelly::devices {
@@ -36,8 +35,6 @@ void DesertorTP_UI::setPosition() {
     auto* me = viewId ? kills::KillNetwork::avatarById(client(), *viewId) : nullptr;
     if (!me) return;
     me->setPosition(target->position().xy());
-    // The traveller stands still while choosing, so its body sleeps; awake, it enters the arrival pad's area.
-    if (auto* body = me->getComponent<engine::Rigidbody>()) body->wakeUp();
 }
 
 }  // namespace jelly::devices

@@ -13,8 +13,9 @@ namespace jelly::devices {
 // open, lists the living remote avatars that enter it and drops those that leave. On any other avatar it
 // switches itself off, or it would list the players near somebody else.
 //
-// The box reports its own enter and leave: the remote avatars' bodies rest asleep in the physics world
-// (their client moves them), and a resting body meets no trigger area there.
+// The box reports its own enter and leave: a remote avatar standing still rests asleep in the physics world
+// (its own client moves it), and a trigger area carried onto a sleeping body, or switched on around one, does
+// not see it; only a body that is itself moved wakes and meets the areas where it is put.
 class ScannerCreator : public engine::Component {
   public:
     void start() override;

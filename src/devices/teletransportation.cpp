@@ -140,8 +140,6 @@ void teletransportation::use() {
 
 void teletransportation::publishAnimTP01(engine::GameObject& c, bool isU) {
     c.setPosition(gameObject().position());
-    // A body at rest sleeps, and a sleeping body enters no trigger area where it is put.
-    if (auto* body = c.getComponent<engine::Rigidbody>()) body->wakeUp();
     engine::ObjectId effect = 0;
     const auto& name = core::GameData::statics(client()).dieEffect;
     if (auto* copy = name.empty() ? nullptr : scene().instantiate(name, c.position(), c.rotationZ()))

@@ -4,7 +4,6 @@
 #include "core/game_data.h"
 #include "core/game_states.h"
 #include "platform/engine/client.h"
-#include "platform/engine/collider.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/screen_controls.h"
 #include "platform/session/network_view.h"
@@ -80,11 +79,7 @@ void DeviceMatch::setRole(int i, std::int32_t role) {
 }
 
 void DeviceMatch::moveTo(int i, engine::Vec2 at) {
-    if (auto* a = avatar(i, i)) {
-        a->setPosition(at);
-        // As a walking avatar is: a body at rest sleeps and enters no trigger area.
-        a->getComponent<engine::Rigidbody>()->wakeUp();
-    }
+    if (auto* a = avatar(i, i)) a->setPosition(at);
     auto there = [&] {
         for (int v = 0; v < kPlayers; ++v) {
             auto* a = avatar(v, i);

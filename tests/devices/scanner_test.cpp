@@ -15,6 +15,7 @@
 #include "devices/scan_player.h"
 #include "devices/scanner_names.h"
 #include "platform/engine/client.h"
+#include "platform/engine/collider.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/text.h"
 #include "protocol/bytes.h"
@@ -260,6 +261,24 @@ TEST_F(ScannerTest, OnlyLivingPlayersNearTheDetectiveAreListedAndOnlyWhileTheyAr
     moveTo(2, kSpot + engine::Vec2{2, 0});
     EXPECT_TRUE(listed(2));
     EXPECT_FALSE(listed(0));
+}
+
+TEST_F(ScannerTest, TheDetectiveWalkingUpToPlayersStandingStillListsThemAndWalkingOffDropsThem) {
+    moveTo(1, kFar);
+    moveTo(0, kSpot + engine::Vec2{-2, 0});
+    moveTo(2, kSpot + engine::Vec2{2, 0});
+    purse(1, HackPoints::Two);
+    openList();
+    // Long enough for the others' bodies to rest asleep on the detective's client.
+    seconds(1.0);
+    ASSERT_TRUE(listOpen());
+    EXPECT_FALSE(listed(0) || listed(2));
+    for (int owner : {0, 2})
+        EXPECT_TRUE(avatar(1, owner)->getComponent<engine::Rigidbody>()->isSleeping()) << "player " << owner;
+    moveTo(1, kSpot);
+    EXPECT_TRUE(listed(0) && listed(2)) << "the range reaches players who do not move";
+    moveTo(1, kFar);
+    EXPECT_FALSE(listed(0) || listed(2)) << "and lets them go as the detective walks off";
 }
 
 TEST_F(ScannerTest, AVerdictFromAnyoneButTheDetectiveOrOnAStrangerIsDropped) {

@@ -8,7 +8,6 @@
 #include "core/game_data.h"
 #include "core/game_states.h"
 #include "platform/engine/client.h"
-#include "platform/engine/collider.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/screen_controls.h"
 #include "platform/engine/text.h"
@@ -38,8 +37,6 @@ class StationTest : public ::testing::Test {
     Progress_bar& bar() { return *Progress_bar::of(scene()); }
     void walkTo(int taskId, int sub) {
         avatar_->setPosition(stationAt(taskId, sub));
-        // A body left still for long falls asleep; walking would wake it, a jump does not.
-        avatar_->getComponent<engine::Rigidbody>()->wakeUp();
         client_->frames(3);
     }
     void walkAway() {

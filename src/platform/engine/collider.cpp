@@ -220,8 +220,12 @@ void Rigidbody::syncFromTransform() {
     // Replication writes every frame, mostly where the body already is; moving a body onto its own place only
     // costs a broad-phase update, so it is skipped as it is for bodies of their own.
     const b2Vec2& cur = body_->GetPosition();
-    if (cur.x != p.x || cur.y != p.y || body_->GetAngle() != angle)
+    if (cur.x != p.x || cur.y != p.y || body_->GetAngle() != angle) {
         body_->SetTransform(b2Vec2(p.x, p.y), angle);
+        // Box2D leaves a moved body asleep, and the contacts of a sleeping body are not looked at again: it
+        // would enter no trigger area where it was put and leave none it was taken out of.
+        body_->SetAwake(true);
+    }
     syncedVersion_ = gameObject().transformVersion();
 }
 

@@ -79,10 +79,12 @@ class Rigidbody : public Component {
     float gravityScale() const { return gravityScale_; }
     void setGravityScale(float g);
     bool isSleeping() const;
+    // Stops the body until something moves it: a velocity, a push, or code setting its object's position.
     void sleep();
     void wakeUp();
     b2Body* body() const { return body_; }
-    // Brings the body to the object's transform when code moved the object.
+    // Brings the body to the object's transform when code moved the object, and wakes it if that moved it:
+    // a body put somewhere enters and leaves trigger areas in the next step, asleep or not.
     void syncFromTransform();
     // Writes the simulated position back into the object's transform.
     void syncToTransform();

@@ -66,6 +66,57 @@ TEST_F(PhysicsTest, MovingAnObjectByCodeMovesItsBody) {
     EXPECT_EQ(counter.exits, 1);
 }
 
+TEST_F(PhysicsTest, ASleepingBodyPutSomewhereEntersAndLeavesTriggerAreasThere) {
+    struct Case {
+        const char* name;
+        // Put to sleep by code (a jelly standing still) or fallen asleep by itself after resting.
+        bool putToSleep;
+        // Remote avatars carry a trigger box of their own.
+        bool bodyIsTrigger;
+    };
+    const Case cases[] = {
+        {"put to sleep", true, false},
+        {"fallen asleep", false, false},
+        {"put to sleep, a trigger itself", true, true},
+        {"fallen asleep, a trigger itself", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& zone = scene().createObject("zone");
+        zone.setPosition(Vec3{20, 20, 0});
+        zone.addComponent<Collider>(Vec2{2, 2}, Vec2{}, true);
+        auto& zoneSide = zone.addComponent<TriggerCounter>();
+        auto& avatar = scene().createObject("avatar");
+        auto& body = avatar.addComponent<Rigidbody>();
+        avatar.addComponent<Collider>(Vec2{0.5f, 0.5f}, Vec2{}, c.bodyIsTrigger);
+        auto& avatarSide = avatar.addComponent<TriggerCounter>();
+        auto fallAsleep = [&] {
+            if (c.putToSleep) body.sleep();
+            client_->runFor(c.putToSleep ? 0.1 : 1.0);
+            EXPECT_TRUE(body.isSleeping());
+        };
+        fallAsleep();
+        // Writing a body's own place again, as replication does every frame, does not wake it.
+        avatar.setPosition(avatar.position());
+        client_->frames(3);
+        EXPECT_TRUE(body.isSleeping());
+
+        // Three frames hold two physics steps.
+        avatar.setPosition(Vec2{20, 20});
+        client_->frames(3);
+        EXPECT_EQ(zoneSide.enters, 1);
+        EXPECT_EQ(avatarSide.enters, 1);
+        fallAsleep();
+        avatar.setPosition(Vec2{-20, -20});
+        client_->frames(3);
+        EXPECT_EQ(zoneSide.exits, 1);
+        EXPECT_EQ(avatarSide.exits, 1);
+        EXPECT_EQ(zoneSide.enters, 1);
+        for (auto* o : std::vector<GameObject*>(scene().objects())) scene().destroy(*o);
+        client_->frame();
+    }
+}
+
 TEST_F(PhysicsTest, ABodyOfItsOwnFollowsEveryChangeOfItsObjectOrItsParents) {
     struct Case {
         const char* what;
