@@ -104,6 +104,9 @@ struct BotTunables {
     static constexpr float callAfterMin = 30.0f;
     static constexpr float callAfterMax = 120.0f;
     static constexpr double callGiveUpSeconds = 30.0;
+    // Seconds after the scanner names a deserter within which a bot that read it means to call a meeting.
+    static constexpr float verdictCallMin = 2.0f;
+    static constexpr float verdictCallMax = 8.0f;
     // A bot at the open panel waits for the call cooldown it shows when at most this many seconds are left.
     static constexpr int callWaitSeconds = 30;
     // An innocent with no shooter in mind follows the suspect the reporter named with `followChance`, and

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "bots/bot_tunables.h"
+#include "chat/notification_handler.h"
 #include "core/avatar_parts.h"
 #include "core/game_states.h"
 #include "core/roles.h"
@@ -40,7 +41,46 @@ bool shown(engine::Scene& scene, std::string_view name) {
     return o && o->activeInHierarchy() && !o->isBeingDestroyed();
 }
 
+// The scanner's verdict as its notices word it: the detective's own in its language, everybody else's in
+// Spanish. The name stands before the phrase.
+struct VerdictWording {
+    std::string_view phrase;
+    std::string_view deserter;
+    std::string_view innocent;
+};
+constexpr VerdictWording kVerdicts[] = {
+    {" ha sido declarado como ", "desertor", "inocente"},
+    {" ha sido declarado como ", "impostor", "inocente"},
+    {" has been found ", "impostor", "innocent"},
+};
+
 }  // namespace
+
+void MeetingBehaviour::readVerdicts(const BotView& view, BotContext& c, engine::Scene& scene) {
+    for (auto* notice : scene.findAllComponents<chat::NotificationHandler>()) {
+        if (!noticesRead_.insert(notice->gameObject().id()).second) continue;
+        std::string text;
+        for (const auto id : {notice->UIText, notice->UITextNormal})
+            if (text.empty() && id) text = textOf(scene.findById(id));
+        if (text.empty()) text = plain(notice->NotificationText);
+        for (const auto& wording : kVerdicts) {
+            const auto at = text.find(wording.phrase);
+            if (at == std::string::npos || at == 0) continue;
+            const std::string name = text.substr(0, at);
+            const std::string rest = text.substr(at + wording.phrase.size());
+            const bool deserter = rest.find(wording.deserter) != std::string::npos;
+            if (!deserter && rest.find(wording.innocent) == std::string::npos) continue;
+            (deserter ? declaredDeserters_ : declaredInnocents_).insert(name);
+            const bool innocent = view.role && *view.role != core::Roles::Deserter;
+            if (deserter && innocent && view.alive && !called_) {
+                callAt_ =
+                    view.time + c.random.range(BotTunables::verdictCallMin, BotTunables::verdictCallMax);
+                callForVerdict_ = true;
+            }
+            break;
+        }
+    }
+}
 
 void MeetingBehaviour::observe(const BotView& view) {
     for (const auto& b : view.bullets) {
@@ -86,6 +126,9 @@ void MeetingBehaviour::forgetRound() {
     deathsSeen_.clear();
     nearBody_.clear();
     bodiesTried_.clear();
+    declaredDeserters_.clear();
+    declaredInnocents_.clear();
+    callForVerdict_ = false;
     body_ = reportedBody_ = 0;
     callAt_.reset();
     callMeant_ = called_ = false;
@@ -198,26 +241,36 @@ int MeetingBehaviour::chooseSeat(const BotView& view, BotContext& c, engine::Sce
     for (auto id : shooters_) shotNames.insert(labelOf(scene, id));
     for (const auto& [body, who] : nearBody_)
         if (who) nearNames.insert(labelOf(scene, who));
+    const bool deserter = view.role && *view.role == core::Roles::Deserter;
     std::vector<int> living;
-    int shooterSeat = 0, nearSeat = 0, markedSeat = 0;
+    int declaredSeat = 0, shooterSeat = 0, nearSeat = 0, markedSeat = 0;
     for (int n = 1; n <= 10; ++n) {
         auto* seat = screen.findChild(std::to_string(n));
         auto* jelly = seat ? seat->findChild(std::string(N::votador)) : nullptr;
         if (!jelly || jelly->isBeingDestroyed()) continue;
         const std::string name = textOf(seat->findChild(std::string(N::seatName)));
         if (name.empty() || name == own) continue;
+        const bool marked = [&] {
+            auto* mark = seat->findChild(std::string(N::suspectMark));
+            return mark && mark->activeSelf();
+        }();
+        // An innocent neither suspects nor picks at random one the scanner cleared; a deserter minds none of
+        // it.
+        if (!deserter && declaredInnocents_.count(name)) continue;
         living.push_back(n);
+        if (declaredDeserters_.count(name) && !declaredSeat) declaredSeat = n;
         if (shotNames.count(name) && !shooterSeat) shooterSeat = n;
         if (nearNames.count(name) && !nearSeat) nearSeat = n;
-        if (auto* mark = seat->findChild(std::string(N::suspectMark)); mark && mark->activeSelf())
-            markedSeat = n;
+        if (marked) markedSeat = n;
     }
-    if (view.role && *view.role == core::Roles::Deserter) {
+    if (deserter) {
         // A deserter piles onto a named innocent, or picks one; it never names itself.
         if (living.empty() || c.random.value() >= BotTunables::deserterVoteChance) return 0;
         if (markedSeat) return markedSeat;
         return living[static_cast<size_t>(c.random.range(0, static_cast<int>(living.size())))];
     }
+    // The scanner's word is surer than what this bot saw itself.
+    if (declaredSeat) return declaredSeat;
     if (shooterSeat) return shooterSeat;
     if (nearSeat) return nearSeat;
     if (markedSeat && c.random.value() < BotTunables::followChance) return markedSeat;
@@ -258,6 +311,11 @@ bool MeetingBehaviour::step(const BotView& view, BotContext& c, engine::Scene& s
         // Every body there is when a meeting is called has been talked about: none is reported again.
         for (auto* o : scene.findAllWithTag(std::string(N::tagBody))) bodiesTried_.insert(o->id());
         body_ = 0;
+        // The meeting is held: a call meant for the scanner's verdict is answered.
+        if (callForVerdict_ && !called_) {
+            callAt_ = 1e18;
+            callForVerdict_ = false;
+        }
         vote(view, c, scene);
         return true;
     }
@@ -267,6 +325,7 @@ bool MeetingBehaviour::step(const BotView& view, BotContext& c, engine::Scene& s
     }
     if (!view.self) return false;
     observe(view);
+    readVerdicts(view, c, scene);
     if (onSuspects(view, c, scene) || onPanel(view, c, scene)) return true;
     const bool deserter = view.role && *view.role == core::Roles::Deserter;
     if (!view.alive || deserter || !view.role) return false;

@@ -24,6 +24,9 @@ class MeetingBehaviour {
 
   private:
     void observe(const BotView& view);
+    // Reads the scanner's verdicts from the notices on the screen; a deserter named there makes a living
+    // innocent mean to call a meeting soon.
+    void readVerdicts(const BotView& view, BotContext& c, engine::Scene& scene);
     bool onSuspects(const BotView& view, BotContext& c, engine::Scene& scene);
     bool onPanel(const BotView& view, BotContext& c, engine::Scene& scene);
     bool goReport(const BotView& view, BotContext& c);
@@ -43,6 +46,12 @@ class MeetingBehaviour {
     std::set<engine::ObjectId> deathsSeen_;
     std::map<engine::ObjectId, engine::ObjectId> nearBody_;
     std::set<engine::ObjectId> bodiesTried_;
+    // Names the scanner declared this round, and the notices already read.
+    std::set<std::string> declaredDeserters_;
+    std::set<std::string> declaredInnocents_;
+    std::set<engine::ObjectId> noticesRead_;
+    // The planned call is for a declared deserter: a meeting held meanwhile answers it.
+    bool callForVerdict_ = false;
     engine::ObjectId body_ = 0;
     // The body this bot last tried to report, so the suspects screen names who stood at it.
     engine::ObjectId reportedBody_ = 0;

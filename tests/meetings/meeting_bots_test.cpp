@@ -11,11 +11,12 @@
 #include "bots/walker.h"
 #include "kills/kill_names.h"
 #include "meeting_fixture.h"
+#include "protocol/bytes.h"
 
 namespace jelly::meetings::testing {
 namespace {
 
-constexpr int kInnocent = 2, kDeserter = 0;
+constexpr int kInnocent = 2, kDeserter = 0, kDetective = 1;
 using bots::BotTunables;
 
 // One player of the room played by a bot's meeting behaviour, through its own eyes and controls; the others
@@ -26,7 +27,7 @@ class MeetingBotTest : public MeetingFixture {
     static constexpr size_t kShooter = 3;
 
     void SetUp() override {
-        play({kInnocent, kInnocent, kInnocent, kDeserter});
+        play({kDetective, kInnocent, kInnocent, kDeserter});
         controls_.emplace(s(kBot).client());
         context_.emplace(
             bots::BotContext{*controls_, walker_, s(kBot).client().random(), board_, landmarks_});
@@ -55,6 +56,12 @@ class MeetingBotTest : public MeetingFixture {
         botStep();
         scene(kBot).destroy(bullet);
         step();
+    }
+    // The detective's scanner gives its verdict on the shooter's player to the room, as a scan's end does.
+    void scannerDeclaresShooter(bool deserter) {
+        s(0).network().raiseEvent(deserter ? protocol::BYTES::IS_DES : protocol::BYTES::IS_INO,
+                                  {realtime::Value(actor(kShooter))});
+        runWithBot(1.0);
     }
     std::vector<std::int32_t> votesOfBot() {
         std::vector<std::int32_t> out;
@@ -95,6 +102,24 @@ TEST_F(MeetingBotTest, ADeadWitnessCastsNoVote) {
     untilVoting();
     runWithBot(BotTunables::voteWithinSeconds + 2);
     EXPECT_TRUE(votesOfBot().empty());
+}
+
+// The scanner's verdict, read from the notice on the bot's screen, outweighs what the bot saw itself.
+TEST_F(MeetingBotTest, ABotVotesForTheDeserterTheScannerNamedThoughItSawNothing) {
+    scannerDeclaresShooter(true);
+    emergency(0);
+    untilVoting();
+    runWithBot(BotTunables::voteWithinSeconds + 2);
+    EXPECT_EQ(votesOfBot(), std::vector<std::int32_t>{actor(kShooter)});
+}
+
+TEST_F(MeetingBotTest, ABotNeverVotesForOneTheScannerClearedThoughItSawItShoot) {
+    shooterFiresInSight();
+    scannerDeclaresShooter(false);
+    emergency(0);
+    untilVoting();
+    runWithBot(BotTunables::voteWithinSeconds + 2);
+    for (const auto voted : votesOfBot()) EXPECT_NE(voted, actor(kShooter));
 }
 
 }  // namespace
