@@ -13,6 +13,7 @@
 #include "server/cluster/redis_directory.h"
 #include "server/net/net_server.h"
 #include "tests/server/harness.h"
+#include "tests/support/pump_until.h"
 
 namespace jelly::server::cluster::testing {
 
@@ -114,17 +115,15 @@ class ClusterHarness {
         for (auto& c : clients_) c->service(t);
         std::this_thread::sleep_for(std::chrono::microseconds(300));
     }
+    // Pumps until `condition` holds; false when `seconds` pass first.
     bool waitFor(const std::function<bool()>& condition, double seconds = 15.0) {
-        const double deadline = steadyNow() + seconds;
-        while (!condition()) {
-            if (steadyNow() > deadline) return false;
-            pump();
-        }
-        return true;
+        return jelly::test::pumpUntil(
+            steadyNow, [this] { pump(); }, condition, seconds);
     }
+    // Pumps for a while regardless (for checks that something does not happen).
     void pumpFor(double seconds) {
-        const double end = steadyNow() + seconds;
-        while (steadyNow() < end) pump();
+        jelly::test::pumpFor(
+            steadyNow, [this] { pump(); }, seconds);
     }
     // Every node mirrors `rooms` rooms of the others.
     bool everyNodeSees(std::size_t remoteRooms) {

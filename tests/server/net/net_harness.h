@@ -12,6 +12,7 @@
 #include "server/net/net_server.h"
 #include "server/service.h"
 #include "tests/server/harness.h"
+#include "tests/support/pump_until.h"
 
 namespace jelly::server::net::testing {
 
@@ -110,17 +111,11 @@ class LinkHarness {
     }
     // Pumps until `condition` holds; false when `seconds` pass first.
     bool waitFor(const std::function<bool()>& condition, double seconds = 15.0) {
-        const double deadline = now() + seconds;
-        while (!condition()) {
-            if (now() > deadline) return false;
-            pump();
-        }
-        return true;
+        return jelly::test::pumpUntil([this] { return now(); }, [this] { pump(); }, condition, seconds);
     }
     // Pumps for a while regardless (for checks that something does not happen).
     void pumpFor(double seconds) {
-        const double end = now() + seconds;
-        while (now() < end) pump();
+        jelly::test::pumpFor([this] { return now(); }, [this] { pump(); }, seconds);
     }
 
     // Connects clients [0, count) and waits until the service has accepted each.
