@@ -26,12 +26,7 @@ void MyColorMenu::start() {
     if (hat < Colors::noHat || hat > Colors::lastHat) hat = Colors::noHat;
     int head = settings.getInt("cabeza", Colors::plainHead);
     if (!Colors::cabezas(head)) head = Colors::plainHead;
-    color_ = colour;
-    hat_ = hat;
-    head_ = head;
-    SetColor(color_, head_);
-    SetHat(hat_, head_);
-    SetHead(head_, color_);
+    showChoice(colour, hat, head);
 }
 
 void MyColorMenu::tint(int colour) {
@@ -85,6 +80,10 @@ void MyColorMenu::SetHead(int head, int colour) {
 
 void MyColorMenu::SetupThisPlayer(int colour, int hat, int head) {
     setUp_ = true;
+    showChoice(colour, hat, head);
+}
+
+void MyColorMenu::showChoice(int colour, int hat, int head) {
     color_ = colour;
     hat_ = hat;
     head_ = head;

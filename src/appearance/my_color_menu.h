@@ -39,6 +39,8 @@ class MyColorMenu : public engine::Component {
   private:
     void tint(int color);
     void show(engine::ObjectId id, bool shown);
+    // Takes the colour, hat and head as the menu's own and draws them.
+    void showChoice(int colour, int hat, int head);
     int color_ = 1;
     int hat_ = 0;
     int head_ = 99;

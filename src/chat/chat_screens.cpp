@@ -38,7 +38,12 @@ using Size = engine::Theme::FontSize;
 constexpr int kChatDrawOrder = 30;
 constexpr int kNoticeDrawOrder = 35;
 constexpr engine::Vec2 kPanelSize{520, 560};
+// The panel's centre, from the screen's left middle.
+constexpr engine::Vec2 kPanelCentre{kPanelSize.x / 2 + 20, 10};
 constexpr float kPanelInset = 16;
+// The line list starts under the panel's title.
+constexpr float kTitleBand = 48;
+constexpr engine::Vec2 kNoticeListSize{460, 300};
 
 engine::ObjectId idOf(const engine::Component& c) {
     return c.gameObject().id();
@@ -67,19 +72,18 @@ ChatScreenIds ChatScreens::build(engine::Scene& scene, GameObject& chatObject, c
     data.NewMsg = ids.newMsg;
 
     // The panel, on the left where it covers no control; closed until the control opens it.
-    auto& panel =
-        ui.node(&chatObject, "ChatPanel", anchored({0, 0.5f}, {kPanelSize.x / 2 + 20, 10}, kPanelSize));
+    auto& panel = ui.node(&chatObject, "ChatPanel", anchored({0, 0.5f}, kPanelCentre, kPanelSize));
     panel.getComponent<engine::RectTransform>()->drawOrder = kChatDrawOrder;
     panel.setTag(std::string(core::ScreenTags::Chat));
     auto& background = ui.stretched(panel, "ChatBG", Theme::window);
     background.getComponent<engine::Image>()->setEnabled(false);
     ui.boldText(&panel, "ChatTitle", anchored({0.5f, 1}, {0, -24}, {kPanelSize.x - 40, 36}), "CHAT",
                 Size::note, Theme::mutedInk);
-    const float listHeight = kPanelSize.y - 48 - 80;
-    auto& scroll =
-        ui.panel(&panel, "ChatScroll",
-                 anchored({0.5f, 1}, {0, -48 - listHeight / 2}, {kPanelSize.x - 2 * kPanelInset, listHeight}),
-                 Theme::inset);
+    const float listHeight = kPanelSize.y - kTitleBand - 80;
+    auto& scroll = ui.panel(
+        &panel, "ChatScroll",
+        anchored({0.5f, 1}, {0, -kTitleBand - listHeight / 2}, {kPanelSize.x - 2 * kPanelInset, listHeight}),
+        Theme::inset);
     auto& list = ui.node(&scroll, "Content", at({0, 0}, {kPanelSize.x - 2 * kPanelInset, listHeight}));
     auto& view = scroll.addComponent<engine::ScrollView>();
     view.content = &list;
@@ -121,10 +125,10 @@ ChatScreenIds ChatScreens::build(engine::Scene& scene, GameObject& chatObject, c
 
 NoticeListIds ChatScreens::buildNotices(engine::Scene& scene) {
     const ScreenBuilder ui(scene);
-    auto& root = ui.node(nullptr, "Notifications", anchored({1, 1}, {-490, -220}, {460, 300}));
+    auto& root = ui.node(nullptr, "Notifications", anchored({1, 1}, {-490, -220}, kNoticeListSize));
     root.setActive(false);
     root.getComponent<engine::RectTransform>()->drawOrder = kNoticeDrawOrder;
-    auto& content = ui.node(&root, "NotificationsContent", at({0, 0}, {460, 300}));
+    auto& content = ui.node(&root, "NotificationsContent", at({0, 0}, kNoticeListSize));
     // The list lays its notices out top down, the newest last; it neither scrolls nor stops the pointer.
     auto& rows = root.addComponent<engine::ScrollView>();
     rows.content = &content;
@@ -132,6 +136,11 @@ NoticeListIds ChatScreens::buildNotices(engine::Scene& scene) {
     rows.verticalPosition = 1;
     auto& list = root.addComponent<NotifationsHandGlobal>();
     list.content = content.id();
+    // Over the top of the chat's line list, inside its edges: the chat column holds no seat or control.
+    list.overChat = anchored({0, 0.5f},
+                             {kPanelCentre.x, kPanelCentre.y + kPanelSize.y / 2 - kTitleBand -
+                                                  kPanelInset / 2 - kNoticeListSize.y / 2},
+                             kNoticeListSize);
     root.setActive(true);
     return {root.id(), content.id()};
 }

@@ -3,6 +3,7 @@
 #include "chat/notification_handler.h"
 #include "core/match_events.h"
 #include "platform/engine/client.h"
+#include "platform/engine/rect_transform.h"
 #include "platform/engine/scene.h"
 
 namespace jelly::chat {
@@ -17,6 +18,12 @@ NotifationsHandGlobal*& slot(engine::Client& client) {
     return client.state().get<NoticesRegistry>().list;
 }
 
+void put(engine::RectTransform& rt, const engine::Place& place) {
+    rt.anchorMin = rt.anchorMax = place.anchor;
+    rt.anchoredPosition = place.offset;
+    rt.sizeDelta = place.size;
+}
+
 }  // namespace
 
 void NotifationsHandGlobal::awake() {
@@ -29,6 +36,18 @@ void NotifationsHandGlobal::awake() {
 void NotifationsHandGlobal::onDestroy() {
     raised_ = {};
     registration_.release();
+}
+
+void NotifationsHandGlobal::stackOverChat(bool over) {
+    auto* rt = gameObject().getComponent<engine::RectTransform>();
+    if (!rt || !overChat || over == home_.has_value()) return;
+    if (over) {
+        home_ = engine::Place{rt->anchorMin, rt->anchoredPosition, rt->sizeDelta};
+        put(*rt, *overChat);
+    } else {
+        put(*rt, *home_);
+        home_.reset();
+    }
 }
 
 NotifationsHandGlobal* NotifationsHandGlobal::NHD(engine::Client& client) {

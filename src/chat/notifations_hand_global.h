@@ -1,11 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/subscription.h"
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_singleton.h"
+#include "platform/engine/screen_builder.h"
 
 namespace jelly::engine {
 class Client;
@@ -29,11 +31,18 @@ class NotifationsHandGlobal : public engine::Component {
     // The container that holds the notice lines, and the notice template.
     engine::ObjectId content = 0;
     std::string notificationPrefab{"Notification"};
+    // The list's place over the chat column, for screens whose seats fill its own corner; none: it stays.
+    std::optional<engine::Place> overChat;
+
+    // Moves the list, with the notices it shows, over the chat column (true) or back where it was (false).
+    void stackOverChat(bool over);
 
   private:
     void show(const std::string& noti, int actorN);
 
     core::Subscription raised_;
+    // Where the list stood before it moved over the chat; set while it is there.
+    std::optional<engine::Place> home_;
     engine::SceneSingleton<NotifationsHandGlobal> registration_;
 };
 

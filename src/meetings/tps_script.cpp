@@ -2,6 +2,7 @@
 
 #include "avatar/vision_overrides.h"
 #include "chat/chat_ingame.h"
+#include "chat/notifations_hand_global.h"
 #include "core/game_data.h"
 #include "core/game_states.h"
 #include "core/match_events.h"
@@ -128,6 +129,8 @@ void tps_script::start() {
             config->setActive(true);
     }
     if (auto* chat = chat::Chat_INGAME::chat_INGAME(client())) chat->ShowChat();
+    // The notices' corner holds the top seats: the votes' notices stack over the chat for the meeting.
+    if (auto* notices = chat::NotifationsHandGlobal::NHD(client())) notices->stackOverChat(true);
     const auto& points = client().state().get<core::SpawnPoints>().spawn;
     for (auto* a : MeetingLookup::avatars(client()))
         if (auto slot =
@@ -137,6 +140,10 @@ void tps_script::start() {
                                         points[static_cast<size_t>(*slot)].y, a->position().z});
     // Votes that came before this client's screen opened (a slow gathering) are counted now.
     if (auto* relay = VotationRelay::of(scene())) relay->deliverPending(*this);
+}
+
+void tps_script::onDestroy() {
+    if (auto* notices = chat::NotifationsHandGlobal::NHD(client())) notices->stackOverChat(false);
 }
 
 void tps_script::DisableColliders() {

@@ -19,6 +19,7 @@ class Meeting;
 class tps_script : public engine::Component {
   public:
     void start() override;
+    void onDestroy() override;
 
     // The client's open voting screen, or nullptr.
     static tps_script* current(engine::Scene& scene);

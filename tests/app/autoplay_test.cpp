@@ -6,6 +6,7 @@
 
 #include "app/bot_party.h"
 #include "app/game/screen_vision.h"
+#include "autoplay_fixture.h"
 #include "content/game_setup.h"
 #include "core/alive_status.h"
 #include "core/game_data.h"
@@ -18,45 +19,15 @@ namespace {
 
 // With --autoplay a bot plays the person's own client: it creates the room, the party joins by the code, the
 // round starts and the person's avatar moves without anybody touching the input.
-class AutoplayRound : public ::testing::Test {
+class AutoplayRound : public test::AutoplayFixture {
   protected:
     void start(int bots, std::uint64_t seed) {
-        root_ = std::filesystem::temp_directory_path() / ("jelly-autoplay-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(root_);
-        net_ = std::make_unique<harness::LocalNetwork>();
-        me_ = &net_->addSession("player", root_, seed);
-        party_ = std::make_unique<BotParty>();
-        ASSERT_EQ(game::installGame(me_->client()), "");
-        me_->client().loadScene(0);
-        std::string error;
-        ASSERT_TRUE(party_->add(*net_, bots, seed, game::assetsDir(), &error)) << error;
-        ASSERT_TRUE(party_->autoplay(*me_, bots + 1, game::assetsDir(), &error)) << error;
+        ASSERT_EQ(begin("jelly-autoplay", bots, seed), "");
         ASSERT_TRUE(run([&] { return me_->network().inRoom() && me_->network().isHost(); }, 30))
             << "the person's client creates the room";
         ASSERT_TRUE(run([&] { return state() == core::GameStates::Playing; }, 120))
             << "the party comes in and the person's client starts the round";
     }
-    void TearDown() override {
-        // The bots hold their sessions, so they go first.
-        party_.reset();
-        net_.reset();
-        std::filesystem::remove_all(root_);
-    }
-    bool run(const std::function<bool()>& pred, double seconds) {
-        return net_->runUntil(
-            [&] {
-                party_->step(*me_);
-                return pred();
-            },
-            seconds);
-    }
-    int state() const { return core::GameData::statics(me_->client()).gameState; }
-    engine::Scene& scene() { return me_->client().scene(); }
-
-    std::filesystem::path root_;
-    std::unique_ptr<harness::LocalNetwork> net_;
-    session::GameSession* me_ = nullptr;
-    std::unique_ptr<BotParty> party_;
 };
 
 TEST_F(AutoplayRound, APersonsClientPlaysARoundByItself) {

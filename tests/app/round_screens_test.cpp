@@ -13,6 +13,7 @@
 #include "app/render/screen_layout.h"
 #include "app/render/screenshot.h"
 #include "app/render/world_view.h"
+#include "autoplay_fixture.h"
 #include "avatar/character_movement.h"
 #include "content/game_setup.h"
 #include "core/game_data.h"
@@ -30,31 +31,13 @@ constexpr int kWidth = 1280, kHeight = 720;
 // The round's main screens as the person sees them while a bot plays the person's own client: the role's
 // controls, the person's own stations lit, and the names in their role colours. Each role is checked on the
 // first of a few fixed seeds that gives the person that role.
-class RoundScreens : public ::testing::Test {
+class RoundScreens : public test::AutoplayFixture {
   protected:
-    void TearDown() override { stop(); }
-    void stop() {
-        // The bots hold their sessions, so they go first.
-        party_.reset();
-        net_.reset();
-        if (!root_.empty()) std::filesystem::remove_all(root_);
-    }
     // Plays a round on seeds 1, 2, ... until the person's role is the one asked for; false when none gives
     // it.
     bool startAs(int wanted) {
         for (std::uint64_t seed = 1; seed <= 10; ++seed) {
-            stop();
-            root_ = std::filesystem::temp_directory_path() /
-                    ("jelly-round-screens-" + std::to_string(::getpid()) + "-" + std::to_string(seed));
-            std::filesystem::remove_all(root_);
-            net_ = std::make_unique<harness::LocalNetwork>();
-            me_ = &net_->addSession("player", root_, seed);
-            party_ = std::make_unique<BotParty>();
-            if (!game::installGame(me_->client()).empty()) return false;
-            me_->client().loadScene(0);
-            std::string error;
-            if (!party_->add(*net_, 5, seed, game::assetsDir(), &error)) return false;
-            if (!party_->autoplay(*me_, 6, game::assetsDir(), &error)) return false;
+            if (!begin("jelly-round-screens-" + std::to_string(seed), 5, seed).empty()) return false;
             if (!run([&] { return state() == core::GameStates::Playing; }, 150)) continue;
             const auto* mine = me_->network().localPlayer();
             const auto role = mine ? protocol::intProperty(*mine, "MyRole") : std::nullopt;
@@ -62,16 +45,6 @@ class RoundScreens : public ::testing::Test {
         }
         return false;
     }
-    bool run(const std::function<bool()>& pred, double seconds) {
-        return net_->runUntil(
-            [&] {
-                party_->step(*me_);
-                return pred();
-            },
-            seconds);
-    }
-    int state() const { return core::GameData::statics(me_->client()).gameState; }
-    engine::Scene& scene() { return me_->client().scene(); }
 
     std::unique_ptr<render::Screenshot> shoot(const std::string& name) {
         auto picture = std::make_unique<render::Screenshot>(kWidth, kHeight);
@@ -112,11 +85,6 @@ class RoundScreens : public ::testing::Test {
         SDL_FPoint p = onPicture(me ? me->position() : engine::Vec3{});
         return {static_cast<int>(p.x) - 60, static_cast<int>(p.y) - 65, 120, 35};
     }
-
-    std::filesystem::path root_;
-    std::unique_ptr<harness::LocalNetwork> net_;
-    session::GameSession* me_ = nullptr;
-    std::unique_ptr<BotParty> party_;
 };
 
 TEST_F(RoundScreens, TheImpostorSeesItsControlsAndItsNameInRed) {

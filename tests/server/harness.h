@@ -86,6 +86,32 @@ struct Recorder : RealtimeListener, NetworkObjectHost {
     }
 };
 
+// Clients of the service, each with a Recorder that hears everything it is told and hosts its objects.
+class RecordedClients {
+  public:
+    // Adds a client (not yet connected) that reaches the service through `connector`; returns its number.
+    int add(Connector& connector) {
+        auto c = std::make_unique<RealtimeClient>(connector);
+        auto r = std::make_unique<Recorder>();
+        c->addListener(*r);
+        c->setObjectHost(r.get());
+        clients_.push_back(std::move(c));
+        recorders_.push_back(std::move(r));
+        return static_cast<int>(clients_.size()) - 1;
+    }
+    RealtimeClient& client(int n) { return *clients_[static_cast<std::size_t>(n)]; }
+    Recorder& rec(int n) { return *recorders_[static_cast<std::size_t>(n)]; }
+    int size() const { return static_cast<int>(clients_.size()); }
+    // Runs every client at `now`.
+    void service(double now) {
+        for (auto& c : clients_) c->service(now);
+    }
+
+  private:
+    std::vector<std::unique_ptr<RealtimeClient>> clients_;
+    std::vector<std::unique_ptr<Recorder>> recorders_;
+};
+
 // The service and several clients in one process, advanced frame by frame.
 class Harness {
   public:
@@ -93,17 +119,10 @@ class Harness {
                      ServiceLimits limits = {})
         : hub_(conditions, seed), service_(limits) {
         service_.addTransport(hub_);
-        for (int n = 0; n < clients; ++n) {
-            auto c = std::make_unique<RealtimeClient>(hub_);
-            auto r = std::make_unique<Recorder>();
-            c->addListener(*r);
-            c->setObjectHost(r.get());
-            clients_.push_back(std::move(c));
-            recorders_.push_back(std::move(r));
-        }
+        for (int n = 0; n < clients; ++n) clients_.add(hub_);
     }
-    RealtimeClient& client(int n) { return *clients_[static_cast<std::size_t>(n)]; }
-    Recorder& rec(int n) { return *recorders_[static_cast<std::size_t>(n)]; }
+    RealtimeClient& client(int n) { return clients_.client(n); }
+    Recorder& rec(int n) { return clients_.rec(n); }
     Service& service() { return service_; }
     InProcessHub& hub() { return hub_; }
     double now() const { return now_; }
@@ -113,13 +132,13 @@ class Harness {
         for (int f = 0; f < count; ++f) {
             now_ += 1.0 / 60.0;
             service_.service(now_);
-            for (std::size_t n = 0; n < clients_.size(); ++n)
-                if (stalled.count(static_cast<int>(n)) == 0) clients_[n]->service(now_);
+            for (int n = 0; n < clients_.size(); ++n)
+                if (stalled.count(n) == 0) client(n).service(now_);
         }
     }
     void connectAll() {
-        for (std::size_t n = 0; n < clients_.size(); ++n) {
-            clients_[n]->connect("1.1", "p" + std::to_string(n));
+        for (int n = 0; n < clients_.size(); ++n) {
+            client(n).connect("1.1", "p" + std::to_string(n));
         }
         frames();
     }
@@ -136,8 +155,8 @@ class Harness {
         connectAll();
         client(0).createRoom("ABCDEF", options);
         frames();
-        for (std::size_t n = 1; n < clients_.size(); ++n) {
-            client(static_cast<int>(n)).joinRoom("ABCDEF");
+        for (int n = 1; n < clients_.size(); ++n) {
+            client(n).joinRoom("ABCDEF");
             frames();
         }
     }
@@ -145,8 +164,7 @@ class Harness {
   private:
     InProcessHub hub_;
     Service service_;
-    std::vector<std::unique_ptr<RealtimeClient>> clients_;
-    std::vector<std::unique_ptr<Recorder>> recorders_;
+    RecordedClients clients_;
     double now_ = 0.0;
 };
 

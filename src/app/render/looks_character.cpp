@@ -1,9 +1,9 @@
 // The characters' looks: jelly bodies, heads, hats and the body left behind.
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <vector>
 
+#include "app/render/look_variant.h"
 #include "app/render/sprite_looks.h"
 
 namespace jelly::render {
@@ -14,12 +14,6 @@ constexpr Color kWhite{1, 1, 1, 1};
 constexpr Color kInk{0.12f, 0.1f, 0.16f, 1};
 constexpr Color kPink{1.0f, 0.62f, 0.7f, 1};
 constexpr Color kShadow{0, 0, 0, 0.28f};
-
-int variantNumber(std::string_view v) {
-    int n = 0;
-    auto [ptr, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
-    return ec == std::errc{} ? n : 0;
-}
 
 // A gumdrop: round on top, softly squared at the bottom; convex so it fills in one piece.
 std::vector<Vec2> gumdrop(Vec2 h) {
@@ -82,11 +76,11 @@ void drawHead(Painter& p, const LookArgs& a) {
         fn(-1.0f);
         fn(1.0f);
     };
-    switch (variantNumber(a.variant)) {
+    switch (variantNumber(a.variant, 0)) {
         case 1:  // bear: round ears
         case 7:  // mouse: big round ears
             pairOf([&](float s) {
-                float r = m * (variantNumber(a.variant) == 7 ? 0.34f : 0.24f);
+                float r = m * (variantNumber(a.variant, 0) == 7 ? 0.34f : 0.24f);
                 p.circle({s * h.x * 0.62f, h.y * 0.85f}, r, dark);
                 p.circle({s * h.x * 0.62f, h.y * 0.85f}, r * 0.55f, withAlpha(kPink, c.a));
             });
@@ -105,7 +99,7 @@ void drawHead(Painter& p, const LookArgs& a) {
                                {s * h.x * 0.7f, h.y * 1.2f}};
                 p.polygon(ear, dark);
             });
-            if (variantNumber(a.variant) == 3) {
+            if (variantNumber(a.variant, 0) == 3) {
                 p.ellipse({h.x * 0.3f, -h.y * 0.05f}, m * 0.22f, m * 0.15f, withAlpha(kPink, c.a));
                 pairOf([&](float s) {
                     p.circle({h.x * 0.3f + s * m * 0.08f, -h.y * 0.05f}, m * 0.04f, withAlpha(kInk, c.a));
@@ -114,7 +108,7 @@ void drawHead(Painter& p, const LookArgs& a) {
             break;
         case 4:   // chicken: comb and beak
         case 10:  // duck: bill
-            if (variantNumber(a.variant) == 4)
+            if (variantNumber(a.variant, 0) == 4)
                 for (int i = 0; i < 3; ++i)
                     p.circle({(static_cast<float>(i) - 1) * m * 0.22f, h.y * 1.02f}, m * 0.14f,
                              Color{0.9f, 0.2f, 0.25f, c.a});
@@ -135,7 +129,7 @@ void drawHead(Painter& p, const LookArgs& a) {
                                 {s * h.x * 0.6f, h.y * 1.2f}};
                 p.polygon(horn, Color{0.95f, 0.9f, 0.8f, c.a});
             });
-            if (variantNumber(a.variant) == 9)
+            if (variantNumber(a.variant, 0) == 9)
                 p.ellipse({-h.x * 0.4f, -h.y * 0.3f}, m * 0.22f, m * 0.16f, withAlpha(kInk, 0.8f * c.a));
             break;
         case 8:  // seal: whiskers
@@ -156,7 +150,7 @@ void drawHead(Painter& p, const LookArgs& a) {
 void drawHat(Painter& p, const LookArgs& a) {
     Vec2 h = a.half;
     Color t = a.color;
-    int n = variantNumber(a.variant);
+    int n = variantNumber(a.variant, 0);
     if (n <= 0) return;
     switch ((n - 1) % 8) {
         case 0:  // top hat

@@ -5,19 +5,12 @@
 #include <cmath>
 #include <numbers>
 
+#include "app/render/look_variant.h"
 #include "app/render/sprite_looks.h"
 
 namespace jelly::render {
 
 namespace {
-
-// The variant's number ("microbe:3" -> 3), 1 when there is none.
-int variantNumber(std::string_view v) {
-    int n = 0;
-    for (char c : v)
-        if (c >= '0' && c <= '9') n = n * 10 + (c - '0');
-    return std::max(1, n);
-}
 
 Color faded(Color c, float alpha) {
     return withAlpha(c, c.a * alpha);
@@ -94,7 +87,7 @@ constexpr std::array<Color, 4> kMicrobeColours = {Color{0.35f, 0.78f, 0.35f, 1},
                                                   Color{0.25f, 0.6f, 0.92f, 1}};
 
 void drawMicrobe(Painter& p, const LookArgs& a) {
-    const int k = (variantNumber(a.variant) - 1) % 4;
+    const int k = (variantNumber(a.variant, 1) - 1) % 4;
     const Color body = faded(kMicrobeColours[static_cast<size_t>(k)], a.color.a);
     const float m = std::min(a.half.x, a.half.y);
     // Spikes (or little hairs) all round, fewer and longer on some kinds.
@@ -117,7 +110,7 @@ void drawMicrobe(Painter& p, const LookArgs& a) {
 }
 
 void drawSplash(Painter& p, const LookArgs& a) {
-    const int k = (variantNumber(a.variant) - 1) % 4;
+    const int k = (variantNumber(a.variant, 1) - 1) % 4;
     const Color c = faded(kMicrobeColours[static_cast<size_t>(k)], 0.55f * a.color.a);
     const float m = std::min(a.half.x, a.half.y);
     p.circle({0, 0}, m * 0.42f, c);

@@ -13,6 +13,7 @@
 #include "server/cluster/redis_directory.h"
 #include "server/net/net_server.h"
 #include "tests/server/harness.h"
+#include "tests/support/pump_until.h"
 
 namespace jelly::server::cluster::testing {
 
@@ -84,17 +85,9 @@ class ClusterHarness {
     Service& service(int n) { return node(n).server->service(); }
 
     // A client whose first connection goes to node `n`; returns its number.
-    int addClient(int n) {
-        auto c = std::make_unique<RealtimeClient>(*node(n).connector);
-        auto r = std::make_unique<Recorder>();
-        c->addListener(*r);
-        c->setObjectHost(r.get());
-        clients_.push_back(std::move(c));
-        recorders_.push_back(std::move(r));
-        return static_cast<int>(clients_.size()) - 1;
-    }
-    RealtimeClient& client(int n) { return *clients_[static_cast<std::size_t>(n)]; }
-    Recorder& rec(int n) { return *recorders_[static_cast<std::size_t>(n)]; }
+    int addClient(int n) { return clients_.add(*node(n).connector); }
+    RealtimeClient& client(int n) { return clients_.client(n); }
+    Recorder& rec(int n) { return clients_.rec(n); }
 
     // A connected client of node `n`, in the default lobby.
     int lobbyClient(int n, const std::string& nickname) {
@@ -111,20 +104,18 @@ class ClusterHarness {
         for (auto& node : nodes_) {
             if (!node->frozen) node->server->step(t);
         }
-        for (auto& c : clients_) c->service(t);
+        clients_.service(t);
         std::this_thread::sleep_for(std::chrono::microseconds(300));
     }
+    // Pumps until `condition` holds; false when `seconds` pass first.
     bool waitFor(const std::function<bool()>& condition, double seconds = 15.0) {
-        const double deadline = steadyNow() + seconds;
-        while (!condition()) {
-            if (steadyNow() > deadline) return false;
-            pump();
-        }
-        return true;
+        return jelly::test::pumpUntil(
+            steadyNow, [this] { pump(); }, condition, seconds);
     }
+    // Pumps for a while regardless (for checks that something does not happen).
     void pumpFor(double seconds) {
-        const double end = steadyNow() + seconds;
-        while (steadyNow() < end) pump();
+        jelly::test::pumpFor(
+            steadyNow, [this] { pump(); }, seconds);
     }
     // Every node mirrors `rooms` rooms of the others.
     bool everyNodeSees(std::size_t remoteRooms) {
@@ -140,8 +131,7 @@ class ClusterHarness {
     LocalRedis redis_;
     bool started_ = false;
     std::vector<std::unique_ptr<ClusterNodeUnderTest>> nodes_;
-    std::vector<std::unique_ptr<RealtimeClient>> clients_;
-    std::vector<std::unique_ptr<Recorder>> recorders_;
+    jelly::server::testing::RecordedClients clients_;
 };
 
 }  // namespace jelly::server::cluster::testing

@@ -12,6 +12,7 @@
 #include "server/net/net_server.h"
 #include "server/service.h"
 #include "tests/server/harness.h"
+#include "tests/support/pump_until.h"
 
 namespace jelly::server::net::testing {
 
@@ -77,17 +78,9 @@ class LinkHarness {
     }
 
     // Adds a client (not yet connected); returns its number.
-    int addClient() {
-        auto c = std::make_unique<RealtimeClient>(connector());
-        auto r = std::make_unique<Recorder>();
-        c->addListener(*r);
-        c->setObjectHost(r.get());
-        clients_.push_back(std::move(c));
-        recorders_.push_back(std::move(r));
-        return static_cast<int>(clients_.size()) - 1;
-    }
-    RealtimeClient& client(int n) { return *clients_[static_cast<std::size_t>(n)]; }
-    Recorder& rec(int n) { return *recorders_[static_cast<std::size_t>(n)]; }
+    int addClient() { return clients_.add(connector()); }
+    RealtimeClient& client(int n) { return clients_.client(n); }
+    Recorder& rec(int n) { return clients_.rec(n); }
 
     double now() const {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
@@ -105,27 +98,21 @@ class LinkHarness {
                 service_.service(t);
             }
         }
-        for (auto& c : clients_) c->service(t);
+        clients_.service(t);
         if (link_ != Link::InProcess) std::this_thread::sleep_for(std::chrono::microseconds(500));
     }
     // Pumps until `condition` holds; false when `seconds` pass first.
     bool waitFor(const std::function<bool()>& condition, double seconds = 15.0) {
-        const double deadline = now() + seconds;
-        while (!condition()) {
-            if (now() > deadline) return false;
-            pump();
-        }
-        return true;
+        return jelly::test::pumpUntil([this] { return now(); }, [this] { pump(); }, condition, seconds);
     }
     // Pumps for a while regardless (for checks that something does not happen).
     void pumpFor(double seconds) {
-        const double end = now() + seconds;
-        while (now() < end) pump();
+        jelly::test::pumpFor([this] { return now(); }, [this] { pump(); }, seconds);
     }
 
     // Connects clients [0, count) and waits until the service has accepted each.
     bool connectAll(int count) {
-        while (static_cast<int>(clients_.size()) < count) addClient();
+        while (clients_.size() < count) addClient();
         for (int n = 0; n < count; ++n) client(n).connect("1.1", "p" + std::to_string(n), protocol());
         return waitFor([&] {
             for (int n = 0; n < count; ++n) {
@@ -157,8 +144,7 @@ class LinkHarness {
     std::unique_ptr<realtime::net::NetConnector> connector_;
     bool started_ = false;
     bool frozen_ = false;
-    std::vector<std::unique_ptr<RealtimeClient>> clients_;
-    std::vector<std::unique_ptr<Recorder>> recorders_;
+    jelly::server::testing::RecordedClients clients_;
 };
 
 }  // namespace jelly::server::net::testing
