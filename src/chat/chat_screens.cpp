@@ -10,6 +10,7 @@
 #include "core/game_data.h"
 #include "core/screen_guards.h"
 #include "platform/engine/button.h"
+#include "platform/engine/client.h"
 #include "platform/engine/clip_player.h"
 #include "platform/engine/image.h"
 #include "platform/engine/input_field.h"
@@ -53,6 +54,8 @@ engine::ObjectId idOf(const engine::Component& c) {
 
 ChatScreenIds ChatScreens::build(engine::Scene& scene, GameObject& chatObject, core::GameData& data) {
     const ScreenBuilder ui(scene);
+    // In the language chosen when the match's screens are built, as the match's other controls are.
+    const auto& language = scene.client().localization();
     ChatScreenIds ids;
     ids.root = chatObject.id();
     // Its parts and fields are set before its components wake.
@@ -90,12 +93,12 @@ ChatScreenIds ChatScreens::build(engine::Scene& scene, GameObject& chatObject, c
     view.rowHeight = ChatTunables::lineRow;
     view.verticalPosition = 0;
     auto& field = ui.input(&panel, "ChatInput", anchored({0, 0}, {kPanelInset + 175, 42}, {350, 56}),
-                           "Write a message...", Size::small);
+                           language.pick("Write a message...", "Escribe un mensaje..."), Size::small);
     field.characterLimit = ChatTunables::maxLineCharacters * 4;
     field.gameObject().getComponent<engine::Text>()->align = engine::Text::Align::Left;
     field.gameObject().setActive(false);
-    auto& send = ui.button(&panel, "ChatSend", anchored({1, 0}, {-kPanelInset - 62, 42}, {124, 56}), "SEND",
-                           Size::small, Theme::accent);
+    auto& send = ui.button(&panel, "ChatSend", anchored({1, 0}, {-kPanelInset - 62, 42}, {124, 56}),
+                           language.pick("SEND", "ENVIAR"), Size::small, Theme::accent);
     send.setEnabled(false);
     panel.setActive(false);
     ids.panel = panel.id();
