@@ -117,11 +117,25 @@ double ForkedServer::cpuSeconds() const {
 }
 
 double ForkedServer::residentMiB() const {
-    std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+    // Only the pages the server owns: a child forked from a bench that already ran a count shares that
+    // run's pages, which its resident size would count too.
+    std::ifstream rollup("/proc/" + std::to_string(pid_) + "/smaps_rollup");
     std::string key;
+    double kib = 0;
+    bool found = false;
+    while (rollup >> key) {
+        if (key == "Private_Clean:" || key == "Private_Dirty:") {
+            double part = 0;
+            rollup >> part;
+            kib += part;
+            found = true;
+        }
+        rollup.ignore(4096, '\n');
+    }
+    if (found) return kib / 1024.0;
+    std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
     while (status >> key) {
         if (key == "VmRSS:") {
-            double kib = 0;
             status >> kib;
             return kib / 1024.0;
         }

@@ -25,7 +25,7 @@ class ForkedServer {
     std::uint16_t port() const { return port_; }
     // User plus system CPU seconds the child has used so far.
     double cpuSeconds() const;
-    // Resident memory of the child in MiB.
+    // Resident memory of the child that is its own (not shared with the bench it was forked from), in MiB.
     double residentMiB() const;
 
   private:

@@ -1,6 +1,7 @@
 // Load on loopback: K rooms of ten clients over UDP, each client sending its state at the fixed rate plus an
 // event a second and a call every two seconds, against one server process. Reports delivered messages per
-// second, p50 and p99 delivery latency, and the server's CPU (fraction of one core) and resident memory.
+// second, p50 and p99 delivery latency, and the server's CPU (fraction of one core) and the resident memory
+// it owns.
 //
 // The server runs alone on the core that was the least busy before it started; the load threads run on the
 // others.
@@ -307,7 +308,7 @@ void BM_RoomsOfTenOverUdp(benchmark::State& state) {
         state.counters["p50_ms"] = percentile(0.50);
         state.counters["p99_ms"] = percentile(0.99);
         state.counters["server_cpu_core"] = cpu;
-        state.counters["server_rss_MiB"] = memory;
+        state.counters["server_own_MiB"] = memory;
         state.counters["lost_clients"] = failed ? 1 : 0;
         state.counters["server_core"] = reservation.core(0);
     }
