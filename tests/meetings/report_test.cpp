@@ -5,6 +5,7 @@
 #include "kills/kill_names.h"
 #include "meeting_fixture.h"
 #include "meetings/suspects.h"
+#include "platform/engine/collider.h"
 #include "platform/engine/text.h"
 #include "protocol/bytes.h"
 
@@ -94,6 +95,20 @@ TEST_F(ReportTest, ReportingWithNoChoiceNamesNoSuspectAndTheBodyCountsItsSeconds
     run(0.1);
     EXPECT_EQ(tps(2)->sospechosoID, -1);
     EXPECT_EQ(seen_[actor(2)].meetings, 1);
+}
+
+// A player who stands still long enough for its body to sleep, when a body appears beside it, can report it
+// at once without first moving.
+TEST_F(ReportTest, APlayerStandingStillBesideANewBodyCanReportItWithoutMoving) {
+    run(1.5);
+    auto* me = scene(1).findWithTag("Player");
+    ASSERT_NE(me, nullptr);
+    ASSERT_TRUE(me->getComponent<engine::Rigidbody>()->isSleeping()) << "a jelly at rest sleeps";
+    auto* fresh = scene(1).instantiate(std::string(kills::KillNames::bodyTemplate), me->position());
+    ASSERT_NE(fresh, nullptr);
+    fresh->getComponent<kills::BodyFound>()->player = actor(3);
+    run(0.1);
+    EXPECT_TRUE(fresh->getComponent<kills::BodyFound>()->playerClose);
 }
 
 }  // namespace

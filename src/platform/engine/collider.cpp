@@ -20,6 +20,23 @@ b2BodyType toBox2d(Rigidbody::Type t) {
     }
     return b2_staticBody;
 }
+
+// A static area meets only bodies that are awake, and a body at rest falls asleep: whatever an area comes to
+// cover is woken, so that it enters the area in the next step.
+void wakeBodiesUnder(b2World& world, b2Fixture& area) {
+    struct Waker : b2QueryCallback {
+        const b2Body* self = nullptr;
+        bool ReportFixture(b2Fixture* fixture) override {
+            b2Body* body = fixture->GetBody();
+            if (body != self && body->GetType() != b2_staticBody && !body->IsAwake()) body->SetAwake(true);
+            return true;
+        }
+    } waker;
+    waker.self = area.GetBody();
+    b2AABB box;
+    area.GetShape()->ComputeAABB(&box, area.GetBody()->GetTransform(), 0);
+    world.QueryAABB(&waker, box);
+}
 }  // namespace
 
 // ---- Collider ----
@@ -96,6 +113,7 @@ void Collider::create() {
     fd.userData.pointer = reinterpret_cast<uintptr_t>(this);
     fixture_ = body_->CreateFixture(&fd);
     serial_ = physics.add(this);
+    if (ownBody_) wakeBodiesUnder(physics.world(), *fixture_);
 }
 
 void Collider::release() {
@@ -137,8 +155,10 @@ void Collider::syncFromTransform() {
     Vec3 p = gameObject().position();
     float angle = gameObject().rotationZ() * kDegToRad;
     const b2Vec2& cur = body_->GetPosition();
-    if (cur.x != p.x || cur.y != p.y || body_->GetAngle() != angle)
+    if (cur.x != p.x || cur.y != p.y || body_->GetAngle() != angle) {
         body_->SetTransform(b2Vec2(p.x, p.y), angle);
+        if (fixture_) wakeBodiesUnder(scene().physics().world(), *fixture_);
+    }
 }
 
 // ---- Rigidbody ----

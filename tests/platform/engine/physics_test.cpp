@@ -117,6 +117,56 @@ TEST_F(PhysicsTest, ASleepingBodyPutSomewhereEntersAndLeavesTriggerAreasThere) {
     }
 }
 
+// An area that appears, is switched on or is moved where a body rests sees it, though the body sleeps: a
+// player standing still beside a fresh body must get its report control without moving.
+TEST_F(PhysicsTest, AnAreaThatComesToASleepingBodySeesItEnter) {
+    struct Case {
+        const char* name;
+        std::function<GameObject&(Scene&)> bringArea;
+    };
+    const auto areaAt = [](Scene& s, Vec2 at, bool active) -> GameObject& {
+        auto& zone = s.createObject("zone");
+        zone.setPosition(Vec3{at.x, at.y, 0});
+        zone.addComponent<Collider>(Vec2{2, 2}, Vec2{}, true);
+        zone.addComponent<TriggerCounter>();
+        zone.setActive(active);
+        return zone;
+    };
+    const std::vector<Case> cases = {
+        {"made there",
+         [&](Scene& s) -> GameObject& {
+             return areaAt(s, {0, 0}, true);
+         }},
+        {"switched on there",
+         [&](Scene& s) -> GameObject& {
+             auto& zone = areaAt(s, {0, 0}, false);
+             zone.setActive(true);
+             return zone;
+         }},
+        {"moved there",
+         [&](Scene& s) -> GameObject& {
+             auto& zone = areaAt(s, {30, 30}, true);
+             zone.setPosition(Vec2{0, 0});
+             return zone;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& avatar = scene().createObject("avatar");
+        auto& body = avatar.addComponent<Rigidbody>();
+        avatar.addComponent<Collider>(Vec2{0.5f, 0.5f});
+        auto& avatarSide = avatar.addComponent<TriggerCounter>();
+        client_->runFor(1.0);
+        ASSERT_TRUE(body.isSleeping());
+        auto& zone = c.bringArea(scene());
+        client_->frames(3);
+        EXPECT_EQ(zone.getComponent<TriggerCounter>()->enters, 1);
+        EXPECT_EQ(avatarSide.enters, 1);
+        for (auto* o : std::vector<GameObject*>(scene().objects())) scene().destroy(*o);
+        client_->frame();
+    }
+}
+
 TEST_F(PhysicsTest, ABodyOfItsOwnFollowsEveryChangeOfItsObjectOrItsParents) {
     struct Case {
         const char* what;
