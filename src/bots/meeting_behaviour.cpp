@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "bots/bot_tunables.h"
+#include "chat/notifations_hand_global.h"
 #include "chat/notification_handler.h"
 #include "core/avatar_parts.h"
 #include "core/game_states.h"
 #include "core/roles.h"
 #include "meetings/meeting_names.h"
+#include "platform/engine/client.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/text.h"
 
@@ -57,8 +59,15 @@ constexpr VerdictWording kVerdicts[] = {
 }  // namespace
 
 void MeetingBehaviour::readVerdicts(const BotView& view, BotContext& c, engine::Scene& scene) {
-    for (auto* notice : scene.findAllComponents<chat::NotificationHandler>()) {
-        if (!noticesRead_.insert(notice->gameObject().id()).second) continue;
+    // Only the notice list's own entries: a bot looks many times a second, too often to walk the scene.
+    auto* list = chat::NotifationsHandGlobal::NHD(scene.client());
+    auto* holder = list && list->content ? scene.findById(list->content) : nullptr;
+    if (!holder) return;
+    for (auto* entry : holder->children()) {
+        auto* notice = entry->getComponent<chat::NotificationHandler>();
+        if (!notice || !entry->activeInHierarchy() || entry->isBeingDestroyed() ||
+            !noticesRead_.insert(entry->id()).second)
+            continue;
         std::string text;
         for (const auto id : {notice->UIText, notice->UITextNormal})
             if (text.empty() && id) text = textOf(scene.findById(id));

@@ -13,9 +13,8 @@ namespace jelly::devices {
 // open, lists the living remote avatars that enter it and drops those that leave. On any other avatar it
 // switches itself off, or it would list the players near somebody else.
 //
-// The box reports its own enter and leave: a remote avatar standing still rests asleep in the physics world
-// (its own client moves it), and a trigger area carried onto a sleeping body, or switched on around one, does
-// not see it; only a body that is itself moved wakes and meets the areas where it is put.
+// The box reports its own enter and leave: it is no collider of the physics world but a check, each step, of
+// which remote avatars stand inside it.
 class ScannerCreator : public engine::Component {
   public:
     void start() override;
