@@ -3,8 +3,8 @@
 #include <string>
 
 #include "appearance/colors.h"
-#include "appearance/my_color.h"
-#include "appearance/my_color_menu.h"
+#include "appearance/avatar_looks.h"
+#include "appearance/preview_looks.h"
 #include "appearance/player_values.h"
 #include "core/game_data.h"
 #include "core/game_states.h"

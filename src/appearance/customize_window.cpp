@@ -3,13 +3,13 @@
 #include <functional>
 #include <string>
 
-#include "appearance/color_matrix_now.h"
+#include "appearance/sprite_group_tint.h"
 #include "appearance/color_presets.h"
 #include "appearance/colors.h"
 #include "appearance/customize_character.h"
-#include "appearance/hats_inventory_see.h"
-#include "appearance/heads_inventory_see.h"
-#include "appearance/my_color_menu.h"
+#include "appearance/hat_list.h"
+#include "appearance/head_list.h"
+#include "appearance/preview_looks.h"
 #include "appearance/preview_character.h"
 #include "platform/engine/button.h"
 #include "platform/engine/client.h"

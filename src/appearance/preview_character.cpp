@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "appearance/color_matrix_now.h"
-#include "appearance/my_color_menu.h"
+#include "appearance/sprite_group_tint.h"
+#include "appearance/preview_looks.h"
 #include "platform/engine/image.h"
 
 namespace jelly::appearance {

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "appearance/game.h"
+#include "appearance/saved_game.h"
 #include "appearance/net_date_time.h"
 #include "platform/engine/log.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "appearance/my_color.h"
+#include "appearance/avatar_looks.h"
 #include "avatar/avatar_exit.h"
 #include "avatar/avatar_statics.h"
 #include "avatar/avatar_tunables.h"

@@ -4,7 +4,7 @@
 
 #include "appearance/player_values.h"
 #include "avatar/avatar_tunables.h"
-#include "core/constants.h"
+#include "core/match_values.h"
 #include "core/game_data.h"
 #include "core/game_states.h"
 #include "core/roles.h"

@@ -1,7 +1,7 @@
 #include "avatar/vision_overrides.h"
 
 #include "avatar/avatar_tunables.h"
-#include "core/constants.h"
+#include "core/match_values.h"
 #include "core/game_data.h"
 #include "platform/engine/client.h"
 #include "platform/engine/scene.h"

@@ -1,8 +1,8 @@
 #include "avatar/vision_range.h"
 
 #include "avatar/avatar_tunables.h"
-#include "core/constants.h"
-#include "core/custom_data.h"
+#include "core/match_values.h"
+#include "core/room_rule_values.h"
 #include "core/roles.h"
 #include "platform/engine/client.h"
 

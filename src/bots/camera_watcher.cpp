@@ -1,6 +1,6 @@
 #include "bots/camera_watcher.h"
 
-#include "bots/device_tunables.h"
+#include "bots/bot_device_tunables.h"
 
 namespace jelly::bots {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "bots/bot_tunables.h"
-#include "bots/device_tunables.h"
+#include "bots/bot_device_tunables.h"
 #include "kills/kill_names.h"
 #include "kills/kill_tunables.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "bots/device_tunables.h"
+#include "bots/bot_device_tunables.h"
 #include "tasks/task_names.h"
 
 namespace jelly::bots {

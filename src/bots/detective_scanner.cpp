@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "bots/bot_tunables.h"
-#include "bots/device_tunables.h"
+#include "bots/bot_device_tunables.h"
 #include "devices/hacking_names.h"
 
 namespace jelly::bots {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "bots/device_tunables.h"
+#include "bots/bot_device_tunables.h"
 
 namespace jelly::bots {
 

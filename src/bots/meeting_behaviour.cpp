@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "bots/bot_tunables.h"
-#include "chat/notifations_hand_global.h"
+#include "chat/notice_list.h"
 #include "chat/notification_handler.h"
 #include "core/avatar_parts.h"
 #include "core/game_states.h"

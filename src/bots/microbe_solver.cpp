@@ -6,7 +6,7 @@
 #include "bots/bot_tunables.h"
 #include "platform/engine/button.h"
 #include "platform/engine/image.h"
-#include "tasks/minigames/microbio.h"
+#include "tasks/minigames/microbe.h"
 
 namespace jelly::bots {
 

@@ -5,7 +5,7 @@
 
 #include "bots/bot_tunables.h"
 #include "core/alive_status.h"
-#include "core/constants.h"
+#include "core/match_values.h"
 #include "core/game_data.h"
 #include "core/layers.h"
 #include "core/match_registry.h"
@@ -14,7 +14,7 @@
 #include "devices/hacking_names.h"
 #include "devices/hacking_tunables.h"
 #include "devices/scanner_names.h"
-#include "devices/window_quest_pointer.h"
+#include "devices/repair_pointer.h"
 #include "kills/kill_names.h"
 #include "lobby/entry/lobby_names.h"
 #include "lobby/room_info_names.h"

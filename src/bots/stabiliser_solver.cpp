@@ -2,7 +2,7 @@
 
 #include "bots/bot_tunables.h"
 #include "platform/engine/image.h"
-#include "tasks/minigames/estabilizador_master.h"
+#include "tasks/minigames/stabiliser_game.h"
 
 namespace jelly::bots {
 

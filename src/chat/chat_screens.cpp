@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "chat/chat_ingame.h"
+#include "chat/match_chat.h"
 #include "chat/chat_tunables.h"
-#include "chat/new_chat_message.h"
-#include "chat/notifations_hand_global.h"
+#include "chat/chat_line.h"
+#include "chat/notice_list.h"
 #include "chat/notification_handler.h"
 #include "core/game_data.h"
 #include "core/screen_guards.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "appearance/matrix_global_add.h"
+#include "appearance/portrait_tint.h"
 #include "chat/chat_tunables.h"
 #include "core/match_events.h"
 #include "platform/engine/client.h"

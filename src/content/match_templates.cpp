@@ -7,7 +7,7 @@
 #include "content/scene_names.h"
 #include "core/avatar_parts.h"
 #include "core/layers.h"
-#include "core/sounds_start.h"
+#include "core/avatar_appearance.h"
 #include "platform/engine/animator.h"
 #include "platform/engine/clip_player.h"
 #include "platform/engine/collider.h"

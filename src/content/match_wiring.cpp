@@ -14,7 +14,7 @@
 #include "core/game_data.h"
 #include "core/match_events.h"
 #include "core/subscription.h"
-#include "core/win_lose.h"
+#include "core/round_end.h"
 #include "devices/device_install.h"
 #include "devices/hack_screens.h"
 #include "kills/kill_events.h"
@@ -28,7 +28,7 @@
 #include "platform/engine/sound_source.h"
 #include "tasks/install.h"
 #include "tasks/task_templates.h"
-#include "tasks/tasks_tunables.h"
+#include "tasks/task_tunables.h"
 
 namespace jelly::content {
 

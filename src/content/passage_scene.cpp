@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/match_scenes.h"
-#include "core/show_interstitial.h"
+#include "core/round_passage.h"
 #include "platform/engine/button.h"
 #include "platform/engine/client.h"
 #include "platform/engine/image.h"

@@ -8,7 +8,7 @@
 #include "core/match_network.h"
 #include "core/screen_guards.h"
 #include "core/spawn_points.h"
-#include "core/task_ids.h"
+#include "core/task_templates_by_id.h"
 #include "platform/engine/client.h"
 #include "platform/engine/clip_player.h"
 #include "platform/engine/scene.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/custom_data.h"
+#include "core/room_rule_values.h"
 #include "core/game_data.h"
 #include "core/game_states.h"
 #include "core/match_registry.h"

@@ -1,7 +1,7 @@
 #include "core/role_counts.h"
 
 #include "core/core_tunables.h"
-#include "core/custom_data.h"
+#include "core/room_rule_values.h"
 
 namespace jelly::core {
 

@@ -1,6 +1,6 @@
 #include "core/versus_events.h"
 
-#include "core/starting.h"
+#include "core/start_sequence.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/sound_source.h"
 

@@ -7,14 +7,14 @@
 #include "core/match_events.h"
 #include "core/subscription.h"
 #include "devices/device_names.h"
-#include "devices/door_close_trap.h"
-#include "devices/map_data.h"
+#include "devices/door_trap.h"
+#include "devices/full_map.h"
 #include "devices/secret_door.h"
-#include "devices/teletransportation.h"
+#include "devices/teleport_pad.h"
 #include "kills/kill_network.h"
 #include "platform/engine/client.h"
 #include "platform/engine/scene.h"
-#include "protocol/bytes.h"
+#include "protocol/event_code.h"
 
 namespace jelly::devices {
 

@@ -11,7 +11,7 @@
 #include "platform/engine/collider.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/sound_source.h"
-#include "protocol/bytes.h"
+#include "protocol/event_code.h"
 
 namespace jelly::devices {
 

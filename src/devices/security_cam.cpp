@@ -3,7 +3,7 @@
 #include "core/game_data.h"
 #include "platform/engine/client.h"
 #include "platform/engine/scene.h"
-#include "tasks/progress_bar.h"
+#include "tasks/task_progress_bar.h"
 
 namespace jelly::devices {
 

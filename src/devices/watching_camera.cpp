@@ -4,7 +4,7 @@
 
 #include "core/game_data.h"
 #include "devices/device_names.h"
-#include "devices/devices_tunables.h"
+#include "devices/device_tunables.h"
 #include "platform/engine/client.h"
 #include "platform/engine/clip_player.h"
 #include "platform/engine/game_object.h"

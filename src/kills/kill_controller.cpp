@@ -3,13 +3,13 @@
 #include <string>
 
 #include "core/avatar_parts.h"
-#include "core/constants.h"
+#include "core/match_values.h"
 #include "core/game_data.h"
 #include "core/game_states.h"
 #include "core/match_events.h"
 #include "core/roles.h"
 #include "core/screen_guards.h"
-#include "kills/anim_kill.h"
+#include "kills/death_effects.h"
 #include "kills/body_found.h"
 #include "kills/kill_looks.h"
 #include "kills/kill_names.h"
@@ -23,7 +23,7 @@
 #include "platform/engine/collider.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/sprite_renderer.h"
-#include "protocol/bytes.h"
+#include "protocol/event_code.h"
 
 namespace jelly::kills {
 

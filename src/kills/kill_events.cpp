@@ -10,7 +10,7 @@
 #include "platform/engine/collider.h"
 #include "platform/engine/scene.h"
 #include "platform/session/network_view.h"
-#include "protocol/bytes.h"
+#include "protocol/event_code.h"
 
 namespace jelly::kills {
 

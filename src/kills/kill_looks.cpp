@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "appearance/color_matrix_now.h"
+#include "appearance/sprite_group_tint.h"
 #include "appearance/color_presets.h"
-#include "appearance/my_color.h"
+#include "appearance/avatar_looks.h"
 #include "kills/kill_names.h"
 #include "kills/kill_network.h"
 #include "platform/engine/client.h"

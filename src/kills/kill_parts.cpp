@@ -4,10 +4,10 @@
 
 #include "core/avatar_parts.h"
 #include "core/game_data.h"
-#include "kills/anim_kill.h"
+#include "kills/death_effects.h"
 #include "kills/kill_controller.h"
 #include "kills/kill_names.h"
-#include "kills/kill_time.h"
+#include "kills/kill_cooldown_label.h"
 #include "kills/kill_tunables.h"
 #include "kills/player_aim_weapon.h"
 #include "platform/engine/button.h"

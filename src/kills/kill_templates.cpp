@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "appearance/color_matrix_now.h"
+#include "appearance/sprite_group_tint.h"
 #include "core/layers.h"
 #include "kills/body_found.h"
-#include "kills/bullet.h"
+#include "kills/projectile.h"
 #include "kills/kill_names.h"
 #include "kills/kill_tunables.h"
 #include "platform/engine/clip_player.h"

@@ -5,7 +5,7 @@
 
 #include "core/avatar_parts.h"
 #include "core/roles.h"
-#include "kills/bullet.h"
+#include "kills/projectile.h"
 #include "kills/kill_network.h"
 #include "kills/kill_tunables.h"
 #include "platform/engine/client.h"

@@ -2,13 +2,13 @@
 
 #include <string_view>
 
-#include "core/custom_data.h"
+#include "core/room_rule_values.h"
 #include "core/game_data.h"
 #include "core/game_states.h"
 #include "meetings/meeting_lookup.h"
 #include "meetings/meeting_names.h"
 #include "meetings/meeting_tunables.h"
-#include "meetings/tps_script.h"
+#include "meetings/voting_screen.h"
 #include "platform/engine/button.h"
 #include "platform/engine/client.h"
 #include "platform/engine/image.h"

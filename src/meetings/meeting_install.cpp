@@ -2,9 +2,9 @@
 
 #include "meetings/meeting_names.h"
 #include "meetings/meeting_screens.h"
-#include "meetings/sospecha.h"
-#include "meetings/start_sus.h"
-#include "meetings/votation_relay.h"
+#include "meetings/meeting_caller.h"
+#include "meetings/emergency_point.h"
+#include "meetings/voting_relay.h"
 #include "platform/engine/scene.h"
 #include "platform/session/network_view.h"
 #include "protocol/view_ids.h"

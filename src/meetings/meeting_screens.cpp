@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "appearance/color_matrix_now.h"
-#include "meetings/alert.h"
-#include "meetings/declare_normal_sus.h"
+#include "appearance/sprite_group_tint.h"
+#include "meetings/meeting_alert.h"
+#include "meetings/emergency_panel.h"
 #include "meetings/meeting.h"
 #include "meetings/meeting_names.h"
 #include "meetings/suspects.h"
-#include "meetings/tps_script.h"
+#include "meetings/voting_screen.h"
 #include "meetings/vote_column.h"
-#include "meetings/vote_tablet.h"
+#include "meetings/vote_confirmation.h"
 #include "platform/engine/button.h"
 #include "platform/engine/client.h"
 #include "platform/engine/rect_transform.h"

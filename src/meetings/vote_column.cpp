@@ -2,13 +2,13 @@
 
 #include <charconv>
 
-#include "appearance/color_matrix_now.h"
+#include "appearance/sprite_group_tint.h"
 #include "core/game_data.h"
 #include "kills/kill_looks.h"
 #include "meetings/meeting.h"
 #include "meetings/meeting_lookup.h"
 #include "meetings/meeting_names.h"
-#include "meetings/vote_tablet.h"
+#include "meetings/vote_confirmation.h"
 #include "platform/engine/client.h"
 #include "platform/engine/collider.h"
 #include "platform/engine/scene.h"

@@ -1,7 +1,7 @@
 #include "menus/exit_button.h"
 
 #include "core/match_events.h"
-#include "menus/menus_tunables.h"
+#include "menus/menu_tunables.h"
 #include "platform/engine/client.h"
 #include "platform/session/game_session.h"
 

@@ -1,6 +1,6 @@
 #include "menus/language_controller.h"
 
-#include "menus/menus_tunables.h"
+#include "menus/menu_tunables.h"
 #include "menus/system_language.h"
 #include "platform/engine/client.h"
 

@@ -6,7 +6,7 @@
 #include "menus/language_controller.h"
 #include "menus/menu_names.h"
 #include "menus/menu_screens.h"
-#include "menus/pause_open.h"
+#include "menus/pause_menu_opener.h"
 #include "platform/engine/client.h"
 #include "platform/engine/scene.h"
 

@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "protocol/bytes.h"
+#include "protocol/event_code.h"
 
 namespace jelly::protocol {
 

@@ -5,7 +5,7 @@
 #include "platform/engine/scene.h"
 #include "platform/engine/slider.h"
 #include "platform/engine/text.h"
-#include "tasks/tasks_tunables.h"
+#include "tasks/task_tunables.h"
 
 namespace jelly::tasks {
 

@@ -11,11 +11,11 @@
 #include "platform/engine/sound_source.h"
 #include "platform/session/network_view.h"
 #include "protocol/view_ids.h"
-#include "tasks/minigames/inicializador_counter.h"
-#include "tasks/progress_bar.h"
+#include "tasks/minigames/initialiser_countdown.h"
+#include "tasks/task_progress_bar.h"
 #include "tasks/task.h"
 #include "tasks/task_names.h"
-#include "tasks/tasks_tunables.h"
+#include "tasks/task_tunables.h"
 
 namespace jelly::tasks {
 

@@ -7,17 +7,17 @@
 #include "core/game_states.h"
 #include "core/screen_guards.h"
 #include "core/task_catalogue.h"
-#include "core/task_ids.h"
+#include "core/task_templates_by_id.h"
 #include "platform/engine/button.h"
 #include "platform/engine/client.h"
 #include "platform/engine/collider.h"
 #include "platform/engine/scene.h"
 #include "platform/session/network_view.h"
-#include "tasks/minigames/inicializador_counter.h"
-#include "tasks/minigames/inicializador_master.h"
-#include "tasks/progress_bar.h"
+#include "tasks/minigames/initialiser_countdown.h"
+#include "tasks/minigames/initialiser_game.h"
+#include "tasks/task_progress_bar.h"
 #include "tasks/task_names.h"
-#include "tasks/tasks_tunables.h"
+#include "tasks/task_tunables.h"
 
 namespace jelly::tasks {
 

@@ -7,9 +7,9 @@
 #include "platform/engine/rect_transform.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/text.h"
-#include "tasks/progress_bar.h"
+#include "tasks/task_progress_bar.h"
 #include "tasks/task_names.h"
-#include "tasks/tasks_tunables.h"
+#include "tasks/task_tunables.h"
 
 namespace jelly::tasks {
 

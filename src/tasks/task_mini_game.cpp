@@ -4,7 +4,7 @@
 #include "platform/engine/scene.h"
 #include "platform/engine/sound_source.h"
 #include "tasks/task_names.h"
-#include "tasks/tasks_tunables.h"
+#include "tasks/task_tunables.h"
 
 namespace jelly::tasks {
 

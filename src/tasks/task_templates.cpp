@@ -17,16 +17,16 @@
 #include "tasks/minigames/clean_template.h"
 #include "tasks/minigames/code_panel_templates.h"
 #include "tasks/minigames/crowbar_template.h"
-#include "tasks/minigames/fusil_template.h"
-#include "tasks/minigames/inicializador_template.h"
+#include "tasks/minigames/fuse_box_template.h"
+#include "tasks/minigames/initialiser_template.h"
 #include "tasks/minigames/microbe_template.h"
 #include "tasks/minigames/stabiliser_template.h"
-#include "tasks/tableta.h"
-#include "tasks/tableta_events.h"
+#include "tasks/completion_tablet.h"
+#include "tasks/hide_clip_events.h"
 #include "tasks/task_mini_game.h"
 #include "tasks/task_names.h"
 #include "tasks/task_screens.h"
-#include "tasks/tasks_tunables.h"
+#include "tasks/task_tunables.h"
 
 namespace jelly::tasks {
 

@@ -4,11 +4,11 @@
 #include <filesystem>
 
 #include "appearance/color_hsv.h"
-#include "appearance/color_matrix_now.h"
+#include "appearance/sprite_group_tint.h"
 #include "appearance/color_presets.h"
 #include "appearance/colors.h"
-#include "appearance/matrix_global_add.h"
-#include "appearance/my_color.h"
+#include "appearance/portrait_tint.h"
+#include "appearance/avatar_looks.h"
 #include "platform/engine/client.h"
 #include "platform/engine/image.h"
 #include "platform/engine/scene.h"

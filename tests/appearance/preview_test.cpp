@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "appearance/my_color_menu.h"
+#include "appearance/preview_looks.h"
 #include "appearance/preview_character.h"
 #include "platform/engine/client.h"
 #include "platform/engine/image.h"

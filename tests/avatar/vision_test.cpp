@@ -7,8 +7,8 @@
 #include "avatar/vision_overrides.h"
 #include "avatar/vision_range.h"
 #include "avatar_fixture.h"
-#include "core/constants.h"
-#include "core/custom_data.h"
+#include "core/match_values.h"
+#include "core/room_rule_values.h"
 #include "core/game_data.h"
 #include "core/game_states.h"
 

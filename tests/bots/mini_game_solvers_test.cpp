@@ -15,7 +15,7 @@
 #include "platform/engine/sound_source.h"
 #include "support/quiet_client.h"
 #include "support/temp_folder.h"
-#include "tasks/minigames/estabilizador_master.h"
+#include "tasks/minigames/stabiliser_game.h"
 #include "tasks/task_templates.h"
 
 namespace jelly::bots {

@@ -16,8 +16,8 @@
 #include "platform/engine/screen_controls.h"
 #include "support/quiet_client.h"
 #include "support/temp_folder.h"
-#include "tasks/minigames/inicializador_counter.h"
-#include "tasks/minigames/inicializador_master.h"
+#include "tasks/minigames/initialiser_countdown.h"
+#include "tasks/minigames/initialiser_game.h"
 #include "tasks/task_templates.h"
 
 namespace jelly::bots {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "chat/notifations_hand_global.h"
+#include "chat/notice_list.h"
 #include "chat/notification_handler.h"
 #include "chat_fixture.h"
 #include "core/match_events.h"

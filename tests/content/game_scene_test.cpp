@@ -14,7 +14,7 @@
 #include "core/scene_view_id.h"
 #include "core/spawn_points.h"
 #include "core/task_catalogue.h"
-#include "core/task_ids.h"
+#include "core/task_templates_by_id.h"
 #include "platform/engine/client.h"
 #include "platform/engine/collider.h"
 #include "platform/engine/physics_world.h"

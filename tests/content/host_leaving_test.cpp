@@ -6,13 +6,13 @@
 #include "core/core_tunables.h"
 #include "core/game_states.h"
 #include "core/roles.h"
-#include "core/starting.h"
-#include "core/win_lose.h"
+#include "core/start_sequence.h"
+#include "core/round_end.h"
 #include "kills/kill_controller.h"
 #include "kills/kill_state.h"
 #include "match_fixture.h"
 #include "support/run_until.h"
-#include "tasks/progress_bar.h"
+#include "tasks/task_progress_bar.h"
 
 namespace jelly::content::test {
 namespace {

@@ -13,7 +13,7 @@
 #include "core/game_data.h"
 #include "core/match_events.h"
 #include "core/match_registry.h"
-#include "core/network_manager_game.h"
+#include "core/match_manager.h"
 #include "harness/local_network.h"
 #include "platform/engine/client.h"
 #include "platform/engine/scene.h"

@@ -6,8 +6,8 @@
 #include "platform/engine/clip_player.h"
 #include "platform/engine/collider.h"
 #include "platform/engine/text.h"
-#include "protocol/bytes.h"
-#include "tasks/progress_bar.h"
+#include "protocol/event_code.h"
+#include "tasks/task_progress_bar.h"
 
 namespace jelly::content::test {
 namespace {

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "core/avatar_parts.h"
-#include "core/my_role.h"
+#include "core/role_assigner.h"
 #include "core/roles.h"
 #include "match_fixture.h"
 #include "platform/engine/text.h"
-#include "tasks/progress_bar.h"
+#include "tasks/task_progress_bar.h"
 #include "tasks/task_list.h"
 #include "tasks/task_names.h"
 

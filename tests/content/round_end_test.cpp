@@ -1,15 +1,15 @@
 #include "core/game_states.h"
 #include "core/roles.h"
-#include "core/set_color_win.h"
-#include "core/win_lose.h"
+#include "core/result_slot.h"
+#include "core/round_end.h"
 #include "kills/kill_controller.h"
 #include "kills/kill_state.h"
 #include "match_fixture.h"
 #include "platform/engine/rect_transform.h"
 #include "platform/engine/text.h"
-#include "protocol/bytes.h"
+#include "protocol/event_code.h"
 #include "protocol/view_ids.h"
-#include "tasks/progress_bar.h"
+#include "tasks/task_progress_bar.h"
 
 namespace jelly::content::test {
 namespace {

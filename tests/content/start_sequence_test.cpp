@@ -1,6 +1,6 @@
 #include "core/game_states.h"
 #include "core/hack_points.h"
-#include "core/my_role.h"
+#include "core/role_assigner.h"
 #include "core/players_in_room.h"
 #include "core/roles.h"
 #include "match_fixture.h"

@@ -12,7 +12,7 @@
 #include "platform/engine/component.h"
 #include "platform/engine/scene.h"
 #include "platform/session/network_view.h"
-#include "protocol/bytes.h"
+#include "protocol/event_code.h"
 #include "protocol/player_keys.h"
 
 namespace jelly::core {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "core/constants.h"
-#include "core/custom_data.h"
+#include "core/match_values.h"
+#include "core/room_rule_values.h"
 #include "core/game_states.h"
 #include "core/spawn_points.h"
-#include "core/task_ids.h"
+#include "core/task_templates_by_id.h"
 #include "core_fixture.h"
 #include "platform/engine/scene.h"
 

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/custom_data.h"
+#include "core/room_rule_values.h"
 #include "core/hack_points.h"
-#include "core/starting.h"
+#include "core/start_sequence.h"
 
 namespace jelly::core {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-#include "devices/hack_system.h"
-#include "devices/hacking_global.h"
+#include "devices/hack_tablet.h"
+#include "devices/hacking.h"
 
 namespace jelly::devices {
 namespace {

@@ -5,7 +5,7 @@
 #include "core/game_data.h"
 #include "core/match_events.h"
 #include "device_match.h"
-#include "devices/map_data.h"
+#include "devices/full_map.h"
 #include "platform/engine/rect_transform.h"
 #include "platform/engine/scene.h"
 

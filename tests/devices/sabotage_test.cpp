@@ -1,19 +1,19 @@
 #include <string>
 #include <vector>
 
-#include "core/constants.h"
+#include "core/match_values.h"
 #include "core/game_states.h"
 #include "core/hack_points.h"
 #include "core/roles.h"
-#include "devices/hacking_global.h"
+#include "devices/hacking.h"
 #include "devices/hacking_names.h"
 #include "devices/hacking_state.h"
-#include "devices/window_quest_pointer.h"
+#include "devices/repair_pointer.h"
 #include "kills/kill_controller.h"
 #include "match_fixture.h"
 #include "platform/engine/clip_player.h"
 #include "platform/engine/image.h"
-#include "protocol/bytes.h"
+#include "protocol/event_code.h"
 #include "support/run_until.h"
 
 namespace jelly::devices {

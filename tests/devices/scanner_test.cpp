@@ -10,15 +10,15 @@
 #include "core/roles.h"
 #include "core/subscription.h"
 #include "device_match.h"
-#include "devices/hacking_global.h"
+#include "devices/hacking.h"
 #include "devices/hacking_names.h"
-#include "devices/scan_player.h"
+#include "devices/scan_display.h"
 #include "devices/scanner_names.h"
 #include "platform/engine/client.h"
 #include "platform/engine/collider.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/text.h"
-#include "protocol/bytes.h"
+#include "protocol/event_code.h"
 
 namespace jelly::devices::testing {
 namespace {

@@ -8,7 +8,7 @@
 #include "device_match.h"
 #include "platform/engine/collider.h"
 #include "platform/engine/scene.h"
-#include "protocol/bytes.h"
+#include "protocol/event_code.h"
 
 namespace jelly::devices::testing {
 namespace {

@@ -4,12 +4,12 @@
 #include <unistd.h>
 
 #include "core/avatar_parts.h"
-#include "core/custom_data.h"
+#include "core/room_rule_values.h"
 #include "core/event_router.h"
 #include "core/game_states.h"
 #include "core/layers.h"
 #include "core/match_events.h"
-#include "kills/collision_detection.h"
+#include "kills/bullet_stopper.h"
 #include "kills/kill_events.h"
 #include "kills/kill_parts.h"
 #include "kills/kill_state.h"

@@ -5,21 +5,21 @@
 #include <cmath>
 #include <functional>
 
-#include "appearance/color_matrix_now.h"
+#include "appearance/sprite_group_tint.h"
 #include "appearance/color_presets.h"
-#include "core/custom_data.h"
+#include "core/room_rule_values.h"
 #include "core/event_router.h"
 #include "core/game_data.h"
 #include "core/game_states.h"
 #include "core/match_events.h"
 #include "kills/body_found.h"
-#include "kills/bullet.h"
+#include "kills/projectile.h"
 #include "kills/kill_state.h"
 #include "platform/engine/animator.h"
 #include "platform/engine/button.h"
 #include "platform/engine/collider.h"
 #include "platform/engine/scene.h"
-#include "protocol/bytes.h"
+#include "protocol/event_code.h"
 
 namespace jelly::kills::testing {
 namespace {

@@ -3,16 +3,16 @@
 #include <string>
 #include <vector>
 
-#include "core/custom_data.h"
+#include "core/room_rule_values.h"
 #include "core/game_data.h"
 #include "core/game_states.h"
 #include "harness/local_network.h"
-#include "lobby/customize_room.h"
-#include "lobby/data_room.h"
-#include "lobby/room_info_btn.h"
+#include "lobby/room_settings_editor.h"
+#include "lobby/room_rules_sync.h"
+#include "lobby/room_info_button.h"
 #include "lobby/room_info_names.h"
 #include "lobby/room_info_window.h"
-#include "lobby/toogle_publicroom.h"
+#include "lobby/public_room_switch.h"
 #include "platform/engine/button.h"
 #include "platform/engine/client.h"
 #include "platform/engine/local_settings.h"

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <string>
 
-#include "core/custom_data.h"
-#include "lobby/data_room.h"
+#include "core/room_rule_values.h"
+#include "lobby/room_rules_sync.h"
 #include "lobby/room_creation.h"
 #include "platform/engine/local_settings.h"
 #include "platform/engine/log.h"

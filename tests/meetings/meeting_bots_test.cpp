@@ -11,7 +11,7 @@
 #include "bots/walker.h"
 #include "kills/kill_names.h"
 #include "meeting_fixture.h"
-#include "protocol/bytes.h"
+#include "protocol/event_code.h"
 
 namespace jelly::meetings::testing {
 namespace {

@@ -11,8 +11,8 @@
 #include "match_fixture.h"
 #include "meetings/meeting.h"
 #include "meetings/meeting_names.h"
-#include "meetings/sospecha.h"
-#include "meetings/tps_script.h"
+#include "meetings/meeting_caller.h"
+#include "meetings/voting_screen.h"
 #include "support/run_until.h"
 
 namespace jelly::meetings::testing {

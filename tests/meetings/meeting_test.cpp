@@ -6,7 +6,7 @@
 #include "core/spawn_points.h"
 #include "meeting_fixture.h"
 #include "platform/engine/text.h"
-#include "protocol/bytes.h"
+#include "protocol/event_code.h"
 #include "protocol/view_ids.h"
 
 namespace jelly::meetings::testing {

@@ -7,7 +7,7 @@
 #include "meetings/suspects.h"
 #include "platform/engine/collider.h"
 #include "platform/engine/text.h"
-#include "protocol/bytes.h"
+#include "protocol/event_code.h"
 
 namespace jelly::meetings::testing {
 namespace {

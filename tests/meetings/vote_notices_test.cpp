@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "chat/notifations_hand_global.h"
+#include "chat/notice_list.h"
 #include "chat/notification_handler.h"
 #include "meeting_fixture.h"
 #include "meetings/vote_column.h"

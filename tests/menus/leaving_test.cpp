@@ -6,7 +6,7 @@
 #include "core/game_data.h"
 #include "core/match_events.h"
 #include "menus/exit_button.h"
-#include "menus_fixture.h"
+#include "menu_fixture.h"
 #include "support/run_until.h"
 
 namespace jelly::menus::test {

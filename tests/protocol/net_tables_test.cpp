@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "protocol/bytes.h"
+#include "protocol/event_code.h"
 #include "protocol/event_codes.h"
 #include "protocol/player_keys.h"
 #include "protocol/remote_calls.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/custom_data.h"
+#include "core/room_rule_values.h"
 #include "core/event_router.h"
 #include "core/game_data.h"
 #include "core/task_catalogue.h"
@@ -17,7 +17,7 @@
 #include "support/round_start.h"
 #include "support/temp_folder.h"
 #include "task_scene.h"
-#include "tasks/progress_bar.h"
+#include "tasks/task_progress_bar.h"
 
 namespace jelly::tasks::test {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "platform/engine/screen_controls.h"
 #include "station_fixture.h"
-#include "tasks/minigames/password_general_task.h"
-#include "tasks/minigames/tips_pass.h"
+#include "tasks/minigames/password_panel.h"
+#include "tasks/minigames/password_words.h"
 
 namespace jelly::tasks::test {
 namespace {

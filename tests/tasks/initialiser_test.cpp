@@ -2,8 +2,8 @@
 
 #include "platform/engine/screen_controls.h"
 #include "station_fixture.h"
-#include "tasks/minigames/inicializador_counter.h"
-#include "tasks/minigames/inicializador_master.h"
+#include "tasks/minigames/initialiser_countdown.h"
+#include "tasks/minigames/initialiser_game.h"
 
 namespace jelly::tasks::test {
 namespace {

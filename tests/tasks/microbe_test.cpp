@@ -7,8 +7,8 @@
 #include "platform/engine/scene.h"
 #include "platform/engine/screen_controls.h"
 #include "tasks/minigames/microbe_template.h"
-#include "tasks/minigames/microbio.h"
-#include "tasks/minigames/smash_insect_master.h"
+#include "tasks/minigames/microbe.h"
+#include "tasks/minigames/microbe_game.h"
 
 namespace jelly::tasks::test {
 namespace {

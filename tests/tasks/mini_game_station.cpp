@@ -9,7 +9,7 @@
 #include "platform/engine/screen_controls.h"
 #include "support/quiet_client.h"
 #include "task_scene.h"
-#include "tasks/progress_bar.h"
+#include "tasks/task_progress_bar.h"
 
 namespace jelly::tasks::test {
 

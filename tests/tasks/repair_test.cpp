@@ -5,7 +5,7 @@
 
 #include "core/game_data.h"
 #include "core/game_states.h"
-#include "devices/hacking_global.h"
+#include "devices/hacking.h"
 #include "platform/engine/client.h"
 #include "platform/engine/rect_transform.h"
 #include "platform/engine/scene.h"
@@ -13,9 +13,9 @@
 #include "support/run_until.h"
 #include "support/temp_folder.h"
 #include "task_scene.h"
-#include "tasks/minigames/complete_clean.h"
-#include "tasks/minigames/complete_fusil.h"
-#include "tasks/minigames/fusil_bad.h"
+#include "tasks/minigames/teleport_panel_repair.h"
+#include "tasks/minigames/fuse_box_repair.h"
+#include "tasks/minigames/broken_fuse.h"
 
 namespace jelly::tasks::test {
 namespace {

@@ -6,8 +6,8 @@
 #include "platform/engine/image.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/sound_source.h"
-#include "tasks/minigames/estabilizador_boton.h"
-#include "tasks/minigames/estabilizador_master.h"
+#include "tasks/minigames/stabiliser_button.h"
+#include "tasks/minigames/stabiliser_game.h"
 
 namespace jelly::tasks::test {
 namespace {

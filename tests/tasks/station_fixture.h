@@ -14,7 +14,7 @@
 #include "support/quiet_client.h"
 #include "support/temp_folder.h"
 #include "task_scene.h"
-#include "tasks/progress_bar.h"
+#include "tasks/task_progress_bar.h"
 #include "tasks/task_mini_game.h"
 
 namespace jelly::tasks::test {

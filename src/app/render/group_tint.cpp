@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "appearance/color_hsv.h"
-#include "appearance/color_matrix_now.h"
+#include "appearance/sprite_group_tint.h"
 #include "platform/engine/game_object.h"
 
 namespace jelly::render {

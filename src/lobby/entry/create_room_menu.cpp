@@ -6,7 +6,7 @@
 #include "lobby/entry/game_settings.h"
 #include "lobby/entry/lobby_network.h"
 #include "lobby/entry/room_request.h"
-#include "lobby/entry/show_error.h"
+#include "lobby/entry/error_reporter.h"
 #include "lobby/room_creation.h"
 #include "platform/engine/client.h"
 #include "platform/engine/scene.h"

@@ -3,7 +3,7 @@
 #include "lobby/entry/lobby_network.h"
 #include "lobby/entry/room_list_filter_keys.h"
 #include "lobby/entry/room_listings_menu.h"
-#include "lobby/entry/show_error.h"
+#include "lobby/entry/error_reporter.h"
 #include "platform/engine/client.h"
 #include "platform/engine/local_settings.h"
 #include "platform/realtime/realtime_client.h"

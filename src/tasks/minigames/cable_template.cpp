@@ -8,11 +8,11 @@
 #include "platform/engine/screen_builder.h"
 #include "platform/engine/sound_source.h"
 #include "platform/engine/text.h"
-#include "tasks/minigames/cable_task.h"
-#include "tasks/minigames/cable_task_master.h"
+#include "tasks/minigames/cable_piece.h"
+#include "tasks/minigames/cable_game.h"
 #include "tasks/task_names.h"
 #include "tasks/task_screens.h"
-#include "tasks/tasks_tunables.h"
+#include "tasks/task_tunables.h"
 
 namespace jelly::tasks {
 

@@ -7,12 +7,12 @@
 #include "platform/engine/screen_builder.h"
 #include "platform/engine/sound_source.h"
 #include "platform/engine/text.h"
-#include "tasks/minigames/coincidencias_task.h"
-#include "tasks/minigames/panel_task.h"
-#include "tasks/minigames/password_general_task.h"
+#include "tasks/minigames/numbers_panel.h"
+#include "tasks/minigames/clock_panel.h"
+#include "tasks/minigames/password_panel.h"
 #include "tasks/task_names.h"
 #include "tasks/task_screens.h"
-#include "tasks/wrong.h"
+#include "tasks/wrong_answer_marker.h"
 
 namespace jelly::tasks {
 

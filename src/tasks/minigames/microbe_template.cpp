@@ -7,8 +7,8 @@
 #include "platform/engine/screen_builder.h"
 #include "platform/engine/sound_source.h"
 #include "platform/engine/text.h"
-#include "tasks/minigames/microbio.h"
-#include "tasks/minigames/smash_insect_master.h"
+#include "tasks/minigames/microbe.h"
+#include "tasks/minigames/microbe_game.h"
 #include "tasks/task_names.h"
 #include "tasks/task_screens.h"
 

@@ -8,7 +8,7 @@
 #include "platform/engine/screen_builder.h"
 #include "platform/engine/sound_source.h"
 #include "platform/engine/text.h"
-#include "tasks/minigames/estabilizador_boton.h"
+#include "tasks/minigames/stabiliser_button.h"
 #include "tasks/task_names.h"
 #include "tasks/task_screens.h"
 

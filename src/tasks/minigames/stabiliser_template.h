@@ -3,7 +3,7 @@
 #include <array>
 
 #include "platform/engine/game_object.h"
-#include "tasks/minigames/estabilizador_master.h"
+#include "tasks/minigames/stabiliser_game.h"
 
 namespace jelly::engine {
 class Scene;

@@ -3,7 +3,7 @@
 #include "app/render/group_tint.h"
 #include "app/render/screen_layout.h"
 #include "appearance/color_presets.h"
-#include "appearance/matrix_global_add.h"
+#include "appearance/portrait_tint.h"
 #include "platform/engine/button.h"
 #include "platform/engine/image.h"
 #include "platform/engine/input_field.h"

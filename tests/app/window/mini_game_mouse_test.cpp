@@ -8,8 +8,8 @@
 #include "platform/engine/rect_transform.h"
 #include "platform/engine/scene.h"
 #include "tasks/minigames/crowbar.h"
-#include "tasks/minigames/estabilizador_boton.h"
-#include "tasks/minigames/estabilizador_master.h"
+#include "tasks/minigames/stabiliser_button.h"
+#include "tasks/minigames/stabiliser_game.h"
 #include "tasks/task_templates.h"
 #include "window_fixture.h"
 

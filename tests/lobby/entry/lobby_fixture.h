@@ -10,7 +10,7 @@
 
 #include "content/scene_names.h"
 #include "harness/local_network.h"
-#include "lobby/entry/error_show.h"
+#include "lobby/entry/error_window.h"
 #include "lobby/entry/lobby_names.h"
 #include "lobby/entry/lobby_scenes.h"
 #include "platform/engine/screen_controls.h"

@@ -1,0 +1,18 @@
+#include "avatar/avatar_relative_order.h"
+
+#include "avatar/avatar_statics.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/sprite_renderer.h"
+
+namespace jelly::avatar {
+
+void zOrderSelectable::update() {
+    auto* item = spriteItem ? scene().findById(spriteItem) : nullptr;
+    auto* renderer = item ? item->getComponent<engine::SpriteRenderer>() : nullptr;
+    const auto character = avatarStatics(client()).character;
+    auto* avatar = character ? scene().findById(character) : nullptr;
+    if (!renderer || !avatar) return;
+    renderer->sortingOrder = gameObject().position().y > avatar->position().y ? SortingBehind : SortingUp;
+}
+
+}  // namespace jelly::avatar

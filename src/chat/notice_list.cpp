@@ -1,0 +1,75 @@
+#include "chat/notice_list.h"
+
+#include "chat/notification_handler.h"
+#include "core/match_events.h"
+#include "platform/engine/client.h"
+#include "platform/engine/rect_transform.h"
+#include "platform/engine/scene.h"
+
+namespace jelly::chat {
+
+namespace {
+
+struct NoticesRegistry {
+    NotifationsHandGlobal* list = nullptr;
+};
+
+NotifationsHandGlobal*& slot(engine::Client& client) {
+    return client.state().get<NoticesRegistry>().list;
+}
+
+void put(engine::RectTransform& rt, const engine::Place& place) {
+    rt.anchorMin = rt.anchorMax = place.anchor;
+    rt.anchoredPosition = place.offset;
+    rt.sizeDelta = place.size;
+}
+
+}  // namespace
+
+void NotifationsHandGlobal::awake() {
+    registration_.claim(client(), &slot, *this);
+    // The game raises its notices as a match event wherever they happen; this list shows them.
+    raised_ = core::MatchEvents::of(client()).noticeRaised.subscribe(
+        [this](const core::NoticeRaised& e) { show(e.text, e.playerNumber); });
+}
+
+void NotifationsHandGlobal::onDestroy() {
+    raised_ = {};
+    registration_.release();
+}
+
+void NotifationsHandGlobal::stackOverChat(bool over) {
+    auto* rt = gameObject().getComponent<engine::RectTransform>();
+    if (!rt || !overChat || over == home_.has_value()) return;
+    if (over) {
+        home_ = engine::Place{rt->anchorMin, rt->anchoredPosition, rt->sizeDelta};
+        put(*rt, *overChat);
+    } else {
+        put(*rt, *home_);
+        home_.reset();
+    }
+}
+
+NotifationsHandGlobal* NotifationsHandGlobal::NHD(engine::Client& client) {
+    return slot(client);
+}
+
+void NotifationsHandGlobal::CallNotification(engine::Client& client, const std::string& noti, int actorN) {
+    if (auto* list = NHD(client)) list->show(noti, actorN);
+}
+
+void NotifationsHandGlobal::show(const std::string& noti, int actorN) {
+    auto* holder = content ? scene().findById(content) : nullptr;
+    auto* notice = holder ? scene().instantiate(notificationPrefab, {}, 0, holder) : nullptr;
+    auto* handler = notice ? notice->getComponent<NotificationHandler>() : nullptr;
+    if (!handler) {
+        client().log().warning("No notice template \"" + notificationPrefab + "\"; notice \"" + noti +
+                               "\" not shown");
+        return;
+    }
+    handler->actorNumber = actorN;
+    handler->NotificationText = noti;
+    notice->setActive(true);
+}
+
+}  // namespace jelly::chat

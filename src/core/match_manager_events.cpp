@@ -1,0 +1,84 @@
+// The broadcast events the match manager handles itself: the round start, the roles, the scanner's
+// verdicts and the reload notice. The router has checked each payload and its authority rule already.
+#include <string>
+
+#include "core/event_router.h"
+#include "core/match_events.h"
+#include "core/role_assigner.h"
+#include "core/match_manager.h"
+#include "core/start_sequence.h"
+#include "platform/engine/client.h"
+#include "platform/engine/text.h"
+#include "platform/session/game_session.h"
+#include "platform/session/network_view.h"
+#include "protocol/event_code.h"
+
+namespace jelly::core {
+
+namespace {
+
+int intAt(const realtime::ValueArray& p, size_t i) {
+    return *p[i].get<std::int32_t>();
+}
+
+}  // namespace
+
+void NetworkManagerGame::registerRoutes() {
+    using B = protocol::BYTES;
+    auto& router = EventRouter::of(client());
+    routes_.clear();
+    routes_.push_back(
+        router.on(B::STARTING, [this](const realtime::ValueArray&, std::int32_t) { activateStartings(); }));
+    routes_.push_back(router.on(B::RESETSTART, [this](const realtime::ValueArray&, std::int32_t) {
+        if (auto* starting = startingComponent()) starting->ResetMaster();
+    }));
+    routes_.push_back(
+        router.on(B::SET_ROLE, [this](const realtime::ValueArray& p, std::int32_t) { onSetRole(p); }));
+    routes_.push_back(router.on(
+        B::IS_DES, [this](const realtime::ValueArray& p, std::int32_t) { scannerNotice(p, true); }));
+    routes_.push_back(router.on(
+        B::IS_INO, [this](const realtime::ValueArray& p, std::int32_t) { scannerNotice(p, false); }));
+    routes_.push_back(router.on(
+        B::RELOAD, [this](const realtime::ValueArray&, std::int32_t) { followHostSceneLoads(true); }));
+}
+
+void NetworkManagerGame::onEvent(std::uint8_t code, const realtime::ValueArray& payload,
+                                 std::int32_t senderActor) {
+    handleEvent(code, payload, senderActor);
+}
+
+void NetworkManagerGame::handleEvent(std::uint8_t code, const realtime::ValueArray& payload,
+                                     std::int32_t senderActor) {
+    EventRouter::of(client()).dispatch(client(), code, payload, senderActor);
+}
+
+const MatchEventCounters& NetworkManagerGame::counters() const {
+    return EventRouter::of(client()).counters();
+}
+
+void NetworkManagerGame::onSetRole(const realtime::ValueArray& p) {
+    const int viewId = intAt(p, 0);
+    auto* view = session_ ? session_->view(viewId) : nullptr;
+    if (!view || !view->isMine() || view->isSceneObject()) return;  // another player's role
+    if (auto* myRole = MyRole::of(client())) myRole->GetRole(intAt(p, 1), viewId);
+}
+
+void NetworkManagerGame::scannerNotice(const realtime::ValueArray& p, bool impostor) {
+    const int number = intAt(p, 0);
+    const auto* player = session_ ? session_->network().player(number) : nullptr;
+    if (!player) {
+        const auto code = impostor ? protocol::BYTES::IS_DES : protocol::BYTES::IS_INO;
+        client().log().warning("Refused event " + std::to_string(code) + ": the scanned player " +
+                               std::to_string(number) + " is not in the room");
+        return;
+    }
+    // Shown in Spanish whatever the language: the scanner's verdict reads the same for everybody.
+    const std::string verdict = impostor ? "red>desertor" : "green>inocente";
+    const std::string text = engine::Text::literal(player->nickname) +
+                             " ha sido declarado como <<color=" + verdict + "</color>> por el escaner";
+    auto& events = MatchEvents::of(client());
+    events.noticeRaised.emit({text, number});
+    events.scanShown.emit({number, impostor});
+}
+
+}  // namespace jelly::core

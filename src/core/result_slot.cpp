@@ -1,0 +1,16 @@
+#include "core/result_slot.h"
+
+#include "platform/engine/scene.h"
+#include "platform/engine/text.h"
+
+namespace jelly::core {
+
+void SET_COLOR_WIN::start() {
+    if (SetupThisPlayer) SetupThisPlayer(ColorSelected, iHat, iHead);
+    auto* label = nameText ? scene().findById(nameText) : nullptr;
+    if (!label) return;
+    label->setActive(true);
+    if (auto* text = label->getComponent<engine::Text>()) text->text = name;
+}
+
+}  // namespace jelly::core

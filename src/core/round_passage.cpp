@@ -1,0 +1,68 @@
+#include "core/round_passage.h"
+
+#include <string>
+
+#include "core/core_tunables.h"
+#include "core/match_scenes.h"
+#include "platform/engine/button.h"
+#include "platform/engine/client.h"
+#include "platform/engine/scene.h"
+#include "platform/session/game_session.h"
+
+namespace jelly::core {
+
+void ShowInterstitial::start() {
+    session_ = session::GameSession::of(client());
+    startRoutine("passage", passage());
+}
+
+engine::Routine ShowInterstitial::passage() {
+    co_await engine::wait(CoreTunables::passageSettle);
+    if (!session_) co_return;
+    auto& net = session_->network();
+    net.setFollowHostScene(false);
+    if (scene().buildIndex() != MatchScenes::passageIndex) co_return;
+    // No advertisement is shown between rounds, so the controls come at once.
+    for (auto id : {ExitNowButton, WaitingText})
+        if (auto* o = id ? scene().findById(id) : nullptr) o->setActive(true);
+    if (auto* o = btnExit ? scene().findById(btnExit) : nullptr)
+        if (auto* button = o->getComponent<engine::Button>()) button->interactable = true;
+    net.setFollowHostScene(true);
+    if (net.isHost()) {
+        co_await engine::wait(CoreTunables::passageHostDelay);
+        if (!leaving_) loadMatchForAll();
+        co_return;
+    }
+    // A host that left during the passage leaves the room to a new host, who must take everybody on.
+    for (;;) {
+        co_await engine::wait(CoreTunables::passageHostCheck);
+        if (leaving_) co_return;
+        if (net.isHost()) {
+            loadMatchForAll();
+            co_return;
+        }
+    }
+}
+
+void ShowInterstitial::loadMatchForAll() {
+    session_->network().loadScene(MatchScenes::gameIndex, std::string(MatchScenes::game));
+}
+
+void ShowInterstitial::ExitRoom() {
+    if (leaving_) return;
+    leaving_ = true;
+    startRoutine("ExitRoom", exitRoom());
+}
+
+engine::Routine ShowInterstitial::exitRoom() {
+    if (session_) {
+        auto& net = session_->network();
+        net.setFollowHostScene(true);
+        net.disconnect();
+        while (net.isConnected()) co_await engine::nextFrame();
+    }
+    if (!client().loadScene(std::string(MatchScenes::lobby)))
+        client().log().error("The lobby scene \"Rooms\" is not registered");
+}
+
+}  // namespace jelly::core

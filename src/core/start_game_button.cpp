@@ -1,0 +1,21 @@
+#include "core/start_game_button.h"
+
+#include "core/core_tunables.h"
+#include "core/match_registry.h"
+#include "core/players_in_room.h"
+#include "platform/engine/button.h"
+#include "platform/engine/client.h"
+#include "platform/engine/image.h"
+#include "platform/engine/scene.h"
+
+namespace jelly::core {
+
+void StartGameButtonScript::update() {
+    auto* button = gameObject().getComponent<engine::Button>();
+    if (auto* image = gameObject().getComponent<engine::Image>())
+        image->color.a = CoreTunables::startControlAlpha;
+    const auto* counter = client().state().get<MatchRegistry>().playersInRoom;
+    if (button) button->interactable = counter && counter->playersCountNumber >= counter->minPlayers;
+}
+
+}  // namespace jelly::core

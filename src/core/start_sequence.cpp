@@ -1,0 +1,303 @@
+#include "core/start_sequence.h"
+
+#include <string>
+
+#include "core/match_values.h"
+#include "core/room_rule_values.h"
+#include "core/game_data.h"
+#include "core/game_states.h"
+#include "core/hack_points.h"
+#include "core/match_events.h"
+#include "core/match_registry.h"
+#include "core/role_assigner.h"
+#include "core/match_manager.h"
+#include "core/role_counts.h"
+#include "core/roles.h"
+#include "core/round_end.h"
+#include "platform/engine/button.h"
+#include "platform/engine/client.h"
+#include "platform/engine/clip_player.h"
+#include "platform/engine/image.h"
+#include "platform/engine/rect_transform.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/sound_source.h"
+#include "platform/engine/text.h"
+#include "platform/session/game_session.h"
+#include "protocol/event_code.h"
+#include "protocol/player_keys.h"
+#include "protocol/player_property.h"
+#include "protocol/room_keys.h"
+
+namespace jelly::core {
+
+namespace {
+
+Starting*& slot(engine::Client& client) {
+    return client.state().get<MatchRegistry>().starting;
+}
+
+const realtime::RealtimeClient* networkOf(engine::Client& client) {
+    auto* s = session::GameSession::of(client);
+    return s ? &s->network() : nullptr;
+}
+
+}  // namespace
+
+void Starting::awake() {
+    registration_.claim(client(), &slot, *this);
+}
+
+void Starting::onEnable() {
+    GameData::DestroyAllScreens(scene(), false);
+    // A second start while the countdown runs (the event received twice) starts nothing new.
+    if (isRoutineRunning("counter")) return;
+    drawReached_ = false;
+    completePending_ = false;
+    lateStartQueued_ = false;
+    leftAfterDraw_ = false;
+    roleWaited_ = 0;
+    roleWaitOver_ = false;
+    startRoutine("counter", counter());
+}
+
+std::string Starting::stringToPoints(int i) {
+    return HackPoints::token(i);
+}
+
+bool Starting::isHost() const {
+    const auto* net = networkOf(client());
+    return net && net->isHost();
+}
+
+int Starting::roomPlayerCount() const {
+    const auto* net = networkOf(client());
+    return net && net->room() ? net->room()->playerCount() : 0;
+}
+
+void Starting::play(engine::ObjectId id, const std::string& clip) {
+    if (auto* o = id ? scene().findById(id) : nullptr)
+        if (auto* clips = o->getComponent<engine::ClipPlayer>()) clips->play(clip);
+}
+
+void Starting::setActive(engine::ObjectId id, bool active) {
+    if (auto* o = id ? scene().findById(id) : nullptr) o->setActive(active);
+}
+
+void Starting::setText(engine::ObjectId id, const std::string& text) {
+    if (auto* o = id ? scene().findById(id) : nullptr)
+        if (auto* t = o->getComponent<engine::Text>()) t->text = text;
+}
+
+engine::Routine Starting::counter() {
+    const int startCount = roomPlayerCount();
+    if (isHost()) play(PhoneAnimation, "Hide_Start");
+    play(Players, "hide_public_data");
+    play(RoomDatas, "hide_public_data");
+
+    for (int i = totalCounter; i > 0; --i) {
+        auto* at = spawnNumber ? scene().findById(spawnNumber) : nullptr;
+        auto* number = scene().instantiate(numbersPrefab, at ? at->position() : engine::Vec3{},
+                                           at ? at->rotationZ() : 0.0f, &gameObject());
+        const engine::ObjectId numberId = number ? number->id() : 0;
+        if (number) {
+            if (auto* img = number->getComponent<engine::Image>())
+                if (i - 1 < static_cast<int>(numbersSprite.size()))
+                    img->sprite = numbersSprite[static_cast<size_t>(i - 1)];
+            if (auto* place = at ? at->getComponent<engine::RectTransform>() : nullptr)
+                if (auto* rect = number->getComponent<engine::RectTransform>())
+                    rect->anchoredPosition = place->anchoredPosition;
+        }
+        co_await engine::wait(CoreTunables::counterShow);
+        play(numberId, "Counter_Destroy");
+        co_await engine::wait(CoreTunables::counterVanish);
+        if (auto* n = numberId ? scene().findById(numberId) : nullptr) scene().destroy(*n);
+
+        if (isHost() && roomPlayerCount() != startCount) {
+            if (auto* mgr = client().state().get<MatchRegistry>().networkManagerGame)
+                mgr->raiseEvent(protocol::BYTES::RESETSTART, {});
+            ResetMaster();
+            co_return;
+        }
+    }
+
+    drawRoles();
+    GameData::statics(client()).gameState = GameStates::Waiting;
+    co_await engine::wait(CoreTunables::drawSettle);
+
+    startRoutine("ShowRoles", ShowRoles());
+    GameData::DestroyAllScreens(scene(), false);
+    setActive(vs, true);
+    play(VersusAnimation, versusClip);
+    if (auto* o = audioSource ? scene().findById(audioSource) : nullptr)
+        if (auto* sound = o->getComponent<engine::SoundSource>()) sound->playOneShot(suspense);
+    MatchEvents::of(client()).cooldownsStarted.emit({CONSTANTS::KillTime(client())});
+    GameData::statics(client()).actualTimeBIO = CONSTANTS::CallTime(client());
+}
+
+void Starting::drawRoles() {
+    drawReached_ = true;
+    const auto counts = RoleCounts::forRoom(roomPlayerCount(), client().state().get<customData>());
+    if (myRole) myRole->Get_All_Roles(counts.desertors, counts.detective, counts.travellers);
+}
+
+void Starting::playerLeft() {
+    if (drawReached_) leftAfterDraw_ = true;
+}
+
+void Starting::hostTookOver() {
+    if (!gameObject().activeInHierarchy() || !drawReached_ || !myRole) return;
+    // The old host's role events all came before the service reported it gone, so a client that has no role
+    // by now was never drawn for: the old host left before its draw.
+    if (myRole->roleApplied()) return;
+    client().log().info("The new host makes the role draw the old host left undone");
+    drawRoles();
+}
+
+std::optional<int> Starting::ownRole() const {
+    if (myRole) return myRole->ownRole();
+    // A start screen without the role component reads the property as it stands.
+    const auto* net = networkOf(client());
+    const auto* me = net ? net->localPlayer() : nullptr;
+    return me ? protocol::intProperty(*me, protocol::PlayerKeys::MyRole) : std::nullopt;
+}
+
+engine::Routine Starting::ShowRoles() {
+    bool first = true;
+    while (GameData::statics(client()).gameState == GameStates::Waiting) {
+        if (!first) GameData::DestroyAllScreens(scene(), false);
+        first = false;
+        ShowRolesPass();
+        if (completePending_ && !lateStartQueued_) {
+            if (ownRole()) {
+                // The late role's card has just been shown; it stays up a moment before play begins.
+                lateStartQueued_ = true;
+                invoke("completedStart", CoreTunables::lateRoleShow, [this] { completedStart(); });
+            } else if ((roleWaited_ += CoreTunables::revealTick) >= CoreTunables::roleWaitLimit) {
+                // A draw that never named this player leaves it the innocent its avatar published, which is
+                // what every other client counts it as.
+                client().log().warning(
+                    "No role came for this player; it plays the role its avatar published");
+                lateStartQueued_ = true;
+                roleWaitOver_ = true;
+                invoke("completedStart", 0, [this] { completedStart(); });
+            }
+        }
+        co_await engine::wait(CoreTunables::revealTick);
+    }
+}
+
+void Starting::ShowRolesPass() {
+    const auto* net = networkOf(client());
+    if (!net) return;
+    int count[3] = {0, 0, 0};
+    for (const auto* p : net->players()) {
+        const auto v = protocol::intProperty(*p, protocol::PlayerKeys::MyRole);
+        if (!v || *v < 0 || *v > 2) continue;
+        ++count[*v];
+    }
+    // The card shows only a role drawn for this round: the property may still hold the last round's role or
+    // the avatar's innocent default until the host's role event arrives.
+    const std::optional<int> mine = ownRole();
+    const int language = client().localization().selected();
+    if (language == 0 || language == 1) {
+        const bool spanish = language == 1;
+        std::string d = std::to_string(count[Roles::Deserter]) + " IMPOSTOR";
+        if (count[Roles::Deserter] > 1) d += spanish ? "ES" : "S";
+        setText(desertors, d);
+        setText(detective, std::to_string(count[Roles::Detective]) + " DETECTIVE");
+        setText(innocents, std::to_string(count[Roles::Detective] + count[Roles::Innocent]) +
+                               (spanish ? " INNOCENTES" : " INNOCENTS"));
+    }
+    setActive(choose_desertor, false);
+    setActive(choose_detective, false);
+    setActive(choose_innocent, false);
+    if (!mine || *mine < 0 || *mine > 2) return;
+    auto& rules = client().state().get<customData>();
+    auto& s = GameData::statics(client());
+    const std::string before = s.mypoints;
+    if (*mine == Roles::Deserter) {
+        setActive(choose_desertor, true);
+        s.mypoints = stringToPoints(rules.whole("deserterpoints"));
+    } else if (*mine == Roles::Detective) {
+        setActive(choose_detective, true);
+        s.mypoints = stringToPoints(rules.whole("detectivepoints"));
+    } else {
+        setActive(choose_innocent, true);
+    }
+    if (s.mypoints != before)
+        MatchEvents::of(client()).hackPointsChanged.emit({HackPoints::count(s.mypoints)});
+}
+
+void Starting::completedStart() {
+    if (!ownRole() && !roleWaitOver_) {
+        // Revealing now would show the innocent card and draw innocent tasks for whatever role comes later.
+        if (!completePending_)
+            client().log().info("The versus animation ended before the role came; play waits");
+        completePending_ = true;
+        return;
+    }
+    auto& s = GameData::statics(client());
+    auto* mgr = client().state().get<MatchRegistry>().networkManagerGame;
+    if (s.gameData) setActive(s.gameData->FOVDEAD, false);
+    s.gameState = GameStates::Playing;
+    play(InitialDoor, doorClip);
+    setActive(UI_Unstarted_smarth, false);
+    setActive(UI_Unstarted, false);
+    RoundStarted started;
+    if (mgr) {
+        started.localAvatar = mgr->localAvatar();
+        // The kill trigger opens on the first avatar in id order.
+        for (const auto& n : mgr->networkedObjects())
+            if (n.viewId >= 10 && n.object) {
+                started.triggerAvatar = n.object;
+                break;
+            }
+    }
+    const auto* net = networkOf(client());
+    if (net)
+        for (const auto* p : net->players()) started.players.push_back(p->actorNumber);
+    const auto& rules = client().state().get<customData>();
+    for (const auto& setting : protocol::kRoomSettings)
+        started.settings.emplace_back(std::string(setting.key), rules.value(std::string(setting.key)));
+    auto& events = MatchEvents::of(client());
+    events.roundStarted.emit(started);
+    if (const auto* me = net ? net->localPlayer() : nullptr)
+        if (const auto role = protocol::intProperty(*me, protocol::PlayerKeys::MyRole); role && *role >= 0)
+            events.roleKnown.emit({me->actorNumber, *role});
+    auto* bar = progressBar ? scene().findById(progressBar) : nullptr;
+    auto* barClips = bar ? bar->getComponent<engine::ClipPlayer>() : nullptr;
+    if (barClips && barClips->hasClip("Show_progress_bar"))
+        barClips->play("Show_progress_bar");
+    else if (bar)
+        // Without the show clip the bar is asked by name, as the clip's event would.
+        bar->sendMessage("OnShow");
+    setActive(MINI_MAPA, true);
+    // A leaver during the reveal may have been the only deserter. The test waits a moment, so that the roles
+    // the host counts by are the ones this round's draw gave, not the innocent every avatar published at
+    // first.
+    if (leftAfterDraw_)
+        if (auto* o = s.win_lose ? scene().findById(s.win_lose) : nullptr)
+            if (auto* ending = o->getComponent<WIN_LOSE>()) ending->retestAfter(CoreTunables::leaverRetest);
+    // Last: deactivating the start screen stops this component's routines, the reveal among them.
+    gameObject().setActive(false);
+}
+
+void Starting::ResetMaster() {
+    if (auto* o = startControl ? scene().findById(startControl) : nullptr) {
+        if (auto* img = o->getComponent<engine::Image>()) img->color.a = CoreTunables::startControlAlpha;
+        if (auto* button = o->getComponent<engine::Button>()) button->interactable = false;
+    }
+    if (isHost()) {
+        play(PhoneAnimation, "Show_smarthb");
+        if (auto* s = session::GameSession::of(client())) {
+            s->network().setRoomVisible(true);
+            s->network().setRoomOpen(true);
+        }
+    }
+    play(RoomDatas, "show_user_data");
+    play(Players, "show_public_data");
+    stopRoutine("counter");
+    gameObject().setActive(false);
+}
+
+}  // namespace jelly::core

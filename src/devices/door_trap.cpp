@@ -1,0 +1,26 @@
+#include "devices/door_trap.h"
+
+#include <string>
+
+#include "core/match_events.h"
+#include "devices/device_guards.h"
+#include "devices/device_names.h"
+#include "kills/kill_network.h"
+#include "platform/engine/clip_player.h"
+#include "platform/engine/game_object.h"
+#include "protocol/event_code.h"
+
+namespace jelly::devices {
+
+void Door_Close_Trap::CloseDoor() {
+    kills::KillNetwork::raise(client(), protocol::BYTES::CLOSE_DOOR, {realtime::Value(DoorID)});
+    core::MatchEvents::of(client()).doorClosed.emit({DoorID, DeviceGuards::localActor(client())});
+    CloseDoorCall();
+}
+
+void Door_Close_Trap::CloseDoorCall() {
+    if (auto* animation = gameObject().getComponent<engine::ClipPlayer>())
+        animation->play(std::string(DeviceNames::doorShut));
+}
+
+}  // namespace jelly::devices

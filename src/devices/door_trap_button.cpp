@@ -1,0 +1,42 @@
+#include "devices/door_trap_button.h"
+
+#include <string>
+
+#include "core/match_values.h"
+#include "core/game_data.h"
+#include "devices/device_names.h"
+#include "devices/device_tunables.h"
+#include "devices/door_trap.h"
+#include "platform/engine/button.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/image.h"
+#include "platform/engine/scene.h"
+
+namespace jelly::devices {
+
+void Door_Close_Trap_Button::CloseDoor() {
+    auto& s = core::GameData::statics(client());
+    if (s.timeDoor > 0) return;
+    s.timeDoor = DevicesTunables::doorCooldown;
+    if (auto* events = scene().find("EventSystem"))
+        if (auto* constants = events->getComponent<core::CONSTANTS>()) constants->closeDoorTimer();
+    for (auto* o : scene().findAllWithTag(std::string(DeviceNames::doorTag)))
+        if (auto* door = o->getComponent<Door_Close_Trap>(); door && door->DoorID == DoorID)
+            door->CloseDoor();
+}
+
+void Door_Close_Trap_Button::update() {
+    auto* button = gameObject().getComponent<engine::Button>();
+    if (!button) return;
+    auto* image = gameObject().getComponent<engine::Image>();
+    const int left = core::GameData::statics(client()).timeDoor;
+    if (left > 0 && button->interactable) {
+        button->interactable = false;
+        if (image) image->color.a = DevicesTunables::dimmedAlpha;
+    } else if (left <= 0 && !button->interactable) {
+        button->interactable = true;
+        if (image) image->color.a = 1;
+    }
+}
+
+}  // namespace jelly::devices

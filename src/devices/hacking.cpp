@@ -1,0 +1,226 @@
+#include "devices/hacking.h"
+
+#include <utility>
+
+#include "core/event_router.h"
+#include "core/game_data.h"
+#include "core/hack_points.h"
+#include "core/match_events.h"
+#include "core/roles.h"
+#include "devices/hacking_names.h"
+#include "devices/hacking_state.h"
+#include "devices/hacking_tunables.h"
+#include "devices/repair_pointer.h"
+#include "platform/engine/client.h"
+#include "platform/engine/clip_player.h"
+#include "platform/engine/image.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/sound_source.h"
+#include "platform/session/game_session.h"
+#include "protocol/event_code.h"
+#include "protocol/player_keys.h"
+#include "protocol/player_property.h"
+
+namespace jelly::devices {
+
+namespace {
+
+using core::HackPoints;
+
+core::GameDataStatics& statics(engine::Client& client) {
+    return core::GameData::statics(client);
+}
+
+std::int32_t localActor(engine::Client& client) {
+    auto* s = session::GameSession::of(client);
+    return s ? s->network().localActor() : -1;
+}
+
+std::int32_t actorOr(engine::Client& client, std::int32_t by) {
+    return by >= 0 ? by : localActor(client);
+}
+
+Window_QuestPointer* pointerOf(engine::Client& client) {
+    const auto id = client.state().get<HackingState>()._windowQuestPointer;
+    auto* o = id ? client.scene().findById(id) : nullptr;
+    return o ? o->getComponent<Window_QuestPointer>() : nullptr;
+}
+
+std::optional<int> localRole(engine::Client& client) {
+    auto* s = session::GameSession::of(client);
+    const auto* me = s ? s->network().localPlayer() : nullptr;
+    if (!me) return std::nullopt;
+    return protocol::intProperty(*me, protocol::PlayerKeys::MyRole);
+}
+
+}  // namespace
+
+void HackingGlobal::install(engine::Client& client) {
+    auto& router = core::EventRouter::of(client);
+    auto& events = core::MatchEvents::of(client);
+    auto& held = client.state().get<HackingState>().registrations;
+    held.clear();
+    using Handler = void (*)(engine::Client&, bool, std::int32_t);
+    const std::pair<std::uint8_t, Handler> routes[] = {
+        {protocol::BYTES::HACK_ELECTRICITY, &HackingGlobal::HackElectricity},
+        {protocol::BYTES::HACK_TP, &HackingGlobal::HackTP},
+        {protocol::BYTES::FIX_ELECTRICITY, &HackingGlobal::FixElectricity},
+        {protocol::BYTES::FIX_TP, &HackingGlobal::FixTP},
+    };
+    for (const auto& [code, op] : routes)
+        held.push_back(router.on(code, [&client, op = op](const realtime::ValueArray&, std::int32_t sender) {
+            op(client, true, sender);
+        }));
+    // The round's end clears both sabotages on every client, and each tells the others.
+    held.push_back(events.sabotagesEnded.subscribe([&client](const core::SabotagesEnded&) {
+        FixElectricity(client, false);
+        FixTP(client, false);
+    }));
+    // Every meeting ends a teleport sabotage without any event; the electricity cut outlasts it.
+    held.push_back(
+        events.meetingCalled.subscribe([&client](const core::MeetingCalled&) { FixTP(client, true); }));
+    held.push_back(
+        events.meetingEnded.subscribe([&client](const core::MeetingEnded&) { reapplyElectricity(client); }));
+    // The income is paid to the players who use points, counted from the moment play starts.
+    held.push_back(events.roleKnown.subscribe([&client](const core::RoleKnown& e) {
+        if (e.actor != localActor(client)) return;
+        if (e.role != core::Roles::Deserter && e.role != core::Roles::Detective) return;
+        if (auto* data = statics(client).gameData) data->callAddPoints();
+    }));
+    statics(client).addPoints = [](engine::Client& c, std::string_view token) { AddPoints(c, token); };
+    statics(client).fixElectricity = [](engine::Client& c) { FixElectricity(c, false); };
+    statics(client).fixTP = [](engine::Client& c) { FixTP(c, false); };
+}
+
+std::string HackingGlobal::rewardNotice(std::string_view points, int language) {
+    const bool two = points == HackPoints::Two;
+    if (points != HackPoints::One && !two) return {};
+    if (language == 0)
+        return two ? "You have received <color=green>2 hack points</color> as a reward."
+                   : "You have received <color=green>1 hack point</color> as a reward.";
+    if (language == 1)
+        return two ? "Has recibido <color=green>2 puntos</color> de hackeo como recompensa."
+                   : "Has recibido <color=green>1 punto</color> de hackeo como recompensa.";
+    return {};
+}
+
+void HackingGlobal::setPurse(engine::Client& client, std::string purse) {
+    auto& s = statics(client);
+    if (s.mypoints == purse) return;
+    s.mypoints = std::move(purse);
+    core::MatchEvents::of(client).hackPointsChanged.emit({HackPoints::count(s.mypoints)});
+}
+
+void HackingGlobal::AddPoints(engine::Client& client, std::string_view points) {
+    setPurse(client, HackPoints::afterReward(statics(client).mypoints, points));
+    const auto text = rewardNotice(points, client.localization().selected());
+    if (!text.empty()) core::MatchEvents::of(client).noticeRaised.emit({text, -1});
+}
+
+void HackingGlobal::ReducePoints(engine::Client& client, std::string_view points) {
+    setPurse(client, HackPoints::afterSpending(statics(client).mypoints, points));
+}
+
+int HackingGlobal::CalculatePoints(engine::Client& client) {
+    return HackPoints::count(statics(client).mypoints);
+}
+
+void HackingGlobal::showSpot(engine::Scene& scene, std::string_view tag, bool out, bool in) {
+    auto* spot = scene.findWithTag(std::string(tag));
+    if (!spot) return;
+    if (auto* o = spot->findChild(std::string(HackingNames::activeOut))) o->setActive(out);
+    if (auto* o = spot->findChild(std::string(HackingNames::activeIn))) o->setActive(in);
+}
+
+void HackingGlobal::siren(engine::Scene& scene, bool on) {
+    auto* siren = scene.findWithTag(std::string(HackingNames::siren));
+    if (!siren) return;
+    if (auto* image = siren->getComponent<engine::Image>()) image->setEnabled(on);
+    if (auto* clips = siren->getComponent<engine::ClipPlayer>()) {
+        if (on)
+            clips->play(std::string(HackingNames::sirenClip));
+        else
+            clips->stop();
+    }
+    if (auto* sound = siren->getComponent<engine::SoundSource>()) {
+        if (on)
+            sound->play();
+        else
+            sound->stop();
+    }
+}
+
+void HackingGlobal::announce(engine::Client& client, const char* kind, std::int32_t by, bool active) {
+    core::MatchEvents::of(client).sabotageChanged.emit({kind, actorOr(client, by), active});
+}
+
+void HackingGlobal::raise(engine::Client& client, std::uint8_t code) {
+    auto* s = session::GameSession::of(client);
+    if (!s || !s->network().inRoom()) return;
+    s->network().raiseEvent(code, {});
+    core::EventRouter::of(client).countSent();
+}
+
+void HackingGlobal::startElectricity(engine::Client& client) {
+    auto& scene = client.scene();
+    showSpot(scene, HackingNames::fusibles, true, false);
+    if (auto* spot = scene.findWithTag(std::string(HackingNames::fusibles)))
+        if (auto* pointer = pointerOf(client))
+            pointer->Show(spot->position() + engine::Vec3{0, HackingTunables::pointerLift, 0},
+                          Window_QuestPointer::electricityText, false);
+    statics(client).ElectricityFailing = true;
+}
+
+void HackingGlobal::HackElectricity(engine::Client& client, bool called, std::int32_t by) {
+    auto& s = statics(client);
+    if (s.ElectricityFailing || s.TPFailing) return;
+    startElectricity(client);
+    announce(client, "electricity", by, true);
+    if (!called) raise(client, protocol::BYTES::HACK_ELECTRICITY);
+}
+
+void HackingGlobal::HackTP(engine::Client& client, bool called, std::int32_t by) {
+    auto& s = statics(client);
+    if (s.ElectricityFailing || s.TPFailing) return;
+    auto& scene = client.scene();
+    showSpot(scene, HackingNames::tptask, true, false);
+    s.TPFailing = true;
+    if (auto* spot = scene.findWithTag(std::string(HackingNames::tptask)))
+        if (auto* pointer = pointerOf(client))
+            pointer->Show(spot->position() + engine::Vec3{0, HackingTunables::pointerLift, 0},
+                          Window_QuestPointer::teleportText, true);
+    siren(scene, true);
+    announce(client, "teleport", by, true);
+    if (!called) raise(client, protocol::BYTES::HACK_TP);
+}
+
+void HackingGlobal::FixElectricity(engine::Client& client, bool called, std::int32_t by) {
+    auto& s = statics(client);
+    showSpot(client.scene(), HackingNames::fusibles, false, false);
+    const bool was = std::exchange(s.ElectricityFailing, false);
+    if (auto* pointer = pointerOf(client)) pointer->Hide();
+    if (was) announce(client, "electricity", by, false);
+    if (!called) raise(client, protocol::BYTES::FIX_ELECTRICITY);
+}
+
+void HackingGlobal::FixTP(engine::Client& client, bool called, std::int32_t by) {
+    auto& s = statics(client);
+    showSpot(client.scene(), HackingNames::tptask, false, false);
+    const bool was = std::exchange(s.TPFailing, false);
+    if (auto* pointer = pointerOf(client)) pointer->Hide();
+    siren(client.scene(), false);
+    if (was) announce(client, "teleport", by, false);
+    if (!called) raise(client, protocol::BYTES::FIX_TP);
+}
+
+void HackingGlobal::reapplyElectricity(engine::Client& client) {
+    auto& s = statics(client);
+    if (!s.ElectricityFailing) return;
+    s.ElectricityFailing = false;
+    // The same cut as before, not a new sabotage: nothing new is told. Only a deserter's event would be
+    // taken by the others, and theirs already have the cut.
+    startElectricity(client);
+    if (localRole(client) == core::Roles::Deserter) raise(client, protocol::BYTES::HACK_ELECTRICITY);
+}
+
+}  // namespace jelly::devices

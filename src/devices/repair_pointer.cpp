@@ -1,0 +1,166 @@
+#include "devices/repair_pointer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "core/game_data.h"
+#include "core/game_states.h"
+#include "core/round_end.h"
+#include "devices/hacking_names.h"
+#include "devices/hacking_state.h"
+#include "devices/hacking_tunables.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/client.h"
+#include "platform/engine/image.h"
+#include "platform/engine/rect_transform.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/text.h"
+#include "platform/session/game_session.h"
+#include "protocol/event_code.h"
+
+namespace jelly::devices {
+
+namespace {
+
+using engine::Vec2;
+using N = HackingNames;
+
+engine::GameObject* findUnder(engine::GameObject& o, std::string_view name) {
+    for (auto* c : o.children()) {
+        if (c->name() == name) return c;
+        if (auto* f = findUnder(*c, name)) return f;
+    }
+    return nullptr;
+}
+
+engine::ObjectId idUnder(engine::GameObject& o, std::string_view name) {
+    auto* f = findUnder(o, name);
+    return f ? f->id() : 0;
+}
+
+}  // namespace
+
+PointerPlacement Window_QuestPointer::place(Vec2 p, Vec2 screen, Vec2 cameraAt, Vec2 target) {
+    constexpr float m = HackingTunables::pointerMargin;
+    const bool edge = p.x <= m || p.x >= screen.x - m || p.y <= m || p.y >= screen.y - m;
+    if (!edge) return {false, p, HackingTunables::crossRotation};
+    const Vec2 d = target - cameraAt;
+    float angle = std::atan2(d.y, d.x) * 180.0f / std::numbers::pi_v<float>;
+    if (angle < 0) angle += 360.0f;
+    return {true, {std::clamp(p.x, m, screen.x - m), std::clamp(p.y, m, screen.y - m)}, angle};
+}
+
+void Window_QuestPointer::awake() {
+    client().state().get<HackingState>()._windowQuestPointer = gameObject().id();
+}
+
+void Window_QuestPointer::onDestroy() {
+    auto& held = client().state().get<HackingState>()._windowQuestPointer;
+    if (held == gameObject().id()) held = 0;
+}
+
+engine::GameObject* Window_QuestPointer::part(engine::ObjectId id) const {
+    return id ? scene().findById(id) : nullptr;
+}
+
+void Window_QuestPointer::start() {
+    if (auto* item = part(targetItem)) targetPosition = item->position();
+    auto& o = gameObject();
+    if (!TextObject) TextObject = idUnder(o, N::textObject);
+    if (!TextElect) TextElect = idUnder(o, N::textElect);
+    if (!TextTP) TextTP = idUnder(o, N::textTP);
+    if (!pointer) pointer = idUnder(o, N::pointer);
+    if (!arrow) arrow = idUnder(o, N::arrow);
+    if (!crossSprite) crossSprite = idUnder(o, N::cross);
+    // A sabotage may have been shown before this start; only a pointer that nothing showed hides.
+    if (!shown_) Hide();
+}
+
+void Window_QuestPointer::Show(engine::Vec3 target, int text, bool IsTimerActive) {
+    shown_ = true;
+    if (auto* t = part(TextObject)) t->setActive(true);
+    if (auto* p = part(pointer)) p->setActive(true);
+    targetPosition = target;
+    if (auto* t = part(TextTP)) t->setActive(text == teleportText);
+    if (auto* t = part(TextElect)) t->setActive(text != teleportText);
+    if (IsTimerActive) {
+        core::GameData::statics(client()).actualTimeHack = HackingTunables::teleportAlarmSeconds;
+        // One alarm at a time: a system broken again within a second of its repair must not count twice.
+        stopRoutine("hackingTime");
+        startRoutine("hackingTime", hackingTime());
+    }
+    refreshTexts();
+    update();
+}
+
+void Window_QuestPointer::Hide() {
+    shown_ = false;
+    if (auto* t = part(TextObject)) t->setActive(false);
+    if (auto* p = part(pointer)) p->setActive(false);
+}
+
+void Window_QuestPointer::refreshTexts() {
+    auto& loc = client().localization();
+    if (auto* t = part(TextElect))
+        if (auto* text = t->getComponent<engine::Text>())
+            text->text = loc.pick("LIGHTS OUT! Repair the fuses", "¡SIN LUZ! Repara los fusibles");
+    if (auto* t = part(TextTP))
+        if (auto* text = t->getComponent<engine::Text>()) {
+            const std::string seconds = std::to_string(core::GameData::statics(client()).actualTimeHack);
+            text->text = loc.pick("TELEPORT SYSTEM BROKEN! Repair it: <b>" + seconds + " s</b>",
+                                  "¡TELETRANSPORTE AVERIADO! Repáralo: <b>" + seconds + " s</b>");
+        }
+}
+
+void Window_QuestPointer::update() {
+    if (!shown_) return;
+    auto* p = part(pointer);
+    // The follow camera "cam" is the main one; other cameras (the camera views) do not place the pointer.
+    auto* camObject = scene().find("cam");
+    auto* cam =
+        camObject ? camObject->getComponent<engine::Camera>() : scene().findComponent<engine::Camera>();
+    if (!p || !cam) return;
+    // The target through the world camera, on the 1280x720 canvas (y up).
+    const Vec2 screen{engine::RectTransform::kCanvasWidth, engine::RectTransform::kCanvasHeight};
+    const Vec2 camAt = cam->gameObject().position().xy();
+    const float perUnit = screen.y / (2 * std::max(0.01f, cam->orthographicSize));
+    const Vec2 target = targetPosition.xy();
+    const Vec2 at = screen * 0.5f + (target - camAt) * perUnit;
+    const auto placed = place(at, screen, camAt, target);
+    if (auto* rt = p->getComponent<engine::RectTransform>()) rt->anchoredPosition = placed.at;
+    p->setRotationZ(placed.angle);
+    if (auto* a = part(arrow)) {
+        a->setActive(placed.arrow);
+        // The screen draws no turning, so the arrow's picture carries its angle.
+        if (auto* image = a->getComponent<engine::Image>())
+            image->sprite = "pointer_arrow:" + std::to_string(std::lround(placed.angle));
+    }
+    if (auto* c = part(crossSprite)) c->setActive(!placed.arrow);
+}
+
+engine::Routine Window_QuestPointer::hackingTime() {
+    auto& s = core::GameData::statics(client());
+    while (s.TPFailing && s.gameState == core::GameStates::Playing && s.actualTimeHack > 0) {
+        co_await engine::wait(HackingTunables::alarmTick);
+        --s.actualTimeHack;
+        refreshTexts();
+    }
+    if (!s.TPFailing || s.gameState != core::GameStates::Playing) {
+        Hide();
+        co_return;
+    }
+    // The time ran out: only the host ends the round, so it is lost once.
+    auto* session = session::GameSession::of(client());
+    if (!session || !session->network().isHost()) co_return;
+    if (auto* o = s.win_lose ? scene().findById(s.win_lose) : nullptr)
+        if (auto* ending = o->getComponent<core::WIN_LOSE>()) {
+            ending->decidedBy("teleport_alarm");
+            ending->LOSE_ROUND();
+        }
+    if (session->network().inRoom())
+        session->network().raiseEvent(protocol::BYTES::ROUND_LOSE, {realtime::Value(false)});
+}
+
+}  // namespace jelly::devices

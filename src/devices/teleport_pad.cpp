@@ -1,0 +1,170 @@
+#include "devices/teleport_pad.h"
+
+#include <vector>
+
+#include "core/avatar_parts.h"
+#include "core/game_data.h"
+#include "core/match_events.h"
+#include "core/screen_guards.h"
+#include "devices/teleport_pad_chooser.h"
+#include "devices/device_guards.h"
+#include "devices/device_names.h"
+#include "devices/device_tunables.h"
+#include "kills/kill_network.h"
+#include "platform/engine/client.h"
+#include "platform/engine/clip_player.h"
+#include "platform/engine/collider.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/sprite_renderer.h"
+#include "protocol/event_code.h"
+
+namespace jelly::devices {
+
+namespace {
+
+using core::AvatarParts;
+
+engine::GameObject* byId(engine::Scene& s, engine::ObjectId id) {
+    return id ? s.findById(id) : nullptr;
+}
+
+engine::ClipPlayer* spritesClips(const engine::GameObject& avatar) {
+    auto* sprites = avatar.findChild(std::string(AvatarParts::Sprites));
+    return sprites ? sprites->getComponent<engine::ClipPlayer>() : nullptr;
+}
+
+// What a vanish hid of an avatar, so that the appear shows that again and nothing it was not showing.
+class VanishedLook : public engine::Component {
+  public:
+    std::vector<engine::ObjectId> drawings;
+};
+
+void hideDrawings(engine::GameObject& o, std::vector<engine::ObjectId>& hidden) {
+    bool any = false;
+    for (auto* r : o.getComponents<engine::SpriteRenderer>())
+        if (r->enabled()) {
+            r->setEnabled(false);
+            any = true;
+        }
+    if (any) hidden.push_back(o.id());
+    for (auto* child : o.children()) hideDrawings(*child, hidden);
+}
+
+// Every drawing of the avatar gives it away (its body, shadow and weapon), and so does its name tag.
+void setSeen(engine::GameObject& avatar, bool seen) {
+    auto* look = avatar.getComponent<VanishedLook>();
+    if (!look) look = &avatar.addComponent<VanishedLook>();
+    if (!seen) {
+        hideDrawings(avatar, look->drawings);
+    } else {
+        for (auto id : look->drawings)
+            if (auto* o = avatar.scene().findById(id))
+                for (auto* r : o->getComponents<engine::SpriteRenderer>()) r->setEnabled(true);
+        look->drawings.clear();
+    }
+    if (auto* name = avatar.findChild(std::string(AvatarParts::Name))) name->setActive(seen);
+}
+
+}  // namespace
+
+void teletransportation::start() {
+    setLooks(false);
+}
+
+void teletransportation::setLooks(bool highlighted) {
+    if (auto* o = byId(scene(), active)) o->setActive(highlighted);
+    if (auto* o = byId(scene(), inactive)) o->setActive(!highlighted);
+}
+
+bool teletransportation::canTP() const {
+    return DeviceGuards::canUse(scene());
+}
+
+void teletransportation::onTriggerEnter(engine::Collider& other) {
+    auto& avatar = other.gameObject();
+    if (!DeviceGuards::isLocalDeserter(client(), avatar) || !DeviceGuards::isAlive(avatar) ||
+        !DeviceGuards::playing(client()))
+        return;
+    if (core::ScreenGuards::isOpen(scene(), DeviceNames::chooserTag)) isUsingTP = true;
+    playerClose = true;
+    standing_ = true;
+    setLooks(true);
+    close = avatar.id();
+}
+
+void teletransportation::onTriggerExit(engine::Collider& other) {
+    auto& avatar = other.gameObject();
+    if (!DeviceGuards::isLocalDeserter(client(), avatar)) return;
+    isUsingTP = false;
+    playerClose = false;
+    standing_ = false;
+    setLooks(false);
+    close = avatar.id();
+}
+
+void teletransportation::update() {
+    if (!playerClose || !canTP() || !DeviceGuards::playing(client())) return;
+    auto* traveller = byId(scene(), close);
+    if (!traveller || traveller->isBeingDestroyed() || !DeviceGuards::isAlive(*traveller)) return;
+    if (DeviceGuards::actionDown(client())) isPressing = true;
+    if (DeviceGuards::actionUp(client()) && isPressing) use();
+}
+
+void teletransportation::use() {
+    auto& c = client();
+    const auto viewId = kills::KillNetwork::localViewId(c);
+    auto* me = viewId ? kills::KillNetwork::avatarById(c, *viewId) : byId(scene(), close);
+    if (!me) return;
+    // A vanish or appear still playing: the press is dropped and the player presses again.
+    if (auto* clips = spritesClips(*me); clips && clips->isPlaying()) return;
+    isPressing = false;
+    playerClose = false;
+    const bool leaving = core::ScreenGuards::isOpen(scene(), DeviceNames::chooserTag);
+    kills::KillNetwork::raise(c, protocol::BYTES::TP_ENEMY,
+                              {realtime::Value(kills::KillNetwork::viewIdOf(*me)), realtime::Value(leaving),
+                               realtime::Value(ID_TP), realtime::Value(SUBID_TP)});
+    core::MatchEvents::of(c).teleported.emit({DeviceGuards::localActor(c), leaving});
+    publishAnimTP01(*me, leaving);
+    if (leaving) {
+        for (auto* ui : scene().findAllWithTag(std::string(DeviceNames::chooserTag))) scene().destroy(*ui);
+        return;
+    }
+    isUsingTP = true;
+    auto* chooser = scene().instantiate(DesertorPrefab);
+    if (auto* ui = chooser ? chooser->getComponent<DesertorTP_UI>() : nullptr) {
+        ui->TPID = ID_TP;
+        ui->ACTUALSUB_ID = SUBID_TP;
+        ui->MaxID = MAX;
+    }
+}
+
+void teletransportation::publishAnimTP01(engine::GameObject& c, bool isU) {
+    c.setPosition(gameObject().position());
+    engine::ObjectId effect = 0;
+    const auto& name = core::GameData::statics(client()).dieEffect;
+    if (auto* copy = name.empty() ? nullptr : scene().instantiate(name, c.position(), c.rotationZ()))
+        effect = copy->id();
+    startRoutine(sequence(c.id(), isU, effect));
+}
+
+engine::Routine teletransportation::sequence(engine::ObjectId traveller, bool isU, engine::ObjectId effect) {
+    if (auto* c = byId(scene(), traveller); c && !isU)
+        if (auto* clips = spritesClips(*c)) clips->play(std::string(AvatarParts::clipVanish));
+    if (auto* fx = byId(scene(), effect))
+        if (auto* anim = fx->findChild(std::string(DeviceNames::effectAnim)))
+            if (auto* clips = anim->getComponent<engine::ClipPlayer>())
+                clips->play(std::string(DeviceNames::effectClip));
+    co_await engine::wait(DevicesTunables::padReArm);
+    if (auto* c = byId(scene(), traveller); c && !c->isBeingDestroyed()) {
+        setSeen(*c, isU);
+        if (isU)
+            if (auto* clips = spritesClips(*c)) clips->play(std::string(AvatarParts::clipVanishBack));
+        // Only the deserter who still stands here gets the pad back: anywhere else the pad would answer this
+        // client's button for an avatar that is not on it.
+        if (standing_ && close == traveller && kills::KillNetwork::isMine(*c)) playerClose = true;
+    }
+    co_await engine::wait(DevicesTunables::padEffectHold);
+    if (auto* fx = byId(scene(), effect); fx && !fx->isBeingDestroyed()) scene().destroy(*fx);
+}
+
+}  // namespace jelly::devices

@@ -1,0 +1,17 @@
+#include "kills/bullet_stopper.h"
+
+#include <string>
+
+#include "kills/projectile.h"
+#include "kills/kill_names.h"
+#include "platform/engine/collider.h"
+#include "platform/engine/game_object.h"
+
+namespace jelly::kills {
+
+void CollisionDetection::onTriggerEnter(engine::Collider& other) {
+    if (!other.gameObject().compareTag(std::string(KillNames::tagBullet))) return;
+    if (auto* b = other.gameObject().getComponent<bullet>()) b->OnCol();
+}
+
+}  // namespace jelly::kills

@@ -1,0 +1,48 @@
+#include "kills/projectile.h"
+
+#include <cmath>
+
+#include "kills/kill_controller.h"
+#include "kills/kill_network.h"
+#include "platform/engine/client.h"
+#include "platform/engine/collider.h"
+#include "platform/engine/scene.h"
+
+namespace jelly::kills {
+
+void bullet::start() {
+    bc_ = gameObject().getComponent<engine::Collider>();
+    rb_ = gameObject().getComponent<engine::Rigidbody>();
+    const float r = gameObject().rotationZ() * engine::kDegToRad;
+    if (rb_) rb_->setVelocity(engine::Vec2{std::cos(r), std::sin(r)} * speed);
+}
+
+bool bullet::isShooter(const engine::GameObject& o) const {
+    auto* controller = o.getComponentInParent<KillController>();
+    return ViewID != 0 && controller && KillNetwork::viewIdOf(controller->gameObject()) == ViewID;
+}
+
+void bullet::onTriggerEnter(engine::Collider& other) {
+    if (burst_) return;
+    engine::GameObject& touched = other.gameObject();
+    const std::string& tag = touched.tag();
+    client().log().info(tag);
+    // The shot leaves from the shooter's own hand; its own avatar never stops it.
+    if (isShooter(touched)) return;
+    if (tag == KillNames::tagMap || tag == KillNames::tagEnemy) {
+        OnCol();
+    } else if (tag == KillNames::tagPlayer) {
+        OnCol();
+        KillController::hitDecision(touched, bulletType, ViewID);
+    }
+}
+
+void bullet::OnCol() {
+    if (burst_) return;
+    burst_ = true;
+    if (rb_) rb_->setVelocity({});
+    scene().instantiate(prefabPoof, gameObject().position(), gameObject().rotationZ());
+    scene().destroy(gameObject());
+}
+
+}  // namespace jelly::kills

@@ -1,0 +1,45 @@
+#include "lobby/entry/error_reporter.h"
+
+#include "core/match_events.h"
+#include "lobby/entry/entry_texts.h"
+#include "lobby/entry/error_window.h"
+#include "platform/engine/client.h"
+#include "platform/engine/scene.h"
+
+namespace jelly::lobby {
+
+void ShowError::start() {
+    auto& statics = client().state().get<Statics>();
+    statics.errorTemplate = errorTemplate;
+    if (statics.pending.empty()) return;
+    const std::string text = std::move(statics.pending);
+    statics.pending.clear();
+    showError(scene(), text);
+}
+
+void ShowError::listenForReturns(engine::Client& client) {
+    auto& statics = client.state().get<Statics>();
+    statics.leftToLobby =
+        core::MatchEvents::of(client).leftToLobby.subscribe([&client](const core::LeftToLobby& e) {
+            auto& pending = client.state().get<Statics>().pending;
+            if (!e.message.empty()) {
+                pending = e.message;
+            } else if (!e.disconnectCause.empty()) {
+                pending =
+                    client.localization().pick(std::string(EntryTexts::disconnectedEn) + e.disconnectCause,
+                                               std::string(EntryTexts::disconnectedEs) + e.disconnectCause);
+            }
+        });
+}
+
+void ShowError::showError(engine::Scene& scene, const std::string& text) {
+    // One window at a time: the player reads and closes the first message before any other is shown.
+    if (scene.anyWithTag(std::string(LobbyNames::errorTag))) return;
+    if (engine::GameObject* black = scene.findWithTag(std::string(LobbyNames::blackScreenTag)))
+        scene.destroy(*black);
+    engine::GameObject* window = scene.instantiate(scene.client().state().get<Statics>().errorTemplate);
+    if (!window) return;
+    if (auto* shown = window->getComponent<ErrorShow>()) shown->ShowError(text);
+}
+
+}  // namespace jelly::lobby

@@ -1,0 +1,17 @@
+#include "lobby/entry/error_window.h"
+
+#include "platform/engine/game_object.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/text.h"
+
+namespace jelly::lobby {
+
+void ErrorShow::ShowError(const std::string& text) {
+    if (errorText) errorText->text = text;
+}
+
+void ErrorShow::Close() {
+    scene().destroy(gameObject());
+}
+
+}  // namespace jelly::lobby

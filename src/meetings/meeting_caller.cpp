@@ -1,0 +1,110 @@
+#include "meetings/meeting_caller.h"
+
+#include "core/event_router.h"
+#include "core/game_data.h"
+#include "core/game_states.h"
+#include "kills/body_found.h"
+#include "kills/kill_looks.h"
+#include "kills/kill_network.h"
+#include "meetings/meeting_alert.h"
+#include "meetings/meeting_lookup.h"
+#include "meetings/meeting_names.h"
+#include "meetings/suspects.h"
+#include "platform/engine/client.h"
+#include "platform/engine/scene.h"
+#include "protocol/event_code.h"
+#include "protocol/player_keys.h"
+
+namespace jelly::meetings {
+
+namespace {
+
+struct SospechaRegistry {
+    Sospecha* sospecha = nullptr;
+    MeetingCounters counters;
+};
+
+Sospecha*& slot(engine::Client& client) {
+    return client.state().get<SospechaRegistry>().sospecha;
+}
+
+std::int32_t intAt(const realtime::ValueArray& p, size_t i) {
+    return *p[i].get<std::int32_t>();
+}
+
+// Tints an alert's picture with a player's colour when the player is still in the room and has one.
+void tint(engine::Client& client, engine::GameObject* picture, std::int32_t actor) {
+    const auto colour = MeetingLookup::intOf(client, actor, protocol::PlayerKeys::MyColor);
+    if (picture && colour) kills::KillLooks::tintBody(*picture, *colour);
+}
+
+}  // namespace
+
+Sospecha* Sospecha::SusClass(engine::Client& client) {
+    return slot(client);
+}
+
+MeetingCounters& Sospecha::counters(engine::Client& client) {
+    return client.state().get<SospechaRegistry>().counters;
+}
+
+void Sospecha::awake() {
+    registration_.claim(client(), &slot, *this);
+    auto& router = core::EventRouter::of(client());
+    routes_.clear();
+    routes_.push_back(
+        router.on(protocol::BYTES::SOSPECHA, [this](const realtime::ValueArray& p, std::int32_t) {
+            SospechaDeclarada(intAt(p, 0), intAt(p, 1), intAt(p, 2));
+        }));
+    routes_.push_back(
+        router.on(protocol::BYTES::REPORT_BODY, [this](const realtime::ValueArray& p, std::int32_t) {
+            // Only an open suspects screen hears it.
+            if (auto* screen = scene().findComponent<Suspects>())
+                screen->SuspectReceive(intAt(p, 0), intAt(p, 1));
+        }));
+}
+
+void Sospecha::onDestroy() {
+    routes_.clear();
+    registration_.release();
+}
+
+void Sospecha::DeclararSospecha(std::int32_t sospechoso, std::int32_t calloutID, std::int32_t actorFound) {
+    SospechaDeclarada(sospechoso, calloutID, actorFound);
+    kills::KillNetwork::raise(
+        client(), protocol::BYTES::SOSPECHA,
+        {realtime::Value(sospechoso), realtime::Value(calloutID), realtime::Value(actorFound)});
+}
+
+void Sospecha::SospechaDeclarada(std::int32_t sospechoso, std::int32_t calloutID, std::int32_t actorFound) {
+    auto& s = core::GameData::statics(client());
+    // One meeting at a time: a second alert crossing the first on the network, or one after the round, is
+    // dropped here.
+    if (s.gameState != core::GameStates::Playing) {
+        ++counters(client()).alertsIgnored;
+        client().log().info("Ignored a meeting alert from player " + std::to_string(calloutID));
+        return;
+    }
+    std::string name = actorFound == -1 ? s.AlertaPrefabCommon : AlertaPrefab;
+    if (name.empty())
+        name = std::string(actorFound == -1 ? MeetingNames::emergencyAlertTemplate
+                                            : MeetingNames::reportAlertTemplate);
+    auto* alert = scene().instantiate(name);
+    if (!alert) {
+        client().log().error("The alert template " + name + " is not registered");
+        return;
+    }
+    auto* bg = alert->findChild(std::string(MeetingNames::alertBg));
+    auto* a = bg ? bg->getComponent<Alert>() : nullptr;
+    if (a) {
+        a->sospechosoID = sospechoso;
+        a->alertID = calloutID;
+        a->deadID = actorFound;
+        a->alert = alert->id();
+        a->begin();
+    }
+    tint(client(), alert->findChild("Cabeza"), calloutID);
+    if (actorFound != -1) tint(client(), alert->findChild("Body"), actorFound);
+}
+
+}  // namespace jelly::meetings

@@ -1,0 +1,204 @@
+#include "meetings/voting_screen.h"
+
+#include "avatar/vision_overrides.h"
+#include "chat/match_chat.h"
+#include "chat/notice_list.h"
+#include "core/game_data.h"
+#include "core/game_states.h"
+#include "core/match_events.h"
+#include "core/spawn_points.h"
+#include "kills/kill_state.h"
+#include "meetings/meeting.h"
+#include "meetings/meeting_lookup.h"
+#include "meetings/meeting_names.h"
+#include "meetings/meeting_caller.h"
+#include "meetings/voting_relay.h"
+#include "meetings/vote_column.h"
+#include "platform/engine/button.h"
+#include "platform/engine/client.h"
+#include "platform/engine/collider.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/sprite_renderer.h"
+#include "platform/engine/text.h"
+#include "platform/realtime/player.h"
+#include "protocol/player_keys.h"
+#include "protocol/player_property.h"
+
+namespace jelly::meetings {
+
+namespace {
+
+void setTextsOfTag(engine::Scene& scene, std::string_view tag, bool on) {
+    for (auto* o : scene.findAllWithTag(std::string(tag)))
+        if (auto* t = o->getComponent<engine::Text>()) t->setEnabled(on);
+}
+
+}  // namespace
+
+tps_script* tps_script::current(engine::Scene& scene) {
+    auto* o = scene.find(std::string(MeetingNames::tps));
+    return o && !o->isBeingDestroyed() ? o->getComponent<tps_script>() : nullptr;
+}
+
+Meeting* tps_script::meeting() const {
+    auto* o = scene().find(std::string(MeetingNames::meeting));
+    return o && !o->isBeingDestroyed() ? o->getComponent<Meeting>() : nullptr;
+}
+
+engine::GameObject* tps_script::seat(int spawnId) const {
+    if (spawnId < 0 || spawnId > 9) return nullptr;
+    for (auto* c : gameObject().children())
+        if (c->name() == std::to_string(spawnId + 1)) return c;
+    return nullptr;
+}
+
+std::optional<int> tps_script::seatOf(std::int32_t avatarId) const {
+    auto* a = MeetingLookup::avatar(client(), avatarId);
+    if (!a) return std::nullopt;
+    return MeetingLookup::intOf(client(), MeetingLookup::actorOf(*a), protocol::PlayerKeys::SpawnID);
+}
+
+void tps_script::showOnSeat(int spawnId, std::string_view part, bool shown) {
+    auto* s = seat(spawnId);
+    auto* p = s ? s->findChild(std::string(part)) : nullptr;
+    if (p) p->setActive(shown);
+}
+
+void tps_script::openSeats() {
+    std::map<int, std::int32_t> bySlot;
+    for (const auto* p : MeetingLookup::players(client()))
+        if (auto slot = protocol::intProperty(*p, protocol::PlayerKeys::SpawnID))
+            bySlot[*slot] = p->actorNumber;
+    for (int s = 0; s < 10; ++s) {
+        auto* place = seat(s);
+        if (!place) continue;
+        auto it = bySlot.find(s);
+        auto* avatar = it == bySlot.end() ? nullptr : MeetingLookup::avatarOf(client(), it->second);
+        if (auto* column = place->getComponent<VoteColumn>())
+            column->actor = it == bySlot.end() ? 0 : it->second;
+        if (!avatar || !MeetingLookup::alive(*avatar)) {
+            if (auto* area = place->getComponent<engine::Collider>()) area->setEnabled(false);
+            if (auto* v = place->findChild(std::string(MeetingNames::votador))) scene().destroy(*v);
+            continue;
+        }
+        if (auto* name = place->findChild(std::string(MeetingNames::seatName)))
+            if (auto* t = name->getComponent<engine::Text>())
+                t->text = engine::Text::literal(MeetingLookup::nickname(client(), it->second));
+        if (auto* jelly = place->findChild(std::string(MeetingNames::votador)))
+            if (auto colour = MeetingLookup::intOf(client(), it->second, protocol::PlayerKeys::MyColor))
+                VoteColumn::tint(*jelly, *colour);
+    }
+}
+
+void tps_script::start() {
+    auto& s = core::GameData::statics(client());
+    gameObject().setTag("Vote_TPS");
+    // Kept by id: the timer hides the controls, and a hidden object is not found by name.
+    if (auto* controls = scene().find(std::string(MeetingNames::controlsCanvas))) ButtonsUI = controls->id();
+    s.CanVote = true;
+    for (auto id : {s.CamDetective, s.FOV_CAMERAS, s.SEC_CAMERAS})
+        if (auto* o = id ? scene().findById(id) : nullptr) o->setActive(false);
+    // The kill cooldown stops with its display and starts over when the meeting ends.
+    auto& kill = kills::killState(client());
+    if (auto* label = kill.KillTimeObject ? scene().findById(kill.KillTimeObject) : nullptr) {
+        killDisplayShown_ = label->activeSelf();
+        label->setActive(false);
+    }
+    if (s.gameData) s.gameData->SeeCorrectBodies();
+    avatar::VisionOverrides::meetingStarted(scene());
+    setTextsOfTag(scene(), MeetingNames::tagNames, false);
+    setTextsOfTag(scene(), MeetingNames::tagNamesDead, false);
+    setTextsOfTag(scene(), MeetingNames::tagNameCapsule, true);
+    for (auto* body : scene().findAllWithTag(std::string(MeetingNames::tagBody)))
+        body->transform().localScale = {0, 0, 1};
+    for (auto* dot : scene().findAllWithTag(std::string(MeetingNames::tagDot)))
+        if (auto* sprite = dot->getComponent<engine::SpriteRenderer>()) sprite->setEnabled(false);
+    for (const auto* p : MeetingLookup::players(client()))
+        if (auto id = protocol::intProperty(*p, protocol::PlayerKeys::ViewID))
+            actorOfView_[*id] = p->actorNumber;
+    openSeats();
+    auto slotOf = [this](std::int32_t actor) {
+        return MeetingLookup::intOf(client(), actor, protocol::PlayerKeys::SpawnID).value_or(-1);
+    };
+    if (sospechosoID > 0) showOnSeat(slotOf(sospechosoID), MeetingNames::suspectMark, true);
+    if (alertID > 0) showOnSeat(slotOf(alertID), MeetingNames::callerMark, true);
+    if (s.gameData) {
+        if (auto* chat = s.gameData->Chat ? scene().findById(s.gameData->Chat) : nullptr)
+            chat->setActive(true);
+        if (auto* config = s.gameData->ConfigButton ? scene().findById(s.gameData->ConfigButton) : nullptr)
+            config->setActive(true);
+    }
+    if (auto* chat = chat::Chat_INGAME::chat_INGAME(client())) chat->ShowChat();
+    // The notices' corner holds the top seats: the votes' notices stack over the chat for the meeting.
+    if (auto* notices = chat::NotifationsHandGlobal::NHD(client())) notices->stackOverChat(true);
+    const auto& points = client().state().get<core::SpawnPoints>().spawn;
+    for (auto* a : MeetingLookup::avatars(client()))
+        if (auto slot =
+                MeetingLookup::intOf(client(), MeetingLookup::actorOf(*a), protocol::PlayerKeys::SpawnID);
+            slot && *slot >= 0 && static_cast<size_t>(*slot) < points.size())
+            a->setPosition(engine::Vec3{points[static_cast<size_t>(*slot)].x,
+                                        points[static_cast<size_t>(*slot)].y, a->position().z});
+    // Votes that came before this client's screen opened (a slow gathering) are counted now.
+    if (auto* relay = VotationRelay::of(scene())) relay->deliverPending(*this);
+}
+
+void tps_script::onDestroy() {
+    if (auto* notices = chat::NotifationsHandGlobal::NHD(client())) notices->stackOverChat(false);
+}
+
+void tps_script::DisableColliders() {
+    for (auto* c : gameObject().children()) {
+        if (auto* area = c->getComponent<engine::Collider>()) area->setEnabled(false);
+        if (auto* column = c->getComponent<VoteColumn>()) column->setEnabled(false);
+    }
+}
+
+void tps_script::addVote(std::int32_t voter, std::int32_t voted) {
+    DisableColliders();
+    if (auto* relay = VotationRelay::of(scene()))
+        relay->send("publishMyVote", {realtime::Value(voter), realtime::Value(voted)});
+}
+
+void tps_script::publishMyVote(std::int32_t voter, std::int32_t voted, std::int32_t voterActor) {
+    totalVotes[voter] = voted;
+    actorOfView_[voter] = voterActor;
+    if (auto slot = seatOf(voter)) showOnSeat(*slot, MeetingNames::check, true);
+    const int alive = MeetingLookup::livingAvatars(client());
+    const int remaining = alive - static_cast<int>(totalVotes.size());
+    const std::string name = engine::Text::literal(MeetingLookup::nickname(client(), voterActor));
+    const std::string notice = MeetingLookup::spanish(client())
+                                   ? name + " HA VOTADO (" + std::to_string(remaining) + " votos restantes)"
+                                   : name + " HAS VOTED (" + std::to_string(remaining) + " votes remaining)";
+    auto& events = core::MatchEvents::of(client());
+    events.noticeRaised.emit({notice, voterActor});
+    std::int32_t votedActor = -1;
+    if (voted != -1) {
+        auto it = actorOfView_.find(voted);
+        votedActor = it == actorOfView_.end() ? 0 : it->second;
+    }
+    events.voteCast.emit({voterActor, votedActor});
+    if (MeetingLookup::isHost(client()) && static_cast<int>(totalVotes.size()) >= alive) EndVotation();
+}
+
+void tps_script::EndVotation() {
+    if (!MeetingLookup::isHost(client()) || votationEnded || closeSent_) return;
+    closeSent_ = true;
+    realtime::IntMap tv(totalVotes.begin(), totalVotes.end());
+    if (auto* relay = VotationRelay::of(scene())) relay->send("callVotationPublish", {realtime::Value(tv)});
+}
+
+void tps_script::hostTookOver() {
+    if (ended_) return;
+    // Each host step that has not happened yet is this client's now, so the meeting never hangs.
+    if (!revealStarted_) {
+        auto* m = meeting();
+        const bool countdownOver = m && !m->discussing() && m->total_vote <= 0;
+        if (countdownOver || static_cast<int>(totalVotes.size()) >= MeetingLookup::livingAvatars(client()))
+            EndVotation();
+        return;
+    }
+    if (revealDone_ && !verdictDone_) verdict();
+    if (penaltyOwed_ && !penaltyDone_) chooseRandom(penaltyVoted_);
+}
+
+}  // namespace jelly::meetings

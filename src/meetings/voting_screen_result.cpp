@@ -1,0 +1,372 @@
+// The voting screen's second half: the reveal of the votes, the host's verdict, the ejection with its
+// penalty, the void vote and the end of the meeting.
+#include "avatar/camera_zoom_restore.h"
+#include "avatar/follow_camera.h"
+#include "avatar/vision_overrides.h"
+#include "core/avatar_parts.h"
+#include "core/match_values.h"
+#include "core/room_rule_values.h"
+#include "core/game_data.h"
+#include "core/game_states.h"
+#include "core/match_events.h"
+#include "core/roles.h"
+#include "core/round_end.h"
+#include "kills/death_effects.h"
+#include "kills/kill_controller.h"
+#include "kills/kill_looks.h"
+#include "kills/kill_names.h"
+#include "kills/kill_state.h"
+#include "meetings/meeting.h"
+#include "meetings/meeting_lookup.h"
+#include "meetings/meeting_names.h"
+#include "meetings/meeting_tunables.h"
+#include "meetings/penalty_draw.h"
+#include "meetings/meeting_caller.h"
+#include "meetings/voting_screen.h"
+#include "meetings/voting_relay.h"
+#include "meetings/vote_column.h"
+#include "meetings/vote_tally.h"
+#include "platform/engine/animator.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/client.h"
+#include "platform/engine/collider.h"
+#include "platform/engine/image.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/sprite_renderer.h"
+#include "platform/engine/text.h"
+#include "protocol/player_keys.h"
+
+namespace jelly::meetings {
+
+namespace {
+
+using T = MeetingTunables;
+// A token of a voter who left: nobody's colour.
+constexpr engine::Color kLeftVoterGrey{0.6f, 0.6f, 0.6f, 1};
+
+void setTextsOfTag(engine::Scene& scene, std::string_view tag, bool on) {
+    for (auto* o : scene.findAllWithTag(std::string(tag)))
+        if (auto* t = o->getComponent<engine::Text>()) t->setEnabled(on);
+}
+
+std::string impostorCount(int n, bool spanish, const char* es1, const char* esN) {
+    if (spanish) return "Hay " + std::to_string(n) + (n <= 1 ? es1 : esN);
+    return "There are " + std::to_string(n) + (n <= 1 ? " impostor out there" : " impostors out there");
+}
+
+}  // namespace
+
+void tps_script::token(engine::GameObject& parent, std::int32_t voterAvatar, bool skip) {
+    const std::string name =
+        skip ? (newVote_ui.empty() ? std::string(MeetingNames::skipTokenTemplate) : newVote_ui)
+             : (newVote.empty() ? std::string(MeetingNames::tokenTemplate) : newVote);
+    auto* t = scene().instantiate(name, {}, 0, &parent);
+    if (!t) return;
+    auto it = actorOfView_.find(voterAvatar);
+    const bool left = !MeetingLookup::avatar(client(), voterAvatar) || it == actorOfView_.end() ||
+                      !MeetingLookup::player(client(), it->second);
+    const auto colour =
+        left ? std::nullopt : MeetingLookup::intOf(client(), it->second, protocol::PlayerKeys::MyColor);
+    if (colour)
+        VoteColumn::tint(*t, *colour);
+    else if (auto* image = t->getComponent<engine::Image>())
+        image->color = kLeftVoterGrey;
+}
+
+void tps_script::callVotationPublish(const realtime::IntMap& tv) {
+    if (revealStarted_) {
+        ++Sospecha::counters(client()).callsIgnored;
+        return;
+    }
+    revealStarted_ = true;
+    revealed_ = tv;
+    std::vector<std::pair<std::int32_t, std::int32_t>> votes;
+    for (const auto& [voter, voted] : tv) {
+        auto a = actorOfView_.find(voter);
+        std::int32_t votedActor = -1;
+        if (voted != -1) {
+            auto b = actorOfView_.find(voted);
+            votedActor = b == actorOfView_.end() ? 0 : b->second;
+        }
+        votes.emplace_back(a == actorOfView_.end() ? 0 : a->second, votedActor);
+    }
+    core::MatchEvents::of(client()).voteClosed.emit({votes});
+    startRoutine("EndVotationPublish", EndVotationPublish(tv));
+}
+
+engine::Routine tps_script::EndVotationPublish(realtime::IntMap tv) {
+    core::GameData::statics(client()).CanVote = false;
+    if (sospechosoID > 0)
+        if (auto slot = MeetingLookup::intOf(client(), sospechosoID, protocol::PlayerKeys::SpawnID))
+            showOnSeat(*slot, MeetingNames::suspectMark, false);
+    votationEnded = true;
+    for (const auto& [voter, voted] : tv) {
+        co_await engine::wait(T::revealStep);
+        if (voted != -1 && !MeetingLookup::avatar(client(), voted)) continue;
+        if (voted == -1) {
+            auto* m = meeting();
+            auto* skip = m ? m->gameObject().findChild(std::string(MeetingNames::skip)) : nullptr;
+            if (auto* box = skip ? skip->findChild(std::string(MeetingNames::box)) : nullptr)
+                token(*box, voter, true);
+        } else if (auto slot = seatOf(voted)) {
+            auto* place = seat(*slot);
+            if (auto* box = place ? place->findChild(std::string(MeetingNames::boxColors)) : nullptr)
+                token(*box, voter, false);
+        }
+    }
+    revealDone_ = true;
+    if (MeetingLookup::isHost(client())) verdict();
+}
+
+void tps_script::verdict() {
+    if (verdictDone_) return;
+    verdictDone_ = true;
+    std::vector<CountedVote> votes;
+    for (const auto& [voter, voted] : revealed_) {
+        if (voted != -1 && !MeetingLookup::avatar(client(), voted)) continue;
+        votes.push_back({voted, voted == -1 ? -1 : seatOf(voted).value_or(-1)});
+    }
+    const auto tally = VoteTally::of(votes);
+    auto* relay = VotationRelay::of(scene());
+    if (!relay) return;
+    const auto out = tally.ejected();
+    auto* a = out ? MeetingLookup::avatar(client(), *out) : nullptr;
+    if (!a) {
+        relay->send("callNoVotes", {});
+        return;
+    }
+    relay->send("callCamToPlayer",
+                {realtime::Value(*out), realtime::Value(MeetingLookup::actorOf(*a)), realtime::Value(*out),
+                 realtime::Value(tally.targets()), realtime::Value(true)});
+}
+
+void tps_script::callNoVotes() {
+    if (ended_ || ejectionStarted_) {
+        ++Sospecha::counters(client()).callsIgnored;
+        return;
+    }
+    verdictDone_ = true;
+    ended_ = true;
+    startRoutine("NoVotes", NoVotes());
+}
+
+void tps_script::callCamToPlayer(std::int32_t viewId, std::int32_t actor, std::int32_t view,
+                                 std::int32_t total, bool firstExecute) {
+    // Each of the two ejection runs happens once, whoever sent it and however often it came.
+    if (ended_ || (firstExecute && ejectionStarted_) ||
+        (!firstExecute && (!ejectionStarted_ || penaltyDone_))) {
+        ++Sospecha::counters(client()).callsIgnored;
+        return;
+    }
+    if (firstExecute) {
+        verdictDone_ = true;
+        ejectionStarted_ = true;
+    } else {
+        penaltyDone_ = true;
+        penaltyOwed_ = false;
+    }
+    startRoutine(CamToPlayer(viewId, actor, view, total, firstExecute));
+}
+
+void tps_script::typed(double seconds, std::string text) {
+    textEnded = false;
+    if (auto* m = meeting())
+        m->newTextToShow(seconds, std::move(text));
+    else
+        textEnded = true;
+}
+
+void tps_script::roundEndCheck() {
+    const auto& s = core::GameData::statics(client());
+    auto* o = s.win_lose ? scene().findById(s.win_lose) : nullptr;
+    if (auto* ending = o ? o->getComponent<core::WIN_LOSE>() : nullptr) ending->get_final_result();
+}
+
+engine::Routine tps_script::CamToPlayer(std::int32_t viewId, std::int32_t actor, std::int32_t view,
+                                        std::int32_t total, bool firstExecute) {
+    auto* target = MeetingLookup::avatar(client(), viewId);
+    const bool spanish = MeetingLookup::spanish(client());
+    // No voter could pay for the innocent (the voters left): the meeting ends as after a plain ejection.
+    if (target) {
+        const engine::Vec3 goal{target->position().x, target->position().y, T::camGoalZ};
+        auto* cam = scene().find("cam");
+        const engine::Vec3 from = cam ? cam->position() : goal;
+        for (float k = 0; k < T::camMoveLength; k += T::camStep) {
+            if ((cam = scene().find("cam"))) {
+                if (auto* lens = cam->getComponent<engine::Camera>())
+                    lens->orthographicSize = T::meetingCamSize - k;
+                const float f = std::min(k / T::camMoveLength, 1.0f);
+                cam->setPosition(engine::Vec3{from.x + (goal.x - from.x) * f, from.y + (goal.y - from.y) * f,
+                                              from.z + (goal.z - from.z) * f});
+            }
+            co_await engine::wait(T::camTick);
+        }
+        co_await engine::wait(T::afterCamMove);
+        const auto slot = MeetingLookup::intOf(client(), actor, protocol::PlayerKeys::SpawnID);
+        if (slot) showOnSeat(*slot, MeetingNames::sadMark, true);
+        co_await engine::wait(T::sadShown);
+        KillPlayer(view);
+        co_await engine::wait(T::afterKill);
+        const bool impostor =
+            MeetingLookup::intOf(client(), actor, protocol::PlayerKeys::MyRole) == core::Roles::Deserter;
+        core::MatchEvents::of(client()).playerEjected.emit({actor, impostor, !firstExecute});
+        const std::string name = MeetingLookup::nickname(client(), actor);
+        const std::string line = spanish ? (impostor ? " era un impostor" : " no era un impostor")
+                                         : (impostor ? " was an impostor" : " was not an impostor");
+        typed(T::impostorLine, engine::Text::literal(name) + line);
+        while (!textEnded) co_await engine::wait(T::textPoll);
+        co_await engine::wait(T::afterLine);
+        roundEndCheck();
+        textEnded = false;
+        const auto& rules = client().state().get<core::customData>();
+        if (!impostor && firstExecute && rules.whole("penalizacion") == 1 && total >= 2) {
+            typed(T::penaltyLine, spanish ? "Un inocente ha sido eliminado. Un votante será eliminado."
+                                          : "An innocent has been eliminated. A voter will be eliminated.");
+            while (!textEnded) co_await engine::wait(T::textPoll);
+            co_await engine::wait(T::afterLine);
+            penaltyOwed_ = !penaltyDone_;
+            penaltyVoted_ = view;
+            if (MeetingLookup::isHost(client())) chooseRandom(view);
+            co_return;
+        }
+        if (slot) showOnSeat(*slot, MeetingNames::sadMark, false);
+    }
+    ended_ = true;
+    const int n = MeetingLookup::livingDeserters(client());
+    typed(T::countLine, impostorCount(n, spanish, " impostor aún vagando", " impostores aún vagando"));
+    while (!textEnded) co_await engine::wait(T::textPoll);
+    co_await engine::wait(T::afterLine);
+    endOfMeeting();
+}
+
+void tps_script::chooseRandom(std::int32_t voted) {
+    if (!MeetingLookup::isHost(client()) || !random) return;
+    random = false;
+    std::vector<std::int32_t> candidates;
+    for (const auto& [voter, target] : revealed_)
+        if (target == voted) candidates.push_back(voter);
+    auto* ejected = MeetingLookup::avatar(client(), voted);
+    const std::int32_t ejectedActor = ejected ? MeetingLookup::actorOf(*ejected) : 0;
+    const auto chosen = PenaltyDraw::choose(
+        candidates,
+        [&](std::int32_t id) {
+            auto* a = MeetingLookup::avatar(client(), id);
+            const auto actor = a ? MeetingLookup::actorOf(*a) : 0;
+            return a && MeetingLookup::player(client(), actor) && actor != ejectedActor;
+        },
+        client().random());
+    auto* relay = VotationRelay::of(scene());
+    if (!relay) return;
+    auto* a = chosen ? MeetingLookup::avatar(client(), *chosen) : nullptr;
+    const std::int32_t id = a ? *chosen : 0;
+    relay->send("callCamToPlayer", {realtime::Value(id), realtime::Value(a ? MeetingLookup::actorOf(*a) : 0),
+                                    realtime::Value(id), realtime::Value(0), realtime::Value(false)});
+}
+
+void tps_script::KillPlayer(std::int32_t viewId) {
+    auto* enemy = MeetingLookup::avatar(client(), viewId);
+    auto* target = enemy ? enemy->getComponent<kills::KillController>() : nullptr;
+    if (!target || !target->isPlayerAlive || target->isDying) return;
+    target->isDying = true;
+    const bool mine = enemy == MeetingLookup::localAvatar(client());
+    if (!mine) enemy->setTag(std::string(kills::KillNames::tagDead));
+    if (auto* look = enemy->findChild(std::string(core::AvatarParts::AnimatorObject))) {
+        if (auto* anim = look->getComponent<engine::Animator>())
+            anim->setBool(std::string(kills::KillNames::deadFlag), true);
+        if (auto* poof = look->getComponent<kills::AnimKill>()) poof->poofSpawns();
+    }
+    // The death is counted by the screen's scene object, so it is not cut short when the screen goes.
+    if (auto* data = core::GameData::statics(client()).gameData)
+        data->startRoutine(ejectDeath(client(), viewId));
+    if (!mine) return;
+    if (auto* box = enemy->getComponent<engine::Collider>()) box->setTrigger(true);
+    if (auto* data = core::GameData::statics(client()).gameData) {
+        if (auto* dark = data->Darkness ? scene().findById(data->Darkness) : nullptr)
+            for (auto* r : dark->getComponents<engine::SpriteRenderer>()) r->setEnabled(false);
+        if (auto* ghost = data->FOVDEAD ? scene().findById(data->FOVDEAD) : nullptr) ghost->setActive(true);
+    }
+    kills::KillLooks::removeMarkerDot(*enemy);
+}
+
+engine::Routine tps_script::ejectDeath(engine::Client& client, std::int32_t viewId) {
+    co_await engine::wait(T::ejectDeath);
+    auto* enemy = MeetingLookup::avatar(client, viewId);
+    auto* c = enemy ? enemy->getComponent<kills::KillController>() : nullptr;
+    if (!c) co_return;
+    c->isPlayerAlive = false;
+    c->isDying = false;
+    if (auto* data = core::GameData::statics(client).gameData) data->SeeCorrectBodies();
+    kills::KillLooks::recolour(*enemy);
+    // Counted dead like a kill's victim: the match log writes it and the host checks for the round's end.
+    core::MatchEvents::of(client).deathCounted.emit({MeetingLookup::actorOf(*enemy)});
+}
+
+engine::Routine tps_script::NoVotes() {
+    const bool spanish = true;
+    core::MatchEvents::of(client()).voteVoid.emit({});
+    typed(T::voidLine, "Votación anulada.");
+    while (!textEnded) co_await engine::wait(T::textPoll);
+    co_await engine::wait(T::afterVoidLine);
+    roundEndCheck();
+    textEnded = false;
+    const int n = MeetingLookup::livingDeserters(client());
+    typed(T::countLine, impostorCount(n, spanish, " desertor aún vagando", " desertores aún vagando"));
+    while (!textEnded) co_await engine::wait(T::textPoll);
+    co_await engine::wait(T::afterLine);
+    endOfMeeting();
+    core::GameData::statics(client()).actualTimeBIO = core::CONSTANTS::CallTime(client());
+}
+
+void tps_script::endOfMeeting() {
+    ended_ = true;
+    if (auto* m = scene().find(std::string(MeetingNames::meeting))) scene().destroy(*m);
+    ReStartUI();
+}
+
+void tps_script::ReStartUI() {
+    auto& s = core::GameData::statics(client());
+    // A round that ended during the meeting keeps its result screen; nothing returns to the map.
+    if (s.gameState != core::GameStates::Meeting) {
+        scene().destroy(gameObject());
+        return;
+    }
+    if (auto* controls = ButtonsUI ? scene().findById(ButtonsUI) : nullptr) controls->setActive(true);
+    auto* mine = MeetingLookup::localAvatar(client());
+    const bool localAlive = mine && MeetingLookup::alive(*mine);
+    // A living avatar's label shows again; a dead one's only to the dead.
+    for (auto* label : scene().findAllWithTag(std::string(MeetingNames::tagNames))) {
+        auto* owner = label->parent();
+        while (owner && !owner->getComponent<kills::KillController>()) owner = owner->parent();
+        if (auto* t = label->getComponent<engine::Text>())
+            t->setEnabled(!owner || MeetingLookup::alive(*owner) || !localAlive);
+    }
+    setTextsOfTag(scene(), MeetingNames::tagNamesDead, true);
+    setTextsOfTag(scene(), MeetingNames::tagNameCapsule, false);
+    for (auto* dot : scene().findAllWithTag(std::string(MeetingNames::tagDot)))
+        if (auto* sprite = dot->getComponent<engine::SpriteRenderer>()) sprite->setEnabled(true);
+    for (auto* body : scene().findAllWithTag(std::string(MeetingNames::tagBody)))
+        body->transform().localScale = {T::bodyScale, T::bodyScale, 1};
+    s.gameState = core::GameStates::Playing;
+    if (auto* cam = scene().find("cam")) {
+        if (auto* follow = cam->getComponent<avatar::FollowCamera>()) follow->follow(mine ? mine->id() : 0);
+        if (auto* adjust = cam->getComponent<avatar::CamAdjust>()) adjust->CamOrthoRestore();
+        if (auto* lens = cam->getComponent<engine::Camera>()) lens->orthographicSize = T::restoredCamSize;
+    }
+    if (s.gameData) s.gameData->SeeCorrectBodies();
+    core::GameData::DestroyAllScreens(scene(), false);
+    auto& kill = kills::killState(client());
+    if (auto* label = kill.KillTimeObject ? scene().findById(kill.KillTimeObject) : nullptr)
+        label->setActive(killDisplayShown_);
+    if (s.gameData)
+        if (auto* config = s.gameData->ConfigButton ? scene().findById(s.gameData->ConfigButton) : nullptr)
+            config->setActive(false);
+    auto& vision = core::CONSTANTS::values(client());
+    vision.distanceVisionActual = vision.distanceVisionTotal;
+    avatar::VisionOverrides::meetingEnded(scene(), localAlive);
+    kill.actualTime = core::CONSTANTS::KillTime(client());
+    // The sabotage and the minimap react to this: the electricity comes back on its failing state.
+    core::MatchEvents::of(client()).meetingEnded.emit({});
+    scene().destroy(gameObject());
+}
+
+}  // namespace jelly::meetings

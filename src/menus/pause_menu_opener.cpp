@@ -1,0 +1,28 @@
+#include "menus/pause_menu_opener.h"
+
+#include "menus/menu_names.h"
+#include "menus/pause_menu.h"
+#include "platform/engine/client.h"
+#include "platform/engine/scene.h"
+
+namespace jelly::menus {
+
+void PauseOpen::update() {
+    if (!client().input().keyDown(engine::Key::Escape)) return;
+    // A second Escape closes the open menu, as a desktop player expects.
+    if (auto* open = scene().findWithTag(std::string(MenuNames::pauseTag))) {
+        if (auto* options = open->getComponent<Pause_Options>())
+            options->CloseOptions();
+        else
+            scene().destroy(*open);
+        return;
+    }
+    OpenPause();
+}
+
+void PauseOpen::OpenPause() {
+    const std::string& name = isInGame ? prefabPauseGame : prefabPauseAll;
+    if (!scene().findWithTag(std::string(MenuNames::pauseTag))) scene().instantiate(name);
+}
+
+}  // namespace jelly::menus

@@ -1,0 +1,77 @@
+#include "tasks/minigames/password_panel.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "platform/engine/client.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/sound_source.h"
+#include "platform/engine/text.h"
+#include "tasks/minigames/password_words.h"
+#include "tasks/task_tunables.h"
+
+namespace jelly::tasks {
+
+namespace {
+engine::Text* textOf(engine::Scene& s, engine::ObjectId id) {
+    auto* o = id ? s.findById(id) : nullptr;
+    return o ? o->getComponent<engine::Text>() : nullptr;
+}
+
+bool sameIgnoringCase(const std::string& a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+}  // namespace
+
+void passwordGeneralTask::start() {
+    for (size_t i = 0; i < tips.size(); ++i) {
+        int drawn = 0;
+        // Word 0 and a word already taken are drawn again, so the hints come from words 1 to 5.
+        do {
+            drawn = client().random().range(0, tipsPass::lastDrawn + 1);
+        } while (drawn == 0 || std::find(tips.begin(), tips.begin() + static_cast<std::ptrdiff_t>(i),
+                                         drawn) != tips.begin() + static_cast<std::ptrdiff_t>(i));
+        tips[i] = drawn;
+        if (auto* t = textOf(scene(), tipsText[i]))
+            t->text = std::string(tipsPass::words[static_cast<size_t>(drawn)].pass);
+    }
+    realPassID = client().random().range(0, 2);
+    const auto& word = tipsPass::words[static_cast<size_t>(tips[static_cast<size_t>(realPassID)])];
+    realPass = std::string(word.pass);
+    if (auto* t = textOf(scene(), tipsText[3])) t->text = std::string(word.passHidden);
+    for (size_t k = 0; k < Teclas.size() && k < word.passKeyboard.size(); ++k)
+        if (auto* t = textOf(scene(), Teclas[k])) t->text = std::string(1, word.passKeyboard[k]);
+}
+
+std::string passwordGeneralTask::entry() const {
+    auto* t = textOf(scene(), EnterPass);
+    return t ? t->text : std::string();
+}
+
+void passwordGeneralTask::setEntry(const std::string& text) {
+    if (auto* t = textOf(scene(), EnterPass)) t->text = text;
+}
+
+void passwordGeneralTask::play(const std::string& sound) {
+    if (auto* s = gameObject().getComponent<engine::SoundSource>()) s->playOneShot(sound);
+}
+
+void passwordGeneralTask::AddKey(const std::string& tecla) {
+    play(movedSound);
+    const std::string now = entry();
+    if (now.size() <= static_cast<size_t>(TasksTunables::passEntryMax)) setEntry(now + tecla);
+}
+
+void passwordGeneralTask::Return() {
+    if (sameIgnoringCase(entry(), realPass)) {
+        CompleteTask();
+        return;
+    }
+    play(wrong);
+    setEntry({});
+}
+
+}  // namespace jelly::tasks
