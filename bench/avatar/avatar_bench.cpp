@@ -1,4 +1,4 @@
-// GenerateMesh with 360 steps on the shipped map at ten points, against the plain form that casts every ray
+// generateMesh with 360 steps on the shipped map at ten points, against the plain form that casts every ray
 // through the physics world; both run in the same program so their figures compare directly.
 #include <benchmark/benchmark.h>
 
@@ -43,7 +43,7 @@ struct ConeOnMap {
         client->frame();  // bodies into the world, the cone started
         points.push_back(map.meetingTable);
         points.push_back(map.emergency);
-        points.push_back(map.fusibles);
+        points.push_back(map.electricityRepairPoint);
         points.push_back(map.cameraStation);
         for (size_t i = 0; points.size() < 10 && i < map.stations.size(); i += 3)
             points.push_back(map.stations[i].at);
@@ -58,9 +58,9 @@ struct ConeOnMap {
     void checkSame() {
         for (size_t i = 0; i < points.size(); ++i) {
             at(i);
-            cone->GenerateMeshByRays(360);
+            cone->generateMeshByRays(360);
             auto reference = cone->mesh.vertices;
-            cone->GenerateMesh(360);
+            cone->generateMesh(360);
             for (size_t j = 0; j < reference.size(); ++j) {
                 const auto& a = cone->mesh.vertices[j];
                 const auto& b = reference[j];
@@ -89,9 +89,9 @@ void run(benchmark::State& state, bool wedges) {
     for (auto _ : state) {
         map.at(i);
         if (wedges)
-            map.cone->GenerateMesh(360);
+            map.cone->generateMesh(360);
         else
-            map.cone->GenerateMeshByRays(360);
+            map.cone->generateMeshByRays(360);
         benchmark::DoNotOptimize(map.cone->mesh.vertices.data());
         i = (i + 1) % map.points.size();
     }

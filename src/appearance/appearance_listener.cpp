@@ -19,19 +19,19 @@ bool has(const realtime::Properties& changed, std::string_view key) {
 
 }  // namespace
 
-void ColorsSelection::onEnable() {
+void AppearanceListener::onEnable() {
     if (auto* s = session::GameSession::of(client()); s && !listening_) {
         s->network().addListener(*this);
         listening_ = true;
     }
 }
 
-void ColorsSelection::onDisable() {
+void AppearanceListener::onDisable() {
     if (auto* s = session::GameSession::of(client()); s && listening_) s->network().removeListener(*this);
     listening_ = false;
 }
 
-void ColorsSelection::onPlayerPropertiesChanged(const realtime::Player& player,
+void AppearanceListener::onPlayerPropertiesChanged(const realtime::Player& player,
                                                 const realtime::Properties& changed) {
     auto* s = session::GameSession::of(client());
     if (!s) return;
@@ -39,20 +39,20 @@ void ColorsSelection::onPlayerPropertiesChanged(const realtime::Player& player,
     if (auto id = PlayerValues::get(player, PlayerKeys::ViewID, log)) {
         auto* v = s->view(*id);
         // A change for an avatar not built here yet is drawn by the avatar itself when it starts.
-        if (auto* avatar = v ? v->gameObject().getComponent<MyColor>() : nullptr) {
-            if (has(changed, PlayerKeys::MyColor)) avatar->SetColor(player);
-            if (has(changed, PlayerKeys::SpawnID)) avatar->SetSpawnID(player);
-            if (has(changed, PlayerKeys::MyHead)) avatar->SetHead(player);
-            if (has(changed, PlayerKeys::MyHat)) avatar->SetHat(player);
+        if (auto* avatar = v ? v->gameObject().getComponent<AvatarLooks>() : nullptr) {
+            if (has(changed, PlayerKeys::MyColor)) avatar->drawColor(player);
+            if (has(changed, PlayerKeys::SpawnID)) avatar->settleSpawnSlot(player);
+            if (has(changed, PlayerKeys::MyHead)) avatar->drawHead(player);
+            if (has(changed, PlayerKeys::MyHat)) avatar->drawHat(player);
         }
     }
     if (!has(changed, PlayerKeys::MyRole)) return;
     auto role = PlayerValues::get(changed, PlayerKeys::MyRole, log);
-    if (!role || !MyRoleSetColor) return;
+    if (!role || !onRoleChanged) return;
     for (const auto& [id, object] : s->network().objects()) {
         auto* v = s->view(id);
-        if (!v || object.creator != player.actorNumber || !v->gameObject().getComponent<MyColor>()) continue;
-        MyRoleSetColor(*role, id);
+        if (!v || object.creator != player.actorNumber || !v->gameObject().getComponent<AvatarLooks>()) continue;
+        onRoleChanged(*role, id);
         break;
     }
 }

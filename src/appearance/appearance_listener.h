@@ -9,7 +9,7 @@
 namespace jelly::appearance {
 
 // Redraws an avatar whenever its player's appearance properties change, and passes role changes on.
-class ColorsSelection : public engine::Component, private realtime::RealtimeListener {
+class AppearanceListener : public engine::Component, private realtime::RealtimeListener {
   public:
     // Called with the new role and the avatar's network object id (the role reveal recolours the labels).
     using RoleHandler = std::function<void(std::int32_t role, std::int32_t viewId)>;
@@ -18,7 +18,7 @@ class ColorsSelection : public engine::Component, private realtime::RealtimeList
     void onDisable() override;
 
     // What a "MyRole" change does; the match's role code sets it.
-    RoleHandler MyRoleSetColor;
+    RoleHandler onRoleChanged;
 
     // Handles one player's changed keys (the network listener calls it).
     void onPlayerPropertiesChanged(const realtime::Player& player,

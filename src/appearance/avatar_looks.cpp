@@ -36,27 +36,27 @@ std::string key(std::string_view k) {
 
 }  // namespace
 
-session::GameSession* MyColor::session() const {
+session::GameSession* AvatarLooks::session() const {
     return session::GameSession::of(client());
 }
 
-session::NetworkView* MyColor::view() const {
+session::NetworkView* AvatarLooks::view() const {
     return gameObject().getComponent<session::NetworkView>();
 }
 
-bool MyColor::isLocal() const {
+bool AvatarLooks::isLocal() const {
     auto* v = view();
     return v && session() && v->isMine() && v->creatorActor() == session()->network().localActor();
 }
 
-void MyColor::start() {
+void AvatarLooks::start() {
     auto* v = view();
     auto* s = session();
     if (!v || !s) return;
     if (player_ == 0) player_ = v->creatorActor();
     if (!isLocal()) {
-        _myColor[key(PlayerKeys::ViewID)] = Value(v->viewID());
-        if (const auto* p = s->network().player(player_)) SetColor(*p);
+        table_[key(PlayerKeys::ViewID)] = Value(v->viewID());
+        if (const auto* p = s->network().player(player_)) drawColor(*p);
         return;
     }
     auto& settings = client().settings();
@@ -66,18 +66,18 @@ void MyColor::start() {
     if (!protocol::isValidPlayerValue(PlayerKeys::MyHat, hat)) hat = Colors::noHat;
     int head = settings.getInt("cabeza", Colors::plainHead);
     if (!protocol::isValidPlayerValue(PlayerKeys::MyHead, head)) head = Colors::plainHead;
-    _myColor[key(PlayerKeys::MyColor)] = Value(preferredColor());
-    _myColor[key(PlayerKeys::SpawnID)] = Value(spawn.value_or(0));
-    _myColor[key(PlayerKeys::MyRole)] = Value(core::Roles::Innocent);
-    _myColor[key(PlayerKeys::ViewID)] = Value(v->viewID());
-    _myColor[key(PlayerKeys::MyHat)] = Value(hat);
-    _myColor[key(PlayerKeys::MyHead)] = Value(head);
-    invoke("GetNewColor", kNewColorDelay, [this] { GetNewColor(); });
-    GetSpawnID();
-    invoke("checkColorAgain", kCheckAgainDelay, [this] { checkColorAgain(); });
+    table_[key(PlayerKeys::MyColor)] = Value(preferredColor());
+    table_[key(PlayerKeys::SpawnID)] = Value(spawn.value_or(0));
+    table_[key(PlayerKeys::MyRole)] = Value(core::Roles::Innocent);
+    table_[key(PlayerKeys::ViewID)] = Value(v->viewID());
+    table_[key(PlayerKeys::MyHat)] = Value(hat);
+    table_[key(PlayerKeys::MyHead)] = Value(head);
+    invoke("GetNewColor", kNewColorDelay, [this] { chooseColor(); });
+    chooseSpawnSlot();
+    invoke("checkColorAgain", kCheckAgainDelay, [this] { redrawAll(); });
 }
 
-int MyColor::preferredColor() {
+int AvatarLooks::preferredColor() {
     auto& settings = client().settings();
     if (settings.hasKey("MyColor")) {
         int stored = settings.getInt("MyColor");
@@ -90,13 +90,13 @@ int MyColor::preferredColor() {
     return *drawnColor_;
 }
 
-void MyColor::publish() {
+void AvatarLooks::publish() {
     auto* s = session();
     if (!s) return;
     // Only what changed since this avatar's last write goes out: every write reaches every member, and each
     // of them checks it for clashes again.
     realtime::Properties changes;
-    for (const auto& [k, value] : _myColor) {
+    for (const auto& [k, value] : table_) {
         const auto it = published_.find(k);
         if (it == published_.end() || !(it->second == value)) changes.insert_or_assign(k, value);
     }
@@ -105,20 +105,20 @@ void MyColor::publish() {
     s->network().setLocalPlayerProperties(changes);
 }
 
-void MyColor::adoptChoice(const realtime::Properties& published) {
+void AvatarLooks::adoptChoice(const realtime::Properties& published) {
     for (const auto& [k, value] : published) {
-        _myColor.insert_or_assign(k, value);
+        table_.insert_or_assign(k, value);
         published_.insert_or_assign(k, value);
     }
 }
 
-int MyColor::chosenColor() {
-    const auto it = _myColor.find(key(PlayerKeys::MyColor));
-    const auto number = it == _myColor.end() ? std::nullopt : it->second.number();
+int AvatarLooks::chosenColor() {
+    const auto it = table_.find(key(PlayerKeys::MyColor));
+    const auto number = it == table_.end() ? std::nullopt : it->second.number();
     return number ? static_cast<int>(*number) : preferredColor();
 }
 
-void MyColor::GetSpawnID() {
+void AvatarLooks::chooseSpawnSlot() {
     auto* s = session();
     if (!s || !isLocal()) return;
     std::set<int> taken;
@@ -129,21 +129,21 @@ void MyColor::GetSpawnID() {
     int slot = 0;
     while (slot < kSpawnSlots && taken.count(slot)) ++slot;
     if (slot == kSpawnSlots) return;
-    _myColor[key(PlayerKeys::SpawnID)] = Value(slot);
+    table_[key(PlayerKeys::SpawnID)] = Value(slot);
     publish();
-    const auto* id = _myColor[key(PlayerKeys::ViewID)].get<std::int32_t>();
+    const auto* id = table_[key(PlayerKeys::ViewID)].get<std::int32_t>();
     if (auto* avatar = id ? s->view(*id) : nullptr) {
         const auto& at = client().state().get<core::SpawnPoints>().spawn[static_cast<size_t>(slot)];
         avatar->gameObject().setPosition(engine::Vec3{at.x, at.y, kSpawnDepth});
     }
 }
 
-void MyColor::GetNewColor() {
+void AvatarLooks::chooseColor() {
     auto* s = session();
     if (!s || !isLocal()) return;
     // The colour chosen last, not the one the service last echoed: an echo on its way is older than it.
     const int choice = chosenColor();
-    _myColor[key(PlayerKeys::MyColor)] = Value(choice);
+    table_[key(PlayerKeys::MyColor)] = Value(choice);
     std::set<int> taken;
     bool clash = false;
     for (const auto* p : s->network().players()) {
@@ -158,52 +158,52 @@ void MyColor::GetNewColor() {
         client().log().info("picking new color");
         int free = Colors::firstColor;
         while (free < Colors::lastColor && taken.count(free)) ++free;
-        _myColor[key(PlayerKeys::MyColor)] = Value(free);
+        table_[key(PlayerKeys::MyColor)] = Value(free);
     }
     publish();
 }
 
-MyColor* MyColor::avatarOf(const realtime::Player& player) const {
+AvatarLooks* AvatarLooks::avatarOf(const realtime::Player& player) const {
     auto* s = session();
     auto id = PlayerValues::get(player, PlayerKeys::ViewID, client().log());
     auto* v = s && id ? s->view(*id) : nullptr;
-    return v ? v->gameObject().getComponent<MyColor>() : nullptr;
+    return v ? v->gameObject().getComponent<AvatarLooks>() : nullptr;
 }
 
-MyColor* MyColor::localAvatar() const {
+AvatarLooks* AvatarLooks::localAvatar() const {
     auto* s = session();
     const auto* local = s ? s->network().localPlayer() : nullptr;
     return local ? avatarOf(*local) : nullptr;
 }
 
-void MyColor::tint(int colour) {
+void AvatarLooks::tint(int colour) {
     const ColorPreset* preset = ColorPresets::presetFor(client(), colour);
     if (!preset) return;
-    for (engine::ObjectId id : {colorMatrix, colorMatrixGela}) {
+    for (engine::ObjectId id : {bodyTint, jellyTint}) {
         auto* o = id ? scene().findById(id) : nullptr;
-        auto* m = o ? o->getComponent<ColorMatrixNow>() : nullptr;
+        auto* m = o ? o->getComponent<SpriteGroupTint>() : nullptr;
         if (m && o->activeInHierarchy()) m->changeColor(*preset);
     }
 }
 
-void MyColor::showRenderer(engine::ObjectId id, bool shown) {
+void AvatarLooks::showRenderer(engine::ObjectId id, bool shown) {
     auto* o = id ? scene().findById(id) : nullptr;
     if (auto* r = o ? o->getComponent<engine::SpriteRenderer>() : nullptr) r->setEnabled(shown);
 }
 
-void MyColor::SetColor(const realtime::Player& player) {
+void AvatarLooks::drawColor(const realtime::Player& player) {
     auto colour = PlayerValues::get(player, PlayerKeys::MyColor, client().log());
     if (!colour) return;
     tint(*colour);
     if (player.isLocal && client().settings().getInt("MyColor", 0) != *colour)
         client().settings().setInt("MyColor", *colour);
     if (auto* window = scene().findWithTag(kCustomizeTag)) window->sendMessage("updateColors");
-    SetHat(player);
+    drawHat(player);
     if (clashesWithLocal(player, PlayerKeys::MyColor))
-        if (auto* mine = localAvatar()) mine->GetNewColor();
+        if (auto* mine = localAvatar()) mine->chooseColor();
 }
 
-bool MyColor::clashesWithLocal(const realtime::Player& player, std::string_view key) const {
+bool AvatarLooks::clashesWithLocal(const realtime::Player& player, std::string_view key) const {
     // A clash is settled by the player with the higher actor number choosing again. Either side of the clash
     // may be the change that arrives last, so the local player's own change is checked against everybody.
     auto* s = session();
@@ -211,8 +211,8 @@ bool MyColor::clashesWithLocal(const realtime::Player& player, std::string_view 
     if (!local) return false;
     auto& log = client().log();
     // What this client chose last counts, even before its echo is back.
-    const MyColor* avatar = localAvatar();
-    auto mine = avatar ? PlayerValues::get(avatar->_myColor, key, log) : std::nullopt;
+    const AvatarLooks* avatar = localAvatar();
+    auto mine = avatar ? PlayerValues::get(avatar->table_, key, log) : std::nullopt;
     if (!mine) mine = PlayerValues::get(*local, key, log);
     if (!mine) return false;
     if (!player.isLocal)
@@ -224,41 +224,41 @@ bool MyColor::clashesWithLocal(const realtime::Player& player, std::string_view 
     return false;
 }
 
-void MyColor::SetSpawnID(const realtime::Player& player) {
+void AvatarLooks::settleSpawnSlot(const realtime::Player& player) {
     if (clashesWithLocal(player, PlayerKeys::SpawnID))
-        if (auto* mine = localAvatar()) mine->GetSpawnID();
+        if (auto* mine = localAvatar()) mine->chooseSpawnSlot();
 }
 
-void MyColor::SetHead(const realtime::Player& player) {
+void AvatarLooks::drawHead(const realtime::Player& player) {
     if (auto head = PlayerValues::get(player, PlayerKeys::MyHead, client().log())) {
-        const std::string sprite = std::string(kHeadCategory) + "/" + std::string(*Colors::cabezas(*head));
-        for (engine::ObjectId id : {Head, HeadSpecial}) {
+        const std::string sprite = std::string(kHeadCategory) + "/" + std::string(*Colors::headLabel(*head));
+        for (engine::ObjectId id : {headImage, specialHeadImage}) {
             auto* o = id ? scene().findById(id) : nullptr;
             if (auto* r = o ? o->getComponent<engine::SpriteRenderer>() : nullptr) r->sprite = sprite;
         }
-        showRenderer(Head, *head == Colors::plainHead);
-        showRenderer(HeadSpecial, *head != Colors::plainHead);
+        showRenderer(headImage, *head == Colors::plainHead);
+        showRenderer(specialHeadImage, *head != Colors::plainHead);
         if (auto colour = PlayerValues::get(player, PlayerKeys::MyColor, client().log())) tint(*colour);
     }
-    SetHat(player);
+    drawHat(player);
 }
 
-void MyColor::SetHat(const realtime::Player& player) {
+void AvatarLooks::drawHat(const realtime::Player& player) {
     auto hat = PlayerValues::get(player, PlayerKeys::MyHat, client().log());
     if (!hat) return;
     if (*hat == Colors::noHat) {
-        showRenderer(sombrero, false);
+        showRenderer(hatImage, false);
         return;
     }
     const int head =
         PlayerValues::get(player, PlayerKeys::MyHead, client().log()).value_or(Colors::plainHead);
-    auto* o = sombrero ? scene().findById(sombrero) : nullptr;
+    auto* o = hatImage ? scene().findById(hatImage) : nullptr;
     if (auto* r = o ? o->getComponent<engine::SpriteRenderer>() : nullptr)
         r->sprite = Colors::hatPicture(*hat, head);
-    showRenderer(sombrero, true);
+    showRenderer(hatImage, true);
 }
 
-void MyColor::checkColorAgain() {
+void AvatarLooks::redrawAll() {
     auto* s = session();
     if (!s) return;
     const auto* local = s->network().localPlayer();
@@ -266,22 +266,22 @@ void MyColor::checkColorAgain() {
         for (const auto* p : s->network().players()) {
             if (!PlayerValues::get(*p, PlayerKeys::MyColor, client().log())) continue;
             if (auto* avatar = avatarOf(*p)) {
-                avatar->SetColor(*p);
-                avatar->SetHat(*p);
-                avatar->SetHead(*p);
+                avatar->drawColor(*p);
+                avatar->drawHat(*p);
+                avatar->drawHead(*p);
             }
         }
     }
-    if (local) SetColor(*local);
+    if (local) drawColor(*local);
 }
 
-void MyColor::ChangeFov() {
+void AvatarLooks::removeMarkerDot() {
     if (auto* o = dot ? scene().findById(dot) : nullptr) scene().destroy(*o);
     dot = 0;
 }
 
-void MyColor::ChangeFovDefault() {
-    ChangeFov();
+void AvatarLooks::restoreMarkerDot() {
+    removeMarkerDot();
 }
 
 }  // namespace jelly::appearance

@@ -18,46 +18,46 @@ namespace jelly::appearance {
 
 // An avatar's colour, hat, head and spawn slot: the local player's avatar chooses and publishes them, every
 // avatar draws its player's from the player's properties.
-class MyColor : public engine::Component {
+class AvatarLooks : public engine::Component {
   public:
     void start() override;
 
     // Records the player this avatar belongs to.
-    void SetPlayerInfo(std::int32_t actor) { player_ = actor; }
+    void setPlayerInfo(std::int32_t actor) { player_ = actor; }
     std::int32_t playerInfo() const { return player_; }
     // Chooses the lowest spawn slot no other player holds and publishes the table (local avatar only).
-    void GetSpawnID();
+    void chooseSpawnSlot();
     // Chooses the stored colour, or the lowest free one on a clash, and publishes the table (local avatar
     // only).
-    void GetNewColor();
+    void chooseColor();
     // Draws the player's colour (then the hat) on this avatar.
-    void SetColor(const realtime::Player& player);
+    void drawColor(const realtime::Player& player);
     // Draws the player's head (then the colour and the hat).
-    void SetHead(const realtime::Player& player);
+    void drawHead(const realtime::Player& player);
     // Draws the player's hat over the player's head.
-    void SetHat(const realtime::Player& player);
+    void drawHat(const realtime::Player& player);
     // The player's spawn slot changed: nothing is drawn, but a slot clash with the local player is settled.
-    void SetSpawnID(const realtime::Player& player);
+    void settleSpawnSlot(const realtime::Player& player);
     // Redraws every avatar from its player's properties, then this one from the local player's.
-    void checkColorAgain();
+    void redrawAll();
     // Remove the avatar's marker dot (remote avatars show none).
-    void ChangeFov();
-    void ChangeFovDefault();
+    void removeMarkerDot();
+    void restoreMarkerDot();
 
     // The appearance table of this avatar.
-    const realtime::Properties& table() const { return _myColor; }
+    const realtime::Properties& table() const { return table_; }
     // The customisation window published these values for the local player: the table takes them as
     // chosen and published.
     void adoptChoice(const realtime::Properties& published);
 
     // Parts of the avatar, by object id (0: the avatar has none).
-    engine::ObjectId Head = 0;
-    engine::ObjectId HeadSpecial = 0;
-    engine::ObjectId sombrero = 0;
+    engine::ObjectId headImage = 0;
+    engine::ObjectId specialHeadImage = 0;
+    engine::ObjectId hatImage = 0;
     engine::ObjectId dot = 0;
     // The tint groups of the body and of the jelly form.
-    engine::ObjectId colorMatrix = 0;
-    engine::ObjectId colorMatrixGela = 0;
+    engine::ObjectId bodyTint = 0;
+    engine::ObjectId jellyTint = 0;
 
   private:
     session::GameSession* session() const;
@@ -69,13 +69,13 @@ class MyColor : public engine::Component {
     void publish();
     void tint(int colour);
     void showRenderer(engine::ObjectId id, bool shown);
-    // The local avatar's MyColor, or nullptr.
-    MyColor* localAvatar() const;
-    MyColor* avatarOf(const realtime::Player& player) const;
+    // The local avatar's AvatarLooks, or nullptr.
+    AvatarLooks* localAvatar() const;
+    AvatarLooks* avatarOf(const realtime::Player& player) const;
     // True when the local player must choose this key again because of the player's value.
     bool clashesWithLocal(const realtime::Player& player, std::string_view key) const;
 
-    realtime::Properties _myColor;
+    realtime::Properties table_;
     // What this avatar last wrote of each key.
     realtime::Properties published_;
     std::int32_t player_ = 0;

@@ -33,8 +33,8 @@ void ClientInventory::countConfirmedLeave(engine::Client& client) {
     if (!state.leavePending) return;
     state.leavePending = false;
     auto& saveLoad = of(client);
-    ++saveLoad.savedGames.inventory.exitButtonPressed;
-    saveLoad.Save();
+    ++saveLoad.savedGame.inventory.exitButtonPressed;
+    saveLoad.save();
 }
 
 }  // namespace jelly::appearance

@@ -41,7 +41,7 @@ void ColorPresets::awake() {
     registration_.claim(client(), &slot, *this);
 }
 
-const ColorPreset* ColorPresets::GetColor(int n) const {
+const ColorPreset* ColorPresets::presetOf(int n) const {
     if (n < 1 || n > count) return nullptr;
     return &colors[static_cast<size_t>(n - 1)];
 }
@@ -51,7 +51,7 @@ ColorPresets* ColorPresets::instance(engine::Client& client) {
 }
 
 const ColorPreset* ColorPresets::presetFor(engine::Client& client, int n) {
-    if (auto* p = instance(client)) return p->GetColor(n);
+    if (auto* p = instance(client)) return p->presetOf(n);
     if (n < 1 || n > count) return nullptr;
     return &kPresets[static_cast<size_t>(n - 1)];
 }

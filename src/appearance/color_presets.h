@@ -23,7 +23,7 @@ class ColorPresets : public engine::Component {
     void awake() override;
 
     // The preset of colour number n (1..11); nullptr outside.
-    const ColorPreset* GetColor(int n) const;
+    const ColorPreset* presetOf(int n) const;
     // The registered scene object's preset, else the shipped one; nullptr outside 1..11.
     static const ColorPreset* presetFor(engine::Client& client, int n);
     // The object registered last on this client, or nullptr.

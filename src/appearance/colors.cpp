@@ -40,7 +40,7 @@ std::optional<std::string_view> Colors::color(int colour) {
     return kColorNames[static_cast<size_t>(colour - firstColor)];
 }
 
-std::optional<std::string_view> Colors::cabezas(int head) {
+std::optional<std::string_view> Colors::headLabel(int head) {
     if (head == plainHead) return std::string_view("normal");
     if (head < 1 || head > static_cast<int>(kHeadLabels.size())) return std::nullopt;
     return kHeadLabels[static_cast<size_t>(head - 1)];

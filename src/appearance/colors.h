@@ -18,7 +18,7 @@ class Colors {
     // The picture name of a colour number ("Amarillo" ...); nothing outside 1..11.
     static std::optional<std::string_view> color(int colour);
     // The label of a head picture ("oso" ..., "normal" for the plain head 99); nothing for unknown heads.
-    static std::optional<std::string_view> cabezas(int head);
+    static std::optional<std::string_view> headLabel(int head);
     // The resource name of a hat drawn over a head: "Colores/Sombreros/<hat>/<head>".
     static std::string hatResource(int hat, int head);
     // True when the hat has a picture of its own for that head (every hat has one for head 0).

@@ -37,22 +37,22 @@ int tableValue(const realtime::Properties& table, std::string_view k, int fallba
 
 void CustomizeCharacter::awake() {
     onMessage("updateColors", [this] { updateColors(); });
-    onMessage("Close", [this] { Close(); });
+    onMessage("Close", [this] { closeWindow(); });
 }
 
-MyColorMenu* CustomizeCharacter::preview() const {
-    auto* o = myColorMenu ? scene().findById(myColorMenu) : nullptr;
-    return o ? o->getComponent<MyColorMenu>() : nullptr;
+PreviewLooks* CustomizeCharacter::preview() const {
+    auto* o = previewObject ? scene().findById(previewObject) : nullptr;
+    return o ? o->getComponent<PreviewLooks>() : nullptr;
 }
 
 void CustomizeCharacter::setColorButton(int c, bool usable) {
     const auto i = static_cast<size_t>(c - 1);
-    if (i < ColorButtonsImage.size())
-        if (auto* o = scene().findById(ColorButtonsImage[i]))
+    if (i < colorButtonImages.size())
+        if (auto* o = scene().findById(colorButtonImages[i]))
             if (auto* image = o->getComponent<engine::Image>())
                 image->color = engine::Color{1, 1, 1, usable ? 1.0f : greyedOpacity};
-    if (i < ColorButtons.size())
-        if (auto* o = scene().findById(ColorButtons[i]))
+    if (i < colorButtons.size())
+        if (auto* o = scene().findById(colorButtons[i]))
             if (auto* button = o->getComponent<engine::Button>()) button->interactable = usable;
 }
 
@@ -71,71 +71,71 @@ void CustomizeCharacter::start() {
     const auto* me = s ? s->network().localPlayer() : nullptr;
     auto& log = client().log();
     if (me) {
-        cabeza = PlayerValues::get(*me, PlayerKeys::MyHead, log).value_or(Colors::plainHead);
-        sombrero = PlayerValues::get(*me, PlayerKeys::MyHat, log).value_or(Colors::noHat);
+        head = PlayerValues::get(*me, PlayerKeys::MyHead, log).value_or(Colors::plainHead);
+        hat = PlayerValues::get(*me, PlayerKeys::MyHat, log).value_or(Colors::noHat);
         color = PlayerValues::get(*me, PlayerKeys::MyColor, log).value_or(Colors::firstColor);
     }
-    _myColor[key(PlayerKeys::MyHead)] = realtime::Value(cabeza);
-    _myColor[key(PlayerKeys::MyHat)] = realtime::Value(sombrero);
-    _myColor[key(PlayerKeys::MyColor)] = realtime::Value(color);
-    applyHead(cabeza);
-    applyHat(sombrero);
+    choice_[key(PlayerKeys::MyHead)] = realtime::Value(head);
+    choice_[key(PlayerKeys::MyHat)] = realtime::Value(hat);
+    choice_[key(PlayerKeys::MyColor)] = realtime::Value(color);
+    applyHead(head);
+    applyHat(hat);
     refreshPreviewColor();
 }
 
 void CustomizeCharacter::update() {
     if (core::GameData::statics(client()).gameState != core::GameStates::Waiting ||
-        scene().findWithTag(std::string(core::ScreenTags::Starting)))
-        Close();
+        scene().findWithTag(std::string(core::ScreenTags::StartSequence)))
+        closeWindow();
 }
 
 void CustomizeCharacter::publish() {
     auto* s = session::GameSession::of(client());
     if (!s || !s->network().inRoom()) return;
-    s->network().setLocalPlayerProperties(_myColor);
+    s->network().setLocalPlayerProperties(choice_);
     // The avatar's own table learns the pick too, so its later clash checks start from it.
     if (const auto* me = s->network().localPlayer())
         if (auto id = PlayerValues::get(*me, PlayerKeys::ViewID, client().log()))
             if (auto* view = s->view(*id))
-                if (auto* look = view->gameObject().getComponent<MyColor>()) look->adoptChoice(_myColor);
+                if (auto* look = view->gameObject().getComponent<AvatarLooks>()) look->adoptChoice(choice_);
 }
 
 void CustomizeCharacter::setupPreview() {
     if (auto* p = preview())
-        p->SetupThisPlayer(tableValue(_myColor, PlayerKeys::MyColor, color),
-                           tableValue(_myColor, PlayerKeys::MyHat, sombrero),
-                           tableValue(_myColor, PlayerKeys::MyHead, cabeza));
+        p->showLook(tableValue(choice_, PlayerKeys::MyColor, color),
+                           tableValue(choice_, PlayerKeys::MyHat, hat),
+                           tableValue(choice_, PlayerKeys::MyHead, head));
 }
 
 void CustomizeCharacter::applyColor(int c) {
-    _myColor[key(PlayerKeys::MyColor)] = realtime::Value(c);
+    choice_[key(PlayerKeys::MyColor)] = realtime::Value(c);
     publish();
-    if (auto* p = preview()) p->SetColor(c, cabeza);
+    if (auto* p = preview()) p->drawColor(c, head);
     setupPreview();
 }
 
 void CustomizeCharacter::applyHat(int h) {
-    _myColor[key(PlayerKeys::MyHat)] = realtime::Value(h);
+    choice_[key(PlayerKeys::MyHat)] = realtime::Value(h);
     publish();
-    if (auto* p = preview()) p->SetHat(h, tableValue(_myColor, PlayerKeys::MyHead, cabeza));
+    if (auto* p = preview()) p->drawHat(h, tableValue(choice_, PlayerKeys::MyHead, head));
     setupPreview();
 }
 
 void CustomizeCharacter::applyHead(int h) {
-    _myColor[key(PlayerKeys::MyHead)] = realtime::Value(h);
+    choice_[key(PlayerKeys::MyHead)] = realtime::Value(h);
     publish();
-    if (auto* p = preview()) p->SetHead(h, tableValue(_myColor, PlayerKeys::MyColor, color));
+    if (auto* p = preview()) p->drawHead(h, tableValue(choice_, PlayerKeys::MyColor, color));
     setupPreview();
 }
 
 void CustomizeCharacter::refreshPreviewColor() {
     if (auto* p = preview())
-        p->SetColor(tableValue(_myColor, PlayerKeys::MyColor, color),
-                    tableValue(_myColor, PlayerKeys::MyHead, cabeza));
-    _myColor[key(PlayerKeys::MyHead)] = realtime::Value(cabeza);
+        p->drawColor(tableValue(choice_, PlayerKeys::MyColor, color),
+                    tableValue(choice_, PlayerKeys::MyHead, head));
+    choice_[key(PlayerKeys::MyHead)] = realtime::Value(head);
 }
 
-void CustomizeCharacter::ChangeColor(int c) {
+void CustomizeCharacter::pickColor(int c) {
     if (!Colors::color(c)) return;
     bool held = false;
     if (auto* s = session::GameSession::of(client()))
@@ -149,7 +149,7 @@ void CustomizeCharacter::ChangeColor(int c) {
     client().log().info("The customisation window picked colour " + std::to_string(c));
     color = c;
     applyColor(c);
-    applyHead(cabeza);
+    applyHead(head);
     refreshPreviewColor();
 }
 
@@ -158,21 +158,21 @@ void CustomizeCharacter::updateColors() {
     greyHeldColors();
 }
 
-void CustomizeCharacter::ChangeHat(int h) {
+void CustomizeCharacter::pickHat(int h) {
     if (h < Colors::noHat || h > Colors::lastHat) return;
     client().settings().setInt("sombrero", h);
-    sombrero = h == sombrero ? Colors::noHat : h;
-    applyHat(sombrero);
+    hat = h == hat ? Colors::noHat : h;
+    applyHat(hat);
 }
 
-void CustomizeCharacter::ChangeHead(int h) {
-    if (!Colors::cabezas(h)) return;
+void CustomizeCharacter::pickHead(int h) {
+    if (!Colors::headLabel(h)) return;
     client().settings().setInt("cabeza", h);
-    cabeza = h == cabeza ? Colors::plainHead : h;
-    applyHead(cabeza);
+    head = h == head ? Colors::plainHead : h;
+    applyHead(head);
 }
 
-void CustomizeCharacter::Close() {
+void CustomizeCharacter::closeWindow() {
     auto* o = window ? scene().findById(window) : &gameObject();
     if (o) scene().destroy(*o);
 }

@@ -8,7 +8,7 @@
 
 namespace jelly::appearance {
 
-class MyColorMenu;
+class PreviewLooks;
 
 // The customisation window: the local player picks a colour no other player holds, a hat and a head; each
 // pick is stored in the local settings and published as the local player's properties.
@@ -21,15 +21,15 @@ class CustomizeCharacter : public engine::Component {
     void update() override;
 
     // Bound to the colour buttons: a colour nobody holds becomes the player's.
-    void ChangeColor(int c);
+    void pickColor(int c);
     // Bound to the hat buttons: picking the worn hat takes it off (the setting keeps the picked number).
-    void ChangeHat(int h);
+    void pickHat(int h);
     // Bound to the head buttons: picking the worn head goes back to the plain head 99.
-    void ChangeHead(int h);
+    void pickHead(int h);
     // Enables every colour button, then greys out and disables those of the colours players hold.
     void updateColors();
     // Destroys the window.
-    void Close();
+    void closeWindow();
 
     // The tag the window object carries; a drawn colour change refreshes the window through it.
     static constexpr const char* tag = "customize";
@@ -38,14 +38,14 @@ class CustomizeCharacter : public engine::Component {
 
     engine::ObjectId window = 0;
     // Element i for colour number i + 1.
-    std::vector<engine::ObjectId> ColorButtonsImage;
-    std::vector<engine::ObjectId> ColorButtons;
+    std::vector<engine::ObjectId> colorButtonImages;
+    std::vector<engine::ObjectId> colorButtons;
     engine::ObjectId contentHats = 0, contentHeads = 0;
-    engine::ObjectId myColorMenu = 0;
-    int sombrero = 0, cabeza = 99, color = 1;
+    engine::ObjectId previewObject = 0;
+    int hat = 0, head = 99, color = 1;
 
   private:
-    MyColorMenu* preview() const;
+    PreviewLooks* preview() const;
     void publish();
     void setColorButton(int c, bool usable);
     void greyHeldColors(int only = 0);
@@ -54,7 +54,7 @@ class CustomizeCharacter : public engine::Component {
     void applyHead(int h);
     void refreshPreviewColor();
     void setupPreview();
-    realtime::Properties _myColor;
+    realtime::Properties choice_;
 };
 
 }  // namespace jelly::appearance

@@ -50,7 +50,7 @@ CustomizeWindowIds CustomizeWindow::build(engine::Scene& s, engine::GameObject* 
 
     auto& look = root.addComponent<CustomizeCharacter>();
     look.window = root.id();
-    look.myColorMenu = preview.gameObject().id();
+    look.previewObject = preview.gameObject().id();
     CustomizeCharacter* character = &look;
 
     auto caption = [&](const char* name, float y, const char* en, const char* es) {
@@ -67,11 +67,11 @@ CustomizeWindowIds CustomizeWindow::build(engine::Scene& s, engine::GameObject* 
             &window, colorButton(c),
             at({kRowLeft + static_cast<float>(c - 1) * kColorStep, 150}, {kColorSide, kColorSide}),
             "jelly_body", engine::Color{});
-        auto& tint = b.gameObject().addComponent<ColorMatrixNow>();
+        auto& tint = b.gameObject().addComponent<SpriteGroupTint>();
         if (const auto* preset = ColorPresets::presetFor(s.client(), c)) tint.changeColor(*preset);
-        b.addListener([character, c] { character->ChangeColor(c); });
-        look.ColorButtons.push_back(b.gameObject().id());
-        look.ColorButtonsImage.push_back(b.gameObject().id());
+        b.addListener([character, c] { character->pickColor(c); });
+        look.colorButtons.push_back(b.gameObject().id());
+        look.colorButtonImages.push_back(b.gameObject().id());
         ids.colorButtons.push_back(b.gameObject().id());
     }
 
@@ -100,13 +100,13 @@ CustomizeWindowIds CustomizeWindow::build(engine::Scene& s, engine::GameObject* 
     };
     auto& hats = list(
         "contentHats", 30, Colors::lastHat, "HatButton_", [](int n) { return Colors::hatPicture(n, 0); },
-        false, &CustomizeCharacter::ChangeHat);
-    hats.addComponent<HatsInventorySee>().buttonPrefix = "HatButton_";
+        false, &CustomizeCharacter::pickHat);
+    hats.addComponent<HatList>().buttonPrefix = "HatButton_";
     auto& heads = list(
         "contentHeads", -110, kHeads, "HeadButton_",
-        [](int n) { return "Blue Head/" + std::string(Colors::cabezas(n).value_or("normal")); }, true,
-        &CustomizeCharacter::ChangeHead);
-    heads.addComponent<HeadsInventorySee>().buttonPrefix = "HeadButton_";
+        [](int n) { return "Blue Head/" + std::string(Colors::headLabel(n).value_or("normal")); }, true,
+        &CustomizeCharacter::pickHead);
+    heads.addComponent<HeadList>().buttonPrefix = "HeadButton_";
     look.contentHats = hats.id();
     look.contentHeads = heads.id();
     ids.contentHats = hats.id();
@@ -114,7 +114,7 @@ CustomizeWindowIds CustomizeWindow::build(engine::Scene& s, engine::GameObject* 
 
     auto& close = ui.button(&window, closeName, engine::anchored({1, 1}, {-40, -40}, Theme::closeButton), "X",
                             Size::large, Theme::danger);
-    close.addListener([character] { character->Close(); });
+    close.addListener([character] { character->closeWindow(); });
     ids.close = close.gameObject().id();
     hats.setActive(true);
     heads.setActive(true);

@@ -5,7 +5,7 @@
 namespace jelly::appearance {
 
 // The customisation window's hat list, enabled by the inventory's hats.
-class HatsInventorySee : public InventoryListSee {
+class HatList : public OwnedItemList {
   protected:
     const IntBoolMap& owned(const Inventory& inventory) const override { return inventory.hats; }
 };

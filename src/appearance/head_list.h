@@ -5,7 +5,7 @@
 namespace jelly::appearance {
 
 // The customisation window's head list, enabled by the inventory's heads.
-class HeadsInventorySee : public InventoryListSee {
+class HeadList : public OwnedItemList {
   protected:
     const IntBoolMap& owned(const Inventory& inventory) const override { return inventory.heads; }
 };

@@ -12,7 +12,7 @@ Inventory Inventory::fresh(NetDateTime madeAt) {
     Inventory inv;
     for (std::int32_t i = 1; i <= kHatCount; ++i) inv.hats.set(i, true);
     for (std::int32_t i = 1; i <= kHeadCount; ++i) inv.heads.set(i, true);
-    for (std::int32_t i = 1; i <= kFreeHeadCount; ++i) inv.FreeHeads.set(i, false);
+    for (std::int32_t i = 1; i <= kFreeHeadCount; ++i) inv.freeHeads.set(i, false);
     inv.leaveDateTime = madeAt;
     return inv;
 }

@@ -12,14 +12,14 @@ namespace jelly::appearance {
 struct Inventory {
     IntBoolMap hats;       // hat number -> owned
     IntBoolMap heads;      // head number -> owned
-    IntBoolMap FreeHeads;  // heads 1 to 4 -> granted through the rewarded-video offer
+    IntBoolMap freeHeads;  // heads 1 to 4 -> granted through the rewarded-video offer
     bool isAppReview = false;
     std::int32_t ads = 0;
     NetDateTime leaveDateTime;
     std::int32_t reloadTimes = 10;
     std::int32_t reloadTimesReview = 8;
     std::int32_t exitButtonPressed = 0;
-    std::int32_t ComeBackTimes = 0;
+    std::int32_t comeBackTimes = 0;
 
     // Hats 1 to 13 and heads 1 to 12 owned, heads 1 to 4 not yet free, made at the given moment.
     static Inventory fresh(NetDateTime madeAt);

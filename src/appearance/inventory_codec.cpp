@@ -94,7 +94,7 @@ class Encoder {
         for (int i = 0; i < 3; ++i) w_.lengthPrefixedString(kMapType);
         for (PrimitiveType t : kPrimitiveMembers) u8(w_, t);
         w_.i32(library);
-        for (const IntBoolMap* m : {&inv.hats, &inv.heads, &inv.FreeHeads}) {
+        for (const IntBoolMap* m : {&inv.hats, &inv.heads, &inv.freeHeads}) {
             const std::int32_t mapId = next();
             pending_.push_back({mapId, m, nullptr});
             u8(w_, RecordKind::MemberReference);
@@ -106,7 +106,7 @@ class Encoder {
         w_.i32(inv.reloadTimes);
         w_.i32(inv.reloadTimesReview);
         w_.i32(inv.exitButtonPressed);
-        w_.i32(inv.ComeBackTimes);
+        w_.i32(inv.comeBackTimes);
     }
 
     void writeMap(const IntBoolMap& map, std::int32_t id) {
@@ -215,7 +215,7 @@ class Decoder {
         Inventory inv;
         inv.hats = map(member(root, "hats"), "hats");
         inv.heads = map(member(root, "heads"), "heads");
-        inv.FreeHeads = map(member(root, "FreeHeads"), "FreeHeads");
+        inv.freeHeads = map(member(root, "FreeHeads"), "FreeHeads");
         inv.isAppReview = primitive(member(root, "isAppReview"), PrimitiveType::Boolean, "isAppReview") != 0;
         inv.ads = int32(member(root, "ads"), "ads");
         inv.leaveDateTime = NetDateTime::fromRaw(
@@ -223,7 +223,7 @@ class Decoder {
         inv.reloadTimes = int32(member(root, "reloadTimes"), "reloadTimes");
         inv.reloadTimesReview = int32(member(root, "reloadTimesReview"), "reloadTimesReview");
         inv.exitButtonPressed = int32(member(root, "exitButtonPressed"), "exitButtonPressed");
-        inv.ComeBackTimes = int32(member(root, "ComeBackTimes"), "ComeBackTimes");
+        inv.comeBackTimes = int32(member(root, "ComeBackTimes"), "ComeBackTimes");
         return inv;
     }
 

@@ -30,7 +30,7 @@ nlohmann::ordered_json inventoryToJson(const Inventory& inv) {
     nlohmann::ordered_json o = nlohmann::ordered_json::object();
     o["hats"] = mapToJson(inv.hats);
     o["heads"] = mapToJson(inv.heads);
-    o["FreeHeads"] = mapToJson(inv.FreeHeads);
+    o["FreeHeads"] = mapToJson(inv.freeHeads);
     o["isAppReview"] = inv.isAppReview;
     o["ads"] = inv.ads;
     nlohmann::ordered_json when = nlohmann::ordered_json::object();
@@ -40,7 +40,7 @@ nlohmann::ordered_json inventoryToJson(const Inventory& inv) {
     o["reloadTimes"] = inv.reloadTimes;
     o["reloadTimesReview"] = inv.reloadTimesReview;
     o["exitButtonPressed"] = inv.exitButtonPressed;
-    o["ComeBackTimes"] = inv.ComeBackTimes;
+    o["ComeBackTimes"] = inv.comeBackTimes;
     return o;
 }
 

@@ -48,10 +48,10 @@ int runInventoryTool(const std::optional<std::filesystem::path>& file, bool resa
     const std::filesystem::path folder =
         path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
     SaveLoad saveLoad(log, folder, path.filename().string(), &NetDateTime::now);
-    saveLoad.Load(false);
+    saveLoad.load(false);
     // The file was read a moment ago; a load that now fails means it changed underneath us, and saving would
     // put a fresh record over it.
-    if (log.contains("There was an issue loading inventory") || !saveLoad.Save()) {
+    if (log.contains("There was an issue loading inventory") || !saveLoad.save()) {
         err << "jelly inventory: " << path.string() << ": not saved back";
         for (const auto& line : log.lines()) err << ": " << line.text;
         err << "\n";

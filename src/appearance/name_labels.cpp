@@ -7,7 +7,7 @@
 
 namespace jelly::appearance {
 
-void MyName::start() {
+void NameLabels::start() {
     auto* s = session::GameSession::of(client());
     auto* v = gameObject().getComponent<session::NetworkView>();
     const auto* creator = s && v ? s->network().player(v->creatorActor()) : nullptr;

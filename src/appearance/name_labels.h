@@ -6,7 +6,7 @@
 namespace jelly::appearance {
 
 // The name labels above an avatar: its creator's nickname, in the living, ghost and capsule labels.
-class MyName : public engine::Component {
+class NameLabels : public engine::Component {
   public:
     void start() override;
 

@@ -10,10 +10,10 @@
 
 namespace jelly::appearance {
 
-void InventoryListSee::onEnable() {
+void OwnedItemList::onEnable() {
     if (seen_) return;
     seen_ = true;
-    const IntBoolMap& map = owned(ClientInventory::of(client()).savedGames.inventory);
+    const IntBoolMap& map = owned(ClientInventory::of(client()).savedGame.inventory);
     for (auto* item : gameObject().children()) {
         const std::string& name = item->name();
         int number = 0;

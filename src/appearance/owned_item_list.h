@@ -10,7 +10,7 @@ namespace jelly::appearance {
 
 // A list of hats or heads in the customisation window: the first time it becomes active, every item (named
 // by its number) shows, and its control works only when the inventory marks that number owned.
-class InventoryListSee : public engine::Component {
+class OwnedItemList : public engine::Component {
   public:
     void onEnable() override;
 

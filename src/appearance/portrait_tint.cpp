@@ -20,14 +20,14 @@ constexpr float kDarkLightness = -0.14f;
 
 }  // namespace
 
-void MatrixGlobalAdd::AddMatrix(engine::Client& client, int colour, engine::GameObject& object) {
+void PortraitTint::tintPortrait(engine::Client& client, int colour, engine::GameObject& object) {
     const ColorPreset* p = ColorPresets::presetFor(client, colour);
     if (!p) {
         client.log().warning("AddMatrix: no colour " + std::to_string(colour) + "; picture left as it was.");
         return;
     }
     // The engine cannot take a component off an object, so a colour matrix is switched off instead.
-    for (auto* m : object.getComponents<ColorMatrixNow>()) m->setEnabled(false);
+    for (auto* m : object.getComponents<SpriteGroupTint>()) m->setEnabled(false);
     // One material per picture: a second call recolours it rather than stacking materials.
     auto* hsv = object.getComponent<ColorHSV>();
     if (!hsv) hsv = &object.addComponent<ColorHSV>();

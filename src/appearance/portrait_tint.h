@@ -8,11 +8,11 @@ class GameObject;
 namespace jelly::appearance {
 
 // Colours the small head pictures that screens show (chat, notices, votes) in a player's colour.
-class MatrixGlobalAdd {
+class PortraitTint {
   public:
     // Gives the object's image the colouring material for the colour number; an unknown colour changes
     // nothing.
-    static void AddMatrix(engine::Client& client, int colour, engine::GameObject& object);
+    static void tintPortrait(engine::Client& client, int colour, engine::GameObject& object);
 };
 
 }  // namespace jelly::appearance

@@ -16,7 +16,7 @@ constexpr const char* kHeadCategory = "Blue Head";
 constexpr const char* kCustomizeTag = "customize";
 }  // namespace
 
-void MyColorMenu::start() {
+void PreviewLooks::start() {
     // Only the window's preview starts from the stored choice; a result slot's is told whom to draw.
     if (setUp_ || !storesChoice) return;
     auto& settings = client().settings();
@@ -25,23 +25,23 @@ void MyColorMenu::start() {
     int hat = settings.getInt("sombrero", Colors::noHat);
     if (hat < Colors::noHat || hat > Colors::lastHat) hat = Colors::noHat;
     int head = settings.getInt("cabeza", Colors::plainHead);
-    if (!Colors::cabezas(head)) head = Colors::plainHead;
+    if (!Colors::headLabel(head)) head = Colors::plainHead;
     showChoice(colour, hat, head);
 }
 
-void MyColorMenu::tint(int colour) {
+void PreviewLooks::tint(int colour) {
     const ColorPreset* preset = ColorPresets::presetFor(client(), colour);
-    auto* o = colorMatrix ? scene().findById(colorMatrix) : nullptr;
-    auto* m = o ? o->getComponent<ColorMatrixNow>() : nullptr;
+    auto* o = bodyTint ? scene().findById(bodyTint) : nullptr;
+    auto* m = o ? o->getComponent<SpriteGroupTint>() : nullptr;
     if (preset && m) m->changeColor(*preset);
 }
 
-void MyColorMenu::show(engine::ObjectId id, bool shown) {
+void PreviewLooks::show(engine::ObjectId id, bool shown) {
     auto* o = id ? scene().findById(id) : nullptr;
     if (auto* image = o ? o->getComponent<engine::Image>() : nullptr) image->setEnabled(shown);
 }
 
-void MyColorMenu::SetColor(int colour, int /*head*/) {
+void PreviewLooks::drawColor(int colour, int /*head*/) {
     if (!Colors::color(colour)) return;
     color_ = colour;
     tint(colour);
@@ -49,47 +49,47 @@ void MyColorMenu::SetColor(int colour, int /*head*/) {
         client().settings().setInt("MyColor", colour);
         if (auto* window = scene().findWithTag(kCustomizeTag)) window->sendMessage("updateColors");
     }
-    SetHat(hat_, head_);
+    drawHat(hat_, head_);
 }
 
-void MyColorMenu::SetHat(int hat, int head) {
+void PreviewLooks::drawHat(int hat, int head) {
     if (hat == Colors::noHat) {
-        show(sombrero, false);
+        show(hatImage, false);
         return;
     }
-    auto* o = sombrero ? scene().findById(sombrero) : nullptr;
+    auto* o = hatImage ? scene().findById(hatImage) : nullptr;
     if (auto* image = o ? o->getComponent<engine::Image>() : nullptr)
         image->sprite = Colors::hatPicture(hat, head);
-    show(sombrero, true);
+    show(hatImage, true);
 }
 
-void MyColorMenu::SetHead(int head, int colour) {
-    const auto label = Colors::cabezas(head);
+void PreviewLooks::drawHead(int head, int colour) {
+    const auto label = Colors::headLabel(head);
     if (!label) return;
     const std::string sprite = std::string(kHeadCategory) + "/" + std::string(*label);
-    for (engine::ObjectId id : {Head, HeadSpecial}) {
+    for (engine::ObjectId id : {headImage, specialHeadImage}) {
         auto* o = id ? scene().findById(id) : nullptr;
         if (auto* image = o ? o->getComponent<engine::Image>() : nullptr) image->sprite = sprite;
     }
     const bool plain = head == Colors::plainHead;
-    show(HeadSpecial, !plain);
-    show(Head, plain);
+    show(specialHeadImage, !plain);
+    show(headImage, plain);
     if (plain) tint(colour);
-    SetHat(hat_, head_);
+    drawHat(hat_, head_);
 }
 
-void MyColorMenu::SetupThisPlayer(int colour, int hat, int head) {
+void PreviewLooks::showLook(int colour, int hat, int head) {
     setUp_ = true;
     showChoice(colour, hat, head);
 }
 
-void MyColorMenu::showChoice(int colour, int hat, int head) {
+void PreviewLooks::showChoice(int colour, int hat, int head) {
     color_ = colour;
     hat_ = hat;
     head_ = head;
-    SetColor(colour, head);
-    SetHat(hat, head);
-    SetHead(head, colour);
+    drawColor(colour, head);
+    drawHat(hat, head);
+    drawHead(head, colour);
 }
 
 }  // namespace jelly::appearance

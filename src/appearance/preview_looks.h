@@ -7,31 +7,31 @@ namespace jelly::appearance {
 
 // A preview character on a screen: the customisation window's, or a result screen slot's. It draws a colour,
 // a hat and a head from numbers, not from a player.
-class MyColorMenu : public engine::Component {
+class PreviewLooks : public engine::Component {
   public:
     // The customisation window's preview starts from the stored choice; a preview told whom to draw first
     // keeps that.
     void start() override;
 
     // Puts the three values into the table, then draws the colour, the hat and the head.
-    void SetupThisPlayer(int color, int hat, int head);
+    void showLook(int color, int hat, int head);
     // Tints the preview; the window's preview stores the colour and refreshes the window's colour buttons.
-    void SetColor(int color, int head);
+    void drawColor(int color, int head);
     // Hat 0 hides the hat; any other shows its picture for the head (or for head 0 when it has none).
-    void SetHat(int hat, int head);
+    void drawHat(int hat, int head);
     // The plain head 99 shows the plain head (tinted), any other the special head with its picture.
-    void SetHead(int head, int color);
+    void drawHead(int head, int color);
 
     int color() const { return color_; }
     int hat() const { return hat_; }
     int head() const { return head_; }
 
     // Parts of the preview, by object id: screen images (0: none).
-    engine::ObjectId Head = 0;
-    engine::ObjectId HeadSpecial = 0;
-    engine::ObjectId sombrero = 0;
+    engine::ObjectId headImage = 0;
+    engine::ObjectId specialHeadImage = 0;
+    engine::ObjectId hatImage = 0;
     // The tint group of the preview's body.
-    engine::ObjectId colorMatrix = 0;
+    engine::ObjectId bodyTint = 0;
     // Only the customisation window's preview writes the local setting "MyColor": a result screen's slots
     // draw other players' colours, which are not this player's choice.
     bool storesChoice = false;

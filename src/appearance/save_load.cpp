@@ -40,7 +40,7 @@ SaveLoad::SaveLoad(engine::Log& log, std::filesystem::path dataFolder, Clock clo
 
 SaveLoad::SaveLoad(engine::Log& log, std::filesystem::path dataFolder, std::string fileName, Clock clock)
     : log_(log), file_(std::move(dataFolder) / fileName), clock_(std::move(clock)) {
-    savedGames.inventory = Inventory::fresh(clock_());
+    savedGame.inventory = Inventory::fresh(clock_());
 }
 
 std::filesystem::path SaveLoad::damagedCopy() const {
@@ -55,9 +55,9 @@ std::string SaveLoad::takeProblem() {
     return problem_;
 }
 
-bool SaveLoad::Save() {
+bool SaveLoad::save() {
     if (!savingAllowed_) return false;
-    const std::vector<std::uint8_t> bytes = InventoryCodec::encode(savedGames.inventory);
+    const std::vector<std::uint8_t> bytes = InventoryCodec::encode(savedGame.inventory);
     // Written beside the file and renamed over it, so a crash or a full disk never leaves half a record.
     std::filesystem::path temp = file_;
     temp += ".tmp";
@@ -85,7 +85,7 @@ bool SaveLoad::Save() {
     return false;
 }
 
-void SaveLoad::Load(bool /*initialLoad*/) {
+void SaveLoad::load(bool /*initialLoad*/) {
     std::error_code ec;
     if (!std::filesystem::exists(file_, ec)) return;
     std::string error;
@@ -93,14 +93,14 @@ void SaveLoad::Load(bool /*initialLoad*/) {
     bool damaged = false;
     if (error.empty()) {
         try {
-            savedGames.inventory = InventoryCodec::decode(bytes);
+            savedGame.inventory = InventoryCodec::decode(bytes);
         } catch (const NrbfError& e) {
             error = e.what();
             damaged = true;
         }
     }
     if (!error.empty()) {
-        savedGames = Game{Inventory::fresh(clock_())};
+        savedGame = SavedGame{Inventory::fresh(clock_())};
         log_.warning("There was an issue loading inventory" + error);
     }
     if (damaged) {
@@ -126,7 +126,7 @@ void SaveLoad::Load(bool /*initialLoad*/) {
                    "until the next start.";
         log_.error(problem_);
     }
-    for (IntBoolMap* map : {&savedGames.inventory.hats, &savedGames.inventory.heads}) {
+    for (IntBoolMap* map : {&savedGame.inventory.hats, &savedGame.inventory.heads}) {
         const IntBoolMap before = *map;
         for (const auto& [key, owned] : before.entries()) {
             if (!owned) map->set(key, true);
@@ -134,15 +134,15 @@ void SaveLoad::Load(bool /*initialLoad*/) {
     }
 }
 
-void SaveLoad::unlockhat(int id) {
-    savedGames.inventory.hats.set(id, true);
-    Save();
+void SaveLoad::unlockHat(int id) {
+    savedGame.inventory.hats.set(id, true);
+    save();
 }
 
-void SaveLoad::unlockhead(int id, bool isFree) {
-    savedGames.inventory.heads.set(id, true);
-    if (isFree) savedGames.inventory.FreeHeads.set(id, true);
-    Save();
+void SaveLoad::unlockHead(int id, bool isFree) {
+    savedGame.inventory.heads.set(id, true);
+    if (isFree) savedGame.inventory.freeHeads.set(id, true);
+    save();
 }
 
 }  // namespace jelly::appearance

@@ -18,25 +18,25 @@ class SaveLoad {
 
     static constexpr const char* kFileName = "inv.dat";
 
-    // A fresh record in memory; nothing is read until Load.
+    // A fresh record in memory; nothing is read until load.
     SaveLoad(engine::Log& log, std::filesystem::path dataFolder, Clock clock = &NetDateTime::now);
     // As above, for a file of another name in that folder.
     SaveLoad(engine::Log& log, std::filesystem::path dataFolder, std::string fileName, Clock clock);
 
     // Writes the record to the file; on failure logs the reason, keeps the old file and returns false.
     // After a file that could not be read, nothing is written (false): the player's real record is kept.
-    bool Save();
+    bool save();
     // Replaces the record with the file's, if there is a file; a damaged file gives a fresh record and is
     // kept beside as "inv.dat.bad"; a file that cannot be read at all gives a fresh record and stops saving.
     // Every hat and head is marked owned afterwards. initialLoad has no effect.
-    void Load(bool initialLoad);
+    void load(bool initialLoad);
     // Marks hat id owned and saves.
-    void unlockhat(int id);
+    void unlockHat(int id);
     // Marks head id owned, and granted free when isFree, and saves.
-    void unlockhead(int id, bool isFree);
+    void unlockHead(int id, bool isFree);
 
     // The record in memory.
-    Game savedGames;
+    SavedGame savedGame;
 
     // The inventory file's path.
     const std::filesystem::path& file() const { return file_; }

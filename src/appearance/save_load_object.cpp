@@ -21,7 +21,7 @@ void SaveLoadObject::start() {
     auto& c = client();
     ClientInventory::isMenu(c) = isMenu;
     auto& saveLoad = ClientInventory::of(c);
-    saveLoad.Load(false);
+    saveLoad.load(false);
     // A leave that the scene change cut short is counted here, after the file's record is in.
     ClientInventory::countConfirmedLeave(c);
     if (!saveLoad.takeProblem().empty()) {

@@ -5,10 +5,10 @@
 namespace jelly::appearance {
 
 // The record the game keeps in memory; its only member is the inventory.
-struct Game {
+struct SavedGame {
     Inventory inventory;
 
-    bool operator==(const Game&) const = default;
+    bool operator==(const SavedGame&) const = default;
 };
 
 }  // namespace jelly::appearance

@@ -7,29 +7,29 @@ namespace jelly::appearance {
 namespace {
 
 struct LastColorMatrix {
-    ColorMatrixNow* colorMatrixNow = nullptr;
+    SpriteGroupTint* current = nullptr;
 };
 
-ColorMatrixNow*& slot(engine::Client& client) {
-    return client.state().get<LastColorMatrix>().colorMatrixNow;
+SpriteGroupTint*& slot(engine::Client& client) {
+    return client.state().get<LastColorMatrix>().current;
 }
 
 }  // namespace
 
-void ColorMatrixNow::start() {
+void SpriteGroupTint::start() {
     registration_.claim(client(), &slot, *this);
 }
 
-ColorMatrixNow* ColorMatrixNow::colorMatrixNow(engine::Client& client) {
+SpriteGroupTint* SpriteGroupTint::current(engine::Client& client) {
     return slot(client);
 }
 
-ColorMatrixElement* ColorMatrixNow::matrix() {
+ColorMatrixElement* SpriteGroupTint::matrix() {
     if (!element || element->name != "Matrix") return nullptr;
     return &*element;
 }
 
-void ColorMatrixNow::changeColor(const ColorPreset& preset) {
+void SpriteGroupTint::changeColor(const ColorPreset& preset) {
     auto* m = matrix();
     if (!m) return;
     m->hueRotation = preset.hueRotation;

@@ -18,7 +18,7 @@ struct ColorMatrixElement {
 };
 
 // The tint of a group of sprites (an avatar's body or jelly form), set from a colour preset.
-class ColorMatrixNow : public engine::Component {
+class SpriteGroupTint : public engine::Component {
   public:
     void start() override;
     // Tints the group with the preset; does nothing when the group has no "Matrix" element.
@@ -26,14 +26,14 @@ class ColorMatrixNow : public engine::Component {
     // The element named "Matrix", if the group has one.
     ColorMatrixElement* matrix();
     // The group started last on this client, or nullptr.
-    static ColorMatrixNow* colorMatrixNow(engine::Client& client);
+    static SpriteGroupTint* current(engine::Client& client);
 
     // The group's elements; a group built without one cannot be tinted.
     std::optional<ColorMatrixElement> element = ColorMatrixElement{};
 
   private:
     // Keeps this one as the client's current one while it lives.
-    engine::SceneSingleton<ColorMatrixNow> registration_;
+    engine::SceneSingleton<SpriteGroupTint> registration_;
 };
 
 }  // namespace jelly::appearance

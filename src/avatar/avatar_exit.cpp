@@ -29,7 +29,7 @@ void AvatarExit::onDisconnected(realtime::DisconnectCause cause) {
     if (!lost_) lost_ = cause;
 }
 
-void AvatarExit::ExitRoomMethod() {
+void AvatarExit::returnToLobby() {
     if (!isRoutineRunning("ExitRoomMethod")) startRoutine("ExitRoomMethod", exitRoom());
 }
 

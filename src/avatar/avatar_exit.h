@@ -18,7 +18,7 @@ class AvatarExit : public engine::Component, private realtime::RealtimeListener 
     // False once the scene is closing (every object is disabled before any is destroyed).
     bool live() const { return live_; }
     // Follows the host's scene loads, disconnects, waits until the disconnection is through, loads "Rooms".
-    void ExitRoomMethod();
+    void returnToLobby();
 
   private:
     void onDisconnected(realtime::DisconnectCause cause) override;

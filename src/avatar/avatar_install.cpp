@@ -57,36 +57,36 @@ void installAvatar(engine::GameObject& player, float baseSpeed) {
     circle.setActive(false);
     auto& dot = child(player, "Dot", "marker_dot", {0.25f, 0.25f});
 
-    auto& looks = player.addComponent<appearance::MyColor>();
+    auto& looks = player.addComponent<appearance::AvatarLooks>();
     if (body) {
-        body->addComponent<appearance::ColorMatrixNow>();
+        body->addComponent<appearance::SpriteGroupTint>();
         auto& gela = child(*body, "Gelatina", "jelly_gel", {1, 1});
-        gela.addComponent<appearance::ColorMatrixNow>();
+        gela.addComponent<appearance::SpriteGroupTint>();
         auto& head = child(*body, "Head", "Blue Head/normal", {0.8f, 0.8f});
         auto& special = child(*body, "HeadSpecial", "Blue Head/normal", {0.8f, 0.8f});
         special.getComponent<engine::SpriteRenderer>()->setEnabled(false);
         auto& hat = child(*body, "Hat", "", {0.8f, 0.8f});
         hat.getComponent<engine::SpriteRenderer>()->setEnabled(false);
-        looks.colorMatrix = body->id();
-        looks.colorMatrixGela = gela.id();
-        looks.Head = head.id();
-        looks.HeadSpecial = special.id();
-        looks.sombrero = hat.id();
+        looks.bodyTint = body->id();
+        looks.jellyTint = gela.id();
+        looks.headImage = head.id();
+        looks.specialHeadImage = special.id();
+        looks.hatImage = hat.id();
     }
     looks.dot = dot.id();
 
     auto& move = player.addComponent<CharacterMovement>();
-    move.MOVEMENT_BASE_SPEED = baseSpeed;
+    move.baseSpeed = baseSpeed;
     move.AnimatorObject = idOf(living);
     move.AnimatorObject_Dead = idOf(part(player, AvatarParts::AnimatorObject_Dead));
     move.SpriterObject = idOf(body);
     move.SpriterObject_Dead = idOf(part(player, AvatarParts::SpriterObject_Dead));
     move.audioSource = &steps;
-    move.DotOut = circle.id();
-    move.colorMatrix = looks.colorMatrix;
-    move.colorMatrixGela = looks.colorMatrixGela;
+    move.visionCircle = circle.id();
+    move.bodyTint = looks.bodyTint;
+    move.jellyTint = looks.jellyTint;
 
-    auto& name = player.addComponent<appearance::MyName>();
+    auto& name = player.addComponent<appearance::NameLabels>();
     name.nameUI = idOf(part(player, AvatarParts::nameUI));
     name.nameUIDead = idOf(part(player, AvatarParts::nameUIDead));
     name.nameUICapsule = idOf(part(player, AvatarParts::nameUICapsule));
@@ -97,7 +97,7 @@ void installAvatar(engine::GameObject& player, float baseSpeed) {
 void installMatchObjects(engine::Scene& scene) {
     if (auto* cam = scene.find("cam")) {
         if (!cam->getComponent<FollowCamera>()) cam->addComponent<FollowCamera>();
-        if (!cam->getComponent<CamAdjust>()) cam->addComponent<CamAdjust>();
+        if (!cam->getComponent<CameraZoomRestore>()) cam->addComponent<CameraZoomRestore>();
     }
     engine::GameObject* cone = nullptr;
     if (auto* data = core::GameData::statics(scene.client()).gameData; data && data->fov)
@@ -108,13 +108,13 @@ void installMatchObjects(engine::Scene& scene) {
         events->addComponent<ElectricityVision>();
 
     scene.createObject("ColorPresets").addComponent<appearance::ColorPresets>();
-    auto& selection = scene.createObject("ColorsSelection").addComponent<appearance::ColorsSelection>();
+    auto& selection = scene.createObject("ColorsSelection").addComponent<appearance::AppearanceListener>();
     // A role change reaches the avatar's own role number and recolours every name label by role.
-    selection.MyRoleSetColor = [&scene](std::int32_t role, std::int32_t viewId) {
+    selection.onRoleChanged = [&scene](std::int32_t role, std::int32_t viewId) {
         auto* s = session::GameSession::of(scene.client());
         auto* v = s ? s->view(viewId) : nullptr;
         if (auto* m = v ? v->gameObject().getComponent<CharacterMovement>() : nullptr) m->MyRole = role;
-        core::MyRole::SetColor(scene.client(), role, viewId);
+        core::RoleAssigner::setRoleColours(scene.client(), role, viewId);
     };
     scene.createObject("AvatarExit").addComponent<AvatarExit>();
 }

@@ -6,13 +6,13 @@
 
 namespace jelly::avatar {
 
-void zOrderSelectable::update() {
+void AvatarRelativeOrder::update() {
     auto* item = spriteItem ? scene().findById(spriteItem) : nullptr;
     auto* renderer = item ? item->getComponent<engine::SpriteRenderer>() : nullptr;
     const auto character = avatarStatics(client()).character;
     auto* avatar = character ? scene().findById(character) : nullptr;
     if (!renderer || !avatar) return;
-    renderer->sortingOrder = gameObject().position().y > avatar->position().y ? SortingBehind : SortingUp;
+    renderer->sortingOrder = gameObject().position().y > avatar->position().y ? sortingBehind : sortingInFront;
 }
 
 }  // namespace jelly::avatar

@@ -6,13 +6,13 @@
 namespace jelly::avatar {
 
 // Draws a map object behind the registered avatar when it stands higher on the map, in front otherwise.
-class zOrderSelectable : public engine::Component {
+class AvatarRelativeOrder : public engine::Component {
   public:
     void update() override;
 
     engine::ObjectId spriteItem = 0;  // the object whose sprite order changes
-    int SortingBehind = 0;
-    int SortingUp = 0;
+    int sortingBehind = 0;
+    int sortingInFront = 0;
 };
 
 }  // namespace jelly::avatar

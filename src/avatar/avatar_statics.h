@@ -14,9 +14,9 @@ struct AvatarStatics {
     engine::ObjectId character = 0;
     // `FieldOfView.MyRole`: the role whose vision factor the cone uses.
     std::int32_t fovRole = core::Roles::Innocent;
-    // `NetworkManagerGame.PlayerIsNotInRoom`: a remote avatar went away during a round, with its owner's
+    // `MatchManager.onRemoteAvatarLeft`: a remote avatar went away during a round, with its owner's
     // actor number and task count. The match manager sets it.
-    std::function<void(std::int32_t actor, int tasks)> PlayerIsNotInRoom;
+    std::function<void(std::int32_t actor, int tasks)> onRemoteAvatarLeft;
 };
 
 // The client's avatar values.

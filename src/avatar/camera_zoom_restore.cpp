@@ -6,11 +6,11 @@
 
 namespace jelly::avatar {
 
-void CamAdjust::CamOrthoRestore() {
+void CameraZoomRestore::restoreSize() {
     startRoutine("CamOrthoRestore", restore());
 }
 
-engine::Routine CamAdjust::restore() {
+engine::Routine CameraZoomRestore::restore() {
     constexpr float normal = AvatarTunables::cameraSize;
     auto* cam = gameObject().getComponent<engine::Camera>();
     if (!cam) co_return;

@@ -5,10 +5,10 @@
 namespace jelly::avatar {
 
 // Eases the follow camera's orthographic size back to normal after a meeting zoomed it.
-class CamAdjust : public engine::Component {
+class CameraZoomRestore : public engine::Component {
   public:
     // Starts the routine that steps the size towards 7.25 every 0.01 seconds.
-    void CamOrthoRestore();
+    void restoreSize();
 
   private:
     engine::Routine restore();

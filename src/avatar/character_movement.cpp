@@ -68,7 +68,7 @@ void CharacterMovement::onEnable() {
 
 void CharacterMovement::start() {
     if (auto* look = object(AnimatorObject)) xSize = std::abs(look->transform().localScale.x);
-    if (auto* dot = object(DotOut)) dot->setActive(false);
+    if (auto* dot = object(visionCircle)) dot->setActive(false);
     auto* view = gameObject().getComponent<session::NetworkView>();
     if (view && view->session()) player = view->creatorActor();
     avatarStatics(client()).character = gameObject().id();
@@ -82,7 +82,7 @@ void CharacterMovement::start() {
         setUpLocal();
     else
         setUpRemote();
-    if (auto* data = core::GameData::statics(client()).gameData) data->SeeCorrectBodies();
+    if (auto* data = core::GameData::statics(client()).gameData) data->updateBodyVisibility();
 }
 
 void CharacterMovement::setUpLocal() {
@@ -90,13 +90,13 @@ void CharacterMovement::setUpLocal() {
     if (auto* cam = scene().find("cam"))
         if (auto* follow = cam->getComponent<FollowCamera>()) follow->follow(gameObject().id());
     if (auto* data = core::GameData::statics(client()).gameData) fov = data->fov;
-    if (auto* kill = object(KillCollision))
+    if (auto* kill = object(bulletCollider))
         if (auto* c = kill->getComponent<engine::Collider>()) c->setEnabled(true);
 }
 
 void CharacterMovement::setUpRemote() {
     if (rb) rb->sleep();
-    if (auto* kill = object(KillCollision))
+    if (auto* kill = object(bulletCollider))
         if (auto* c = kill->getComponent<engine::Collider>()) c->setEnabled(false);
     // Remote avatars never block the local one.
     if (auto* box = gameObject().getComponent<engine::Collider>()) box->setTrigger(true);
@@ -105,7 +105,7 @@ void CharacterMovement::setUpRemote() {
     gameObject().setTag("Enemy");
     gameObject().setLayer(core::Layers::BehindFOV);
     markBehindFieldOfView(gameObject());
-    if (auto* looks = gameObject().getComponent<appearance::MyColor>()) looks->ChangeFov();
+    if (auto* looks = gameObject().getComponent<appearance::AvatarLooks>()) looks->removeMarkerDot();
 }
 
 void CharacterMovement::update() {
@@ -114,7 +114,7 @@ void CharacterMovement::update() {
     if (p.z != z) gameObject().setPosition(engine::Vec3{p.x, p.y, z});
     if (!local_) return;
 
-    if (auto* dot = object(DotOut)) {
+    if (auto* dot = object(visionCircle)) {
         const float s = VisionRange::circleScale(client(), MyRole);
         if (dot->transform().localScale.x != s) {
             dot->transform().localScale = {s, s, s};
@@ -122,29 +122,29 @@ void CharacterMovement::update() {
         }
     }
     if (isCapableOfMove()) {
-        ProcessInputs();
-        RpcMove(movementDirection, movementSpeed, MOVEMENT_BASE_SPEED);
-        RpcAnimate(movementDirection, movementSpeed);
+        readJoystick();
+        applyVelocity(movementDirection, movementSpeed, baseSpeed);
+        animateTowards(movementDirection, movementSpeed);
     } else {
-        RpcMove(movementDirection, 0, 0);
-        RpcAnimate(movementDirection, 0);
+        applyVelocity(movementDirection, 0, 0);
+        animateTowards(movementDirection, 0);
         pauseFootsteps();
     }
     if (isPlayerAlive())
         if (auto* cone = object(fov))
-            if (auto* f = cone->getComponent<FieldOfView>()) f->origen = gameObject().position();
+            if (auto* f = cone->getComponent<FieldOfView>()) f->origin = gameObject().position();
 }
 
-void CharacterMovement::ProcessInputs() {
+void CharacterMovement::readJoystick() {
     const engine::Vec2 stick = client().input().stick(std::string(AvatarTunables::joystickName));
-    xJoyMove = {stick.x, stick.y, 0};
+    joystickMove = {stick.x, stick.y, 0};
     movementDirection = stick;
     const float len = movementDirection.length();
     movementSpeed = std::clamp(len, 0.0f, 1.0f);
     if (len > 0) movementDirection = movementDirection * (1.0f / len);
 }
 
-void CharacterMovement::RpcMove(engine::Vec2 mD, float mS, float MBS) {
+void CharacterMovement::applyVelocity(engine::Vec2 mD, float mS, float MBS) {
     if (!local_ || !rb) return;
     rb->setVelocity(isCapableOfMove() ? mD * (mS * MBS) : engine::Vec2{});
 }
@@ -156,16 +156,16 @@ engine::Animator* CharacterMovement::activeLook() const {
 
 void CharacterMovement::pauseFootsteps() {
     // Footsteps that stopped must start again on the next step, so the playing flag is cleared with them.
-    walkingBool = false;
+    isWalking = false;
     if (audioSource && audioSource->isPlaying()) audioSource->pause();
 }
 
 void CharacterMovement::stopFootsteps() {
-    walkingBool = false;
+    isWalking = false;
     if (audioSource && audioSource->isPlaying()) audioSource->stop();
 }
 
-void CharacterMovement::RpcAnimate(engine::Vec2 mD, float mS) {
+void CharacterMovement::animateTowards(engine::Vec2 mD, float mS) {
     if (!local_) return;
     engine::Animator* look = activeLook();
     if (isCapableOfMove() && look) {
@@ -182,8 +182,8 @@ void CharacterMovement::RpcAnimate(engine::Vec2 mD, float mS) {
         }
         if (mD.x * mD.x + mD.y * mD.y < AvatarTunables::zeroDirectionSquared) {
             pauseFootsteps();
-        } else if (!walkingBool && isPlayerAlive()) {
-            walkingBool = true;
+        } else if (!isWalking && isPlayerAlive()) {
+            isWalking = true;
             if (audioSource) audioSource->play();
         }
         if (audioSource) audioSource->pitch = mS * AvatarTunables::footstepPitchPerSpeed;
@@ -191,7 +191,7 @@ void CharacterMovement::RpcAnimate(engine::Vec2 mD, float mS) {
         stopFootsteps();
     }
     auto* sprites = gameObject().findChild(std::string(AvatarParts::Sprites));
-    if (look && sprites && sprites->activeInHierarchy()) look->setBool("Walk", xJoyMove.x != 0);
+    if (look && sprites && sprites->activeInHierarchy()) look->setBool("Walk", joystickMove.x != 0);
 }
 
 void CharacterMovement::onDestroy() {
@@ -206,8 +206,8 @@ void CharacterMovement::onDestroy() {
     auto* exit = scene().findComponent<AvatarExit>();
     if (!exit || !exit->live()) return;
     if (local_) {
-        exit->ExitRoomMethod();
-    } else if (auto& gone = avatarStatics(client()).PlayerIsNotInRoom) {
+        exit->returnToLobby();
+    } else if (auto& gone = avatarStatics(client()).onRemoteAvatarLeft) {
         gone(player, tasks);
     }
 }

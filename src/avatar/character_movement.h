@@ -27,15 +27,15 @@ class CharacterMovement : public engine::Component {
     void onDestroy() override;
 
     // Reads the joystick into `movementDirection` (normalised) and `movementSpeed` (0..1).
-    void ProcessInputs();
+    void readJoystick();
     // Owner only: the body's velocity is mD x mS x MBS while the avatar may move, else zero.
-    void RpcMove(engine::Vec2 mD, float mS, float MBS);
+    void applyVelocity(engine::Vec2 mD, float mS, float MBS);
     // Owner only: facing, footsteps and the "Walk" flag of the active look.
-    void RpcAnimate(engine::Vec2 mD, float mS);
-    // RpcMove then RpcAnimate.
-    void CmdMove(engine::Vec2 mD, float mS, float MBS) {
-        RpcMove(mD, mS, MBS);
-        RpcAnimate(mD, mS);
+    void animateTowards(engine::Vec2 mD, float mS);
+    // applyVelocity then animateTowards.
+    void moveAndAnimate(engine::Vec2 mD, float mS, float MBS) {
+        applyVelocity(mD, mS, MBS);
+        animateTowards(mD, mS);
     }
     // True while no guarded screen is open and no meeting alert is under way.
     bool isCapableOfMove() const;
@@ -44,7 +44,7 @@ class CharacterMovement : public engine::Component {
     // True while the avatar's player is alive (its kill logic says so; alive when it has none).
     bool isPlayerAlive() const;
 
-    float MOVEMENT_BASE_SPEED = 1;
+    float baseSpeed = 1;
     engine::Vec2 movementDirection{};
     float movementSpeed = 0;
     engine::Rigidbody* rb = nullptr;
@@ -56,29 +56,29 @@ class CharacterMovement : public engine::Component {
     // The vision cone object (local avatar only).
     engine::ObjectId fov = 0;
     engine::SoundSource* audioSource = nullptr;
-    bool walkingBool = false;
+    bool isWalking = false;
     float lastMd = 1;
-    engine::Vec3 xJoyMove{};
+    engine::Vec3 joystickMove{};
     // The object whose collider takes bullets; enabled on the local avatar only.
-    engine::ObjectId KillCollision = 0;
+    engine::ObjectId bulletCollider = 0;
     // The vision circle.
-    engine::ObjectId DotOut = 0;
+    engine::ObjectId visionCircle = 0;
     // The player who created this avatar.
     std::int32_t player = 0;
     std::int32_t MyRole = 1;
     int tasks = 0;
     float xSize = 1;
-    engine::ObjectId colorMatrix = 0;
-    engine::ObjectId colorMatrixGela = 0;
+    engine::ObjectId bodyTint = 0;
+    engine::ObjectId jellyTint = 0;
     bool aimEnabled = true;
     // The weapon, whose rotation is the aim.
     engine::ObjectId playerAimWeapon = 0;
 
   private:
     // The teleport, task, kill, vote, chat and start screens: while one is open the avatar stands still.
-    core::OpenScreens blockingScreens_{core::ScreenTags::TP_UI, core::ScreenTags::Task,
-                                       core::ScreenTags::Kill,  core::ScreenTags::Vote_UI,
-                                       core::ScreenTags::Chat,  core::ScreenTags::Starting};
+    core::OpenScreens blockingScreens_{core::ScreenTags::TeleportChooser, core::ScreenTags::Task,
+                                       core::ScreenTags::Kill,  core::ScreenTags::VoteConfirmScreen,
+                                       core::ScreenTags::Chat,  core::ScreenTags::StartSequence};
     engine::GameObject* object(engine::ObjectId id) const;
     engine::Animator* activeLook() const;
     void setUpLocal();

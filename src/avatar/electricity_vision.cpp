@@ -23,53 +23,53 @@ bool ElectricityVision::localIsDeserter() {
 }
 
 void ElectricityVision::update() {
-    auto& v = core::CONSTANTS::values(client());
+    auto& v = core::MatchValues::values(client());
     const auto& s = core::GameData::statics(client());
-    if (v.changingElect || s.gameState != core::GameStates::Playing) return;
-    if (s.ElectricityFailing && v.distanceVisionActual > AvatarTunables::blackoutFloor && !localIsDeserter())
-        AddElec();
-    else if (!s.ElectricityFailing && v.distanceVisionActual < v.distanceVisionTotal)
-        DisElec();
+    if (v.visionChanging || s.gameState != core::GameStates::Playing) return;
+    if (s.electricityFailing && v.currentVisionDistance > AvatarTunables::blackoutFloor && !localIsDeserter())
+        startDimming();
+    else if (!s.electricityFailing && v.currentVisionDistance < v.fullVisionDistance)
+        startRestoring();
 }
 
 void ElectricityVision::onDisable() {
     // A fade cut off with its object must not leave the flag set, or no later fade could start.
     if (isRoutineRunning("AddElec") || isRoutineRunning("DisElec"))
-        core::CONSTANTS::values(client()).changingElect = false;
+        core::MatchValues::values(client()).visionChanging = false;
 }
 
-void ElectricityVision::AddElec() {
+void ElectricityVision::startDimming() {
     startRoutine("AddElec", dim());
 }
 
-void ElectricityVision::DisElec() {
+void ElectricityVision::startRestoring() {
     startRoutine("DisElec", restore());
 }
 
 engine::Routine ElectricityVision::dim() {
-    auto& v = core::CONSTANTS::values(client());
+    auto& v = core::MatchValues::values(client());
     const auto& s = core::GameData::statics(client());
-    while (s.gameState == core::GameStates::Playing && s.ElectricityFailing &&
-           v.distanceVisionActual > AvatarTunables::blackoutFloor) {
-        v.changingElect = true;
+    while (s.gameState == core::GameStates::Playing && s.electricityFailing &&
+           v.currentVisionDistance > AvatarTunables::blackoutFloor) {
+        v.visionChanging = true;
         co_await engine::wait(AvatarTunables::electricityStepWait);
-        v.distanceVisionActual -= AvatarTunables::electricityStep;
+        v.currentVisionDistance -= AvatarTunables::electricityStep;
     }
-    v.changingElect = false;
+    v.visionChanging = false;
 }
 
 engine::Routine ElectricityVision::restore() {
-    auto& v = core::CONSTANTS::values(client());
+    auto& v = core::MatchValues::values(client());
     const auto& s = core::GameData::statics(client());
-    while (s.gameState == core::GameStates::Playing && !s.ElectricityFailing &&
-           v.distanceVisionActual < v.distanceVisionTotal) {
-        v.changingElect = true;
+    while (s.gameState == core::GameStates::Playing && !s.electricityFailing &&
+           v.currentVisionDistance < v.fullVisionDistance) {
+        v.visionChanging = true;
         co_await engine::wait(AvatarTunables::electricityStepWait);
         // A fade that began between two steps would overshoot; the normal distance is the ceiling.
-        v.distanceVisionActual =
-            std::min(v.distanceVisionActual + AvatarTunables::electricityStep, v.distanceVisionTotal);
+        v.currentVisionDistance =
+            std::min(v.currentVisionDistance + AvatarTunables::electricityStep, v.fullVisionDistance);
     }
-    v.changingElect = false;
+    v.visionChanging = false;
 }
 
 }  // namespace jelly::avatar

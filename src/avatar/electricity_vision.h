@@ -6,16 +6,16 @@ namespace jelly::avatar {
 
 // The vision's answer to the electricity sabotage: while the lights are out a non-deserter's base distance
 // fades down to the blackout floor, and after the repair it fades back to normal. Sits on the object of the
-// match's `CONSTANTS`.
+// match's `MatchValues`.
 class ElectricityVision : public engine::Component {
   public:
     void update() override;
     void onDisable() override;
 
     // Starts the dimming routine.
-    void AddElec();
+    void startDimming();
     // Starts the restoring routine.
-    void DisElec();
+    void startRestoring();
 
   private:
     engine::Routine dim();

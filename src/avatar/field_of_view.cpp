@@ -21,17 +21,17 @@ std::int32_t& FieldOfView::MyRole(engine::Client& client) {
 void FieldOfView::start() {
     MyRole(client()) = core::Roles::Innocent;
     mesh = ConeMesh{};
-    origen = {0, 0, 0};
+    origin = {0, 0, 0};
 }
 
 void FieldOfView::fixedUpdate() {
     frames = 0;
     // Only the picture reads the cone, so a client whose screen nobody draws (a bot's) leaves it be.
     if (!client().screenDrawn()) return;
-    GenerateMesh(numAristas);
+    generateMesh(rayCount);
 }
 
-engine::Vec3 FieldOfView::GetVectorFromAngle(float angle) {
+engine::Vec3 FieldOfView::vectorFromAngle(float angle) {
     float a = angle * kDegreesToRadians;
     return {std::cos(a), std::sin(a), 0};
 }
@@ -40,32 +40,32 @@ float FieldOfView::visionDistance() {
     return VisionRange::distance(client(), MyRole(client()));
 }
 
-const std::vector<engine::Vec2>& FieldOfView::directions(int numAris) {
-    const float step = fov / static_cast<float>(numAristas);
-    if (cachedRays_ != numAris || cachedFov_ != fov || cachedStep_ != step || cachedStart_ != anguloInicial) {
+const std::vector<engine::Vec2>& FieldOfView::directions(int raySteps) {
+    const float step = fov / static_cast<float>(rayCount);
+    if (cachedRays_ != raySteps || cachedFov_ != fov || cachedStep_ != step || cachedStart_ != startAngle) {
         std::vector<engine::Vec2> dirs;
-        dirs.reserve(static_cast<size_t>(numAris) + 1);
+        dirs.reserve(static_cast<size_t>(raySteps) + 1);
         // The angle is stepped in float, ray after ray, so every ray points exactly where the sweep puts it.
-        float angle = anguloInicial;
-        for (int j = 0; j <= numAris; ++j) {
-            dirs.push_back(GetVectorFromAngle(angle).xy());
+        float angle = startAngle;
+        for (int j = 0; j <= raySteps; ++j) {
+            dirs.push_back(vectorFromAngle(angle).xy());
             angle -= step;
         }
         caster_.setDirections(dirs);
-        cachedRays_ = numAris;
+        cachedRays_ = raySteps;
         cachedFov_ = fov;
         cachedStep_ = step;
-        cachedStart_ = anguloInicial;
+        cachedStart_ = startAngle;
     }
     return caster_.directions();
 }
 
-void FieldOfView::beginMesh(int numAris, std::vector<engine::Vec3>& vertices, std::vector<int>& triangles) {
-    vertices.assign(static_cast<size_t>(numAris) + 3, engine::Vec3{});
+void FieldOfView::beginMesh(int raySteps, std::vector<engine::Vec3>& vertices, std::vector<int>& triangles) {
+    vertices.assign(static_cast<size_t>(raySteps) + 3, engine::Vec3{});
     triangles.clear();
-    triangles.reserve(static_cast<size_t>(numAris) * 3);
-    vertices[0] = origen;
-    for (int j = 1; j <= numAris; ++j) {
+    triangles.reserve(static_cast<size_t>(raySteps) * 3);
+    vertices[0] = origin;
+    for (int j = 1; j <= raySteps; ++j) {
         triangles.push_back(0);
         triangles.push_back(j);
         triangles.push_back(j + 1);
@@ -76,36 +76,36 @@ void FieldOfView::setVertex(std::vector<engine::Vec3>& vertices, int j, engine::
                             float hitAt) {
     // A hit lies on the wall plane (z 0); a free ray ends at the cone's own depth.
     if (hitAt >= 0)
-        vertices[static_cast<size_t>(j) + 1] = {origen.x + dir.x * hitAt, origen.y + dir.y * hitAt, 0};
+        vertices[static_cast<size_t>(j) + 1] = {origin.x + dir.x * hitAt, origin.y + dir.y * hitAt, 0};
     else
-        vertices[static_cast<size_t>(j) + 1] = {origen.x + dir.x * distance, origen.y + dir.y * distance,
-                                                origen.z};
+        vertices[static_cast<size_t>(j) + 1] = {origin.x + dir.x * distance, origin.y + dir.y * distance,
+                                                origin.z};
 }
 
-void FieldOfView::GenerateMesh(int numAris) {
-    if (numAris < 0) return;
-    const auto& dirs = directions(numAris);
+void FieldOfView::generateMesh(int raySteps) {
+    if (raySteps < 0) return;
+    const auto& dirs = directions(raySteps);
     const float d = visionDistance();
     std::vector<engine::Vec3> vertices;
     std::vector<int> triangles;
-    beginMesh(numAris, vertices, triangles);
-    const auto& hits = caster_.cast(scene().physics().world(), origen.xy(), d, layerMask);
-    for (int j = 0; j <= numAris; ++j)
+    beginMesh(raySteps, vertices, triangles);
+    const auto& hits = caster_.cast(scene().physics().world(), origin.xy(), d, layerMask);
+    for (int j = 0; j <= raySteps; ++j)
         setVertex(vertices, j, dirs[static_cast<size_t>(j)], d, hits[static_cast<size_t>(j)]);
     mesh.vertices = std::move(vertices);
     mesh.triangles = std::move(triangles);
 }
 
-void FieldOfView::GenerateMeshByRays(int numAris) {
-    if (numAris < 0) return;
-    const auto& dirs = directions(numAris);
+void FieldOfView::generateMeshByRays(int raySteps) {
+    if (raySteps < 0) return;
+    const auto& dirs = directions(raySteps);
     const float d = visionDistance();
     std::vector<engine::Vec3> vertices;
     std::vector<int> triangles;
-    beginMesh(numAris, vertices, triangles);
-    for (int j = 0; j <= numAris; ++j) {
+    beginMesh(raySteps, vertices, triangles);
+    for (int j = 0; j <= raySteps; ++j) {
         const engine::Vec2 dir = dirs[static_cast<size_t>(j)];
-        auto hit = scene().physics().raycast(origen.xy(), dir, d, layerMask);
+        auto hit = scene().physics().raycast(origin.xy(), dir, d, layerMask);
         if (hit)
             vertices[static_cast<size_t>(j) + 1] = {hit->point.x, hit->point.y, 0};
         else

@@ -4,15 +4,15 @@
 
 namespace jelly::avatar {
 
-void zOrder::onEnable() {
+void HeightDepth::onEnable() {
     apply();
 }
 
-void zOrder::update() {
+void HeightDepth::update() {
     if (updatable) apply();
 }
 
-void zOrder::apply() {
+void HeightDepth::apply() {
     auto p = gameObject().position();
     float z = depthFor(p.y);
     if (p.z != z) gameObject().setPosition(engine::Vec3{p.x, p.y, z});

@@ -6,7 +6,7 @@
 namespace jelly::avatar {
 
 // Keeps a map object's depth in step with its height, as the avatars do.
-class zOrder : public engine::Component {
+class HeightDepth : public engine::Component {
   public:
     void onEnable() override;
     void update() override;

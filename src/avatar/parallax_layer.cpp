@@ -6,19 +6,19 @@
 
 namespace jelly::avatar {
 
-void parallax::start() {
+void ParallaxLayer::start() {
     auto p = gameObject().position();
-    startposx = p.x;
-    startposy = p.y;
-    if (auto* r = gameObject().getComponent<engine::SpriteRenderer>()) leght = r->size.x;
+    startX = p.x;
+    startY = p.y;
+    if (auto* r = gameObject().getComponent<engine::SpriteRenderer>()) width = r->size.x;
 }
 
-void parallax::update() {
+void ParallaxLayer::update() {
     auto* c = cam ? scene().findById(cam) : nullptr;
     if (!c) return;
     auto at = c->position();
-    gameObject().setPosition(engine::Vec3{at.x * parallaxEffect + startposx,
-                                          startposy + at.y * parallaxEffect, AvatarTunables::parallaxDepth});
+    gameObject().setPosition(engine::Vec3{at.x * parallaxEffect + startX,
+                                          startY + at.y * parallaxEffect, AvatarTunables::parallaxDepth});
 }
 
 }  // namespace jelly::avatar

@@ -6,16 +6,16 @@
 namespace jelly::avatar {
 
 // A background layer that scrolls with the followed object by a factor.
-class parallax : public engine::Component {
+class ParallaxLayer : public engine::Component {
   public:
     void start() override;
     void update() override;
 
     engine::ObjectId cam = 0;
     float parallaxEffect = 0;
-    float startposx = 0;
-    float startposy = 0;
-    float leght = 0;  // the drawing's width, read at start
+    float startX = 0;
+    float startY = 0;
+    float width = 0;  // the drawing's width, read at start
 };
 
 }  // namespace jelly::avatar

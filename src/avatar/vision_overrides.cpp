@@ -30,14 +30,14 @@ void setDarknessScale(engine::Scene& scene, float s) {
 }  // namespace
 
 void VisionOverrides::meetingStarted(engine::Scene& scene) {
-    core::CONSTANTS::values(scene.client()).distanceVisionActual = AvatarTunables::meetingVisionDistance;
+    core::MatchValues::values(scene.client()).currentVisionDistance = AvatarTunables::meetingVisionDistance;
     setConeDepth(scene, AvatarTunables::coneDepthInMeeting);
     setDarknessScale(scene, AvatarTunables::darknessScaleInMeeting);
 }
 
 void VisionOverrides::meetingEnded(engine::Scene& scene, bool localAlive) {
-    auto& v = core::CONSTANTS::values(scene.client());
-    v.distanceVisionActual = v.distanceVisionTotal;
+    auto& v = core::MatchValues::values(scene.client());
+    v.currentVisionDistance = v.fullVisionDistance;
     if (!localAlive) return;
     setConeDepth(scene, AvatarTunables::coneDepthInPlay);
     setDarknessScale(scene, AvatarTunables::darknessScaleInPlay);

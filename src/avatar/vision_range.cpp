@@ -9,12 +9,12 @@
 namespace jelly::avatar {
 
 float VisionRange::roleFactor(engine::Client& client, std::int32_t role) {
-    const auto& rules = client.state().get<core::customData>();
+    const auto& rules = client.state().get<core::RoomRuleValues>();
     return rules.value(role == core::Roles::Deserter ? "desvision" : "inovision");
 }
 
 float VisionRange::distance(engine::Client& client, std::int32_t role) {
-    return core::CONSTANTS::values(client).distanceVisionActual * roleFactor(client, role);
+    return core::MatchValues::values(client).currentVisionDistance * roleFactor(client, role);
 }
 
 float VisionRange::circleScale(engine::Client& client, std::int32_t role) {

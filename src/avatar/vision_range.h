@@ -13,7 +13,7 @@ class VisionRange {
   public:
     // The room rule "desvision" for deserters, "inovision" for everybody else.
     static float roleFactor(engine::Client& client, std::int32_t role);
-    // `distanceVisionActual` times the role factor.
+    // `currentVisionDistance` times the role factor.
     static float distance(engine::Client& client, std::int32_t role);
     // The vision circle's uniform scale for the role.
     static float circleScale(engine::Client& client, std::int32_t role);

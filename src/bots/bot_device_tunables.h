@@ -3,7 +3,7 @@
 namespace jelly::bots {
 
 // How bots use the devices: name, value and meaning in one place (seconds unless said otherwise).
-struct DeviceTunables {
+struct BotDeviceTunables {
     // The chance that a deserter makes its getaway through a pad after a kill.
     static constexpr float getawayChance = 0.6f;
     // A getaway that has not reached a pad by then is given up.

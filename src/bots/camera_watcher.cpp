@@ -6,7 +6,7 @@ namespace jelly::bots {
 
 std::optional<engine::Vec2> CameraWatcher::pick(const BotView& view, BotContext& c) {
     if (!view.cameraStation || !view.stations.empty()) return std::nullopt;
-    if (c.random.value() >= DeviceTunables::watchChance) return std::nullopt;
+    if (c.random.value() >= BotDeviceTunables::watchChance) return std::nullopt;
     return view.cameraStation;
 }
 

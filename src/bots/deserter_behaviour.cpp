@@ -92,7 +92,7 @@ void DeserterBehaviour::step(const BotView& view, BotContext& c) {
         c.controls.tapButton(std::string(K::killButton));
         pauseUntil_ = view.time + BotTunables::afterKillPause;
         aimedSince_ = -1;
-        if (c.random.value() < DeviceTunables::getawayChance) pads_.getAway(view, c);
+        if (c.random.value() < BotDeviceTunables::getawayChance) pads_.getAway(view, c);
     }
 }
 

@@ -16,7 +16,7 @@ void DeserterPads::getAway(const BotView& view, BotContext& c) {
     pad_.reset();
     for (const auto& p : view.pads)
         if (!pad_ || engine::distance(*view.self, p) < engine::distance(*view.self, *pad_)) pad_ = p;
-    giveUpAt_ = view.time + DeviceTunables::getawayLimit;
+    giveUpAt_ = view.time + BotDeviceTunables::getawayLimit;
     travelling_ = false;
     c.walker.goTo(*pad_);
 }
@@ -26,7 +26,7 @@ bool DeserterPads::step(const BotView& view, BotContext& c) {
         travelling_ = true;
         c.walker.stop();
         if (view.time < nextPressAt_) return true;
-        nextPressAt_ = view.time + DeviceTunables::padPressGap;
+        nextPressAt_ = view.time + BotDeviceTunables::padPressGap;
         if (hops_ > 0 && c.controls.press("NextTP")) {
             --hops_;
             return true;
@@ -48,8 +48,8 @@ bool DeserterPads::step(const BotView& view, BotContext& c) {
     if (view.onLitPad && view.time >= nextPressAt_) {
         c.walker.stop();
         c.controls.tapButton(kAction);
-        hops_ = c.random.range(1, DeviceTunables::maxHops + 1);
-        nextPressAt_ = view.time + DeviceTunables::padPressGap;
+        hops_ = c.random.range(1, BotDeviceTunables::maxHops + 1);
+        nextPressAt_ = view.time + BotDeviceTunables::padPressGap;
         return true;
     }
     c.walker.goTo(*pad_);

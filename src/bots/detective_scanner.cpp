@@ -10,7 +10,7 @@ namespace jelly::bots {
 
 namespace {
 using N = devices::HackingNames;
-using T = DeviceTunables;
+using T = BotDeviceTunables;
 }  // namespace
 
 double DetectiveScanner::later(BotContext& c, double now) const {
@@ -53,7 +53,7 @@ bool DetectiveScanner::tablet(const BotView& view, BotContext& c) {
     }
     askedList_ = true;
     const bool points = view.tabletPoints && *view.tabletPoints > 0;
-    if (!points || view.repairAt || !c.controls.press(std::string(N::detectarButton)))
+    if (!points || view.repairAt || !c.controls.press(std::string(N::openScannerButton)))
         closeTablet(c, view.time, points ? 0 : T::scanNoPoints);
     return true;
 }

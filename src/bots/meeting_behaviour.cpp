@@ -60,7 +60,7 @@ constexpr VerdictWording kVerdicts[] = {
 
 void MeetingBehaviour::readVerdicts(const BotView& view, BotContext& c, engine::Scene& scene) {
     // Only the notice list's own entries: a bot looks many times a second, too often to walk the scene.
-    auto* list = chat::NotifationsHandGlobal::NHD(scene.client());
+    auto* list = chat::NoticeList::current(scene.client());
     auto* holder = list && list->content ? scene.findById(list->content) : nullptr;
     if (!holder) return;
     for (auto* entry : holder->children()) {
@@ -71,7 +71,7 @@ void MeetingBehaviour::readVerdicts(const BotView& view, BotContext& c, engine::
         std::string text;
         for (const auto id : {notice->UIText, notice->UITextNormal})
             if (text.empty() && id) text = textOf(scene.findById(id));
-        if (text.empty()) text = plain(notice->NotificationText);
+        if (text.empty()) text = plain(notice->shownText);
         for (const auto& wording : kVerdicts) {
             const auto at = text.find(wording.phrase);
             if (at == std::string::npos || at == 0) continue;
@@ -172,8 +172,8 @@ bool MeetingBehaviour::onPanel(const BotView& view, BotContext& c, engine::Scene
     if (screenSince_ < 0) screenSince_ = view.time;
     if (view.time - screenSince_ < BotTunables::readSeconds) return true;
     screenSince_ = -1;
-    auto* label = scene.find(std::string(N::timeTouch));
-    if (callMeant_ && textOf(label) == "Touch" && c.controls.press(std::string(N::susButton))) {
+    auto* label = scene.find(std::string(N::cooldownText));
+    if (callMeant_ && textOf(label) == "Touch" && c.controls.press(std::string(N::callButton))) {
         called_ = true;
         callMeant_ = false;
         return true;
@@ -224,7 +224,7 @@ bool MeetingBehaviour::goReport(const BotView& view, BotContext& c) {
 
 bool MeetingBehaviour::goCall(const BotView& view, BotContext& c, engine::Scene& scene) {
     if (called_ || !callAt_ || view.time < *callAt_) return false;
-    auto* point = scene.find(std::string(N::startSus));
+    auto* point = scene.find(std::string(N::emergencyPoint));
     if (!point) return false;
     const engine::Vec2 at = point->position().xy();
     if (engine::distance(*view.self, at) > BotTunables::callReach) {
@@ -255,7 +255,7 @@ int MeetingBehaviour::chooseSeat(const BotView& view, BotContext& c, engine::Sce
     int declaredSeat = 0, shooterSeat = 0, nearSeat = 0, markedSeat = 0;
     for (int n = 1; n <= 10; ++n) {
         auto* seat = screen.findChild(std::to_string(n));
-        auto* jelly = seat ? seat->findChild(std::string(N::votador)) : nullptr;
+        auto* jelly = seat ? seat->findChild(std::string(N::seatJelly)) : nullptr;
         if (!jelly || jelly->isBeingDestroyed()) continue;
         const std::string name = textOf(seat->findChild(std::string(N::seatName)));
         if (name.empty() || name == own) continue;
@@ -289,7 +289,7 @@ int MeetingBehaviour::chooseSeat(const BotView& view, BotContext& c, engine::Sce
 }
 
 void MeetingBehaviour::vote(const BotView& view, BotContext& c, engine::Scene& scene) {
-    auto* screen = scene.find(std::string(N::tps));
+    auto* screen = scene.find(std::string(N::voteScreen));
     if (!screen || screen->isBeingDestroyed()) return;
     if (screen->id() != votingScreen_) {
         votingScreen_ = screen->id();

@@ -15,7 +15,7 @@ namespace {
 void shownMicrobes(const engine::GameObject& o, std::vector<std::string>& out) {
     for (auto* child : o.children()) {
         if (!child->activeInHierarchy()) continue;
-        if (child->name().starts_with(tasks::Microbio::namePrefix)) {
+        if (child->name().starts_with(tasks::Microbe::namePrefix)) {
             // A tapped microbe vanishes at once, though it stays a moment before it is removed.
             auto* image = child->getComponent<engine::Image>();
             if (image && image->color.a > 0 && child->getComponent<engine::Button>())
@@ -27,7 +27,7 @@ void shownMicrobes(const engine::GameObject& o, std::vector<std::string>& out) {
 
 bool anyMicrobe(const engine::GameObject& o) {
     for (auto* child : o.children())
-        if (child->name().starts_with(tasks::Microbio::namePrefix) || anyMicrobe(*child)) return true;
+        if (child->name().starts_with(tasks::Microbe::namePrefix) || anyMicrobe(*child)) return true;
     return false;
 }
 }  // namespace

@@ -132,7 +132,7 @@ BotView Perception::look(session::GameSession& session) {
     v.self = self;
     if (auto* status = avatar->getComponent<core::AliveStatus>()) v.alive = status->isPlayerAliveNow();
 
-    float vision = core::CONSTANTS::values(client).distanceVisionActual;
+    float vision = core::MatchValues::values(client).currentVisionDistance;
     if (vision <= 0) vision = BotTunables::defaultVision;
     const auto enemies = in.enemies->all();
     v.avatarsShown = std::max(v.avatarsShown, 1 + static_cast<int>(enemies.size()));
@@ -166,8 +166,8 @@ BotView Perception::look(session::GameSession& session) {
 void Perception::readHacking(engine::Scene& scene, BotView& v) {
     using N = devices::HackingNames;
     // The warning and its pointer: the arrow or the cross shows where the repair spot is.
-    if (auto* o = scene.find(std::string(N::questPointer)))
-        if (auto* pointer = o->getComponent<devices::Window_QuestPointer>(); pointer && pointer->shown())
+    if (auto* o = scene.find(std::string(N::pointerScreen)))
+        if (auto* pointer = o->getComponent<devices::RepairPointer>(); pointer && pointer->shown())
             v.repairAt =
                 pointer->targetPosition.xy() - engine::Vec2{0, devices::HackingTunables::pointerLift};
     // The open tablet's purse line: "Tienes: ... N puntos".

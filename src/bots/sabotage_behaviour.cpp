@@ -23,8 +23,8 @@ bool SabotageBehaviour::step(const BotView& view, BotContext& c, bool someoneInS
         const int points = *view.tabletPoints;
         const bool teleport = points >= 2 && c.random.value() < BotTunables::teleportShare;
         bool done = false;
-        if (!view.repairAt && teleport) done = c.controls.press(std::string(N::averiaButton));
-        if (!view.repairAt && !done && points >= 1) done = c.controls.press(std::string(N::apagonButton));
+        if (!view.repairAt && teleport) done = c.controls.press(std::string(N::breakTeleportButton));
+        if (!view.repairAt && !done && points >= 1) done = c.controls.press(std::string(N::cutLightsButton));
         if (!done) c.controls.press(std::string(N::closeButton));
         // With nothing spent, the next try waits for the income.
         nextAt_ = view.time + (done ? c.random.range(static_cast<float>(BotTunables::sabotageAgainMin),

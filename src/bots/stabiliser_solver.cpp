@@ -7,7 +7,7 @@
 namespace jelly::bots {
 
 namespace {
-using Master = tasks::Estabilizador_Master;
+using Master = tasks::StabiliserGame;
 
 const engine::Image* imageUnder(const engine::GameObject& root, const std::string& name) {
     auto* o = root.findChild(name);

@@ -6,11 +6,11 @@
 namespace jelly::chat {
 
 // One drawn chat line: the parts the chat fills in when the line arrives.
-class NewChatMessage : public engine::Component {
+class ChatLine : public engine::Component {
   public:
     // The message and the writer's nickname (texts), the dead marker, the writer's colour swatch and the
     // line's background (images).
-    engine::ObjectId text = 0, textName = 0, Dead = 0, Player = 0, ChatBg = 0;
+    engine::ObjectId text = 0, textName = 0, deadMarker = 0, swatchId = 0, backgroundId = 0;
 };
 
 }  // namespace jelly::chat

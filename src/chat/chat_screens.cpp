@@ -72,7 +72,7 @@ ChatScreenIds ChatScreens::build(engine::Scene& scene, GameObject& chatObject, c
     ids.control = control.gameObject().id();
     ids.newMsg = marker.id();
     data.Chat = ids.control;
-    data.NewMsg = ids.newMsg;
+    data.newMessageMarker = ids.newMsg;
 
     // The panel, on the left where it covers no control; closed until the control opens it.
     auto& panel = ui.node(&chatObject, "ChatPanel", anchored({0, 0.5f}, kPanelCentre, kPanelSize));
@@ -114,14 +114,14 @@ ChatScreenIds ChatScreens::build(engine::Scene& scene, GameObject& chatObject, c
     clips.addClip({"Chat_Show", ChatTunables::panelClipSeconds, false, {}, {}});
     clips.addClip({"Chat_Hide", ChatTunables::panelClipSeconds, false, {}, {}});
     chatObject.addComponent<engine::SoundSource>();
-    auto& chat = chatObject.addComponent<Chat_INGAME>();
-    chat.tagObject = ids.panel;
-    chat.chatBG = ids.background;
-    chat.GchatText = ids.input;
+    auto& chat = chatObject.addComponent<MatchChat>();
+    chat.panelId = ids.panel;
+    chat.backgroundId = ids.background;
+    chat.inputId = ids.input;
     chat.send = ids.send;
-    chat.Content = ids.content;
+    chat.linesId = ids.content;
     chat.scrollRect = ids.scroll;
-    control.addListener([&chat] { chat.ChatButton(); });
+    control.addListener([&chat] { chat.toggleChat(); });
     chatObject.setActive(wasActive);
     return ids;
 }
@@ -137,7 +137,7 @@ NoticeListIds ChatScreens::buildNotices(engine::Scene& scene) {
     rows.content = &content;
     rows.rowHeight = ChatTunables::noticeRow;
     rows.verticalPosition = 1;
-    auto& list = root.addComponent<NotifationsHandGlobal>();
+    auto& list = root.addComponent<NoticeList>();
     list.content = content.id();
     // Over the top of the chat's line list, inside its edges: the chat column holds no seat or control.
     list.overChat = anchored({0, 0.5f},
@@ -153,7 +153,7 @@ ChatLineIds ChatScreens::line(engine::Scene& scene, GameObject* parent, bool min
     ChatLineIds ids;
     auto& root =
         ui.node(parent, mine ? "ChatLineMine" : "ChatLine", at({0, 0}, {488, ChatTunables::lineRow}));
-    auto& parts = root.addComponent<NewChatMessage>();
+    auto& parts = root.addComponent<ChatLine>();
     auto& bg = ui.panel(&root, "ChatBg", at({0, 0}, {472, ChatTunables::lineRow - 8}),
                         mine ? Theme::ownLine : Theme::fieldBack);
     bg.getComponent<engine::Image>()->raycastTarget = false;
@@ -169,12 +169,12 @@ ChatLineIds ChatScreens::line(engine::Scene& scene, GameObject* parent, bool min
     auto& dead =
         ui.boldText(&root, "Dead", anchored({1, 1}, {-52, -18}, {90, 24}), "DEAD", Size::tiny, Theme::danger);
     dead.gameObject().setActive(false);
-    parts.ChatBg = bg.id();
-    parts.Player = swatch.id();
+    parts.backgroundId = bg.id();
+    parts.swatchId = swatch.id();
     parts.textName = idOf(name);
     parts.text = idOf(text);
-    parts.Dead = idOf(dead);
-    ids = {root.id(), parts.ChatBg, parts.Player, parts.textName, parts.text, parts.Dead};
+    parts.deadMarker = idOf(dead);
+    ids = {root.id(), parts.backgroundId, parts.swatchId, parts.textName, parts.text, parts.deadMarker};
     return ids;
 }
 

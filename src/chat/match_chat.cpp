@@ -35,10 +35,10 @@ using realtime::Value;
 using realtime::ValueArray;
 
 struct ChatRegistry {
-    Chat_INGAME* chat = nullptr;
+    MatchChat* chat = nullptr;
 };
 
-Chat_INGAME*& slot(engine::Client& client) {
+MatchChat*& slot(engine::Client& client) {
     return client.state().get<ChatRegistry>().chat;
 }
 
@@ -52,14 +52,14 @@ bool blank(const std::string& text) {
 
 }  // namespace
 
-Chat_INGAME* Chat_INGAME::chat_INGAME(engine::Client& client) {
+MatchChat* MatchChat::current(engine::Client& client) {
     return slot(client);
 }
 
-void Chat_INGAME::awake() {
+void MatchChat::awake() {
     registration_.claim(client(), &slot, *this);
-    onMessage("HideChat", [this] { HideChat(); });
-    if (auto* b = sendButton()) b->addListener([this] { SendMessageClient(); });
+    onMessage("HideChat", [this] { closeChat(); });
+    if (auto* b = sendButton()) b->addListener([this] { sendTyped(); });
     // The field holds at most a line's worth of characters (its own limit counts bytes).
     if (auto* f = field())
         f->onValueChanged([f](const std::string& text) {
@@ -76,79 +76,79 @@ void Chat_INGAME::awake() {
         client(), *v, kCall, [this](const ValueArray& args, std::int32_t sender) { received(args, sender); });
 }
 
-void Chat_INGAME::onDestroy() {
+void MatchChat::onDestroy() {
     registration_.release();
 }
 
-void Chat_INGAME::update() {
-    if (client().input().keyUp(engine::Key::Return)) SendMessageClient();
+void MatchChat::update() {
+    if (client().input().keyUp(engine::Key::Return)) sendTyped();
 }
 
-session::NetworkView* Chat_INGAME::view() const {
+session::NetworkView* MatchChat::view() const {
     return gameObject().getComponent<session::NetworkView>();
 }
 
-engine::InputField* Chat_INGAME::field() const {
-    auto* o = GchatText ? scene().findById(GchatText) : nullptr;
+engine::InputField* MatchChat::field() const {
+    auto* o = inputId ? scene().findById(inputId) : nullptr;
     return o ? o->getComponent<engine::InputField>() : nullptr;
 }
 
-engine::Button* Chat_INGAME::sendButton() const {
+engine::Button* MatchChat::sendButton() const {
     auto* o = send ? scene().findById(send) : nullptr;
     return o ? o->getComponent<engine::Button>() : nullptr;
 }
 
-bool Chat_INGAME::isOpen() const {
-    auto* panel = tagObject ? scene().findById(tagObject) : nullptr;
+bool MatchChat::isOpen() const {
+    auto* panel = panelId ? scene().findById(panelId) : nullptr;
     return panel && panel->activeSelf();
 }
 
-void Chat_INGAME::setShown(engine::ObjectId id, bool shown) {
+void MatchChat::setShown(engine::ObjectId id, bool shown) {
     if (auto* o = id ? scene().findById(id) : nullptr) o->setActive(shown);
 }
 
-void Chat_INGAME::markUnread(bool shown) {
-    if (auto* gd = core::GameData::statics(client()).gameData) setShown(gd->NewMsg, shown);
+void MatchChat::markUnread(bool shown) {
+    if (auto* gd = core::GameData::statics(client()).gameData) setShown(gd->newMessageMarker, shown);
 }
 
-void Chat_INGAME::playClip(const char* clip) {
+void MatchChat::playClip(const char* clip) {
     if (auto* clips = gameObject().getComponent<engine::ClipPlayer>())
         if (clips->hasClip(clip)) clips->play(clip);
 }
 
-void Chat_INGAME::ChatButton() {
+void MatchChat::toggleChat() {
     if (auto* clips = gameObject().getComponent<engine::ClipPlayer>(); clips && clips->isPlaying()) return;
     if (isOpen())
-        HideChat();
+        closeChat();
     else
-        ShowChat();
+        openChat();
 }
 
-void Chat_INGAME::ShowChat() {
+void MatchChat::openChat() {
     if (isOpen()) return;
     markUnread(false);
-    if (auto* bg = chatBG ? scene().findById(chatBG) : nullptr)
+    if (auto* bg = backgroundId ? scene().findById(backgroundId) : nullptr)
         if (auto* image = bg->getComponent<engine::Image>()) image->setEnabled(true);
-    setShown(GchatText, true);
-    setShown(tagObject, true);
+    setShown(inputId, true);
+    setShown(panelId, true);
     if (auto* b = sendButton()) b->setEnabled(true);
     // A player at a keyboard types at once.
     if (auto* f = field()) f->focused = true;
     playClip(kShowClip);
 }
 
-void Chat_INGAME::HideChat() {
+void MatchChat::closeChat() {
     if (!isOpen()) return;
-    if (auto* bg = chatBG ? scene().findById(chatBG) : nullptr)
+    if (auto* bg = backgroundId ? scene().findById(backgroundId) : nullptr)
         if (auto* image = bg->getComponent<engine::Image>()) image->setEnabled(false);
     if (auto* f = field()) f->focused = false;
-    setShown(GchatText, false);
-    setShown(tagObject, false);
+    setShown(inputId, false);
+    setShown(panelId, false);
     if (auto* b = sendButton()) b->setEnabled(false);
     playClip(kHideClip);
 }
 
-std::int32_t Chat_INGAME::localAvatarId() const {
+std::int32_t MatchChat::localAvatarId() const {
     auto* session = session::GameSession::of(client());
     if (!session) return 0;
     const std::int32_t me = session->network().localActor();
@@ -158,14 +158,14 @@ std::int32_t Chat_INGAME::localAvatarId() const {
     return found;
 }
 
-bool Chat_INGAME::avatarAlive(std::int32_t viewId) const {
+bool MatchChat::avatarAlive(std::int32_t viewId) const {
     auto* session = session::GameSession::of(client());
     auto* v = session && viewId ? session->view(viewId) : nullptr;
     auto* status = v ? v->gameObject().getComponent<core::AliveStatus>() : nullptr;
     return !status || status->isPlayerAliveNow();
 }
 
-std::vector<std::int32_t> Chat_INGAME::deadActors() const {
+std::vector<std::int32_t> MatchChat::deadActors() const {
     std::vector<std::int32_t> out;
     auto* session = session::GameSession::of(client());
     if (!session) return out;
@@ -181,26 +181,26 @@ std::vector<std::int32_t> Chat_INGAME::deadActors() const {
     return out;
 }
 
-engine::Routine Chat_INGAME::clearLimit() {
+engine::Routine MatchChat::clearLimit() {
     co_await engine::wait(ChatTunables::blockSeconds);
-    timeLimitChat = false;
+    sendBlocked = false;
 }
 
-void Chat_INGAME::SendMessageClient() {
-    if (!pView) pView = localAvatarId();
-    ++chatCounter;
+void MatchChat::sendTyped() {
+    if (!avatarViewId) avatarViewId = localAvatarId();
+    ++attemptCount;
     auto* b = sendButton();
-    if (timeLimitChat || !b || !b->enabled()) return;
-    if (chatCounter > ChatTunables::attemptsBeforeBlock) {
-        timeLimitChat = true;
-        chatCounter = 0;
+    if (sendBlocked || !b || !b->enabled()) return;
+    if (attemptCount > ChatTunables::attemptsBeforeBlock) {
+        sendBlocked = true;
+        attemptCount = 0;
         startRoutine(clearLimit());
     }
     auto* f = field();
     if (!f) return;
     if (!blank(f->text())) {
         const std::string line = cutToCharacters(f->text(), ChatTunables::maxLineCharacters);
-        const bool alive = avatarAlive(pView);
+        const bool alive = avatarAlive(avatarViewId);
         auto* session = session::GameSession::of(client());
         const std::int32_t me = session ? session->network().localActor() : 0;
         const ValueArray args{Value(me), Value(line), Value(alive)};
@@ -211,7 +211,7 @@ void Chat_INGAME::SendMessageClient() {
             else
                 v->rpcTo(kCall, deadActors(), args);
         } else {
-            SendChat(me, line, alive);
+            receiveLine(me, line, alive);
         }
     }
     f->setText("");
@@ -219,7 +219,7 @@ void Chat_INGAME::SendMessageClient() {
     if (isOpen()) f->focused = true;
 }
 
-void Chat_INGAME::received(const ValueArray& args, std::int32_t) {
+void MatchChat::received(const ValueArray& args, std::int32_t) {
     const auto* who = args.size() == 3 ? args[0].get<std::int32_t>() : nullptr;
     const auto* text = args.size() == 3 ? args[1].get<std::string>() : nullptr;
     const auto* alive = args.size() == 3 ? args[2].get<bool>() : nullptr;
@@ -230,10 +230,10 @@ void Chat_INGAME::received(const ValueArray& args, std::int32_t) {
                                Value(args).toString().substr(0, 80));
         return;
     }
-    SendChat(*who, *text, *alive);
+    receiveLine(*who, *text, *alive);
 }
 
-void Chat_INGAME::SendChat(std::int32_t sender, const std::string& message, bool isAlive) {
+void MatchChat::receiveLine(std::int32_t sender, const std::string& message, bool isAlive) {
     const std::int32_t mine = localAvatarId();
     if (mine && !isAlive && avatarAlive(mine)) {
         ++counters_.hiddenFromLiving;
@@ -245,19 +245,19 @@ void Chat_INGAME::SendChat(std::int32_t sender, const std::string& message, bool
     core::MatchEvents::of(client()).chatLineDrawn.emit({sender, isAlive});
 }
 
-void Chat_INGAME::drawLine(std::int32_t sender, const std::string& message, bool isAlive) {
+void MatchChat::drawLine(std::int32_t sender, const std::string& message, bool isAlive) {
     auto* session = session::GameSession::of(client());
     const std::int32_t me = session ? session->network().localActor() : 0;
     const bool own = sender == me;
-    auto* content = Content ? scene().findById(Content) : nullptr;
-    auto* line = content ? scene().instantiate(own ? prefabChatMine : prefabChat, {}, 0, content) : nullptr;
-    auto* parts = line ? line->getComponent<NewChatMessage>() : nullptr;
+    auto* content = linesId ? scene().findById(linesId) : nullptr;
+    auto* line = content ? scene().instantiate(own ? ownLineTemplate : lineTemplate, {}, 0, content) : nullptr;
+    auto* parts = line ? line->getComponent<ChatLine>() : nullptr;
     if (!parts) {
-        client().log().warning("No chat line template \"" + (own ? prefabChatMine : prefabChat) + "\"");
+        client().log().warning("No chat line template \"" + (own ? ownLineTemplate : lineTemplate) + "\"");
         return;
     }
     if (auto* noti = gameObject().getComponent<engine::SoundSource>())
-        noti->playOneShot(own ? SendChatAudio : ReceiveChatAudio);
+        noti->playOneShot(own ? sendSound : receiveSound);
     auto textOf = [&](engine::ObjectId id) -> engine::Text* {
         auto* o = id ? scene().findById(id) : nullptr;
         return o ? o->getComponent<engine::Text>() : nullptr;
@@ -272,9 +272,9 @@ void Chat_INGAME::drawLine(std::int32_t sender, const std::string& message, bool
     auto* name = textOf(parts->textName);
     if (name) name->text = engine::Text::literal(writer ? writer->nickname : std::string());
     if (writer) {
-        if (auto* swatch = parts->Player ? scene().findById(parts->Player) : nullptr)
+        if (auto* swatch = parts->swatchId ? scene().findById(parts->swatchId) : nullptr)
             if (auto colour = protocol::intProperty(*writer, protocol::PlayerKeys::MyColor))
-                appearance::MatrixGlobalAdd::AddMatrix(client(), *colour, *swatch);
+                appearance::PortraitTint::tintPortrait(client(), *colour, *swatch);
         const auto role = protocol::intProperty(*writer, protocol::PlayerKeys::MyRole);
         const auto* local = session->network().localPlayer();
         const auto myRole =
@@ -284,8 +284,8 @@ void Chat_INGAME::drawLine(std::int32_t sender, const std::string& message, bool
             name->color = ChatTunables::deserterName;
     }
     if (!isAlive) {
-        setShown(parts->Dead, true);
-        for (auto id : {parts->Player, parts->ChatBg})
+        setShown(parts->deadMarker, true);
+        for (auto id : {parts->swatchId, parts->backgroundId})
             if (auto* image = imageOf(id)) image->color.a = ChatTunables::deadOpacity;
     }
     // The view runs to the newest line, at the bottom.
@@ -293,12 +293,12 @@ void Chat_INGAME::drawLine(std::int32_t sender, const std::string& message, bool
         if (auto* scroll = sv->getComponent<engine::ScrollView>()) scroll->scrollTo(0);
 }
 
-std::size_t Chat_INGAME::characters(const std::string& text) {
+std::size_t MatchChat::characters(const std::string& text) {
     return static_cast<std::size_t>(std::count_if(
         text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
-std::string Chat_INGAME::cutToCharacters(const std::string& text, std::size_t n) {
+std::string MatchChat::cutToCharacters(const std::string& text, std::size_t n) {
     std::size_t seen = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;

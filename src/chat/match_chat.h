@@ -30,23 +30,23 @@ struct ChatCounters {
 
 // The match's chat on the networked object with id 1: the panel that opens and closes, the send limit, and
 // the lines every client draws with the writer's name, colour and, for the dead, the dead marker.
-class Chat_INGAME : public engine::Component {
+class MatchChat : public engine::Component {
   public:
     void awake() override;
     void update() override;
     void onDestroy() override;
 
     // The client's current chat, or nullptr.
-    static Chat_INGAME* chat_INGAME(engine::Client& client);
+    static MatchChat* current(engine::Client& client);
 
     // The chat control: opens or closes the panel unless its clip is playing.
-    void ChatButton();
-    void ShowChat();
-    void HideChat();
+    void toggleChat();
+    void openChat();
+    void closeChat();
     // The send control and the release of the Return key.
-    void SendMessageClient();
+    void sendTyped();
     // A received line: drawn unless this client's living player must not see it.
-    void SendChat(std::int32_t sender, const std::string& message, bool isAlive);
+    void receiveLine(std::int32_t sender, const std::string& message, bool isAlive);
 
     bool isOpen() const;
     // The input field; nullptr when the scene has none.
@@ -59,14 +59,14 @@ class Chat_INGAME : public engine::Component {
 
     // Scene parts (set by the chat's screen): the panel with the "Chat" tag, its background, the input
     // field's object, the send control, the line container and its scroll view.
-    engine::ObjectId tagObject = 0, chatBG = 0, GchatText = 0, send = 0, Content = 0, scrollRect = 0;
-    std::string prefabChat{"ChatLine"}, prefabChatMine{"ChatLineMine"};
-    std::string SendChatAudio{"chat_send"}, ReceiveChatAudio{"chat_receive"};
+    engine::ObjectId panelId = 0, backgroundId = 0, inputId = 0, send = 0, linesId = 0, scrollRect = 0;
+    std::string lineTemplate{"ChatLine"}, ownLineTemplate{"ChatLineMine"};
+    std::string sendSound{"chat_send"}, receiveSound{"chat_receive"};
 
-    bool timeLimitChat = false;
-    int chatCounter = 0;
+    bool sendBlocked = false;
+    int attemptCount = 0;
     // The local avatar's networked object id, looked up on the first send.
-    std::int32_t pView = 0;
+    std::int32_t avatarViewId = 0;
 
   private:
     engine::Routine clearLimit();
@@ -84,7 +84,7 @@ class Chat_INGAME : public engine::Component {
     void markUnread(bool shown);
 
     ChatCounters counters_;
-    engine::SceneSingleton<Chat_INGAME> registration_;
+    engine::SceneSingleton<MatchChat> registration_;
 };
 
 }  // namespace jelly::chat

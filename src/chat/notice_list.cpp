@@ -11,10 +11,10 @@ namespace jelly::chat {
 namespace {
 
 struct NoticesRegistry {
-    NotifationsHandGlobal* list = nullptr;
+    NoticeList* list = nullptr;
 };
 
-NotifationsHandGlobal*& slot(engine::Client& client) {
+NoticeList*& slot(engine::Client& client) {
     return client.state().get<NoticesRegistry>().list;
 }
 
@@ -26,19 +26,19 @@ void put(engine::RectTransform& rt, const engine::Place& place) {
 
 }  // namespace
 
-void NotifationsHandGlobal::awake() {
+void NoticeList::awake() {
     registration_.claim(client(), &slot, *this);
     // The game raises its notices as a match event wherever they happen; this list shows them.
     raised_ = core::MatchEvents::of(client()).noticeRaised.subscribe(
         [this](const core::NoticeRaised& e) { show(e.text, e.playerNumber); });
 }
 
-void NotifationsHandGlobal::onDestroy() {
+void NoticeList::onDestroy() {
     raised_ = {};
     registration_.release();
 }
 
-void NotifationsHandGlobal::stackOverChat(bool over) {
+void NoticeList::stackOverChat(bool over) {
     auto* rt = gameObject().getComponent<engine::RectTransform>();
     if (!rt || !overChat || over == home_.has_value()) return;
     if (over) {
@@ -50,25 +50,25 @@ void NotifationsHandGlobal::stackOverChat(bool over) {
     }
 }
 
-NotifationsHandGlobal* NotifationsHandGlobal::NHD(engine::Client& client) {
+NoticeList* NoticeList::current(engine::Client& client) {
     return slot(client);
 }
 
-void NotifationsHandGlobal::CallNotification(engine::Client& client, const std::string& noti, int actorN) {
-    if (auto* list = NHD(client)) list->show(noti, actorN);
+void NoticeList::notify(engine::Client& client, const std::string& noti, int actorN) {
+    if (auto* list = current(client)) list->show(noti, actorN);
 }
 
-void NotifationsHandGlobal::show(const std::string& noti, int actorN) {
+void NoticeList::show(const std::string& noti, int actorN) {
     auto* holder = content ? scene().findById(content) : nullptr;
-    auto* notice = holder ? scene().instantiate(notificationPrefab, {}, 0, holder) : nullptr;
+    auto* notice = holder ? scene().instantiate(noticeTemplate, {}, 0, holder) : nullptr;
     auto* handler = notice ? notice->getComponent<NotificationHandler>() : nullptr;
     if (!handler) {
-        client().log().warning("No notice template \"" + notificationPrefab + "\"; notice \"" + noti +
+        client().log().warning("No notice template \"" + noticeTemplate + "\"; notice \"" + noti +
                                "\" not shown");
         return;
     }
     handler->actorNumber = actorN;
-    handler->NotificationText = noti;
+    handler->shownText = noti;
     notice->setActive(true);
 }
 

@@ -15,22 +15,22 @@ class Client;
 
 namespace jelly::chat {
 
-// The match screen's list of notices: any code raises one through CallNotification (or the match event for
+// The match screen's list of notices: any code raises one through notify (or the match event for
 // notices), and the list stacks them at the screen's edge.
-class NotifationsHandGlobal : public engine::Component {
+class NoticeList : public engine::Component {
   public:
     void awake() override;
     void onDestroy() override;
 
     // Shows a notice with the face of player actorN (-1 for none) on the client's current match screen;
     // nothing when the client has no list of notices.
-    static void CallNotification(engine::Client& client, const std::string& noti, int actorN);
+    static void notify(engine::Client& client, const std::string& noti, int actorN);
     // The client's current list, or nullptr.
-    static NotifationsHandGlobal* NHD(engine::Client& client);
+    static NoticeList* current(engine::Client& client);
 
     // The container that holds the notice lines, and the notice template.
     engine::ObjectId content = 0;
-    std::string notificationPrefab{"Notification"};
+    std::string noticeTemplate{"Notification"};
     // The list's place over the chat column, for screens whose seats fill its own corner; none: it stays.
     std::optional<engine::Place> overChat;
 
@@ -43,7 +43,7 @@ class NotifationsHandGlobal : public engine::Component {
     core::Subscription raised_;
     // Where the list stood before it moved over the chat; set while it is there.
     std::optional<engine::Place> home_;
-    engine::SceneSingleton<NotifationsHandGlobal> registration_;
+    engine::SceneSingleton<NoticeList> registration_;
 };
 
 }  // namespace jelly::chat

@@ -21,7 +21,7 @@ constexpr const char* kEnd = "CompleteAnim";
 }  // namespace
 
 void NotificationHandler::awake() {
-    onMessage(kEnd, [this] { CompleteAnim(); });
+    onMessage(kEnd, [this] { animationEnded(); });
 }
 
 void NotificationHandler::start() {
@@ -37,12 +37,12 @@ void NotificationHandler::start() {
     if (face)
         if (auto* head = Head ? scene().findById(Head) : nullptr)
             if (auto colour = protocol::intProperty(*p, protocol::PlayerKeys::MyColor))
-                appearance::MatrixGlobalAdd::AddMatrix(client(), *colour, *head);
+                appearance::PortraitTint::tintPortrait(client(), *colour, *head);
     for (auto id : {UIText, UITextNormal})
         if (auto* o = id ? scene().findById(id) : nullptr)
-            if (auto* t = o->getComponent<engine::Text>()) t->text = NotificationText;
+            if (auto* t = o->getComponent<engine::Text>()) t->text = shownText;
     if (auto* clips = gameObject().getComponent<engine::ClipPlayer>()) clips->play("Notification");
-    core::MatchEvents::of(client()).noticeShown.emit({NotificationText, face ? actorNumber : -1});
+    core::MatchEvents::of(client()).noticeShown.emit({shownText, face ? actorNumber : -1});
 }
 
 void NotificationHandler::update() {
@@ -78,7 +78,7 @@ void NotificationHandler::fade(float alpha) {
     }
 }
 
-void NotificationHandler::CompleteAnim() {
+void NotificationHandler::animationEnded() {
     scene().destroy(gameObject());
 }
 

@@ -17,11 +17,11 @@ class NotificationHandler : public engine::Component {
     void update() override;
 
     // The end event of the notice's animation: the notice goes.
-    void CompleteAnim();
+    void animationEnded();
 
     // The player whose face the notice shows; -1 for none.
     int actorNumber = -1;
-    std::string NotificationText;
+    std::string shownText;
     // The plain variant and its text; the face variant, its face and its text.
     engine::ObjectId Normal = 0, UITextNormal = 0, Ico = 0, Head = 0, UIText = 0;
 

@@ -119,8 +119,8 @@ void buildStations(Scene& s, const MapData& m) {
     auto& root = make(s, "Stations");
     for (const auto& st : m.stations)
         buildStation(s, root, st.tag + std::to_string(st.sub), st.tag, st.taskId, st.sub, st.at, false);
-    buildRepair(s, root, "Fusibles", core::SpecialTaskIds::ElectricityRepair, m.fusibles);
-    buildRepair(s, root, "tptask", core::SpecialTaskIds::TeleportRepair, m.tptask);
+    buildRepair(s, root, "Fusibles", core::SpecialTaskIds::ElectricityRepair, m.electricityRepairPoint);
+    buildRepair(s, root, "tptask", core::SpecialTaskIds::TeleportRepair, m.teleportRepairPoint);
     buildStation(s, root, "PreRoundStation", "Untagged", core::SpecialTaskIds::PreRound, 1, m.preRoundStation,
                  true);
     buildStation(s, root, "CameraStation", "Untagged", core::SpecialTaskIds::SecurityCameras, 1,
@@ -186,7 +186,7 @@ void buildMinimap(Scene& s, const MapData& m, core::GameData& data) {
     const auto ids = devices::DeviceTemplates::buildSmallMap(s, layoutOf(m));
     data.playerInMap = ids.playerInMap;
     data.map2dEnd = ids.map2dEnd;
-    data.MINIMAP = ids.root;
+    data.minimapScreen = ids.root;
     devices::DeviceInstall::mapButton(s);
 }
 
@@ -210,13 +210,13 @@ void GameScene::build(Scene& s, const MapData& m, core::MatchNetwork* network) {
     buildDevices(s, m);
     buildMeeting(s, m);
 
-    // The chat component's object answers "HideChat" (the closing of every screen reaches it by its tag).
+    // The chat component's object answers "closeChat" (the closing of every screen reaches it by its tag).
     auto& chat = networked(s, SceneNames::chat, protocol::ViewIds::Chat);
     chat.setTag(std::string(core::ScreenTags::ChatFull));
     networked(s, SceneNames::votingScreen, protocol::ViewIds::VotingScreen);
     auto& bar = networked(s, SceneNames::progressBar, protocol::ViewIds::ProgressBar);
     auto& winLose = make(s, "WIN_LOSE");
-    make(s, SceneNames::dataRoom).addComponent<lobby::DataRoom>();
+    make(s, SceneNames::dataRoom).addComponent<lobby::RoomRulesSync>();
 
     // Built under an inactive holder and moved out once its fields are set, so that its awake runs then and
     // sees the finished scene (an object created active has had its awake already).
@@ -225,24 +225,24 @@ void GameScene::build(Scene& s, const MapData& m, core::MatchNetwork* network) {
     // The manager wakes after the match state (it reads it), from a holder of its own.
     auto& managerHolder = hidden(s, "ManagerSetup");
     auto& manager =
-        make(s, SceneNames::networkManager, &managerHolder).addComponent<core::NetworkManagerGame>();
+        make(s, SceneNames::networkManager, &managerHolder).addComponent<core::MatchManager>();
     auto& data = events.addComponent<core::GameData>(network ? network : &manager);
-    events.addComponent<core::CONSTANTS>();
-    for (auto name : kTaskTemplates) data.prefabsTask.emplace_back(name);
-    data._progressBar = bar.id();
-    data._win_lose = winLose.id();
-    data._CamDetective = hidden(s, "CamDetective").id();
-    data._FOV_CAMERAS = hidden(s, "FOV_CAMERAS").id();
+    events.addComponent<core::MatchValues>();
+    for (auto name : kTaskTemplates) data.taskTemplates.emplace_back(name);
+    data.progressBar = bar.id();
+    data.roundEndObject = winLose.id();
+    data.detectiveCamera = hidden(s, "CamDetective").id();
+    data.cameraVision = hidden(s, "FOV_CAMERAS").id();
     auto& views = hidden(s, "SEC_CAMERAS");
     devices::DeviceInstall::cameraViews(s, views, layoutOf(m));
-    data._SEC_CAMERAS = views.id();
-    data.prefabFullMap = std::string(devices::DeviceNames::fullMapTemplate);
-    data._dieEffect = std::string(devices::DeviceNames::teleportEffect);
-    data._testPlayerPrefab = std::string(devices::ScannerNames::rowTemplate);
-    data._CameraSet = hidden(s, "CameraSet").id();
+    data.securityCameraScreen = views.id();
+    data.fullMapTemplate = std::string(devices::DeviceNames::fullMapTemplate);
+    data.dieEffect = std::string(devices::DeviceNames::teleportEffect);
+    data.testPlayerPrefab = std::string(devices::ScannerNames::rowTemplate);
+    data.cameraSet = hidden(s, "CameraSet").id();
     data.fov = make(s, "FieldOfView").id();
-    data.Darkness = make(s, "DarknessOverlay").id();
-    data.FOVDEAD = hidden(s, "FOVDEAD").id();
+    data.darknessCover = make(s, "DarknessOverlay").id();
+    data.ghostVision = hidden(s, "FOVDEAD").id();
     buildMinimap(s, m, data);
     MatchScreens::build(s, data, manager);
     events.setParent(nullptr);

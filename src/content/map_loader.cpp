@@ -102,8 +102,8 @@ void readMap(MapReader& r, const Json& root, MapData& m) {
     r.pointAt(root, "camReportPos", "", m.camReportPos);
     r.pointAt(root, "meetingTable", "", m.meetingTable);
     readStations(r, root, m);
-    r.pointAt(root, "fusibles", "", m.fusibles);
-    r.pointAt(root, "tptask", "", m.tptask);
+    r.pointAt(root, "fusibles", "", m.electricityRepairPoint);
+    r.pointAt(root, "tptask", "", m.teleportRepairPoint);
     r.pointAt(root, "preRoundStation", "", m.preRoundStation);
     r.pointAt(root, "cameraStation", "", m.cameraStation);
     r.pointAt(root, "emergency", "", m.emergency);

@@ -100,8 +100,8 @@ void MapValidator::check(const MapData& m, MapReader& r) {
                              std::to_string(m.spawns.size()));
     for (size_t i = 0; i < m.spawns.size(); ++i) reachable(m, r, at("spawns", i), m.spawns[i]);
     checkStations(m, r);
-    reachable(m, r, "fusibles", m.fusibles);
-    reachable(m, r, "tptask", m.tptask);
+    reachable(m, r, "fusibles", m.electricityRepairPoint);
+    reachable(m, r, "tptask", m.teleportRepairPoint);
     reachable(m, r, "preRoundStation", m.preRoundStation);
     reachable(m, r, "cameraStation", m.cameraStation);
     // The emergency point's area lies over the meeting table; avatars reach it at the table's edge.

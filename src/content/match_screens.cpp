@@ -76,11 +76,11 @@ PhoneScreen phone(const engine::ScreenBuilder& ui) {
     auto& button = ui.imageButton(&root, "StartGameButton", at({0, -14}, {200, 84}), "button", Theme::go);
     button.interactable = false;
     auto& start = button.gameObject();
-    start.addComponent<core::StartGameButtonScript>();
+    start.addComponent<core::StartGameButton>();
     Scene* scene = &ui.scene();
     button.addListener([scene] {
-        if (auto* mgr = scene->client().state().get<core::MatchRegistry>().networkManagerGame)
-            mgr->OwnerStart();
+        if (auto* mgr = scene->client().state().get<core::MatchRegistry>().matchManager)
+            mgr->hostStart();
     });
     auto& caption = ui.boldText(&start, "StartGameButtonText", at({0, 0}, {200, 60}), "START", Size::large);
     return {root.id(), idOf(title), start.id(), idOf(caption)};
@@ -101,11 +101,11 @@ engine::ObjectId roomButton(const engine::ScreenBuilder& ui, GameObject& control
     auto& button = ui.imageButton(&controls, "RoomInfoSettingsButton", at({0, 180}, Theme::roleControl),
                                   "button", Theme::hudControl);
     auto& o = button.gameObject();
-    auto& opener = o.addComponent<lobby::roomInfoBtn>();
+    auto& opener = o.addComponent<lobby::RoomInfoButton>();
     // The host's public flag is written from the start of the waiting room, not only while the window is
     // open: joining from the room list asks for it in the form the switch writes.
-    o.addComponent<lobby::toogle_publicroom>();
-    button.addListener([&opener] { opener.OpenRoomData(); });
+    o.addComponent<lobby::PublicRoomSwitch>();
+    button.addListener([&opener] { opener.openWindow(); });
     ui.boldText(&o, "RoomInfoSettingsButtonText", at({0, 14}, {140, 30}), "ROOM", Size::caption);
     ui.boldText(&o, "RoomInfoSettingsButtonCode", at({0, -14}, {140, 30}), "", Size::small, Theme::highlight)
         .gameObject()
@@ -123,7 +123,7 @@ engine::ObjectId roleCard(const engine::ScreenBuilder& ui, std::string_view name
 
 }  // namespace
 
-MatchScreenIds MatchScreens::build(Scene& s, core::GameData& data, core::NetworkManagerGame& manager) {
+MatchScreenIds MatchScreens::build(Scene& s, core::GameData& data, core::MatchManager& manager) {
     const engine::ScreenBuilder ui(s);
     MatchScreenIds ids;
     manager.gameObject().addComponent<engine::SoundSource>();
@@ -132,21 +132,21 @@ MatchScreenIds MatchScreens::build(Scene& s, core::GameData& data, core::Network
     auto& controls = ui.node(nullptr, "RoleControls", anchored({1, 0}, {-120, 330}, {200, 300}));
     ids.roleControls = controls.id();
     kills::buildKillControls(s, data, &controls);
-    data.CCTVGameObject = roleControl(ui, controls, "CCTVGameObject", {0, 20}, "SCAN");
-    data.SearchGameObject = roleControl(ui, controls, "SearchGameObject", {0, -60}, "USE");
-    data._UIHackBtn = roleControl(ui, controls, "UIHackBtn", {0, -140}, "HACK");
-    data.RoomInfoSettingsButton = roomButton(ui, controls);
+    data.scanControl = roleControl(ui, controls, "CCTVGameObject", {0, 20}, "SCAN");
+    data.useControl = roleControl(ui, controls, "SearchGameObject", {0, -60}, "USE");
+    data.hackControl = roleControl(ui, controls, "UIHackBtn", {0, -140}, "HACK");
+    data.roomInfoSettingsButton = roomButton(ui, controls);
 
     // The waiting room's two information panels, top left; the first carries the room code, large enough to
     // read out to a friend.
     auto& unstarted = ui.node(nullptr, "UI_Unstarted", anchored({0, 1}, {180, -130}, {320, 240}));
-    auto& roomDatas = ui.panel(&unstarted, "RoomDatas", at({0, 60}, {300, 110}), Theme::hudPanel);
-    clips(roomDatas, {"hide_public_data", "show_user_data"});
-    auto& roomText = ui.boldText(&roomDatas, "RoomDatasText", at({0, 27}, {280, 40}), "WAITING FOR PLAYERS",
+    auto& roomData = ui.panel(&unstarted, "RoomDatas", at({0, 60}, {300, 110}), Theme::hudPanel);
+    clips(roomData, {"hide_public_data", "show_user_data"});
+    auto& roomText = ui.boldText(&roomData, "RoomDatasText", at({0, 27}, {280, 40}), "WAITING FOR PLAYERS",
                                  Size::caption);
-    ui.text(&roomDatas, "RoomCodeCaption", at({-95, -22}, {100, 40}),
+    ui.text(&roomData, "RoomCodeCaption", at({-95, -22}, {100, 40}),
             s.client().localization().pick("CODE", "CÓDIGO"), Size::caption, Theme::mutedInk);
-    ui.boldText(&roomDatas, "RoomCode", at({40, -22}, {200, 56}), "", Size::subtitle, Theme::highlight)
+    ui.boldText(&roomData, "RoomCode", at({40, -22}, {200, 56}), "", Size::subtitle, Theme::highlight)
         .gameObject()
         .addComponent<lobby::RoomNameUpdate>();
     auto& players = ui.panel(&unstarted, "Players", at({0, -65}, {300, 110}), Theme::hudPanel);
@@ -165,8 +165,8 @@ MatchScreenIds MatchScreens::build(Scene& s, core::GameData& data, core::Network
             scene->instantiate(appearance::CustomizeWindow::templateName);
     });
     ids.unstarted = unstarted.id();
-    ids.roomDatas = roomDatas.id();
-    ids.roomDatasText = idOf(roomText);
+    ids.roomData = roomData.id();
+    ids.roomDataText = idOf(roomText);
     ids.players = players.id();
     ids.playersInfo = counter.label;
 
@@ -190,12 +190,12 @@ MatchScreenIds MatchScreens::build(Scene& s, core::GameData& data, core::Network
     ids.initialDoor = door.id();
 
     // The start screen: over everything while it runs.
-    auto& startings = ui.node(nullptr, "Startings", at({0, 0}, {1280, 720}));
-    startings.getComponent<engine::RectTransform>()->drawOrder = 50;
-    startings.setTag(std::string(core::ScreenTags::Starting));
-    startings.setActive(false);
-    auto& spawnNumber = ui.node(&startings, "spawnNumber", at({0, 60}, {200, 200}));
-    auto& vs = ui.image(&startings, "Versus", at({0, 0}, {1280, 720}), "versus", Theme::versus);
+    auto& startScreen = ui.node(nullptr, "Startings", at({0, 0}, {1280, 720}));
+    startScreen.getComponent<engine::RectTransform>()->drawOrder = 50;
+    startScreen.setTag(std::string(core::ScreenTags::StartSequence));
+    startScreen.setActive(false);
+    auto& spawnNumber = ui.node(&startScreen, "spawnNumber", at({0, 60}, {200, 200}));
+    auto& vs = ui.image(&startScreen, "Versus", at({0, 0}, {1280, 720}), "versus", Theme::versus);
     auto& versusClip = vs.addComponent<engine::ClipPlayer>();
     versusClip.addClip({"Versus",
                         core::CoreTunables::versusLength,
@@ -203,7 +203,7 @@ MatchScreenIds MatchScreens::build(Scene& s, core::GameData& data, core::Network
                         {{core::CoreTunables::versusSwipe1, "swipe_1_Sound"},
                          {core::CoreTunables::versusSwipe2, "swipe_2_Sound"}},
                         "OnVersusComplete"});
-    auto& desertors =
+    auto& deserters =
         ui.boldText(&vs, "desertors", at({-330, -230}, {320, 60}), "", Size::large, Theme::deserterInk);
     auto& detective =
         ui.boldText(&vs, "detective", at({0, -230}, {320, 60}), "", Size::large, Theme::detectiveInk);
@@ -213,48 +213,48 @@ MatchScreenIds MatchScreens::build(Scene& s, core::GameData& data, core::Network
     const auto cardIno = roleCard(ui, "choose_innocent", vs, "INNOCENT", Theme::innocentCard);
     vs.setActive(false);
 
-    auto& myRole = s.createObject("MyRole").addComponent<core::MyRole>();
+    auto& roleAssigner = s.createObject("MyRole").addComponent<core::RoleAssigner>();
 
-    auto& starting = startings.addComponent<core::Starting>();
-    starting.numbersPrefab = std::string(SceneNames::counterNumber);
-    for (int k = 1; k <= 9; ++k) starting.numbersSprite.push_back("number_" + std::to_string(k));
-    starting.spawnNumber = spawnNumber.id();
-    starting.PhoneAnimation = phonePanel.id();
-    starting.RoomDatas = roomDatas.id();
-    starting.Players = players.id();
-    starting.vs = vs.id();
-    starting.VersusAnimation = vs.id();
-    starting.InitialDoor = door.id();
-    starting.audioSource = manager.gameObject().id();
-    starting.suspense = "suspense";
-    starting.desertors = idOf(desertors);
-    starting.detective = idOf(detective);
-    starting.innocents = idOf(innocents);
-    starting.choose_desertor = cardDes;
-    starting.choose_detective = cardDet;
-    starting.choose_innocent = cardIno;
-    starting.UI_Unstarted = unstarted.id();
-    starting.MINI_MAPA = data.MINIMAP;
-    starting.progressBar = data._progressBar;
-    starting.startControl = ids.phone.startButton;
-    starting.myRole = &myRole;
+    auto& startSequence = startScreen.addComponent<core::StartSequence>();
+    startSequence.numberTemplate = std::string(SceneNames::counterNumber);
+    for (int k = 1; k <= 9; ++k) startSequence.numberSprites.push_back("number_" + std::to_string(k));
+    startSequence.spawnNumber = spawnNumber.id();
+    startSequence.phoneAnimation = phonePanel.id();
+    startSequence.roomData = roomData.id();
+    startSequence.playersPanel = players.id();
+    startSequence.vs = vs.id();
+    startSequence.versusAnimation = vs.id();
+    startSequence.initialDoor = door.id();
+    startSequence.audioSource = manager.gameObject().id();
+    startSequence.suspense = "suspense";
+    startSequence.deserters = idOf(deserters);
+    startSequence.detective = idOf(detective);
+    startSequence.innocents = idOf(innocents);
+    startSequence.deserterRoleCard = cardDes;
+    startSequence.detectiveRoleCard = cardDet;
+    startSequence.innocentRoleCard = cardIno;
+    startSequence.unstartedScreen = unstarted.id();
+    startSequence.minimapScreen = data.minimapScreen;
+    startSequence.progressBar = data.progressBar;
+    startSequence.startControl = ids.phone.startButton;
+    startSequence.roleAssigner = &roleAssigner;
 
     auto& versus = vs.addComponent<core::VersusEvents>();
-    versus.starting = &starting;
+    versus.startSequence = &startSequence;
     versus.audioSource = manager.gameObject().id();
 
-    manager.Phone = phonePanel.id();
-    manager.Startings = startings.id();
+    manager.phonePanel = phonePanel.id();
+    manager.startScreen = startScreen.id();
 
-    ids.startings = startings.id();
+    ids.startScreen = startScreen.id();
     ids.spawnNumber = spawnNumber.id();
     ids.versus = vs.id();
-    ids.desertors = starting.desertors;
-    ids.detective = starting.detective;
-    ids.innocents = starting.innocents;
-    ids.chooseDesertor = cardDes;
-    ids.chooseDetective = cardDet;
-    ids.chooseInnocent = cardIno;
+    ids.deserters = startSequence.deserters;
+    ids.detective = startSequence.detective;
+    ids.innocents = startSequence.innocents;
+    ids.deserterRoleCard = cardDes;
+    ids.detectiveRoleCard = cardDet;
+    ids.innocentRoleCard = cardIno;
     return ids;
 }
 

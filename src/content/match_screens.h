@@ -7,7 +7,7 @@ class Scene;
 }
 namespace jelly::core {
 class GameData;
-class NetworkManagerGame;
+class MatchManager;
 }  // namespace jelly::core
 
 namespace jelly::content {
@@ -20,11 +20,11 @@ struct PhoneScreen {
 // The objects of the waiting room and start screens.
 struct MatchScreenIds {
     engine::ObjectId roleControls{}, taskList{};
-    engine::ObjectId unstarted{}, roomDatas{}, roomDatasText{}, players{}, playersInfo{};
+    engine::ObjectId unstarted{}, roomData{}, roomDataText{}, players{}, playersInfo{};
     PhoneScreen phone;
     engine::ObjectId initialDoor{};
-    engine::ObjectId startings{}, spawnNumber{}, versus{}, desertors{}, detective{}, innocents{};
-    engine::ObjectId chooseDesertor{}, chooseDetective{}, chooseInnocent{};
+    engine::ObjectId startScreen{}, spawnNumber{}, versus{}, deserters{}, detective{}, innocents{};
+    engine::ObjectId deserterRoleCard{}, detectiveRoleCard{}, innocentRoleCard{};
 };
 
 // The waiting room and start screens of the match scene: the host's phone panel with the start control,
@@ -34,7 +34,7 @@ class MatchScreens {
   public:
     // Builds the screens and hands their objects to the match manager and the registry.
     static MatchScreenIds build(engine::Scene& scene, core::GameData& data,
-                                core::NetworkManagerGame& manager);
+                                core::MatchManager& manager);
 };
 
 }  // namespace jelly::content

@@ -53,8 +53,8 @@ void MatchWiring::installClient(engine::Client& client) {
     }));
     held.push_back(events.roundStarted.subscribe([](const core::RoundStarted& e) {
         auto* move = e.localAvatar ? e.localAvatar->getComponent<avatar::CharacterMovement>() : nullptr;
-        if (!move || !move->DotOut) return;
-        if (auto* circle = e.localAvatar->scene().findById(move->DotOut)) circle->setActive(true);
+        if (!move || !move->visionCircle) return;
+        if (auto* circle = e.localAvatar->scene().findById(move->visionCircle)) circle->setActive(true);
     }));
     kills::registerKillTemplates(client.templates());
     tasks::registerTaskTemplates(client.templates(), kTaskTemplates);
@@ -78,13 +78,13 @@ void MatchWiring::installScene(engine::Scene& scene, engine::GameObject& bar, en
         if (auto* info = o->getComponent<MapObjectInfo>(); info && info->taskId > 0 && o->name() == "Active")
             tasks::installTaskStation(*o, info->taskId, info->sub);
     winLose.addComponent<engine::SoundSource>();
-    auto& ending = winLose.addComponent<core::WIN_LOSE>();
+    auto& ending = winLose.addComponent<core::RoundEnd>();
     engine::Client* client = &scene.client();
     ending.tasksDone = [client] {
         const auto* data = core::GameData::statics(*client).gameData;
         return data && data->totalTasks > 0 &&
-               static_cast<float>(data->TotalTaskCompleted) / static_cast<float>(data->totalTasks) >=
-                   tasks::TasksTunables::winFill;
+               static_cast<float>(data->totalTasksCompleted) / static_cast<float>(data->totalTasks) >=
+                   tasks::TaskTunables::winFill;
     };
     avatar::installMatchObjects(scene);
     devices::HackScreens::installScene(scene);
@@ -102,7 +102,7 @@ void MatchWiring::installAvatar(engine::GameObject& player) {
     move->playerAimWeapon = weapon->gameObject().id();
     weapon->appliesReplicatedAim = false;
     weapon->setAimEnabled = [move](bool enabled) { move->aimEnabled = enabled; };
-    weapon->RpcAnimate = [move](engine::Vec2 direction) { move->RpcAnimate(direction, move->movementSpeed); };
+    weapon->animateTowards = [move](engine::Vec2 direction) { move->animateTowards(direction, move->movementSpeed); };
 }
 
 }  // namespace jelly::content

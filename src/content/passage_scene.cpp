@@ -32,11 +32,11 @@ PassageScreen PassageScene::build(engine::Scene& s) {
     auto& caption = ui.text(&exit, "ExitNowButtonText", at({0, 0}, {240, 60}), "EXIT", Theme::FontSize::body);
     exit.setActive(false);
 
-    auto& passage = s.createObject("ShowInterstitial").addComponent<core::ShowInterstitial>();
-    passage.ExitNowButton = exit.id();
-    passage.WaitingText = waiting.id();
-    passage.btnExit = exit.id();
-    button.addListener([&passage] { passage.ExitRoom(); });
+    auto& passage = s.createObject("ShowInterstitial").addComponent<core::RoundPassage>();
+    passage.exitNowButton = exit.id();
+    passage.waitingText = waiting.id();
+    passage.exitButton = exit.id();
+    button.addListener([&passage] { passage.leaveForLobby(); });
     return {bg.id(), waiting.id(), exit.id(), caption.gameObject().id(), passage.gameObject().id()};
 }
 

@@ -37,16 +37,16 @@ engine::ObjectId slot(const engine::ScreenBuilder& ui, GameObject& root, const s
     auto& preview = appearance::PreviewCharacter::build(ui, o, "Preview", at({0, 15}, {90, 90}));
     auto& label = ui.boldText(&o, "Name", at({0, -55}, {110, 30}), "", Theme::FontSize::tiny).gameObject();
     label.setActive(false);
-    auto& look = o.addComponent<core::SET_COLOR_WIN>();
-    look.myColorMenu = preview.gameObject().id();
+    auto& look = o.addComponent<core::ResultSlot>();
+    look.colorMenu = preview.gameObject().id();
     look.nameText = label.id();
     Scene* scene = &ui.scene();
     const engine::ObjectId previewId = preview.gameObject().id();
     // The slot draws its player in colour, hat and head on the preview character.
-    look.SetupThisPlayer = [scene, previewId](int colour, int hat, int head) {
+    look.showLook = [scene, previewId](int colour, int hat, int head) {
         auto* p = scene->findById(previewId);
-        if (auto* menu = p ? p->getComponent<appearance::MyColorMenu>() : nullptr)
-            menu->SetupThisPlayer(colour, hat, head);
+        if (auto* menu = p ? p->getComponent<appearance::PreviewLooks>() : nullptr)
+            menu->showLook(colour, hat, head);
     };
     return o.id();
 }
@@ -60,7 +60,7 @@ ResultScreen ResultScreens::build(Scene& s, GameObject* parent, const std::strin
     auto& root = ui.node(parent, name, at({0, 0}, {1280, 720}));
     root.getComponent<engine::RectTransform>()->drawOrder = ContentTunables::resultScreenOrder;
     root.addComponent<engine::SoundSource>();
-    root.addComponent<core::WIN_CANVAS_SCRIPT>();
+    root.addComponent<core::ResultAmbience>();
     // The round's end reads the inventory record again.
     root.addComponent<appearance::SaveLoadObject>(false);
 
@@ -68,7 +68,7 @@ ResultScreen ResultScreens::build(Scene& s, GameObject* parent, const std::strin
     auto& heading =
         ui.boldText(&root, "Title", at({0, 280}, {900, 80}), title, Theme::FontSize::heading).gameObject();
     heading.setActive(false);
-    bg.addComponent<core::WIN_LOSE_BG>().screenToShow = heading.id();
+    bg.addComponent<core::ResultBackground>().screenToShow = heading.id();
     auto& clips = bg.addComponent<engine::ClipPlayer>();
     clips.addClip({"show",
                    ContentTunables::resultRevealClip,
@@ -77,7 +77,7 @@ ResultScreen ResultScreens::build(Scene& s, GameObject* parent, const std::strin
                    {}});
     clips.setPlayOnStart("show");
     // Why the round ended, under the title; the round's end writes it.
-    ui.text(&heading, std::string(core::WIN_LOSE::reasonText), at({0, -62}, {1000, 50}), "",
+    ui.text(&heading, std::string(core::RoundEnd::reasonText), at({0, -62}, {1000, 50}), "",
             Theme::FontSize::large, Theme::mutedInk);
     ids.root = root.id();
     ids.background = bg.id();

@@ -17,7 +17,7 @@ namespace {
 constexpr const char* kShowTpStart = "showTpStart";
 }
 
-void SoundsStart::awake() {
+void AvatarAppearance::awake() {
     // Registered on waking: the host's call can arrive in the same batch as the avatar's creation.
     auto* view = gameObject().getComponent<session::NetworkView>();
     if (!view) return;
@@ -25,25 +25,25 @@ void SoundsStart::awake() {
         auto* s = view->session();
         // Only the host announces avatars; the owner has shown its own already.
         if (s && sender != s->network().hostActor()) return;
-        if (!view->isMine()) showTp();
+        if (!view->isMine()) showAppearance();
     });
 }
 
-void SoundsStart::start() {
-    if (auto* mgr = client().state().get<MatchRegistry>().networkManagerGame)
+void AvatarAppearance::start() {
+    if (auto* mgr = client().state().get<MatchRegistry>().matchManager)
         if (mgr->gameObject().getComponent<engine::SoundSource>()) audioSource = mgr->gameObject().id();
     auto* view = gameObject().getComponent<session::NetworkView>();
     if (!view || !view->session()) return;
     if (view->isMine() && !view->isSceneObject() &&
         view->ownerActor() == view->session()->network().localActor())
-        showTp();
+        showAppearance();
     else if (view->session()->network().isHost())
         view->rpc(kShowTpStart, realtime::CallTarget::All);
 }
 
-void SoundsStart::showTp() {
+void AvatarAppearance::showAppearance() {
     if (auto* o = audioSource ? scene().findById(audioSource) : nullptr)
-        if (auto* sound = o->getComponent<engine::SoundSource>()) sound->playOneShot(tp);
+        if (auto* sound = o->getComponent<engine::SoundSource>()) sound->playOneShot(appearSound);
     const auto& effect = GameData::statics(client()).dieEffect;
     if (effect.empty()) return;
     auto* copy = scene().instantiate(effect, gameObject().position(), gameObject().rotationZ());

@@ -9,17 +9,17 @@ namespace jelly::core {
 
 // The appearance of a new avatar: a sound and a short effect, on its own client at once and, through the
 // host's "showTpStart" call, on everybody else's.
-class SoundsStart : public engine::Component {
+class AvatarAppearance : public engine::Component {
   public:
     void awake() override;
     void start() override;
 
     // Plays the appearance sound and effect here.
-    void showTp();
+    void showAppearance();
 
     // The match manager object's sound source, found when the avatar starts.
     engine::ObjectId audioSource = 0;
-    std::string tp = "tp_appear";
+    std::string appearSound = "tp_appear";
 };
 
 }  // namespace jelly::core

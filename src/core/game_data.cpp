@@ -49,37 +49,37 @@ GameDataStatics& GameData::statics(engine::Client& client) {
 void GameData::awake() {
     auto& s = statics(client());
     s.gameState = GameStates::Waiting;
-    s.timeDoor = 0;
-    s.ElectricityFailing = false;
-    s.TPFailing = false;
+    s.doorTrapCooldown = 0;
+    s.electricityFailing = false;
+    s.teleportFailing = false;
     startRoutine("callCooldownTimer", callCooldownTimer());
     if (network_) network_->followHostSceneLoads(true);
     publishStatics(s);
-    client().state().get<TaskIDs>().fill(prefabsTask);
+    client().state().get<TaskTemplatesById>().fill(taskTemplates);
     fillSpawnPoints();
 }
 
 void GameData::publishStatics(GameDataStatics& s) {
     registration_.claim(client(), &slot, *this);
-    s.progressBar = _progressBar;
-    s.win_lose = _win_lose;
-    s.dieEffect = _dieEffect;
-    s.diePrefab = _diePrefab;
-    s.dieEffect2 = _dieEffect2;
-    s.dieEffect3 = _dieEffect3;
-    s.smokePrefab = _smokePrefab;
-    s.UIKill = _UIKill;
-    s.CCTVPrefab = _CCTVPrefab;
-    s.BIOMETRICPREFAB = _BIOMETRICPREFAB;
-    s.AlertaPrefabCommon = _AlertaPrefabCommon;
-    s.UIHack = _UIHack;
-    s.testPlayerPrefab = _testPlayerPrefab;
-    s.CameraSet = _CameraSet;
-    s.CamDetective = _CamDetective;
-    s.FOV_CAMERAS = _FOV_CAMERAS;
-    s.SEC_CAMERAS = _SEC_CAMERAS;
-    s.UIHackBtn = _UIHackBtn;
-    s.ambientAudioSource = _ambientAudioSource;
+    s.progressBar = progressBar;
+    s.roundEndObject = roundEndObject;
+    s.dieEffect = dieEffect;
+    s.diePrefab = diePrefab;
+    s.dieEffect2 = dieEffect2;
+    s.dieEffect3 = dieEffect3;
+    s.smokePrefab = smokePrefab;
+    s.killScreenTemplate = killScreenTemplate;
+    s.cctvTemplate = cctvTemplate;
+    s.biometricTemplate = biometricTemplate;
+    s.commonAlertTemplate = commonAlertTemplate;
+    s.hackScreenTemplate = hackScreenTemplate;
+    s.testPlayerPrefab = testPlayerPrefab;
+    s.cameraSet = cameraSet;
+    s.detectiveCamera = detectiveCamera;
+    s.cameraVision = cameraVision;
+    s.securityCameraScreen = securityCameraScreen;
+    s.hackControl = hackControl;
+    s.ambientAudioSource = ambientAudioSource;
 }
 
 void GameData::fillSpawnPoints() {
@@ -100,31 +100,31 @@ bool GameData::isMovementActive(const engine::Scene& scene) {
 bool GameData::isKillActive(const engine::Scene& scene) {
     return ScreenGuards::noneOpen(scene, ScreenTags::Kill);
 }
-bool GameData::IsNotVoting(const engine::Scene& scene) {
-    return ScreenGuards::noneOpen(scene, ScreenTags::Vote_UI);
+bool GameData::isNotVoting(const engine::Scene& scene) {
+    return ScreenGuards::noneOpen(scene, ScreenTags::VoteConfirmScreen);
 }
 
-void GameData::SetTask(engine::Scene& scene, const engine::GameObject& task) {
+void GameData::setTask(engine::Scene& scene, const engine::GameObject& task) {
     if (ScreenGuards::isOpen(scene, ScreenTags::Task) || ScreenGuards::isOpen(scene, ScreenTags::Kill))
         return;
-    statics(scene.client()).TareaObject = task.id();
+    statics(scene.client()).openTaskGroup = task.id();
 }
 
-void GameData::DestroyAllScreens(engine::Scene& scene, bool killing) {
+void GameData::destroyAllScreens(engine::Scene& scene, bool killing) {
     auto& s = statics(scene.client());
-    setActiveById(scene, s.CamDetective, false);
-    setActiveById(scene, s.FOV_CAMERAS, false);
-    setActiveById(scene, s.SEC_CAMERAS, false);
-    destroyAllTagged(scene, ScreenTags::Vote_UI);
+    setActiveById(scene, s.detectiveCamera, false);
+    setActiveById(scene, s.cameraVision, false);
+    setActiveById(scene, s.securityCameraScreen, false);
+    destroyAllTagged(scene, ScreenTags::VoteConfirmScreen);
     destroyAllTagged(scene, ScreenTags::Task);
-    destroyAllTagged(scene, ScreenTags::TP_UI);
+    destroyAllTagged(scene, ScreenTags::TeleportChooser);
     if (!killing) destroyAllTagged(scene, ScreenTags::Kill);
-    destroyAllTagged(scene, ScreenTags::Vote_TPS);
-    // The chat object stays; only its panel closes (the chat answers "HideChat").
+    destroyAllTagged(scene, ScreenTags::MeetingScreen);
+    // The chat object stays; only its panel closes (the chat answers "closeChat").
     for (auto* o : scene.findAllWithTag(std::string(ScreenTags::ChatFull))) o->sendMessage("HideChat");
 }
 
-void GameData::SeeCorrectBodies() {
+void GameData::updateBodyVisibility() {
     if (!network_) return;
     auto localId = network_->localViewId();
     if (!localId) return;
@@ -150,7 +150,7 @@ void GameData::SeeCorrectBodies() {
             auto* clips = sprites ? sprites->getComponent<engine::ClipPlayer>() : nullptr;
             if (clips && !clips->isPlaying() && spriter && spriter->activeSelf()) {
                 clips->play(std::string(AvatarParts::clipVanish));
-                desactivateAnim(spriter->id(), sprites->id());
+                deactivateAnim(spriter->id(), sprites->id());
             }
             if (renderer) renderer->setEnabled(false);
             if (nameTag) nameTag->setActive(false);
@@ -160,7 +160,7 @@ void GameData::SeeCorrectBodies() {
     }
 }
 
-void GameData::desactivateAnim(engine::ObjectId anim, engine::ObjectId sprites) {
+void GameData::deactivateAnim(engine::ObjectId anim, engine::ObjectId sprites) {
     startRoutine(vanishLook(anim, sprites));
 }
 
@@ -177,7 +177,7 @@ engine::Routine GameData::callCooldownTimer() {
     for (;;) {
         co_await engine::wait(CoreTunables::callCooldownTick);
         auto& s = statics(client());
-        if (s.gameState == GameStates::Playing && s.actualTimeBIO > 0) --s.actualTimeBIO;
+        if (s.gameState == GameStates::Playing && s.callCooldownLeft > 0) --s.callCooldownLeft;
     }
 }
 
@@ -208,7 +208,7 @@ void GameData::payOnePoint() {
     if (s.addPoints)
         s.addPoints(client(), HackPoints::One);
     else
-        s.mypoints = HackPoints::afterReward(s.mypoints, HackPoints::One);
+        s.hackPoints = HackPoints::afterReward(s.hackPoints, HackPoints::One);
 }
 
 }  // namespace jelly::core

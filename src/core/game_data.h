@@ -32,16 +32,16 @@ class GameData : public engine::Component {
     // Screen guards: true while no mini-game, kill screen or vote confirmation is open.
     static bool isMovementActive(const engine::Scene& scene);
     static bool isKillActive(const engine::Scene& scene);
-    static bool IsNotVoting(const engine::Scene& scene);
+    static bool isNotVoting(const engine::Scene& scene);
     // Records the station group whose mini-game opens, unless a mini-game or kill screen is already open.
-    static void SetTask(engine::Scene& scene, const engine::GameObject& task);
+    static void setTask(engine::Scene& scene, const engine::GameObject& task);
     // Closes every open screen; a kill keeps its own kill screen.
-    static void DestroyAllScreens(engine::Scene& scene, bool killing);
+    static void destroyAllScreens(engine::Scene& scene, bool killing);
 
     // Shows living avatars, and the ghosts of the dead only to the dead and during a meeting.
-    void SeeCorrectBodies();
+    void updateBodyVisibility();
     // Hides a dying avatar's living look once its vanish clip has had time to start.
-    void desactivateAnim(engine::ObjectId anim, engine::ObjectId sprites);
+    void deactivateAnim(engine::ObjectId anim, engine::ObjectId sprites);
     // Starts the hack-point income of the round.
     void callAddPoints();
 
@@ -50,20 +50,20 @@ class GameData : public engine::Component {
     bool isLocalWatching = false;
     bool isGlobalWatching = false;
     int totalTasks = 0;
-    int TotalTaskCompleted = 0;
+    int totalTasksCompleted = 0;
     // Mini-game templates in task id order (task id k is entry k - 1).
-    std::vector<std::string> prefabsTask;
-    std::string prefabFullMap;
-    std::string _dieEffect, _diePrefab, _dieEffect2, _dieEffect3, _smokePrefab, _UIKill, _CCTVPrefab,
-        _BIOMETRICPREFAB, _AlertaPrefabCommon, _UIHack, _testPlayerPrefab;
-    engine::ObjectId _CameraSet = 0, _CamDetective = 0, _FOV_CAMERAS = 0, _SEC_CAMERAS = 0, _UIHackBtn = 0,
-                     _ambientAudioSource = 0;
-    engine::ObjectId _progressBar = 0, _win_lose = 0;
-    engine::ObjectId fov = 0, Darkness = 0, FOVDEAD = 0, MINIMAP = 0, playerInMap = 0, map2dEnd = 0,
+    std::vector<std::string> taskTemplates;
+    std::string fullMapTemplate;
+    std::string dieEffect, diePrefab, dieEffect2, dieEffect3, smokePrefab, killScreenTemplate, cctvTemplate,
+        biometricTemplate, commonAlertTemplate, hackScreenTemplate, testPlayerPrefab;
+    engine::ObjectId cameraSet = 0, detectiveCamera = 0, cameraVision = 0, securityCameraScreen = 0, hackControl = 0,
+                     ambientAudioSource = 0;
+    engine::ObjectId progressBar = 0, roundEndObject = 0;
+    engine::ObjectId fov = 0, darknessCover = 0, ghostVision = 0, minimapScreen = 0, playerInMap = 0, map2dEnd = 0,
                      map3dParent = 0, map3dEnd = 0;
-    engine::ObjectId Action = 0, Joystick = 0, Chat = 0, ConfigButton = 0, NewMsg = 0, Kill = 0, CCTV = 0,
-                     Search = 0, KillGameObject = 0, KillTimeText = 0, CCTVGameObject = 0,
-                     SearchGameObject = 0, RoomInfoSettingsButton = 0;
+    engine::ObjectId actionControl = 0, joystickControl = 0, Chat = 0, configButton = 0, newMessageMarker = 0, killCooldownButton = 0, cctvControl = 0,
+                     searchControl = 0, killControl = 0, killCooldownText = 0, scanControl = 0,
+                     useControl = 0, roomInfoSettingsButton = 0;
 
   private:
     engine::Routine callCooldownTimer();

@@ -22,33 +22,33 @@ class GameData;
 struct GameDataStatics {
     // One of GameStates: before the round, playing, meeting alert or meeting, round over.
     int gameState = GameStates::Waiting;
-    bool ElectricityFailing = false;
-    bool TPFailing = false;
-    int timeDoor = 0;
-    int actualTimeBIO = CoreTunables::initialCallCooldown;
-    int actualTimeHack = CoreTunables::initialTeleportAlarm;
-    std::string mypoints{HackPoints::One};
-    bool CanVote = false;
-    bool FullMapShown = false;
-    engine::ObjectId TareaObject = 0;
+    bool electricityFailing = false;
+    bool teleportFailing = false;
+    int doorTrapCooldown = 0;
+    int callCooldownLeft = CoreTunables::initialCallCooldown;
+    int teleportAlarmLeft = CoreTunables::initialTeleportAlarm;
+    std::string hackPoints{HackPoints::One};
+    bool canVote = false;
+    bool fullMapShown = false;
+    engine::ObjectId openTaskGroup = 0;
 
     // The scene's registry and the objects carrying the progress bar and the round end.
     GameData* gameData = nullptr;
     engine::ObjectId progressBar = 0;
-    engine::ObjectId win_lose = 0;
+    engine::ObjectId roundEndObject = 0;
 
     // Templates of the scene, by name.
-    std::string dieEffect, diePrefab, dieEffect2, dieEffect3, smokePrefab, UIKill, CCTVPrefab,
-        BIOMETRICPREFAB, AlertaPrefabCommon, UIHack, testPlayerPrefab;
+    std::string dieEffect, diePrefab, dieEffect2, dieEffect3, smokePrefab, killScreenTemplate, cctvTemplate,
+        biometricTemplate, commonAlertTemplate, hackScreenTemplate, testPlayerPrefab;
     // Objects of the scene.
-    engine::ObjectId CameraSet = 0, CamDetective = 0, FOV_CAMERAS = 0, SEC_CAMERAS = 0, UIHackBtn = 0,
+    engine::ObjectId cameraSet = 0, detectiveCamera = 0, cameraVision = 0, securityCameraScreen = 0, hackControl = 0,
                      ambientAudioSource = 0;
 
     // Pays a hack-point reward; the sabotage code sets it, until then the purse is changed directly.
     std::function<void(engine::Client&, std::string_view token)> addPoints;
     // End the electricity cut and the teleport breakdown and tell the others: the repair mini-games call
     // them without knowing the sabotage code, which sets them; until then a repair ends nothing.
-    std::function<void(engine::Client&)> fixElectricity, fixTP;
+    std::function<void(engine::Client&)> fixElectricity, fixTeleport;
 };
 
 }  // namespace jelly::core

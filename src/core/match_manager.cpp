@@ -26,8 +26,8 @@ namespace jelly::core {
 
 namespace {
 
-NetworkManagerGame*& slot(engine::Client& client) {
-    return client.state().get<MatchRegistry>().networkManagerGame;
+MatchManager*& slot(engine::Client& client) {
+    return client.state().get<MatchRegistry>().matchManager;
 }
 
 constexpr const char* kLobbyScene = "Rooms";
@@ -37,14 +37,14 @@ using protocol::intProperty;
 
 }  // namespace
 
-void NetworkManagerGame::awake() {
+void MatchManager::awake() {
     session_ = session::GameSession::of(client());
     auto& s = GameData::statics(client());
     if (s.gameState == GameStates::Waiting && s.gameData)
-        if (auto* ghost = scene().findById(s.gameData->FOVDEAD)) ghost->setActive(true);
+        if (auto* ghost = scene().findById(s.gameData->ghostVision)) ghost->setActive(true);
 
     registration_.claim(client(), &slot, *this);
-    client().state().get<MatchRegistry>()._Phone = Phone;
+    client().state().get<MatchRegistry>().phonePanel = phonePanel;
     fillSpawnPoints();
     registerRoutes();
 
@@ -55,34 +55,34 @@ void NetworkManagerGame::awake() {
     if (session_->network().inRoom()) {
         setPhoneShown(session_->network().isHost());
         // One frame later, so that every object of the scene has woken before the avatar appears.
-        invoke("StartRoom", 0, [this] { StartRoom(); });
+        invoke("StartRoom", 0, [this] { startRoom(); });
         startRoutine("connectionWatch", connectionWatch());
     } else {
-        ExitRoomMethod("unknown");
+        exitRoomWith("unknown");
     }
 }
 
-void NetworkManagerGame::onEnable() {
+void MatchManager::onEnable() {
     if (session_ && !listening_) {
         session_->network().addListener(*this);
         listening_ = true;
     }
 }
 
-void NetworkManagerGame::onDisable() {
+void MatchManager::onDisable() {
     if (session_ && listening_) {
         session_->network().removeListener(*this);
         listening_ = false;
     }
 }
 
-void NetworkManagerGame::onDestroy() {
+void MatchManager::onDestroy() {
     onDisable();
     routes_.clear();
     registration_.release();
 }
 
-void NetworkManagerGame::fillSpawnPoints() {
+void MatchManager::fillSpawnPoints() {
     auto& points = client().state().get<SpawnPoints>().spawn;
     auto* spawner = scene().find("Spawner");
     if (!spawner) return;
@@ -91,11 +91,11 @@ void NetworkManagerGame::fillSpawnPoints() {
             points[static_cast<size_t>(i)] = p->position();
 }
 
-void NetworkManagerGame::setPhoneShown(bool shown) {
-    if (auto* phone = Phone ? scene().findById(Phone) : nullptr) phone->setActive(shown);
+void MatchManager::setPhoneShown(bool shown) {
+    if (auto* phone = phonePanel ? scene().findById(phonePanel) : nullptr) phone->setActive(shown);
 }
 
-void NetworkManagerGame::StartRoom() {
+void MatchManager::startRoom() {
     if (!session_ || !session_->network().inRoom()) return;
     auto& net = session_->network();
     std::set<std::int32_t> held;
@@ -118,7 +118,7 @@ void NetworkManagerGame::StartRoom() {
     }
 }
 
-void NetworkManagerGame::OwnerStart() {
+void MatchManager::hostStart() {
     if (!session_ || !session_->network().isHost()) return;
     auto& net = session_->network();
     for (const auto* p : net.players()) {
@@ -127,42 +127,42 @@ void NetworkManagerGame::OwnerStart() {
     }
     net.setRoomOpen(false);
     net.setRoomVisible(false);
-    activateStartings();
-    raiseEvent(protocol::BYTES::STARTING, {});
+    showStartScreen();
+    raiseEvent(protocol::EventCode::kStartMatch, {});
 }
 
-bool NetworkManagerGame::PlayersStillInRoom(int check) const {
+bool MatchManager::playersStillInRoom(int check) const {
     const auto* room = session_ ? session_->network().room() : nullptr;
     return room && room->playerCount() == check;
 }
 
-void NetworkManagerGame::activateStartings() {
-    if (auto* o = Startings ? scene().findById(Startings) : nullptr) o->setActive(true);
+void MatchManager::showStartScreen() {
+    if (auto* o = startScreen ? scene().findById(startScreen) : nullptr) o->setActive(true);
 }
 
-WIN_LOSE* NetworkManagerGame::winLose() const {
-    auto id = GameData::statics(client()).win_lose;
+RoundEnd* MatchManager::roundEnd() const {
+    auto id = GameData::statics(client()).roundEndObject;
     auto* o = id ? scene().findById(id) : nullptr;
-    return o ? o->getComponent<WIN_LOSE>() : nullptr;
+    return o ? o->getComponent<RoundEnd>() : nullptr;
 }
 
-Starting* NetworkManagerGame::startingComponent() const {
+StartSequence* MatchManager::startingComponent() const {
     // The start screen sits inactive until the first start, so its component is reached through the object.
-    auto* o = Startings ? scene().findById(Startings) : nullptr;
-    return o ? o->getComponent<Starting>() : nullptr;
+    auto* o = startScreen ? scene().findById(startScreen) : nullptr;
+    return o ? o->getComponent<StartSequence>() : nullptr;
 }
 
-void NetworkManagerGame::onPlayerLeftRoom(const realtime::Player& player) {
+void MatchManager::onPlayerLeftRoom(const realtime::Player& player) {
     MatchEvents::of(client()).playerLeft.emit({player.actorNumber});
     if (GameData::statics(client()).gameState == GameStates::RoundOver) return;
-    PlayerIsNotInRoom(player);
+    handleLeaver(player);
 }
 
-void NetworkManagerGame::onHostSwitched(const realtime::Player& newHost) {
+void MatchManager::onHostSwitched(const realtime::Player& newHost) {
     if (newHost.isLocal) takeOverHostSteps();
 }
 
-void NetworkManagerGame::takeOverHostSteps() {
+void MatchManager::takeOverHostSteps() {
     // The service reports the leaver before it names the new host, so what the leaver's departure asked of
     // the host ran while nobody was host; it runs again here.
     const auto state = GameData::statics(client()).gameState;
@@ -172,13 +172,13 @@ void NetworkManagerGame::takeOverHostSteps() {
         setPhoneShown(true);
         if (auto* start = startingComponent()) start->hostTookOver();
     } else if (state == GameStates::Playing || state == GameStates::Meeting) {
-        if (auto* ending = winLose()) ending->get_final_result();
+        if (auto* ending = roundEnd()) ending->checkRoundEnd();
     } else if (state == GameStates::RoundOver) {
-        if (auto* ending = winLose()) ending->hostTookOver();
+        if (auto* ending = roundEnd()) ending->hostTookOver();
     }
 }
 
-void NetworkManagerGame::PlayerIsNotInRoom(const realtime::Player& otherPlayer) {
+void MatchManager::handleLeaver(const realtime::Player& otherPlayer) {
     if (!leaversHandled_.insert(otherPlayer.actorNumber).second) return;
     auto& events = MatchEvents::of(client());
     auto& s = GameData::statics(client());
@@ -188,10 +188,10 @@ void NetworkManagerGame::PlayerIsNotInRoom(const realtime::Player& otherPlayer) 
     if (s.gameState == GameStates::Playing || s.gameState == GameStates::Meeting) {
         // The bar takes the leaver's steps out of its total; then the host checks whether the round is over.
         events.playerLeftPlay.emit({otherPlayer.actorNumber});
-        if (auto* ending = winLose()) ending->get_final_result();
+        if (auto* ending = roundEnd()) ending->checkRoundEnd();
     }
     if (slot != -1 && s.gameState == GameStates::Meeting)
-        if (auto* voting = scene().findWithTag(std::string(ScreenTags::Vote_TPS)))
+        if (auto* voting = scene().findWithTag(std::string(ScreenTags::MeetingScreen)))
             if (auto* seat = voting->findChild(std::to_string(slot + 1))) {
                 if (auto* area = seat->getComponent<engine::Collider>()) area->setEnabled(false);
                 if (auto* voter = seat->findChild("votador")) scene().destroy(*voter);
@@ -201,22 +201,22 @@ void NetworkManagerGame::PlayerIsNotInRoom(const realtime::Player& otherPlayer) 
     if (s.gameState == GameStates::Waiting && session_ && session_->network().isHost()) setPhoneShown(true);
 }
 
-engine::Routine NetworkManagerGame::connectionWatch() {
+engine::Routine MatchManager::connectionWatch() {
     co_await engine::wait(CoreTunables::connectionWatch);
     for (;;) {
         if (GameData::statics(client()).gameState != GameStates::Waiting) co_return;
-        if (!session_->network().isConnected() && IsMyFault) ExitRoomMethod("unknown");
+        if (!session_->network().isConnected() && isMyFault) exitRoomWith("unknown");
         co_await engine::wait(CoreTunables::connectionWatch);
     }
 }
 
-void NetworkManagerGame::ExitRoomMethod(const std::string& cause) {
-    if (leaving) return;
-    leaving = true;
+void MatchManager::exitRoomWith(const std::string& cause) {
+    if (leaving_) return;
+    leaving_ = true;
     startRoutine("ExitRoomMethod", exitRoom(cause));
 }
 
-engine::Routine NetworkManagerGame::exitRoom(std::string cause) {
+engine::Routine MatchManager::exitRoom(std::string cause) {
     if (session_) {
         followHostSceneLoads(true);
         session_->network().disconnect();
@@ -231,23 +231,23 @@ engine::Routine NetworkManagerGame::exitRoom(std::string cause) {
     MatchEvents::of(client).leftToLobby.emit({message});
 }
 
-void NetworkManagerGame::raiseEvent(std::uint8_t code, realtime::ValueArray payload) {
+void MatchManager::raiseEvent(std::uint8_t code, realtime::ValueArray payload) {
     if (!session_ || !session_->network().inRoom()) return;
     session_->network().raiseEvent(code, payload);
     EventRouter::of(client()).countSent();
 }
 
-void NetworkManagerGame::followHostSceneLoads(bool follow) {
+void MatchManager::followHostSceneLoads(bool follow) {
     if (session_) session_->network().setFollowHostScene(follow);
 }
 
-std::optional<int> NetworkManagerGame::localViewId() const {
+std::optional<int> MatchManager::localViewId() const {
     const auto* me = session_ ? session_->network().localPlayer() : nullptr;
     if (!me) return std::nullopt;
     return intProperty(*me, protocol::PlayerKeys::ViewID);
 }
 
-std::vector<NetworkedObject> NetworkManagerGame::networkedObjects() const {
+std::vector<NetworkedObject> MatchManager::networkedObjects() const {
     std::vector<NetworkedObject> out;
     if (!session_) return out;
     for (const auto& [id, obj] : session_->network().objects())
@@ -255,12 +255,12 @@ std::vector<NetworkedObject> NetworkManagerGame::networkedObjects() const {
     return out;
 }
 
-engine::GameObject* NetworkManagerGame::objectOf(int viewId) const {
+engine::GameObject* MatchManager::objectOf(int viewId) const {
     auto* view = session_ ? session_->view(viewId) : nullptr;
     return view && !view->gameObject().isBeingDestroyed() ? &view->gameObject() : nullptr;
 }
 
-engine::GameObject* NetworkManagerGame::localAvatar() const {
+engine::GameObject* MatchManager::localAvatar() const {
     auto id = localViewId();
     return id ? objectOf(*id) : nullptr;
 }

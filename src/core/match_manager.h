@@ -20,13 +20,13 @@ class GameSession;
 
 namespace jelly::core {
 
-class Starting;
-class WIN_LOSE;
+class StartSequence;
+class RoundEnd;
 
 // The match scene's manager: places the local avatar, gives the host the start control and starts the round,
 // registers the broadcast events it handles itself, watches the connection while waiting and reacts to
 // leavers.
-class NetworkManagerGame : public engine::Component, public MatchNetwork, private realtime::RealtimeListener {
+class MatchManager : public engine::Component, public MatchNetwork, private realtime::RealtimeListener {
   public:
     void awake() override;
     void onEnable() override;
@@ -34,17 +34,17 @@ class NetworkManagerGame : public engine::Component, public MatchNetwork, privat
     void onDestroy() override;
 
     // Creates the local avatar at the first free spawn point and, on the host, reopens the room.
-    void StartRoom();
+    void startRoom();
     // The host's start control: drops players without an avatar, closes the room and starts everybody.
-    void OwnerStart();
+    void hostStart();
     // True when the room holds exactly `check` players.
-    bool PlayersStillInRoom(int check) const;
+    bool playersStillInRoom(int check) const;
     // Another player's avatar went away during the match.
-    void PlayerIsNotInRoom(const realtime::Player& otherPlayer);
+    void handleLeaver(const realtime::Player& otherPlayer);
     // This client became host: it takes over the host's steps pending in the phase it inherits.
     void takeOverHostSteps();
     // Disconnects and returns to the lobby with "Disconnected from server.\nReason: " + cause.
-    void ExitRoomMethod(const std::string& cause);
+    void exitRoomWith(const std::string& cause);
 
     // MatchNetwork over the session's realtime client.
     void raiseEvent(std::uint8_t code, realtime::ValueArray payload) override;
@@ -65,10 +65,10 @@ class NetworkManagerGame : public engine::Component, public MatchNetwork, privat
     const MatchEventCounters& counters() const;
 
     // Scene values.
-    engine::ObjectId Phone = 0;
-    engine::ObjectId Startings = 0;
+    engine::ObjectId phonePanel = 0;
+    engine::ObjectId startScreen = 0;
     std::string playerTemplate = "Player";
-    bool IsMyFault = true;
+    bool isMyFault = true;
 
   private:
     void onEvent(std::uint8_t code, const realtime::ValueArray& payload, std::int32_t senderActor) override;
@@ -76,9 +76,9 @@ class NetworkManagerGame : public engine::Component, public MatchNetwork, privat
     void onHostSwitched(const realtime::Player& newHost) override;
     void fillSpawnPoints();
     void setPhoneShown(bool shown);
-    void activateStartings();
-    Starting* startingComponent() const;
-    WIN_LOSE* winLose() const;
+    void showStartScreen();
+    StartSequence* startingComponent() const;
+    RoundEnd* roundEnd() const;
     engine::Routine connectionWatch();
     engine::Routine exitRoom(std::string cause);
 
@@ -89,9 +89,9 @@ class NetworkManagerGame : public engine::Component, public MatchNetwork, privat
 
     session::GameSession* session_ = nullptr;
     bool listening_ = false;
-    bool leaving = false;
+    bool leaving_ = false;
     std::vector<Subscription> routes_;
-    engine::SceneSingleton<NetworkManagerGame> registration_;
+    engine::SceneSingleton<MatchManager> registration_;
     // Leavers already handled, so a second report of the same leaver changes nothing.
     std::set<std::int32_t> leaversHandled_;
 };

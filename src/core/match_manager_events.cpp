@@ -23,51 +23,51 @@ int intAt(const realtime::ValueArray& p, size_t i) {
 
 }  // namespace
 
-void NetworkManagerGame::registerRoutes() {
-    using B = protocol::BYTES;
+void MatchManager::registerRoutes() {
+    using B = protocol::EventCode;
     auto& router = EventRouter::of(client());
     routes_.clear();
     routes_.push_back(
-        router.on(B::STARTING, [this](const realtime::ValueArray&, std::int32_t) { activateStartings(); }));
-    routes_.push_back(router.on(B::RESETSTART, [this](const realtime::ValueArray&, std::int32_t) {
-        if (auto* starting = startingComponent()) starting->ResetMaster();
+        router.on(B::kStartMatch, [this](const realtime::ValueArray&, std::int32_t) { showStartScreen(); }));
+    routes_.push_back(router.on(B::kResetStart, [this](const realtime::ValueArray&, std::int32_t) {
+        if (auto* startSequence = startingComponent()) startSequence->abortStart();
     }));
     routes_.push_back(
-        router.on(B::SET_ROLE, [this](const realtime::ValueArray& p, std::int32_t) { onSetRole(p); }));
+        router.on(B::kSetRole, [this](const realtime::ValueArray& p, std::int32_t) { onSetRole(p); }));
     routes_.push_back(router.on(
-        B::IS_DES, [this](const realtime::ValueArray& p, std::int32_t) { scannerNotice(p, true); }));
+        B::kScannedDeserter, [this](const realtime::ValueArray& p, std::int32_t) { scannerNotice(p, true); }));
     routes_.push_back(router.on(
-        B::IS_INO, [this](const realtime::ValueArray& p, std::int32_t) { scannerNotice(p, false); }));
+        B::kScannedInnocent, [this](const realtime::ValueArray& p, std::int32_t) { scannerNotice(p, false); }));
     routes_.push_back(router.on(
-        B::RELOAD, [this](const realtime::ValueArray&, std::int32_t) { followHostSceneLoads(true); }));
+        B::kReload, [this](const realtime::ValueArray&, std::int32_t) { followHostSceneLoads(true); }));
 }
 
-void NetworkManagerGame::onEvent(std::uint8_t code, const realtime::ValueArray& payload,
+void MatchManager::onEvent(std::uint8_t code, const realtime::ValueArray& payload,
                                  std::int32_t senderActor) {
     handleEvent(code, payload, senderActor);
 }
 
-void NetworkManagerGame::handleEvent(std::uint8_t code, const realtime::ValueArray& payload,
+void MatchManager::handleEvent(std::uint8_t code, const realtime::ValueArray& payload,
                                      std::int32_t senderActor) {
     EventRouter::of(client()).dispatch(client(), code, payload, senderActor);
 }
 
-const MatchEventCounters& NetworkManagerGame::counters() const {
+const MatchEventCounters& MatchManager::counters() const {
     return EventRouter::of(client()).counters();
 }
 
-void NetworkManagerGame::onSetRole(const realtime::ValueArray& p) {
+void MatchManager::onSetRole(const realtime::ValueArray& p) {
     const int viewId = intAt(p, 0);
     auto* view = session_ ? session_->view(viewId) : nullptr;
     if (!view || !view->isMine() || view->isSceneObject()) return;  // another player's role
-    if (auto* myRole = MyRole::of(client())) myRole->GetRole(intAt(p, 1), viewId);
+    if (auto* roleAssigner = RoleAssigner::of(client())) roleAssigner->applyRole(intAt(p, 1), viewId);
 }
 
-void NetworkManagerGame::scannerNotice(const realtime::ValueArray& p, bool impostor) {
+void MatchManager::scannerNotice(const realtime::ValueArray& p, bool impostor) {
     const int number = intAt(p, 0);
     const auto* player = session_ ? session_->network().player(number) : nullptr;
     if (!player) {
-        const auto code = impostor ? protocol::BYTES::IS_DES : protocol::BYTES::IS_INO;
+        const auto code = impostor ? protocol::EventCode::kScannedDeserter : protocol::EventCode::kScannedInnocent;
         client().log().warning("Refused event " + std::to_string(code) + ": the scanned player " +
                                std::to_string(number) + " is not in the room");
         return;

@@ -6,28 +6,28 @@
 
 namespace jelly::core {
 
-CONSTANTS::Values& CONSTANTS::values(engine::Client& client) {
+MatchValues::Values& MatchValues::values(engine::Client& client) {
     return client.state().get<Values>();
 }
 
-int CONSTANTS::KillTime(engine::Client& client) {
-    return client.state().get<customData>().whole("rechargetime");
+int MatchValues::killCooldown(engine::Client& client) {
+    return client.state().get<RoomRuleValues>().whole("rechargetime");
 }
 
-int CONSTANTS::CallTime(engine::Client& client) {
-    return client.state().get<customData>().whole("startnewdiscuss");
+int MatchValues::callCooldown(engine::Client& client) {
+    return client.state().get<RoomRuleValues>().whole("startnewdiscuss");
 }
 
-void CONSTANTS::closeDoorTimer() {
+void MatchValues::closeDoorTimer() {
     stopRoutine("_closeDoorTimer");
-    startRoutine("_closeDoorTimer", _closeDoorTimer());
+    startRoutine("_closeDoorTimer", countDoorTrapDown());
 }
 
-engine::Routine CONSTANTS::_closeDoorTimer() {
+engine::Routine MatchValues::countDoorTrapDown() {
     auto& s = GameData::statics(client());
-    while (s.timeDoor > 0) {
+    while (s.doorTrapCooldown > 0) {
         co_await engine::wait(1);
-        s.timeDoor = s.timeDoor - 1;
+        s.doorTrapCooldown = s.doorTrapCooldown - 1;
     }
 }
 

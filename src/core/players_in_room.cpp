@@ -36,12 +36,12 @@ engine::Routine PlayersInRoom::counting() {
     // Counted every frame, not every two seconds, so a player who arrives is shown at once; the strings are
     // rebuilt only when the number changes.
     while (GameData::statics(client()).gameState == GameStates::Waiting) {
-        Recount();
+        recount();
         co_await engine::nextFrame();
     }
 }
 
-void PlayersInRoom::Recount() {
+void PlayersInRoom::recount() {
     auto* session = session::GameSession::of(client());
     if (!session) return;
     const auto& net = session->network();
@@ -51,18 +51,18 @@ void PlayersInRoom::Recount() {
     if (a == playersCountNumber) return;
     playersCountNumber = a;
     const int inRoom = net.room() ? net.room()->playerCount() : 0;
-    const auto& rules = client().state().get<customData>();
+    const auto& rules = client().state().get<RoomRuleValues>();
     playersCount = inRoom < minPlayers ? red(std::to_string(a)) : std::to_string(inRoom);
     if (a < minPlayers)
-        Deserters = red("0");
+        deserterCount = red("0");
     else if (rules.whole("deserters") <= 1)
-        Deserters = "1";
+        deserterCount = "1";
     else
-        Deserters = (a == 4 || a == 5) ? "1(2)" : "2";
+        deserterCount = (a == 4 || a == 5) ? "1(2)" : "2";
     if (a < CoreTunables::detectiveFromPlayers || rules.whole("enabledet") == 0)
-        Detective = "<color=red>No</color>";
+        detectiveShown = "<color=red>No</color>";
     else
-        Detective =
+        detectiveShown =
             client().localization().selected() == 1 ? "<color=blue>Sí</color>" : "<color=blue>Yes</color>";
     refreshLabel();
 }
@@ -73,7 +73,7 @@ void PlayersInRoom::refreshLabel() {
     if (!text) return;
     const bool spanish = client().localization().selected() == 1;
     text->text = (spanish ? "Jugadores: " : "Players: ") + playersCount + "\n" +
-                 (spanish ? "Impostores: " : "Impostors: ") + Deserters + "\n" + "Detective: " + Detective;
+                 (spanish ? "Impostores: " : "Impostors: ") + deserterCount + "\n" + "Detective: " + detectiveShown;
 }
 
 }  // namespace jelly::core

@@ -15,13 +15,13 @@ class PlayersInRoom : public engine::Component {
     void awake() override;
 
     // Counts the avatars now and refreshes the strings when the number changed.
-    void Recount();
+    void recount();
 
     int minPlayers = CoreTunables::minPlayers;
     int playersCountNumber = 0;
     std::string playersCount = "0";
-    std::string Deserters = "0";
-    std::string Detective = "no";
+    std::string deserterCount = "0";
+    std::string detectiveShown = "no";
     // The localised label that shows the three strings.
     engine::ObjectId label = 0;
 

@@ -5,7 +5,7 @@
 
 namespace jelly::core {
 
-void WIN_CANVAS_SCRIPT::start() {
+void ResultAmbience::start() {
     auto* source = audioSource ? audioSource : gameObject().getComponent<engine::SoundSource>();
     if (source) source->playOneShot(ambientWinSound);
 }

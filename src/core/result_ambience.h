@@ -11,7 +11,7 @@ class SoundSource;
 namespace jelly::core {
 
 // A result screen's ambience: played once when the screen starts.
-class WIN_CANVAS_SCRIPT : public engine::Component {
+class ResultAmbience : public engine::Component {
   public:
     void start() override;
 

@@ -4,11 +4,11 @@
 
 namespace jelly::core {
 
-void WIN_LOSE_BG::awake() {
+void ResultBackground::awake() {
     onMessage("onEventShow", [this] { onEventShow(); });
 }
 
-void WIN_LOSE_BG::onEventShow() {
+void ResultBackground::onEventShow() {
     if (auto* o = screenToShow ? scene().findById(screenToShow) : nullptr) o->setActive(true);
 }
 

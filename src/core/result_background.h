@@ -6,7 +6,7 @@
 namespace jelly::core {
 
 // The result screen's background: its clip's event reveals the screen's contents.
-class WIN_LOSE_BG : public engine::Component {
+class ResultBackground : public engine::Component {
   public:
     void awake() override;
     // Clip event: shows `screenToShow`.

@@ -5,8 +5,8 @@
 
 namespace jelly::core {
 
-void SET_COLOR_WIN::start() {
-    if (SetupThisPlayer) SetupThisPlayer(ColorSelected, iHat, iHead);
+void ResultSlot::start() {
+    if (showLook) showLook(colorSelected, hatIndex, headIndex);
     auto* label = nameText ? scene().findById(nameText) : nullptr;
     if (!label) return;
     label->setActive(true);

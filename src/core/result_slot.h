@@ -9,18 +9,18 @@
 namespace jelly::core {
 
 // One player's slot on the result screen: draws the player's character and shows the name when it starts.
-class SET_COLOR_WIN : public engine::Component {
+class ResultSlot : public engine::Component {
   public:
     void start() override;
 
-    // Draws the preview character (the customisation menu's SetupThisPlayer); unset, the slot shows the name
+    // Draws the preview character (the customisation menu's showLook); unset, the slot shows the name
     // only.
-    std::function<void(int color, int hat, int head)> SetupThisPlayer;
-    engine::ObjectId myColorMenu = 0;
+    std::function<void(int color, int hat, int head)> showLook;
+    engine::ObjectId colorMenu = 0;
     engine::ObjectId nameText = 0;
-    int ColorSelected = 1;
-    int iHat = 0;
-    int iHead = 99;
+    int colorSelected = 1;
+    int hatIndex = 0;
+    int headIndex = 99;
     std::string name;
 };
 

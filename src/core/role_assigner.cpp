@@ -25,8 +25,8 @@ namespace jelly::core {
 
 namespace {
 
-MyRole*& slot(engine::Client& client) {
-    return client.state().get<MatchRegistry>().myRole;
+RoleAssigner*& slot(engine::Client& client) {
+    return client.state().get<MatchRegistry>().roleAssigner;
 }
 
 std::optional<int> roleOf(const realtime::Player* p) {
@@ -54,19 +54,19 @@ void setActiveById(engine::Scene& scene, engine::ObjectId id) {
 
 }  // namespace
 
-void MyRole::awake() {
+void RoleAssigner::awake() {
     registration_.claim(client(), &slot, *this);
 }
 
-MyRole* MyRole::of(engine::Client& client) {
-    return client.state().get<MatchRegistry>().myRole;
+RoleAssigner* RoleAssigner::of(engine::Client& client) {
+    return client.state().get<MatchRegistry>().roleAssigner;
 }
 
-NetworkManagerGame* MyRole::manager() const {
-    return client().state().get<MatchRegistry>().networkManagerGame;
+MatchManager* RoleAssigner::manager() const {
+    return client().state().get<MatchRegistry>().matchManager;
 }
 
-void MyRole::Get_All_Roles(int desertors, int detective, int travellers) {
+void RoleAssigner::dealRoles(int deserters, int detective, int innocents) {
     auto* session = session::GameSession::of(client());
     auto* mgr = manager();
     if (!session || !mgr || !session->network().isHost()) return;
@@ -85,7 +85,7 @@ void MyRole::Get_All_Roles(int desertors, int detective, int travellers) {
         return nullptr;
     };
 
-    const int counts[3] = {desertors, detective, travellers};
+    const int counts[3] = {deserters, detective, innocents};
     for (int r = 0; r < 3; ++r) {
         int assigned = 0;
         const int bound = r == Roles::Innocent ? CoreTunables::innocentDraw : CoreTunables::rareRoleDraw;
@@ -107,9 +107,9 @@ void MyRole::Get_All_Roles(int desertors, int detective, int travellers) {
             const auto* avatar = avatarOf(pool[chosen]);
             if (!avatar) continue;
             if (avatar->isMine())
-                GetRole(r, avatar->viewID());
+                applyRole(r, avatar->viewID());
             else
-                mgr->raiseEvent(protocol::BYTES::SET_ROLE,
+                mgr->raiseEvent(protocol::EventCode::kSetRole,
                                 {realtime::Value(avatar->viewID()), realtime::Value(r)});
             ++assigned;
             pool.erase(pool.begin() + static_cast<long>(chosen));
@@ -117,7 +117,7 @@ void MyRole::Get_All_Roles(int desertors, int detective, int travellers) {
     }
 }
 
-std::optional<int> MyRole::ownRole() {
+std::optional<int> RoleAssigner::ownRole() {
     if (!applied_) return std::nullopt;
     // Once seen, the role stays known: a later republish of the avatar's whole table must not hide it.
     if (!confirmed_) {
@@ -128,34 +128,34 @@ std::optional<int> MyRole::ownRole() {
     return applied_;
 }
 
-void MyRole::GetRole(int role, int viewID) {
+void RoleAssigner::applyRole(int role, int viewID) {
     applied_ = role;
     confirmed_ = false;
     if (auto* session = session::GameSession::of(client()))
         session->network().setLocalPlayerProperties(
             {{std::string(protocol::PlayerKeys::MyRole), realtime::Value(role)}});
-    SetColor(client(), role, viewID);
+    setRoleColours(client(), role, viewID);
     auto* data = GameData::statics(client()).gameData;
     if (!data) return;
-    if (auto* info = data->RoomInfoSettingsButton ? scene().findById(data->RoomInfoSettingsButton) : nullptr)
+    if (auto* info = data->roomInfoSettingsButton ? scene().findById(data->roomInfoSettingsButton) : nullptr)
         scene().destroy(*info);
     const auto& s = GameData::statics(client());
     if (role == Roles::Deserter) {
-        setActiveById(scene(), data->KillGameObject);
-        setActiveById(scene(), data->KillTimeText);
-        setActiveById(scene(), data->SearchGameObject);
-        setActiveById(scene(), s.UIHackBtn);
+        setActiveById(scene(), data->killControl);
+        setActiveById(scene(), data->killCooldownText);
+        setActiveById(scene(), data->useControl);
+        setActiveById(scene(), s.hackControl);
     } else if (role == Roles::Detective) {
-        setActiveById(scene(), data->CCTVGameObject);
-        setActiveById(scene(), data->SearchGameObject);
-        setActiveById(scene(), s.UIHackBtn);
+        setActiveById(scene(), data->scanControl);
+        setActiveById(scene(), data->useControl);
+        setActiveById(scene(), s.hackControl);
     } else if (role == Roles::Innocent) {
-        setActiveById(scene(), data->SearchGameObject);
+        setActiveById(scene(), data->useControl);
     }
 }
 
-void MyRole::SetColor(engine::Client& client, int role, int ViewID) {
-    auto* mgr = client.state().get<MatchRegistry>().networkManagerGame;
+void RoleAssigner::setRoleColours(engine::Client& client, int role, int ViewID) {
+    auto* mgr = client.state().get<MatchRegistry>().matchManager;
     auto* session = session::GameSession::of(client);
     if (!mgr || !session) return;
     auto& net = session->network();

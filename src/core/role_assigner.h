@@ -13,11 +13,11 @@ class GameObject;
 
 namespace jelly::core {
 
-class NetworkManagerGame;
+class MatchManager;
 
 // The role draw on the host and the local application of a role: the player property, the name colours
 // and the role's controls.
-class MyRole : public engine::Component {
+class RoleAssigner : public engine::Component {
   public:
     static constexpr engine::Color innocentName{1, 1, 1, 1};
     static constexpr engine::Color detectiveName{0, 0.34f, 0.61f, 1};
@@ -26,14 +26,14 @@ class MyRole : public engine::Component {
     void awake() override;
 
     // The scene's component for this client; nullptr outside the match scene.
-    static MyRole* of(engine::Client& client);
+    static RoleAssigner* of(engine::Client& client);
 
     // Draws the roles for the room (only the host acts): c0 deserters, c1 detectives, c2 innocents.
-    void Get_All_Roles(int desertors, int detective, int travellers);
+    void dealRoles(int deserters, int detective, int innocents);
     // Applies the local player's role: publishes it, colours the names and shows the role's controls.
-    void GetRole(int role, int viewID);
+    void applyRole(int role, int viewID);
     // Gives the avatar its role and colours every avatar's name as the local player may see it.
-    static void SetColor(engine::Client& client, int role, int ViewID);
+    static void setRoleColours(engine::Client& client, int role, int ViewID);
 
     // True once this scene's draw gave the local player a role (before the service has echoed it).
     bool roleApplied() const { return applied_.has_value(); }
@@ -42,11 +42,11 @@ class MyRole : public engine::Component {
     std::optional<int> ownRole();
 
   private:
-    NetworkManagerGame* manager() const;
+    MatchManager* manager() const;
     std::optional<int> applied_;
     bool confirmed_ = false;
     // Keeps this one as the client's current one while it lives.
-    engine::SceneSingleton<MyRole> registration_;
+    engine::SceneSingleton<RoleAssigner> registration_;
 };
 
 }  // namespace jelly::core

@@ -5,13 +5,13 @@
 
 namespace jelly::core {
 
-RoleCounts RoleCounts::forRoom(int players, const customData& rules) {
+RoleCounts RoleCounts::forRoom(int players, const RoomRuleValues& rules) {
     RoleCounts c;
     if (players < CoreTunables::detectiveFromPlayers) return c;
     // "enabledet" is 0 or 1 once truncated; anything else out of range is read as its toggle.
     c.detective = rules.isOn("enabledet") ? 1 : 0;
-    c.desertors = rules.whole("deserters") > 1 ? 2 : 1;
-    c.travellers = CoreTunables::maxRoomPlayers - c.desertors - c.detective;
+    c.deserters = rules.whole("deserters") > 1 ? 2 : 1;
+    c.innocents = CoreTunables::maxRoomPlayers - c.deserters - c.detective;
     return c;
 }
 

@@ -2,17 +2,17 @@
 
 namespace jelly::core {
 
-struct customData;
+struct RoomRuleValues;
 
 // How many of each role the host draws for a round.
 struct RoleCounts {
-    int desertors = 1;
+    int deserters = 1;
     int detective = 0;
     // Innocents: the room's limit minus the other two, so everybody not drawn otherwise becomes one.
-    int travellers = 9;
+    int innocents = 9;
 
     // The counts for a room of n players under the room's rules ("deserters", "enabledet").
-    static RoleCounts forRoom(int players, const customData& rules);
+    static RoleCounts forRoom(int players, const RoomRuleValues& rules);
 };
 
 }  // namespace jelly::core

@@ -7,19 +7,19 @@
 
 namespace jelly::core {
 
-customData::customData() {
+RoomRuleValues::RoomRuleValues() {
     for (const auto& s : protocol::kRoomSettings) {
-        dataActual[std::string(s.key)] = 1.0f;
-        dataActualranges[std::string(s.key)] = {s.min, s.max, s.step};
+        ruleValues[std::string(s.key)] = 1.0f;
+        ruleRanges[std::string(s.key)] = {s.min, s.max, s.step};
     }
 }
 
-float customData::value(const std::string& key) const {
-    auto it = dataActual.find(key);
-    return it == dataActual.end() ? 1.0f : it->second;
+float RoomRuleValues::value(const std::string& key) const {
+    auto it = ruleValues.find(key);
+    return it == ruleValues.end() ? 1.0f : it->second;
 }
 
-int customData::whole(const std::string& key) const {
+int RoomRuleValues::whole(const std::string& key) const {
     float v = std::trunc(value(key));
     // Out-of-range floats (a damaged room) clamp instead of overflowing the integer.
     if (std::isnan(v)) return 0;

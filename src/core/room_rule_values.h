@@ -7,13 +7,13 @@
 namespace jelly::core {
 
 // The client's copy of the thirteen room rules, read by the match at the moment it needs a value.
-struct customData {
-    customData();
+struct RoomRuleValues {
+    RoomRuleValues();
 
     // Every rule is 1 until a room has been read; never cleared, also not when leaving a room.
-    std::map<std::string, float> dataActual;
+    std::map<std::string, float> ruleValues;
     // [min, max, step] of every rule, for the settings editor's stepping.
-    std::map<std::string, std::array<float, 3>> dataActualranges;
+    std::map<std::string, std::array<float, 3>> ruleRanges;
 
     // The rule's current value; 1 for a key that is not a rule (a reader of an unknown key sees the start
     // value).

@@ -34,53 +34,53 @@ constexpr int kFirstAvatarId = 10;
 
 using protocol::intProperty;
 
-void fill(SET_COLOR_WIN& slot, const realtime::Player& p) {
+void fill(ResultSlot& slot, const realtime::Player& p) {
     slot.name = p.nickname;
-    slot.ColorSelected = protocol::intProperty(p, protocol::PlayerKeys::MyColor).value_or(slot.ColorSelected);
-    slot.iHead = protocol::intProperty(p, protocol::PlayerKeys::MyHead).value_or(slot.iHead);
-    slot.iHat = protocol::intProperty(p, protocol::PlayerKeys::MyHat).value_or(slot.iHat);
+    slot.colorSelected = protocol::intProperty(p, protocol::PlayerKeys::MyColor).value_or(slot.colorSelected);
+    slot.headIndex = protocol::intProperty(p, protocol::PlayerKeys::MyHead).value_or(slot.headIndex);
+    slot.hatIndex = protocol::intProperty(p, protocol::PlayerKeys::MyHat).value_or(slot.hatIndex);
 }
 
 }  // namespace
 
-void WIN_LOSE::awake() {
+void RoundEnd::awake() {
     session_ = session::GameSession::of(client());
     // The progress bar's calls reach the round end by name.
-    onMessage("WIN_ROUND", [this] { WIN_ROUND(); });
-    onMessage("LOSE_ROUND", [this] { LOSE_ROUND(); });
-    onMessage("ReloadGame", [this] { ReloadGame(); });
+    onMessage("WIN_ROUND", [this] { showWin(); });
+    onMessage("LOSE_ROUND", [this] { showLoss(); });
+    onMessage("ReloadGame", [this] { reloadMatch(); });
     // Only the host sends these; the router has refused them from anybody else.
     auto& router = EventRouter::of(client());
-    routes_.push_back(router.on(protocol::BYTES::ROUND_WIN,
-                                [this](const realtime::ValueArray&, std::int32_t) { WIN_ROUND(); }));
+    routes_.push_back(router.on(protocol::EventCode::kRoundWon,
+                                [this](const realtime::ValueArray&, std::int32_t) { showWin(); }));
     // The host sends this loss only when the teleport alarm ran out.
     routes_.push_back(
-        router.on(protocol::BYTES::ROUND_LOSE, [this](const realtime::ValueArray&, std::int32_t) {
+        router.on(protocol::EventCode::kRoundLost, [this](const realtime::ValueArray&, std::int32_t) {
             teleportAlarm_ = true;
-            LOSE_ROUND();
+            showLoss();
         }));
-    routes_.push_back(router.on(protocol::BYTES::TP_DEAD, [this](const realtime::ValueArray&, std::int32_t) {
+    routes_.push_back(router.on(protocol::EventCode::kTeleportLoss, [this](const realtime::ValueArray&, std::int32_t) {
         teleportAlarm_ = true;
-        LOSE_ROUND();
+        showLoss();
     }));
     // Every counted death may end the round; the host checks.
     routes_.push_back(MatchEvents::of(client()).deathCounted.subscribe(
-        [this](const DeathCounted&) { get_final_result(); }));
+        [this](const DeathCounted&) { checkRoundEnd(); }));
 }
 
-void WIN_LOSE::onDestroy() {
+void RoundEnd::onDestroy() {
     routes_.clear();
 }
 
-void WIN_LOSE::decidedBy(std::string_view reason) {
+void RoundEnd::decidedBy(std::string_view reason) {
     if (reason_.empty()) reason_ = std::string(reason);
 }
 
-bool WIN_LOSE::isHost() const {
+bool RoundEnd::isHost() const {
     return session_ && session_->network().isHost();
 }
 
-void WIN_LOSE::get_final_result() {
+void RoundEnd::checkRoundEnd() {
     if (!isHost()) return;
     auto& net = session_->network();
     int d = 0, o = 0;
@@ -105,41 +105,41 @@ void WIN_LOSE::get_final_result() {
     }
 }
 
-void WIN_LOSE::callOnBar(const std::string& method) {
+void RoundEnd::callOnBar(const std::string& method) {
     if (auto* bar = session_ ? session_->view(protocol::ViewIds::ProgressBar) : nullptr) {
         bar->rpc(method, realtime::CallTarget::All);
         return;
     }
     // A scene without the bar still ends its round here.
     if (method == "WinByProgressBar")
-        WIN_ROUND();
+        showWin();
     else
-        LOSE_ROUND();
+        showLoss();
 }
 
-void WIN_LOSE::WIN_ROUND() {
-    endRound(WINPREFAB, WIN_SOUND, false, "win");
+void RoundEnd::showWin() {
+    endRound(winScreenTemplate, winSound, false, "win");
 }
 
-void WIN_LOSE::LOSE_ROUND() {
-    endRound(LOSEPREFAB, LOSE_SOUND, true, "lose");
+void RoundEnd::showLoss() {
+    endRound(loseScreenTemplate, loseSound, true, "lose");
 }
 
-std::string WIN_LOSE::reasonFor(std::string_view result) const {
+std::string RoundEnd::reasonFor(std::string_view result) const {
     if (!isHost()) return {};
     if (!reason_.empty()) return reason_;
     // A loss nobody decided by count while the teleport system is broken is the alarm's.
-    if (result == "lose" && GameData::statics(client()).TPFailing) return "teleport_alarm";
+    if (result == "lose" && GameData::statics(client()).teleportFailing) return "teleport_alarm";
     return result == "lose" ? "deserters_majority" : "no_deserters";
 }
 
-std::string WIN_LOSE::shownReason(std::string_view result) const {
+std::string RoundEnd::shownReason(std::string_view result) const {
     if (isHost()) return reasonFor(result);
     if (result == "lose") return teleportAlarm_ ? "teleport_alarm" : "deserters_majority";
     return tasksDone && tasksDone() ? "tasks" : "no_deserters";
 }
 
-std::string WIN_LOSE::reasonLine(std::string_view reason, bool spanish) {
+std::string RoundEnd::reasonLine(std::string_view reason, bool spanish) {
     struct Line {
         std::string_view reason, english, spanish;
     };
@@ -155,13 +155,13 @@ std::string WIN_LOSE::reasonLine(std::string_view reason, bool spanish) {
     return {};
 }
 
-void WIN_LOSE::endRound(const std::string& screenTemplate, const std::string& sound, bool closeScreens,
+void RoundEnd::endRound(const std::string& screenTemplate, const std::string& sound, bool closeScreens,
                         std::string_view result) {
     auto& s = GameData::statics(client());
-    if (end_round_call || (s.gameData && !s.gameData->stillInGame)) return;
-    end_round_call = true;
+    if (endRoundCalled_ || (s.gameData && !s.gameData->stillInGame)) return;
+    endRoundCalled_ = true;
     if (session_) session_->network().setFollowHostScene(true);
-    if (closeScreens) GameData::DestroyAllScreens(scene(), false);
+    if (closeScreens) GameData::destroyAllScreens(scene(), false);
     auto* screen = scene().instantiate(screenTemplate);
     if (!screen) {
         client().log().error("No result screen template \"" + screenTemplate + "\"");
@@ -172,10 +172,10 @@ void WIN_LOSE::endRound(const std::string& screenTemplate, const std::string& so
         if (auto* text = line->getComponent<engine::Text>())
             text->text = reasonLine(shownReason(result), client().localization().selected() == 1);
     MatchEvents::of(client()).roundEnded.emit({std::string(result), reasonFor(result)});
-    startRoutine("PUBLISH_PLAYERS", PUBLISH_PLAYERS(screen->id()));
+    startRoutine("PUBLISH_PLAYERS", publishPlayers(screen->id()));
 }
 
-void WIN_LOSE::fillSlots(engine::GameObject& screen) {
+void RoundEnd::fillSlots(engine::GameObject& screen) {
     int k = 0, m = 0;
     if (session_)
         for (const auto* p : session_->network().players()) {
@@ -183,7 +183,7 @@ void WIN_LOSE::fillSlots(engine::GameObject& screen) {
             const std::string slotName =
                 deserter ? "Desertor_" + std::to_string(k + 1) : "Character_" + std::to_string(m + 1);
             auto* slot = screen.findChild(slotName);
-            auto* look = slot ? slot->getComponent<SET_COLOR_WIN>() : nullptr;
+            auto* look = slot ? slot->getComponent<ResultSlot>() : nullptr;
             if (!look) continue;  // no slot left for this player
             (deserter ? k : m) += 1;
             fill(*look, *p);
@@ -196,7 +196,7 @@ void WIN_LOSE::fillSlots(engine::GameObject& screen) {
     centreRow(screen, "Character_", m);
 }
 
-void WIN_LOSE::centreRow(engine::GameObject& screen, const std::string& prefix, int used) {
+void RoundEnd::centreRow(engine::GameObject& screen, const std::string& prefix, int used) {
     // The row's slots stand left to right from its first; the ones in use are moved to the screen's middle.
     auto rectOf = [&](int i) -> engine::RectTransform* {
         auto* slot = screen.findChild(prefix + std::to_string(i));
@@ -210,7 +210,7 @@ void WIN_LOSE::centreRow(engine::GameObject& screen, const std::string& prefix, 
         if (auto* r = rectOf(i)) r->anchoredPosition.x += shift;
 }
 
-engine::Routine WIN_LOSE::PUBLISH_PLAYERS(engine::ObjectId screenId) {
+engine::Routine RoundEnd::publishPlayers(engine::ObjectId screenId) {
     auto& s = GameData::statics(client());
     if (s.gameState == GameStates::Waiting || (s.gameData && !s.gameData->stillInGame)) co_return;
     for (const char* name : {"TPS", "MEETING_TIEMPO_RESTANTE"})
@@ -218,8 +218,8 @@ engine::Routine WIN_LOSE::PUBLISH_PLAYERS(engine::ObjectId screenId) {
     // Both sabotages end here, and every client tells the others.
     MatchEvents::of(client()).sabotagesEnded.emit({});
     s.gameState = GameStates::RoundOver;
-    auto& vision = CONSTANTS::values(client());
-    vision.distanceVisionActual = vision.distanceVisionTotal;
+    auto& vision = MatchValues::values(client());
+    vision.currentVisionDistance = vision.fullVisionDistance;
     if (auto* ambient = s.ambientAudioSource ? scene().findById(s.ambientAudioSource) : nullptr)
         if (auto* source = ambient->getComponent<engine::SoundSource>()) source->stop();
 
@@ -237,20 +237,20 @@ engine::Routine WIN_LOSE::PUBLISH_PLAYERS(engine::ObjectId screenId) {
             client().log().error("The lobby scene \"Rooms\" is not registered");
         co_return;
     }
-    if (isHost()) ReloadGame();
+    if (isHost()) reloadMatch();
 }
 
-void WIN_LOSE::hostTookOver() {
+void RoundEnd::hostTookOver() {
     // While the result screen still shows, its own end reloads on whoever is host then.
-    if (resultOver_) ReloadGame();
+    if (resultOver_) reloadMatch();
 }
 
-void WIN_LOSE::ReloadGame() {
+void RoundEnd::reloadMatch() {
     if (!isHost() || isRoutineRunning("ReloadGame")) return;
     startRoutine("ReloadGame", reloadGame());
 }
 
-engine::Routine WIN_LOSE::reloadGame() {
+engine::Routine RoundEnd::reloadGame() {
     auto& net = session_->network();
     net.setRoomOpen(true);
     net.setRoomVisible(true);

@@ -11,21 +11,21 @@
 
 namespace jelly::core {
 
-void ShowInterstitial::start() {
+void RoundPassage::start() {
     session_ = session::GameSession::of(client());
     startRoutine("passage", passage());
 }
 
-engine::Routine ShowInterstitial::passage() {
+engine::Routine RoundPassage::passage() {
     co_await engine::wait(CoreTunables::passageSettle);
     if (!session_) co_return;
     auto& net = session_->network();
     net.setFollowHostScene(false);
     if (scene().buildIndex() != MatchScenes::passageIndex) co_return;
     // No advertisement is shown between rounds, so the controls come at once.
-    for (auto id : {ExitNowButton, WaitingText})
+    for (auto id : {exitNowButton, waitingText})
         if (auto* o = id ? scene().findById(id) : nullptr) o->setActive(true);
-    if (auto* o = btnExit ? scene().findById(btnExit) : nullptr)
+    if (auto* o = exitButton ? scene().findById(exitButton) : nullptr)
         if (auto* button = o->getComponent<engine::Button>()) button->interactable = true;
     net.setFollowHostScene(true);
     if (net.isHost()) {
@@ -44,17 +44,17 @@ engine::Routine ShowInterstitial::passage() {
     }
 }
 
-void ShowInterstitial::loadMatchForAll() {
+void RoundPassage::loadMatchForAll() {
     session_->network().loadScene(MatchScenes::gameIndex, std::string(MatchScenes::game));
 }
 
-void ShowInterstitial::ExitRoom() {
+void RoundPassage::leaveForLobby() {
     if (leaving_) return;
     leaving_ = true;
     startRoutine("ExitRoom", exitRoom());
 }
 
-engine::Routine ShowInterstitial::exitRoom() {
+engine::Routine RoundPassage::exitRoom() {
     if (session_) {
         auto& net = session_->network();
         net.setFollowHostScene(true);

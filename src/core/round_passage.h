@@ -11,18 +11,18 @@ namespace jelly::core {
 
 // The passage scene between two rounds: lets the scene loads settle, shows the exit control and the waiting
 // text, and has the host (or whoever becomes host) load the next match for everybody.
-class ShowInterstitial : public engine::Component {
+class RoundPassage : public engine::Component {
   public:
     void start() override;
 
     // Bound to the exit controls: leaves the service and returns to the lobby.
-    void ExitRoom();
+    void leaveForLobby();
 
     // Scene values.
-    engine::ObjectId ExitNowButton = 0;
-    engine::ObjectId WaitingText = 0;
+    engine::ObjectId exitNowButton = 0;
+    engine::ObjectId waitingText = 0;
     // The object carrying the exit button.
-    engine::ObjectId btnExit = 0;
+    engine::ObjectId exitButton = 0;
 
   private:
     engine::Routine passage();

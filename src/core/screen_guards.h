@@ -13,13 +13,13 @@ namespace jelly::core {
 struct ScreenTags {
     static constexpr std::string_view Task = "Task";
     static constexpr std::string_view Kill = "Kill";
-    static constexpr std::string_view Vote_UI = "Vote_UI";
-    static constexpr std::string_view Vote_TPS = "Vote_TPS";
+    static constexpr std::string_view VoteConfirmScreen = "Vote_UI";
+    static constexpr std::string_view MeetingScreen = "Vote_TPS";
     static constexpr std::string_view Chat = "Chat";
     static constexpr std::string_view ChatFull = "ChatFull";
-    static constexpr std::string_view TP_UI = "TP_UI";
-    static constexpr std::string_view Starting = "Starting";
-    static constexpr std::string_view UINOTDESTROYABLE = "UINOTDESTROYABLE";
+    static constexpr std::string_view TeleportChooser = "TP_UI";
+    static constexpr std::string_view StartSequence = "Starting";
+    static constexpr std::string_view KeptScreen = "UINOTDESTROYABLE";
     static constexpr std::string_view Tablet = "Tablet";
     static constexpr std::string_view Detector = "Detector";
 };
@@ -29,8 +29,8 @@ struct ScreenGuards {
     // The screens that keep a player from acting: while one is open the kill button stays off. Bots read the
     // same list to know when their player is held.
     static constexpr std::array<std::string_view, 7> Blocking = {
-        ScreenTags::Task, ScreenTags::Kill,  ScreenTags::Vote_UI, ScreenTags::Vote_TPS,
-        ScreenTags::Chat, ScreenTags::TP_UI, ScreenTags::Starting};
+        ScreenTags::Task, ScreenTags::Kill,  ScreenTags::VoteConfirmScreen, ScreenTags::MeetingScreen,
+        ScreenTags::Chat, ScreenTags::TeleportChooser, ScreenTags::StartSequence};
     // True while no active object carries the tag.
     static bool noneOpen(const engine::Scene& scene, std::string_view tag);
     static bool isOpen(const engine::Scene& scene, std::string_view tag) { return !noneOpen(scene, tag); }

@@ -10,7 +10,7 @@
 
 namespace jelly::core {
 
-void StartGameButtonScript::update() {
+void StartGameButton::update() {
     auto* button = gameObject().getComponent<engine::Button>();
     if (auto* image = gameObject().getComponent<engine::Image>())
         image->color.a = CoreTunables::startControlAlpha;

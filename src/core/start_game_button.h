@@ -5,7 +5,7 @@
 namespace jelly::core {
 
 // The waiting room's start control: usable once enough avatars are counted.
-class StartGameButtonScript : public engine::Component {
+class StartGameButton : public engine::Component {
   public:
     void update() override;
 };

@@ -32,8 +32,8 @@ namespace jelly::core {
 
 namespace {
 
-Starting*& slot(engine::Client& client) {
-    return client.state().get<MatchRegistry>().starting;
+StartSequence*& slot(engine::Client& client) {
+    return client.state().get<MatchRegistry>().startSequence;
 }
 
 const realtime::RealtimeClient* networkOf(engine::Client& client) {
@@ -43,12 +43,12 @@ const realtime::RealtimeClient* networkOf(engine::Client& client) {
 
 }  // namespace
 
-void Starting::awake() {
+void StartSequence::awake() {
     registration_.claim(client(), &slot, *this);
 }
 
-void Starting::onEnable() {
-    GameData::DestroyAllScreens(scene(), false);
+void StartSequence::onEnable() {
+    GameData::destroyAllScreens(scene(), false);
     // A second start while the countdown runs (the event received twice) starts nothing new.
     if (isRoutineRunning("counter")) return;
     drawReached_ = false;
@@ -60,49 +60,49 @@ void Starting::onEnable() {
     startRoutine("counter", counter());
 }
 
-std::string Starting::stringToPoints(int i) {
+std::string StartSequence::pointsToken(int i) {
     return HackPoints::token(i);
 }
 
-bool Starting::isHost() const {
+bool StartSequence::isHost() const {
     const auto* net = networkOf(client());
     return net && net->isHost();
 }
 
-int Starting::roomPlayerCount() const {
+int StartSequence::roomPlayerCount() const {
     const auto* net = networkOf(client());
     return net && net->room() ? net->room()->playerCount() : 0;
 }
 
-void Starting::play(engine::ObjectId id, const std::string& clip) {
+void StartSequence::play(engine::ObjectId id, const std::string& clip) {
     if (auto* o = id ? scene().findById(id) : nullptr)
         if (auto* clips = o->getComponent<engine::ClipPlayer>()) clips->play(clip);
 }
 
-void Starting::setActive(engine::ObjectId id, bool active) {
+void StartSequence::setActive(engine::ObjectId id, bool active) {
     if (auto* o = id ? scene().findById(id) : nullptr) o->setActive(active);
 }
 
-void Starting::setText(engine::ObjectId id, const std::string& text) {
+void StartSequence::setText(engine::ObjectId id, const std::string& text) {
     if (auto* o = id ? scene().findById(id) : nullptr)
         if (auto* t = o->getComponent<engine::Text>()) t->text = text;
 }
 
-engine::Routine Starting::counter() {
+engine::Routine StartSequence::counter() {
     const int startCount = roomPlayerCount();
-    if (isHost()) play(PhoneAnimation, "Hide_Start");
-    play(Players, "hide_public_data");
-    play(RoomDatas, "hide_public_data");
+    if (isHost()) play(phoneAnimation, "Hide_Start");
+    play(playersPanel, "hide_public_data");
+    play(roomData, "hide_public_data");
 
     for (int i = totalCounter; i > 0; --i) {
         auto* at = spawnNumber ? scene().findById(spawnNumber) : nullptr;
-        auto* number = scene().instantiate(numbersPrefab, at ? at->position() : engine::Vec3{},
+        auto* number = scene().instantiate(numberTemplate, at ? at->position() : engine::Vec3{},
                                            at ? at->rotationZ() : 0.0f, &gameObject());
         const engine::ObjectId numberId = number ? number->id() : 0;
         if (number) {
             if (auto* img = number->getComponent<engine::Image>())
-                if (i - 1 < static_cast<int>(numbersSprite.size()))
-                    img->sprite = numbersSprite[static_cast<size_t>(i - 1)];
+                if (i - 1 < static_cast<int>(numberSprites.size()))
+                    img->sprite = numberSprites[static_cast<size_t>(i - 1)];
             if (auto* place = at ? at->getComponent<engine::RectTransform>() : nullptr)
                 if (auto* rect = number->getComponent<engine::RectTransform>())
                     rect->anchoredPosition = place->anchoredPosition;
@@ -113,9 +113,9 @@ engine::Routine Starting::counter() {
         if (auto* n = numberId ? scene().findById(numberId) : nullptr) scene().destroy(*n);
 
         if (isHost() && roomPlayerCount() != startCount) {
-            if (auto* mgr = client().state().get<MatchRegistry>().networkManagerGame)
-                mgr->raiseEvent(protocol::BYTES::RESETSTART, {});
-            ResetMaster();
+            if (auto* mgr = client().state().get<MatchRegistry>().matchManager)
+                mgr->raiseEvent(protocol::EventCode::kResetStart, {});
+            abortStart();
             co_return;
         }
     }
@@ -124,49 +124,49 @@ engine::Routine Starting::counter() {
     GameData::statics(client()).gameState = GameStates::Waiting;
     co_await engine::wait(CoreTunables::drawSettle);
 
-    startRoutine("ShowRoles", ShowRoles());
-    GameData::DestroyAllScreens(scene(), false);
+    startRoutine("ShowRoles", showRoles());
+    GameData::destroyAllScreens(scene(), false);
     setActive(vs, true);
-    play(VersusAnimation, versusClip);
+    play(versusAnimation, versusClip);
     if (auto* o = audioSource ? scene().findById(audioSource) : nullptr)
         if (auto* sound = o->getComponent<engine::SoundSource>()) sound->playOneShot(suspense);
-    MatchEvents::of(client()).cooldownsStarted.emit({CONSTANTS::KillTime(client())});
-    GameData::statics(client()).actualTimeBIO = CONSTANTS::CallTime(client());
+    MatchEvents::of(client()).cooldownsStarted.emit({MatchValues::killCooldown(client())});
+    GameData::statics(client()).callCooldownLeft = MatchValues::callCooldown(client());
 }
 
-void Starting::drawRoles() {
+void StartSequence::drawRoles() {
     drawReached_ = true;
-    const auto counts = RoleCounts::forRoom(roomPlayerCount(), client().state().get<customData>());
-    if (myRole) myRole->Get_All_Roles(counts.desertors, counts.detective, counts.travellers);
+    const auto counts = RoleCounts::forRoom(roomPlayerCount(), client().state().get<RoomRuleValues>());
+    if (roleAssigner) roleAssigner->dealRoles(counts.deserters, counts.detective, counts.innocents);
 }
 
-void Starting::playerLeft() {
+void StartSequence::playerLeft() {
     if (drawReached_) leftAfterDraw_ = true;
 }
 
-void Starting::hostTookOver() {
-    if (!gameObject().activeInHierarchy() || !drawReached_ || !myRole) return;
+void StartSequence::hostTookOver() {
+    if (!gameObject().activeInHierarchy() || !drawReached_ || !roleAssigner) return;
     // The old host's role events all came before the service reported it gone, so a client that has no role
     // by now was never drawn for: the old host left before its draw.
-    if (myRole->roleApplied()) return;
+    if (roleAssigner->roleApplied()) return;
     client().log().info("The new host makes the role draw the old host left undone");
     drawRoles();
 }
 
-std::optional<int> Starting::ownRole() const {
-    if (myRole) return myRole->ownRole();
+std::optional<int> StartSequence::ownRole() const {
+    if (roleAssigner) return roleAssigner->ownRole();
     // A start screen without the role component reads the property as it stands.
     const auto* net = networkOf(client());
     const auto* me = net ? net->localPlayer() : nullptr;
     return me ? protocol::intProperty(*me, protocol::PlayerKeys::MyRole) : std::nullopt;
 }
 
-engine::Routine Starting::ShowRoles() {
+engine::Routine StartSequence::showRoles() {
     bool first = true;
     while (GameData::statics(client()).gameState == GameStates::Waiting) {
-        if (!first) GameData::DestroyAllScreens(scene(), false);
+        if (!first) GameData::destroyAllScreens(scene(), false);
         first = false;
-        ShowRolesPass();
+        showRolesPass();
         if (completePending_ && !lateStartQueued_) {
             if (ownRole()) {
                 // The late role's card has just been shown; it stays up a moment before play begins.
@@ -186,7 +186,7 @@ engine::Routine Starting::ShowRoles() {
     }
 }
 
-void Starting::ShowRolesPass() {
+void StartSequence::showRolesPass() {
     const auto* net = networkOf(client());
     if (!net) return;
     int count[3] = {0, 0, 0};
@@ -203,32 +203,32 @@ void Starting::ShowRolesPass() {
         const bool spanish = language == 1;
         std::string d = std::to_string(count[Roles::Deserter]) + " IMPOSTOR";
         if (count[Roles::Deserter] > 1) d += spanish ? "ES" : "S";
-        setText(desertors, d);
+        setText(deserters, d);
         setText(detective, std::to_string(count[Roles::Detective]) + " DETECTIVE");
         setText(innocents, std::to_string(count[Roles::Detective] + count[Roles::Innocent]) +
                                (spanish ? " INNOCENTES" : " INNOCENTS"));
     }
-    setActive(choose_desertor, false);
-    setActive(choose_detective, false);
-    setActive(choose_innocent, false);
+    setActive(deserterRoleCard, false);
+    setActive(detectiveRoleCard, false);
+    setActive(innocentRoleCard, false);
     if (!mine || *mine < 0 || *mine > 2) return;
-    auto& rules = client().state().get<customData>();
+    auto& rules = client().state().get<RoomRuleValues>();
     auto& s = GameData::statics(client());
-    const std::string before = s.mypoints;
+    const std::string before = s.hackPoints;
     if (*mine == Roles::Deserter) {
-        setActive(choose_desertor, true);
-        s.mypoints = stringToPoints(rules.whole("deserterpoints"));
+        setActive(deserterRoleCard, true);
+        s.hackPoints = pointsToken(rules.whole("deserterpoints"));
     } else if (*mine == Roles::Detective) {
-        setActive(choose_detective, true);
-        s.mypoints = stringToPoints(rules.whole("detectivepoints"));
+        setActive(detectiveRoleCard, true);
+        s.hackPoints = pointsToken(rules.whole("detectivepoints"));
     } else {
-        setActive(choose_innocent, true);
+        setActive(innocentRoleCard, true);
     }
-    if (s.mypoints != before)
-        MatchEvents::of(client()).hackPointsChanged.emit({HackPoints::count(s.mypoints)});
+    if (s.hackPoints != before)
+        MatchEvents::of(client()).hackPointsChanged.emit({HackPoints::count(s.hackPoints)});
 }
 
-void Starting::completedStart() {
+void StartSequence::completedStart() {
     if (!ownRole() && !roleWaitOver_) {
         // Revealing now would show the innocent card and draw innocent tasks for whatever role comes later.
         if (!completePending_)
@@ -237,12 +237,12 @@ void Starting::completedStart() {
         return;
     }
     auto& s = GameData::statics(client());
-    auto* mgr = client().state().get<MatchRegistry>().networkManagerGame;
-    if (s.gameData) setActive(s.gameData->FOVDEAD, false);
+    auto* mgr = client().state().get<MatchRegistry>().matchManager;
+    if (s.gameData) setActive(s.gameData->ghostVision, false);
     s.gameState = GameStates::Playing;
-    play(InitialDoor, doorClip);
-    setActive(UI_Unstarted_smarth, false);
-    setActive(UI_Unstarted, false);
+    play(initialDoor, doorClip);
+    setActive(unstartedPhoneScreen, false);
+    setActive(unstartedScreen, false);
     RoundStarted started;
     if (mgr) {
         started.localAvatar = mgr->localAvatar();
@@ -256,7 +256,7 @@ void Starting::completedStart() {
     const auto* net = networkOf(client());
     if (net)
         for (const auto* p : net->players()) started.players.push_back(p->actorNumber);
-    const auto& rules = client().state().get<customData>();
+    const auto& rules = client().state().get<RoomRuleValues>();
     for (const auto& setting : protocol::kRoomSettings)
         started.settings.emplace_back(std::string(setting.key), rules.value(std::string(setting.key)));
     auto& events = MatchEvents::of(client());
@@ -271,31 +271,31 @@ void Starting::completedStart() {
     else if (bar)
         // Without the show clip the bar is asked by name, as the clip's event would.
         bar->sendMessage("OnShow");
-    setActive(MINI_MAPA, true);
+    setActive(minimapScreen, true);
     // A leaver during the reveal may have been the only deserter. The test waits a moment, so that the roles
     // the host counts by are the ones this round's draw gave, not the innocent every avatar published at
     // first.
     if (leftAfterDraw_)
-        if (auto* o = s.win_lose ? scene().findById(s.win_lose) : nullptr)
-            if (auto* ending = o->getComponent<WIN_LOSE>()) ending->retestAfter(CoreTunables::leaverRetest);
+        if (auto* o = s.roundEndObject ? scene().findById(s.roundEndObject) : nullptr)
+            if (auto* ending = o->getComponent<RoundEnd>()) ending->retestAfter(CoreTunables::leaverRetest);
     // Last: deactivating the start screen stops this component's routines, the reveal among them.
     gameObject().setActive(false);
 }
 
-void Starting::ResetMaster() {
+void StartSequence::abortStart() {
     if (auto* o = startControl ? scene().findById(startControl) : nullptr) {
         if (auto* img = o->getComponent<engine::Image>()) img->color.a = CoreTunables::startControlAlpha;
         if (auto* button = o->getComponent<engine::Button>()) button->interactable = false;
     }
     if (isHost()) {
-        play(PhoneAnimation, "Show_smarthb");
+        play(phoneAnimation, "Show_smarthb");
         if (auto* s = session::GameSession::of(client())) {
             s->network().setRoomVisible(true);
             s->network().setRoomOpen(true);
         }
     }
-    play(RoomDatas, "show_user_data");
-    play(Players, "show_public_data");
+    play(roomData, "show_user_data");
+    play(playersPanel, "show_public_data");
     stopRoutine("counter");
     gameObject().setActive(false);
 }

@@ -11,19 +11,19 @@
 
 namespace jelly::core {
 
-class MyRole;
+class RoleAssigner;
 
 // The start sequence on the start screen: the countdown, the host's role draw, the reveal with the versus
 // animation and the switch to play; the host aborts it when the room's player count changes.
-class Starting : public engine::Component {
+class StartSequence : public engine::Component {
   public:
     void awake() override;
     void onEnable() override;
 
     // Aborts the start and brings the waiting room back.
-    void ResetMaster();
+    void abortStart();
     // One pass of the role reveal: counts, texts and the local role card.
-    void ShowRolesPass();
+    void showRolesPass();
     // Ends the sequence: play begins, once the local player's role is known; a role that arrives after the
     // versus animation is revealed first and play begins a moment later.
     void completedStart();
@@ -34,30 +34,30 @@ class Starting : public engine::Component {
     // since the leaver may have been the only deserter.
     void playerLeft();
     // The hack-points token for a points setting: 1 and 2 have their own, anything else gives none.
-    static std::string stringToPoints(int i);
+    static std::string pointsToken(int i);
 
     // Scene values.
     int totalCounter = CoreTunables::totalCounter;
-    std::string numbersPrefab;
-    std::vector<std::string> numbersSprite;
+    std::string numberTemplate;
+    std::vector<std::string> numberSprites;
     engine::ObjectId spawnNumber = 0;
-    engine::ObjectId PhoneAnimation = 0, RoomDatas = 0, Players = 0;
-    engine::ObjectId vs = 0, VersusAnimation = 0, InitialDoor = 0;
+    engine::ObjectId phoneAnimation = 0, roomData = 0, playersPanel = 0;
+    engine::ObjectId vs = 0, versusAnimation = 0, initialDoor = 0;
     engine::ObjectId audioSource = 0;
     std::string suspense;
-    engine::ObjectId desertors = 0, detective = 0, innocents = 0;
-    engine::ObjectId choose_desertor = 0, choose_detective = 0, choose_innocent = 0;
-    engine::ObjectId UI_Unstarted = 0, UI_Unstarted_smarth = 0, MINI_MAPA = 0;
+    engine::ObjectId deserters = 0, detective = 0, innocents = 0;
+    engine::ObjectId deserterRoleCard = 0, detectiveRoleCard = 0, innocentRoleCard = 0;
+    engine::ObjectId unstartedScreen = 0, unstartedPhoneScreen = 0, minimapScreen = 0;
     engine::ObjectId progressBar = 0;
     engine::ObjectId startControl = 0;
-    MyRole* myRole = nullptr;
+    RoleAssigner* roleAssigner = nullptr;
     // Versus clip name, the door clip name and the progress bar's showing clip.
     std::string versusClip = "Versus";
     std::string doorClip = "Open_Door";
 
   private:
     engine::Routine counter();
-    engine::Routine ShowRoles();
+    engine::Routine showRoles();
     // The host's draw with the counts for the room as it is now.
     void drawRoles();
     // The local player's role for this round, as far as it is known yet.
@@ -68,7 +68,7 @@ class Starting : public engine::Component {
     bool isHost() const;
     int roomPlayerCount() const;
     // Keeps this one as the client's current one while it lives.
-    engine::SceneSingleton<Starting> registration_;
+    engine::SceneSingleton<StartSequence> registration_;
     // This sequence's countdown reached the draw (on the host, the draw was made).
     bool drawReached_ = false;
     // The versus animation ended before the role was known; play begins once it is.

@@ -7,20 +7,20 @@
 namespace jelly::core {
 
 void VersusEvents::awake() {
-    onMessage("OnVersusComplete", [this] { OnVersusComplete(); });
-    onMessage("swipe_1_Sound", [this] { swipe_1_Sound(); });
-    onMessage("swipe_2_Sound", [this] { swipe_2_Sound(); });
+    onMessage("OnVersusComplete", [this] { onVersusComplete(); });
+    onMessage("swipe_1_Sound", [this] { playFirstSwipe(); });
+    onMessage("swipe_2_Sound", [this] { playSecondSwipe(); });
 }
 
-void VersusEvents::OnVersusComplete() {
-    if (starting) starting->completedStart();
+void VersusEvents::onVersusComplete() {
+    if (startSequence) startSequence->completedStart();
 }
 
-void VersusEvents::swipe_1_Sound() {
-    playOnce(swipe_1);
+void VersusEvents::playFirstSwipe() {
+    playOnce(firstSwipeSound);
 }
-void VersusEvents::swipe_2_Sound() {
-    playOnce(swipe_2);
+void VersusEvents::playSecondSwipe() {
+    playOnce(secondSwipeSound);
 }
 
 void VersusEvents::playOnce(const std::string& clip) {

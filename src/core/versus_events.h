@@ -7,7 +7,7 @@
 
 namespace jelly::core {
 
-class Starting;
+class StartSequence;
 
 // The versus animation's clip events: the two swipe sounds and the end of the sequence.
 class VersusEvents : public engine::Component {
@@ -15,14 +15,14 @@ class VersusEvents : public engine::Component {
     void awake() override;
 
     // The versus clip ended: play begins.
-    void OnVersusComplete();
-    void swipe_1_Sound();
-    void swipe_2_Sound();
+    void onVersusComplete();
+    void playFirstSwipe();
+    void playSecondSwipe();
 
-    Starting* starting = nullptr;
+    StartSequence* startSequence = nullptr;
     engine::ObjectId audioSource = 0;
-    std::string swipe_1 = "swipe_1";
-    std::string swipe_2 = "swipe_2";
+    std::string firstSwipeSound = "swipe_1";
+    std::string secondSwipeSound = "swipe_2";
 
   private:
     void playOnce(const std::string& clip);

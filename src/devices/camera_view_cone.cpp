@@ -6,13 +6,13 @@
 
 namespace jelly::devices {
 
-void CCTVFov::update() {
+void CameraViewCone::update() {
     auto p = gameObject().position();
-    if (p.z != DevicesTunables::cctvViewZ)
-        gameObject().setPosition(engine::Vec3{p.x, p.y, DevicesTunables::cctvViewZ});
+    if (p.z != DeviceTunables::cctvViewZ)
+        gameObject().setPosition(engine::Vec3{p.x, p.y, DeviceTunables::cctvViewZ});
     if (auto* o = fov ? scene().findById(fov) : nullptr)
         if (auto* cone = o->getComponent<avatar::FieldOfView>())
-            cone->SetOrigin({p.x, p.y, DevicesTunables::cctvConeZ});
+            cone->SetOrigin({p.x, p.y, DeviceTunables::cctvConeZ});
 }
 
 }  // namespace jelly::devices

@@ -6,7 +6,7 @@
 namespace jelly::devices {
 
 // A camera view's cone: the view sits deep behind the world and its cone starts at the view's spot.
-class CCTVFov : public engine::Component {
+class CameraViewCone : public engine::Component {
   public:
     void update() override;
 

@@ -7,11 +7,11 @@
 
 namespace jelly::devices {
 
-void Close::CloseCCTV() {
+void CloseCamerasButton::stopWatching() {
     auto& s = core::GameData::statics(client());
     if (s.gameData) s.gameData->isLocalWatching = false;
-    if (auto* bar = tasks::Progress_bar::of(scene())) bar->CallRPCWatchCam(false);
-    for (auto id : {s.CamDetective, s.FOV_CAMERAS, s.SEC_CAMERAS})
+    if (auto* bar = tasks::TaskProgressBar::of(scene())) bar->callWatchingCam(false);
+    for (auto id : {s.detectiveCamera, s.cameraVision, s.securityCameraScreen})
         if (auto* o = id ? scene().findById(id) : nullptr) o->setActive(false);
     // The screen is the button's top-most parent.
     auto* root = &gameObject();

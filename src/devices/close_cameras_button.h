@@ -5,9 +5,9 @@
 namespace jelly::devices {
 
 // The camera screen's close button: this player stops watching, tells everybody, and the screen goes.
-class Close : public engine::Component {
+class CloseCamerasButton : public engine::Component {
   public:
-    void CloseCCTV();
+    void stopWatching();
 };
 
 }  // namespace jelly::devices

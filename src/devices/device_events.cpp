@@ -31,18 +31,18 @@ void DeviceEvents::install(engine::Client& client) {
     auto& held = client.state().get<DeviceEventsState>().registrations;
     held.clear();
     held.push_back(
-        router.on(protocol::BYTES::TP_ENEMY,
+        router.on(protocol::EventCode::kDeserterTravel,
                   [&client](const realtime::ValueArray& p, std::int32_t s) { onTeleport(client, p, s); }));
     held.push_back(
-        router.on(protocol::BYTES::OPEN_SECRET_DOOR,
+        router.on(protocol::EventCode::kOpenSecretDoor,
                   [&client](const realtime::ValueArray&, std::int32_t s) { onOpenSecret(client, s); }));
     held.push_back(
-        router.on(protocol::BYTES::CLOSE_DOOR,
+        router.on(protocol::EventCode::kCloseDoor,
                   [&client](const realtime::ValueArray& p, std::int32_t s) { onCloseDoor(client, p, s); }));
     // A meeting gathers everybody at the table: the full map closes as the other screens do.
     held.push_back(
         core::MatchEvents::of(client).meetingCalled.subscribe([&client](const core::MeetingCalled&) {
-            for (auto* map : client.scene().findAllComponents<MapData>()) map->DestroyMap();
+            for (auto* map : client.scene().findAllComponents<FullMap>()) map->destroyMap();
         }));
 }
 
@@ -55,9 +55,9 @@ void DeviceEvents::onTeleport(engine::Client& client, const realtime::ValueArray
     const int sub = *payload[3].get<std::int32_t>();
     bool known = false;
     for (auto* o : client.scene().findAllWithTag(std::string(DeviceNames::padTag)))
-        if (auto* pad = o->getComponent<teletransportation>();
-            pad && pad->ID_TP == group && pad->SUBID_TP == sub) {
-            pad->publishAnimTP01(*traveller, leaving);
+        if (auto* pad = o->getComponent<TeleportPad>();
+            pad && pad->groupId == group && pad->padNumber == sub) {
+            pad->playTravel(*traveller, leaving);
             known = true;
         }
     // A pad this client does not have changes nothing here.
@@ -68,7 +68,7 @@ void DeviceEvents::onOpenSecret(engine::Client& client, std::int32_t sender) {
     auto* door = SecretDoor::secretDoor(client);
     if (!door) return;
     core::MatchEvents::of(client).secretDoorOpened.emit({sender});
-    door->OpenSecret();
+    door->openPassage();
 }
 
 void DeviceEvents::onCloseDoor(engine::Client& client, const realtime::ValueArray& payload,
@@ -76,8 +76,8 @@ void DeviceEvents::onCloseDoor(engine::Client& client, const realtime::ValueArra
     const int id = *payload[0].get<std::int32_t>();
     bool any = false;
     for (auto* o : client.scene().findAllWithTag(std::string(DeviceNames::doorTag)))
-        if (auto* door = o->getComponent<Door_Close_Trap>(); door && door->DoorID == id) {
-            door->CloseDoorCall();
+        if (auto* door = o->getComponent<DoorTrap>(); door && door->doorId == id) {
+            door->closeLocally();
             any = true;
         }
     if (any) core::MatchEvents::of(client).doorClosed.emit({id, sender});

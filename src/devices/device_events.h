@@ -14,14 +14,14 @@ namespace jelly::devices {
 // and the sender's rights (a deserter, travelling on its own avatar) before these run.
 class DeviceEvents {
   public:
-    // Registers TP_ENEMY, OPEN_SECRET_DOOR and CLOSE_DOOR with the client's router, for as long as the
+    // Registers kDeserterTravel, kOpenSecretDoor and kCloseDoor with the client's router, for as long as the
     // client lives.
     static void install(engine::Client& client);
-    // TP_ENEMY [traveller's avatar id, leaving, group, pad]: the pad of this client runs the sequence.
+    // kDeserterTravel [traveller's avatar id, leaving, group, pad]: the pad of this client runs the sequence.
     static void onTeleport(engine::Client& client, const realtime::ValueArray& payload, std::int32_t sender);
-    // OPEN_SECRET_DOOR [0]: the registered secret door opens.
+    // kOpenSecretDoor [0]: the registered secret door opens.
     static void onOpenSecret(engine::Client& client, std::int32_t sender);
-    // CLOSE_DOOR [door id]: every door of that id shuts; a receiver never sends it on.
+    // kCloseDoor [door id]: every door of that id shuts; a receiver never sends it on.
     static void onCloseDoor(engine::Client& client, const realtime::ValueArray& payload, std::int32_t sender);
 };
 

@@ -27,7 +27,7 @@ bool DeviceGuards::isAlive(const engine::GameObject& avatar) {
 
 bool DeviceGuards::canUse(const engine::Scene& scene) {
     using core::ScreenTags;
-    for (auto tag : {ScreenTags::Task, ScreenTags::Kill, ScreenTags::Vote_UI, ScreenTags::Chat})
+    for (auto tag : {ScreenTags::Task, ScreenTags::Kill, ScreenTags::VoteConfirmScreen, ScreenTags::Chat})
         if (core::ScreenGuards::isOpen(scene, tag)) return false;
     return true;
 }

@@ -63,15 +63,15 @@ void DeviceInstall::installClient(engine::Client& client, const MapLayout& layou
 
 void DeviceInstall::pad(GameObject& o, int group, int sub, int max) {
     auto& s = o.scene();
-    auto& pad = o.addComponent<teletransportation>(group, sub, max);
-    pad.DesertorPrefab = std::string(DeviceNames::chooserTemplate);
+    auto& pad = o.addComponent<TeleportPad>(group, sub, max);
+    pad.chooserTemplate = std::string(DeviceNames::chooserTemplate);
     pad.inactive = look(s, o, "inactive", kPadPlain, {1.4f, 1.4f}, true).id();
     pad.active = look(s, o, "active", kPadLit, {1.4f, 1.4f}, false).id();
 }
 
 void DeviceInstall::door(GameObject& o, int id, Vec2 size) {
     auto& s = o.scene();
-    o.addComponent<Door_Close_Trap>(id);
+    o.addComponent<DoorTrap>(id);
     auto& drawing = s.createObject(std::string(DeviceNames::doorBody), &o);
     drawing.addComponent<engine::SpriteRenderer>("door", kDoorShut, size).sortingOrder = -5;
     drawing.setActive(false);
@@ -82,7 +82,7 @@ void DeviceInstall::door(GameObject& o, int id, Vec2 size) {
     hooks.collider = o.id();
     // The clip shuts the door as it starts and opens it again at its end.
     o.addComponent<engine::ClipPlayer>().addClip({std::string(DeviceNames::doorShut),
-                                                  DevicesTunables::doorShutClip,
+                                                  DeviceTunables::doorShutClip,
                                                   false,
                                                   {{0, "doorShut"}},
                                                   "doorDestroy"});
@@ -96,7 +96,7 @@ void DeviceInstall::secretDoor(engine::Scene& s, GameObject& door, Vec2 size) {
     hooks.collider = door.id();
     // Open while the clip plays, shut again at its end.
     door.addComponent<engine::ClipPlayer>().addClip({std::string(DeviceNames::secretOpen),
-                                                     DevicesTunables::secretDoorOpenClip,
+                                                     DeviceTunables::secretDoorOpenClip,
                                                      false,
                                                      {{0, "doorDestroy"}},
                                                      "doorShut"});
@@ -122,19 +122,19 @@ void DeviceInstall::camera(GameObject& o) {
 void DeviceInstall::cameraViews(engine::Scene& s, GameObject& views, const MapLayout& layout) {
     for (std::size_t k = 0; k < layout.cameras.size(); ++k) {
         auto& view = s.createObject("CCTV" + std::to_string(k + 1), &views);
-        view.setPosition(engine::Vec3{layout.cameras[k].x, layout.cameras[k].y, DevicesTunables::cctvViewZ});
+        view.setPosition(engine::Vec3{layout.cameras[k].x, layout.cameras[k].y, DeviceTunables::cctvViewZ});
         // Off: the scene's own camera stays the one the world is drawn through; the camera screen reads it.
         view.addComponent<engine::Camera>(kCameraViewSize).setEnabled(false);
-        view.addComponent<CCTVFov>();
+        view.addComponent<CameraViewCone>();
     }
 }
 
 void DeviceInstall::drawOrder(GameObject& object, GameObject& drawing) {
-    object.addComponent<avatar::zOrder>().spriteItem = drawing.id();
-    auto& order = object.addComponent<avatar::zOrderSelectable>();
+    object.addComponent<avatar::HeightDepth>().spriteItem = drawing.id();
+    auto& order = object.addComponent<avatar::AvatarRelativeOrder>();
     order.spriteItem = drawing.id();
-    order.SortingBehind = kStandingBehind;
-    order.SortingUp = kStandingUp;
+    order.sortingBehind = kStandingBehind;
+    order.sortingInFront = kStandingUp;
 }
 
 void DeviceInstall::mapButton(engine::Scene& s) {
@@ -145,7 +145,7 @@ void DeviceInstall::mapButton(engine::Scene& s) {
         ui.button(nullptr, DeviceNames::mapButton, engine::anchored({0, 0}, {80, above}, {120, 50}), "MAP",
                   engine::Theme::FontSize::small, engine::Theme::hudControl);
     engine::Client* client = &s.client();
-    button.addListener([client] { MapData::minimapFullShow(*client); });
+    button.addListener([client] { FullMap::openFullMap(*client); });
 }
 
 void DeviceInstall::avatar(GameObject& a) {

@@ -45,20 +45,20 @@ constexpr engine::Color kTaskMarker{1, 0.85f, 0.3f, 1};
 constexpr engine::Color kPlayerMarker{0.3f, 0.9f, 0.4f, 1};
 constexpr engine::Color kDoorButton{0.92f, 0.38f, 0.38f, 1};
 
-// The chooser: a strip at the bottom with the two arrows, tagged "TP_UI" while it is open.
+// The chooser: a strip at the bottom with the two arrows, tagged "TeleportChooser" while it is open.
 GameObject& buildChooser(Scene& s, GameObject* parent) {
     const engine::ScreenBuilder ui(s);
     auto& root = ui.screen(parent, DeviceNames::chooserTemplate, kChooserOrder);
     root.setTag(std::string(DeviceNames::chooserTag));
-    auto& chooser = root.addComponent<DesertorTP_UI>();
+    auto& chooser = root.addComponent<TeleportPadChooser>();
     auto& strip = ui.panel(&root, "Strip", anchored({0.5f, 0}, {0, 90}, {520, 120}), Theme::hudPanel);
     ui.boldText(&strip, "Hint", at({0, 0}, {260, 40}), "PADS", Size::small, Theme::mutedInk);
     auto& prev = ui.button(&strip, DeviceNames::prevArrow, at({-190, 0}, {110, 90}), "<", Size::glyph,
                            Theme::secondary);
-    prev.addListener([&chooser] { chooser.prevTP(); });
+    prev.addListener([&chooser] { chooser.previousPad(); });
     auto& next = ui.button(&strip, DeviceNames::nextArrow, at({190, 0}, {110, 90}), ">", Size::glyph,
                            Theme::secondary);
-    next.addListener([&chooser] { chooser.nextTP(); });
+    next.addListener([&chooser] { chooser.nextPad(); });
     return root;
 }
 
@@ -70,8 +70,8 @@ GameObject& buildEffect(Scene& s, GameObject* parent) {
                                               Vec2{1.6f, 1.6f})
         .sortingOrder = 5;
     anim.addComponent<engine::ClipPlayer>().addClip(
-        {std::string(DeviceNames::effectClip), DevicesTunables::effectClip, false, {}, {}});
-    root.addComponent<tpanimremove>();
+        {std::string(DeviceNames::effectClip), DeviceTunables::effectClip, false, {}, {}});
+    root.addComponent<TeleportEffect>();
     return root;
 }
 
@@ -91,8 +91,8 @@ GameObject& buildCameraScreen(Scene& s, GameObject* parent, std::size_t cameras)
         ui.panel(&win, "CameraView" + std::to_string(k + 1), at({x, y}, {cell, 185}), Theme::inset);
     }
     auto& close = tasks::TaskScreens::closeControl(ui, win, tasks::TaskNames::closeControl);
-    auto& closing = close.gameObject().addComponent<Close>();
-    close.addListener([&closing] { closing.CloseCCTV(); });
+    auto& closing = close.gameObject().addComponent<CloseCamerasButton>();
+    close.addListener([&closing] { closing.stopWatching(); });
     return root;
 }
 
@@ -128,9 +128,9 @@ GameObject& atCorner(const engine::ScreenBuilder& ui, GameObject& corner, const 
 GameObject& buildFullMap(Scene& s, GameObject* parent, const MapLayout& m) {
     const engine::ScreenBuilder ui(s);
     auto& root = ui.cover(parent, DeviceNames::fullMapTemplate, Theme::backdrop, kFullMapOrder);
-    auto& map = root.addComponent<MapData>();
+    auto& map = root.addComponent<FullMap>();
     root.addComponent<engine::ClipPlayer>().addClip(
-        {std::string(DeviceNames::mapHide), DevicesTunables::mapHide, false, {}, {}});
+        {std::string(DeviceNames::mapHide), DeviceTunables::mapHide, false, {}, {}});
     map.animation = root.id();
     auto& bg =
         ui.panel(&root, DeviceNames::mapBackground, at({0, -10}, DeviceTemplates::fullMapSize), Theme::inset);
@@ -154,15 +154,15 @@ GameObject& buildFullMap(Scene& s, GameObject* parent, const MapLayout& m) {
         if (!done.insert(d.id).second) continue;
         auto& b = ui.button(&doors, std::string(DeviceNames::doorButtonPrefix) + std::to_string(d.id),
                             at(onMap(m, d.at), {64, 44}), "DOOR", Size::tiny, kDoorButton);
-        auto& trap = b.gameObject().addComponent<Door_Close_Trap_Button>(d.id);
-        b.addListener([&trap] { trap.CloseDoor(); });
+        auto& trap = b.gameObject().addComponent<DoorTrapButton>(d.id);
+        b.addListener([&trap] { trap.closeDoor(); });
     }
     auto& marker = ui.panel(&corner, "playerInMapFull", at({0, 0}, {22, 22}), kPlayerMarker);
     map.playerInMap = marker.id();
     map.map2dEnd = ui.node(&corner, "map2dEndFull", at(DeviceTemplates::fullMapSize, {0, 0})).id();
     auto& close = ui.button(&bg, DeviceNames::closeMap, anchored({1, 1}, {-30, -30}, Theme::closeButton), "X",
                             Size::control, Theme::danger);
-    close.addListener([&map] { map.HideMap(); });
+    close.addListener([&map] { map.hideMap(); });
     return root;
 }
 

@@ -3,7 +3,7 @@
 namespace jelly::devices {
 
 // Scene values of the devices: name, value and meaning in one place (seconds unless said otherwise).
-struct DevicesTunables {
+struct DeviceTunables {
     // Into the vanish or appear sequence: the avatar's look switches and the pad is ready again.
     static constexpr double padReArm = 0.25;
     // After the switch, how long the pad keeps the teleport effect.

@@ -6,11 +6,11 @@
 namespace jelly::devices {
 
 void DoorEvents::awake() {
-    onMessage("doorDestroy", [this] { doorDestroy(); });
+    onMessage("doorDestroy", [this] { doorOpen(); });
     onMessage("doorShut", [this] { doorShut(); });
 }
 
-void DoorEvents::doorDestroy() {
+void DoorEvents::doorOpen() {
     set(false);
 }
 

@@ -11,7 +11,7 @@ class DoorEvents : public engine::Component {
     void awake() override;
 
     // Hides the door's drawing and lets everything through again.
-    void doorDestroy();
+    void doorOpen();
     // Shows the door's drawing and blocks movement and sight with its box.
     void doorShut();
 

@@ -12,13 +12,13 @@
 
 namespace jelly::devices {
 
-void Door_Close_Trap::CloseDoor() {
-    kills::KillNetwork::raise(client(), protocol::BYTES::CLOSE_DOOR, {realtime::Value(DoorID)});
-    core::MatchEvents::of(client()).doorClosed.emit({DoorID, DeviceGuards::localActor(client())});
-    CloseDoorCall();
+void DoorTrap::closeDoor() {
+    kills::KillNetwork::raise(client(), protocol::EventCode::kCloseDoor, {realtime::Value(doorId)});
+    core::MatchEvents::of(client()).doorClosed.emit({doorId, DeviceGuards::localActor(client())});
+    closeLocally();
 }
 
-void Door_Close_Trap::CloseDoorCall() {
+void DoorTrap::closeLocally() {
     if (auto* animation = gameObject().getComponent<engine::ClipPlayer>())
         animation->play(std::string(DeviceNames::doorShut));
 }

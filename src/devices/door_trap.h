@@ -5,16 +5,16 @@
 namespace jelly::devices {
 
 // A door that a deserter shuts from the full map (tagged "Door"); doors sharing an id shut together.
-class Door_Close_Trap : public engine::Component {
+class DoorTrap : public engine::Component {
   public:
-    explicit Door_Close_Trap(int doorId) : DoorID(doorId) {}
+    explicit DoorTrap(int id) : doorId(id) {}
 
     // The presser's door: tells the others, then shuts.
-    void CloseDoor();
+    void closeDoor();
     // Another client's door: only shuts.
-    void CloseDoorCall();
+    void closeLocally();
 
-    int DoorID;
+    int doorId;
     // Not read by any operation: how long the door stays shut is its clip's length.
     int time = 0;
 };

@@ -14,25 +14,25 @@
 
 namespace jelly::devices {
 
-void Door_Close_Trap_Button::CloseDoor() {
+void DoorTrapButton::closeDoor() {
     auto& s = core::GameData::statics(client());
-    if (s.timeDoor > 0) return;
-    s.timeDoor = DevicesTunables::doorCooldown;
+    if (s.doorTrapCooldown > 0) return;
+    s.doorTrapCooldown = DeviceTunables::doorCooldown;
     if (auto* events = scene().find("EventSystem"))
-        if (auto* constants = events->getComponent<core::CONSTANTS>()) constants->closeDoorTimer();
+        if (auto* constants = events->getComponent<core::MatchValues>()) constants->closeDoorTimer();
     for (auto* o : scene().findAllWithTag(std::string(DeviceNames::doorTag)))
-        if (auto* door = o->getComponent<Door_Close_Trap>(); door && door->DoorID == DoorID)
-            door->CloseDoor();
+        if (auto* door = o->getComponent<DoorTrap>(); door && door->doorId == doorId)
+            door->closeDoor();
 }
 
-void Door_Close_Trap_Button::update() {
+void DoorTrapButton::update() {
     auto* button = gameObject().getComponent<engine::Button>();
     if (!button) return;
     auto* image = gameObject().getComponent<engine::Image>();
-    const int left = core::GameData::statics(client()).timeDoor;
+    const int left = core::GameData::statics(client()).doorTrapCooldown;
     if (left > 0 && button->interactable) {
         button->interactable = false;
-        if (image) image->color.a = DevicesTunables::dimmedAlpha;
+        if (image) image->color.a = DeviceTunables::dimmedAlpha;
     } else if (left <= 0 && !button->interactable) {
         button->interactable = true;
         if (image) image->color.a = 1;

@@ -6,15 +6,15 @@ namespace jelly::devices {
 
 // A door-trap button on the full map: shuts every door of its id, then rests for the client's door cooldown,
 // dimmed.
-class Door_Close_Trap_Button : public engine::Component {
+class DoorTrapButton : public engine::Component {
   public:
-    explicit Door_Close_Trap_Button(int doorId) : DoorID(doorId) {}
+    explicit DoorTrapButton(int id) : doorId(id) {}
 
     void update() override;
     // Bound to the button's press; ignored while the cooldown runs.
-    void CloseDoor();
+    void closeDoor();
 
-    int DoorID;
+    int doorId;
 };
 
 }  // namespace jelly::devices

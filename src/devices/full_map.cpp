@@ -35,21 +35,21 @@ bool localDeserter(engine::Client& client) {
 
 }  // namespace
 
-void MapData::minimapFullShow(engine::Client& client) {
+void FullMap::openFullMap(engine::Client& client) {
     auto& s = core::GameData::statics(client);
-    if (s.FullMapShown || !s.gameData) return;
+    if (s.fullMapShown || !s.gameData) return;
     auto& scene = client.scene();
-    auto* copy = scene.instantiate(s.gameData->prefabFullMap);
-    auto* map = copy ? copy->getComponent<MapData>() : nullptr;
+    auto* copy = scene.instantiate(s.gameData->fullMapTemplate);
+    auto* map = copy ? copy->getComponent<FullMap>() : nullptr;
     if (!map) return;
     auto& m = Minimap::statics(client);
     m.playerInMapFull = map->playerInMap;
     m.map2dEndFull = map->map2dEnd;
     m.startedFull = true;
-    s.FullMapShown = true;
+    s.fullMapShown = true;
 }
 
-void MapData::start() {
+void FullMap::start() {
     // The small map's "MAPA_BG" holds the local player's task markers as the task code showed them.
     auto* mini = scene().find("MINIMAPA");
     auto* small = mini ? mini->findChild("Minimap") : nullptr;
@@ -73,21 +73,21 @@ void MapData::start() {
         scene().destroy(*buttons);
 }
 
-void MapData::HideMap() {
+void FullMap::hideMap() {
     Minimap::statics(client()).startedFull = false;
     if (auto* o = animation ? scene().findById(animation) : nullptr)
         if (auto* clips = o->getComponent<engine::ClipPlayer>())
             clips->play(std::string(DeviceNames::mapHide));
-    invoke("DestroyMap", DevicesTunables::mapHide, [this] { DestroyMap(); });
+    invoke("DestroyMap", DeviceTunables::mapHide, [this] { destroyMap(); });
 }
 
-void MapData::DestroyMap() {
+void FullMap::destroyMap() {
     scene().destroy(gameObject());
 }
 
 // However the map goes (its close button, a new scene), the next press of the map button opens one again.
-void MapData::onDestroy() {
-    core::GameData::statics(client()).FullMapShown = false;
+void FullMap::onDestroy() {
+    core::GameData::statics(client()).fullMapShown = false;
     Minimap::statics(client()).startedFull = false;
 }
 

@@ -11,16 +11,16 @@ namespace jelly::devices {
 
 // The full map: copies the small map's task markers when it opens, keeps the door-trap buttons only for a
 // deserter during a round, and hides itself before it goes.
-class MapData : public engine::Component {
+class FullMap : public engine::Component {
   public:
     void start() override;
     void onDestroy() override;
 
     // Bound to the map button: opens the full map unless one is open already.
-    static void minimapFullShow(engine::Client& client);
+    static void openFullMap(engine::Client& client);
     // Bound to the close button: the marker stops, "Hide" plays and the map goes shortly after.
-    void HideMap();
-    void DestroyMap();
+    void hideMap();
+    void destroyMap();
 
     engine::ObjectId playerInMap = 0, map2dEnd = 0;
     // The object whose clip player holds "Hide".

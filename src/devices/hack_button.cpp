@@ -16,8 +16,8 @@ namespace jelly::devices {
 
 bool HackButton::guardsHold() const {
     using core::ScreenTags;
-    for (auto tag : {ScreenTags::Task, ScreenTags::Kill, ScreenTags::Vote_UI, ScreenTags::Vote_TPS,
-                     ScreenTags::Chat, ScreenTags::TP_UI, ScreenTags::Starting})
+    for (auto tag : {ScreenTags::Task, ScreenTags::Kill, ScreenTags::VoteConfirmScreen, ScreenTags::MeetingScreen,
+                     ScreenTags::Chat, ScreenTags::TeleportChooser, ScreenTags::StartSequence})
         if (core::ScreenGuards::isOpen(scene(), tag)) return false;
     return true;
 }
@@ -32,14 +32,14 @@ void HackButton::update() {
     const auto* me = session ? session->network().localPlayer() : nullptr;
     const auto role = me ? protocol::intProperty(*me, protocol::PlayerKeys::MyRole) : std::nullopt;
     if (role == core::Roles::Deserter) {
-        scene().instantiate(HackPrefab);
+        scene().instantiate(deserterTabletTemplate);
         return;
     }
     if (role != core::Roles::Detective) return;
     auto* avatar = scene().findWithTag("Player");
     auto* alive = avatar ? avatar->getComponent<core::AliveStatus>() : nullptr;
     if (alive && !alive->isPlayerAliveNow()) return;
-    scene().instantiate(HackPrefabDetective);
+    scene().instantiate(detectiveTabletTemplate);
 }
 
 }  // namespace jelly::devices

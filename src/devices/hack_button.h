@@ -13,8 +13,8 @@ class HackButton : public engine::Component {
     void update() override;
 
     // Templates of the two tablets.
-    std::string HackPrefab;
-    std::string HackPrefabDetective;
+    std::string deserterTabletTemplate;
+    std::string detectiveTabletTemplate;
 
   private:
     bool guardsHold() const;

@@ -51,8 +51,8 @@ HackTabletScreen HackScreens::buildTablet(engine::Scene& s, engine::GameObject* 
     auto& clips = root.addComponent<engine::ClipPlayer>();
     for (auto clip : {N::hideClip, N::closeClip})
         clips.addClip({std::string(clip), HackingTunables::tabletHide, false, {}, std::string(N::hideDone)});
-    auto& hack = root.addComponent<HackSystem>();
-    hack.Hack = root.id();
+    auto& hack = root.addComponent<HackTablet>();
+    hack.tabletRoot = root.id();
     HackTabletScreen ids{root.id(), {}, {}, {}, {}, {}, {}};
     auto& win = ui.panel(&root, "HackWindow", at({0, 0}, {620, 380}), Theme::window);
     ids.window = win.id();
@@ -63,44 +63,44 @@ HackTabletScreen HackScreens::buildTablet(engine::Scene& s, engine::GameObject* 
     auto& loc = s.client().localization();
     if (detective) {
         auto& scan =
-            ui.button(&win, N::detectarButton, at({0, -20}, {520, 100}),
+            ui.button(&win, N::openScannerButton, at({0, -20}, {520, 100}),
                       loc.pick("SCAN A PLAYER (1)", "ESCANEAR (1)"), Size::control, Theme::secondary);
-        scan.addListener([&hack] { hack.DetectarDesertor(); });
-        ids.detectar = scan.gameObject().id();
-        hack.btns.push_back(ids.detectar);
+        scan.addListener([&hack] { hack.openScanner(); });
+        ids.openScanner = scan.gameObject().id();
+        hack.sabotageButtons.push_back(ids.openScanner);
         // The scanner list is the tablet's second view, which the control opens.
-        hack.SecondView = ScannerScreens::buildList(s, win, root).root;
+        hack.scannerView = ScannerScreens::buildList(s, win, root).root;
     } else {
         auto& cut =
-            ui.button(&win, N::apagonButton, at({0, 5}, {540, 90}),
+            ui.button(&win, N::cutLightsButton, at({0, 5}, {540, 90}),
                       loc.pick("CUT THE LIGHTS (1 point)", "APAGÓN (1 punto)"), Size::control, Theme::danger);
-        cut.addListener([&hack] { hack.apagon(); });
-        auto& tp = ui.button(&win, N::averiaButton, at({0, -105}, {540, 90}),
+        cut.addListener([&hack] { hack.cutLights(); });
+        auto& tp = ui.button(&win, N::breakTeleportButton, at({0, -105}, {540, 90}),
                              loc.pick("BREAK THE TELEPORT (2 points)", "AVERIAR TELEPORT (2 puntos)"),
                              Size::control, Theme::danger);
-        tp.addListener([&hack] { hack.averiartp(); });
-        ids.apagon = cut.gameObject().id();
-        ids.averia = tp.gameObject().id();
-        hack.btns = {ids.apagon, ids.averia};
+        tp.addListener([&hack] { hack.breakTeleport(); });
+        ids.cutLights = cut.gameObject().id();
+        ids.breakTeleport = tp.gameObject().id();
+        hack.sabotageButtons = {ids.cutLights, ids.breakTeleport};
     }
     auto& close =
         ui.button(&win, N::closeButton, at({282, 162}, Theme::closeButton), "X", Size::body, Theme::danger);
-    close.addListener([&hack] { hack.Close(); });
+    close.addListener([&hack] { hack.closeTablet(); });
     ids.close = close.gameObject().id();
     return ids;
 }
 
-QuestPointerScreen HackScreens::buildPointer(engine::Scene& s, engine::GameObject* parent) {
+RepairPointerScreen HackScreens::buildPointer(engine::Scene& s, engine::GameObject* parent) {
     const engine::ScreenBuilder ui(s);
-    auto& root = ui.screen(parent, N::questPointer, kPointerOrder);
-    QuestPointerScreen ids{root.id(), {}, {}, {}, {}, {}, {}};
+    auto& root = ui.screen(parent, N::pointerScreen, kPointerOrder);
+    RepairPointerScreen ids{root.id(), {}, {}, {}, {}, {}, {}};
     auto& warning =
-        ui.panel(&root, N::textObject, engine::anchored({0.5f, 1}, {0, -112}, {640, 54}), kWarning);
-    ids.textObject = warning.id();
-    auto& elect = ui.boldText(&warning, N::textElect, at({0, 0}, {620, 48}), "", Size::small);
-    auto& tp = ui.boldText(&warning, N::textTP, at({0, 0}, {620, 48}), "", Size::small);
-    ids.textElect = elect.gameObject().id();
-    ids.textTP = tp.gameObject().id();
+        ui.panel(&root, N::warningPanel, engine::anchored({0.5f, 1}, {0, -112}, {640, 54}), kWarning);
+    ids.warningPanel = warning.id();
+    auto& elect = ui.boldText(&warning, N::electricityWarning, at({0, 0}, {620, 48}), "", Size::small);
+    auto& tp = ui.boldText(&warning, N::teleportWarning, at({0, 0}, {620, 48}), "", Size::small);
+    ids.electricityWarning = elect.gameObject().id();
+    ids.teleportWarning = tp.gameObject().id();
     // Placed by its anchored position from the canvas's lower-left corner, in canvas pixels.
     auto& pointer = ui.node(&root, N::pointer, engine::anchored({0, 0}, {0, 0}, {64, 64}));
     ids.pointer = pointer.id();
@@ -108,10 +108,10 @@ QuestPointerScreen HackScreens::buildPointer(engine::Scene& s, engine::GameObjec
     ids.cross = ui.image(&pointer, N::cross, at({0, 0}, {56, 56}), "pointer_cross", Theme::highlight).id();
     for (auto id : {ids.arrow, ids.cross})
         s.findById(id)->getComponent<engine::Image>()->raycastTarget = false;
-    auto& quest = root.addComponent<Window_QuestPointer>();
-    quest.TextObject = ids.textObject;
-    quest.TextElect = ids.textElect;
-    quest.TextTP = ids.textTP;
+    auto& quest = root.addComponent<RepairPointer>();
+    quest.warningPanel = ids.warningPanel;
+    quest.electricityWarning = ids.electricityWarning;
+    quest.teleportWarning = ids.teleportWarning;
     quest.pointer = ids.pointer;
     quest.arrow = ids.arrow;
     quest.crossSprite = ids.cross;
@@ -119,10 +119,10 @@ QuestPointerScreen HackScreens::buildPointer(engine::Scene& s, engine::GameObjec
 }
 
 void HackScreens::registerTemplates(engine::TemplateRegistry& templates) {
-    templates.add(std::string(N::hackPrefab),
+    templates.add(std::string(N::deserterTabletTemplate),
                   engine::screenTemplate(
                       [](engine::Scene& s, engine::GameObject* p) { return buildTablet(s, p, false); }));
-    templates.add(std::string(N::hackPrefabDetective),
+    templates.add(std::string(N::detectiveTabletTemplate),
                   engine::screenTemplate(
                       [](engine::Scene& s, engine::GameObject* p) { return buildTablet(s, p, true); }));
 }
@@ -143,7 +143,7 @@ void HackScreens::installScene(engine::Scene& scene) {
         siren->addComponent<SirenLight>().peak = kSirenWash.a;
     }
     // A broken spot shows on the map: its "Active_OUT" marker glows red while the sabotage lasts.
-    for (auto tag : {N::fusibles, N::tptask})
+    for (auto tag : {N::electricityRepairTag, N::teleportRepairTag})
         if (auto* spot = scene.findWithTag(std::string(tag)))
             if (auto* out = spot->findChild(std::string(N::activeOut))) {
                 auto& look = out->addComponent<engine::SpriteRenderer>("repair_alert", kAlert,
@@ -152,15 +152,15 @@ void HackScreens::installScene(engine::Scene& scene) {
                 out->setPosition(spot->position());
             }
     const auto& s = core::GameData::statics(scene.client());
-    if (auto* control = s.UIHackBtn ? scene.findById(s.UIHackBtn) : nullptr) {
+    if (auto* control = s.hackControl ? scene.findById(s.hackControl) : nullptr) {
         auto& button = control->addComponent<HackButton>();
-        button.HackPrefab = std::string(N::hackPrefab);
-        button.HackPrefabDetective = std::string(N::hackPrefabDetective);
+        button.deserterTabletTemplate = std::string(N::deserterTabletTemplate);
+        button.detectiveTabletTemplate = std::string(N::detectiveTabletTemplate);
     }
 }
 
 void installHacking(engine::Client& client) {
-    HackingGlobal::install(client);
+    Hacking::install(client);
     HackScreens::registerTemplates(client.templates());
 }
 

@@ -12,11 +12,11 @@ namespace jelly::devices {
 
 // A hack tablet's objects (a button is 0 where the tablet has none).
 struct HackTabletScreen {
-    engine::ObjectId root{}, window{}, points{}, apagon{}, averia{}, detectar{}, close{};
+    engine::ObjectId root{}, window{}, points{}, cutLights{}, breakTeleport{}, openScanner{}, close{};
 };
 // The repair pointer's objects.
-struct QuestPointerScreen {
-    engine::ObjectId root{}, textObject{}, textElect{}, textTP{}, pointer{}, arrow{}, cross{};
+struct RepairPointerScreen {
+    engine::ObjectId root{}, warningPanel{}, electricityWarning{}, teleportWarning{}, pointer{}, arrow{}, cross{};
 };
 
 // The hacking's screens: the deserter's and the detective's tablets, the repair pointer, the siren and the
@@ -29,7 +29,7 @@ class HackScreens {
     static void installScene(engine::Scene& scene);
 
     static HackTabletScreen buildTablet(engine::Scene& scene, engine::GameObject* parent, bool detective);
-    static QuestPointerScreen buildPointer(engine::Scene& scene, engine::GameObject* parent);
+    static RepairPointerScreen buildPointer(engine::Scene& scene, engine::GameObject* parent);
 };
 
 // Once per client: the hacking's events and templates.

@@ -14,65 +14,65 @@ namespace jelly::devices {
 
 using core::HackPoints;
 
-std::string HackSystem::pointsText(int points) {
+std::string HackTablet::pointsText(int points) {
     // Spanish in every language, as the tablet has always shown it.
     return "Tienes: <b><color=orange> " + std::to_string(points) + " puntos </color></b>";
 }
 
-void HackSystem::start() {
+void HackTablet::start() {
     onMessage(std::string(HackingNames::hideDone), [this] {
-        if (auto* root = Hack ? scene().findById(Hack) : &gameObject()) scene().destroy(*root);
+        if (auto* root = tabletRoot ? scene().findById(tabletRoot) : &gameObject()) scene().destroy(*root);
     });
     refreshPoints();
 }
 
-void HackSystem::refreshPoints() {
+void HackTablet::refreshPoints() {
     if (auto* o = totalPointsText ? scene().findById(totalPointsText) : nullptr)
         if (auto* t = o->getComponent<engine::Text>())
-            t->text = pointsText(HackingGlobal::CalculatePoints(client()));
+            t->text = pointsText(Hacking::pointCount(client()));
 }
 
-void HackSystem::update() {
+void HackTablet::update() {
     const auto& s = core::GameData::statics(client());
-    if (!s.ElectricityFailing && !s.TPFailing) return;
-    for (auto id : btns)
+    if (!s.electricityFailing && !s.teleportFailing) return;
+    for (auto id : sabotageButtons)
         if (auto* o = scene().findById(id))
             if (auto* b = o->getComponent<engine::Button>()) b->interactable = false;
 }
 
-void HackSystem::hide(const char* clip) {
+void HackTablet::hide(const char* clip) {
     auto* clips = gameObject().getComponent<engine::ClipPlayer>();
     if (!clips || !clips->play(clip)) gameObject().sendMessage(std::string(HackingNames::hideDone));
 }
 
-void HackSystem::apagon() {
-    if (HackingGlobal::CalculatePoints(client()) <= 0) return;
-    HackingGlobal::ReducePoints(client(), HackPoints::One);
-    HackingGlobal::HackElectricity(client(), false);
+void HackTablet::cutLights() {
+    if (Hacking::pointCount(client()) <= 0) return;
+    Hacking::spendPoints(client(), HackPoints::One);
+    Hacking::cutElectricity(client(), false);
     refreshPoints();
     hide(HackingNames::hideClip.data());
 }
 
-void HackSystem::averiartp() {
-    if (HackingGlobal::CalculatePoints(client()) < 2) return;
-    HackingGlobal::ReducePoints(client(), HackPoints::Two);
-    HackingGlobal::HackTP(client(), false);
+void HackTablet::breakTeleport() {
+    if (Hacking::pointCount(client()) < 2) return;
+    Hacking::spendPoints(client(), HackPoints::Two);
+    Hacking::breakTeleportSystem(client(), false);
     refreshPoints();
     hide(HackingNames::hideClip.data());
 }
 
-void HackSystem::DetectarDesertor() {
-    if (HackingGlobal::CalculatePoints(client()) <= 0) return;
+void HackTablet::openScanner() {
+    if (Hacking::pointCount(client()) <= 0) return;
     // A tablet without the scanner list has nothing to open.
-    auto* view = SecondView ? scene().findById(SecondView) : nullptr;
+    auto* view = scannerView ? scene().findById(scannerView) : nullptr;
     if (!view) return;
     if (auto* clips = gameObject().getComponent<engine::ClipPlayer>()) clips->play(animView);
     view->setActive(true);
-    HackingGlobal::ReducePoints(client(), HackPoints::Two);
+    Hacking::spendPoints(client(), HackPoints::Two);
     refreshPoints();
 }
 
-void HackSystem::Close() {
+void HackTablet::closeTablet() {
     hide(HackingNames::closeClip.data());
 }
 

@@ -10,27 +10,27 @@ namespace jelly::devices {
 
 // The hack tablet: the deserter's two sabotage buttons, or the detective's scanner button, with the purse
 // shown above them. Its buttons stop working once a sabotage is on.
-class HackSystem : public engine::Component {
+class HackTablet : public engine::Component {
   public:
     void start() override;
     void update() override;
 
     // Cuts the electricity for one point (a purse of two empties too).
-    void apagon();
+    void cutLights();
     // Breaks the teleport system for two points.
-    void averiartp();
+    void breakTeleport();
     // Opens the scanner list (the tablet's second view) for the points.
-    void DetectarDesertor();
+    void openScanner();
     // Hides the tablet; its hide clip removes it.
-    void Close();
+    void closeTablet();
 
     // Scene values: the purse text, the buttons a sabotage disables, the scanner view and the root removed.
     engine::ObjectId totalPointsText = 0;
-    std::vector<engine::ObjectId> btns;
+    std::vector<engine::ObjectId> sabotageButtons;
     // The scanner list; a tablet without one does nothing on the scanner button.
-    engine::ObjectId SecondView = 0;
+    engine::ObjectId scannerView = 0;
     std::string animView = "View_Scanner";
-    engine::ObjectId Hack = 0;
+    engine::ObjectId tabletRoot = 0;
 
     // The purse text for a count of points.
     static std::string pointsText(int points);

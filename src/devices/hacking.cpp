@@ -40,10 +40,10 @@ std::int32_t actorOr(engine::Client& client, std::int32_t by) {
     return by >= 0 ? by : localActor(client);
 }
 
-Window_QuestPointer* pointerOf(engine::Client& client) {
-    const auto id = client.state().get<HackingState>()._windowQuestPointer;
+RepairPointer* pointerOf(engine::Client& client) {
+    const auto id = client.state().get<HackingState>().repairPointer;
     auto* o = id ? client.scene().findById(id) : nullptr;
-    return o ? o->getComponent<Window_QuestPointer>() : nullptr;
+    return o ? o->getComponent<RepairPointer>() : nullptr;
 }
 
 std::optional<int> localRole(engine::Client& client) {
@@ -55,17 +55,17 @@ std::optional<int> localRole(engine::Client& client) {
 
 }  // namespace
 
-void HackingGlobal::install(engine::Client& client) {
+void Hacking::install(engine::Client& client) {
     auto& router = core::EventRouter::of(client);
     auto& events = core::MatchEvents::of(client);
     auto& held = client.state().get<HackingState>().registrations;
     held.clear();
     using Handler = void (*)(engine::Client&, bool, std::int32_t);
     const std::pair<std::uint8_t, Handler> routes[] = {
-        {protocol::BYTES::HACK_ELECTRICITY, &HackingGlobal::HackElectricity},
-        {protocol::BYTES::HACK_TP, &HackingGlobal::HackTP},
-        {protocol::BYTES::FIX_ELECTRICITY, &HackingGlobal::FixElectricity},
-        {protocol::BYTES::FIX_TP, &HackingGlobal::FixTP},
+        {protocol::EventCode::kSabotageElectricity, &Hacking::cutElectricity},
+        {protocol::EventCode::kSabotageTeleport, &Hacking::breakTeleportSystem},
+        {protocol::EventCode::kRepairElectricity, &Hacking::repairElectricity},
+        {protocol::EventCode::kRepairTeleport, &Hacking::repairTeleportSystem},
     };
     for (const auto& [code, op] : routes)
         held.push_back(router.on(code, [&client, op = op](const realtime::ValueArray&, std::int32_t sender) {
@@ -73,12 +73,12 @@ void HackingGlobal::install(engine::Client& client) {
         }));
     // The round's end clears both sabotages on every client, and each tells the others.
     held.push_back(events.sabotagesEnded.subscribe([&client](const core::SabotagesEnded&) {
-        FixElectricity(client, false);
-        FixTP(client, false);
+        repairElectricity(client, false);
+        repairTeleportSystem(client, false);
     }));
     // Every meeting ends a teleport sabotage without any event; the electricity cut outlasts it.
     held.push_back(
-        events.meetingCalled.subscribe([&client](const core::MeetingCalled&) { FixTP(client, true); }));
+        events.meetingCalled.subscribe([&client](const core::MeetingCalled&) { repairTeleportSystem(client, true); }));
     held.push_back(
         events.meetingEnded.subscribe([&client](const core::MeetingEnded&) { reapplyElectricity(client); }));
     // The income is paid to the players who use points, counted from the moment play starts.
@@ -87,12 +87,12 @@ void HackingGlobal::install(engine::Client& client) {
         if (e.role != core::Roles::Deserter && e.role != core::Roles::Detective) return;
         if (auto* data = statics(client).gameData) data->callAddPoints();
     }));
-    statics(client).addPoints = [](engine::Client& c, std::string_view token) { AddPoints(c, token); };
-    statics(client).fixElectricity = [](engine::Client& c) { FixElectricity(c, false); };
-    statics(client).fixTP = [](engine::Client& c) { FixTP(c, false); };
+    statics(client).addPoints = [](engine::Client& c, std::string_view token) { rewardPoints(c, token); };
+    statics(client).fixElectricity = [](engine::Client& c) { repairElectricity(c, false); };
+    statics(client).fixTeleport = [](engine::Client& c) { repairTeleportSystem(c, false); };
 }
 
-std::string HackingGlobal::rewardNotice(std::string_view points, int language) {
+std::string Hacking::rewardNotice(std::string_view points, int language) {
     const bool two = points == HackPoints::Two;
     if (points != HackPoints::One && !two) return {};
     if (language == 0)
@@ -104,35 +104,35 @@ std::string HackingGlobal::rewardNotice(std::string_view points, int language) {
     return {};
 }
 
-void HackingGlobal::setPurse(engine::Client& client, std::string purse) {
+void Hacking::setPurse(engine::Client& client, std::string purse) {
     auto& s = statics(client);
-    if (s.mypoints == purse) return;
-    s.mypoints = std::move(purse);
-    core::MatchEvents::of(client).hackPointsChanged.emit({HackPoints::count(s.mypoints)});
+    if (s.hackPoints == purse) return;
+    s.hackPoints = std::move(purse);
+    core::MatchEvents::of(client).hackPointsChanged.emit({HackPoints::count(s.hackPoints)});
 }
 
-void HackingGlobal::AddPoints(engine::Client& client, std::string_view points) {
-    setPurse(client, HackPoints::afterReward(statics(client).mypoints, points));
+void Hacking::rewardPoints(engine::Client& client, std::string_view points) {
+    setPurse(client, HackPoints::afterReward(statics(client).hackPoints, points));
     const auto text = rewardNotice(points, client.localization().selected());
     if (!text.empty()) core::MatchEvents::of(client).noticeRaised.emit({text, -1});
 }
 
-void HackingGlobal::ReducePoints(engine::Client& client, std::string_view points) {
-    setPurse(client, HackPoints::afterSpending(statics(client).mypoints, points));
+void Hacking::spendPoints(engine::Client& client, std::string_view points) {
+    setPurse(client, HackPoints::afterSpending(statics(client).hackPoints, points));
 }
 
-int HackingGlobal::CalculatePoints(engine::Client& client) {
-    return HackPoints::count(statics(client).mypoints);
+int Hacking::pointCount(engine::Client& client) {
+    return HackPoints::count(statics(client).hackPoints);
 }
 
-void HackingGlobal::showSpot(engine::Scene& scene, std::string_view tag, bool out, bool in) {
+void Hacking::showSpot(engine::Scene& scene, std::string_view tag, bool out, bool in) {
     auto* spot = scene.findWithTag(std::string(tag));
     if (!spot) return;
     if (auto* o = spot->findChild(std::string(HackingNames::activeOut))) o->setActive(out);
     if (auto* o = spot->findChild(std::string(HackingNames::activeIn))) o->setActive(in);
 }
 
-void HackingGlobal::siren(engine::Scene& scene, bool on) {
+void Hacking::siren(engine::Scene& scene, bool on) {
     auto* siren = scene.findWithTag(std::string(HackingNames::siren));
     if (!siren) return;
     if (auto* image = siren->getComponent<engine::Image>()) image->setEnabled(on);
@@ -150,77 +150,77 @@ void HackingGlobal::siren(engine::Scene& scene, bool on) {
     }
 }
 
-void HackingGlobal::announce(engine::Client& client, const char* kind, std::int32_t by, bool active) {
+void Hacking::announce(engine::Client& client, const char* kind, std::int32_t by, bool active) {
     core::MatchEvents::of(client).sabotageChanged.emit({kind, actorOr(client, by), active});
 }
 
-void HackingGlobal::raise(engine::Client& client, std::uint8_t code) {
+void Hacking::raise(engine::Client& client, std::uint8_t code) {
     auto* s = session::GameSession::of(client);
     if (!s || !s->network().inRoom()) return;
     s->network().raiseEvent(code, {});
     core::EventRouter::of(client).countSent();
 }
 
-void HackingGlobal::startElectricity(engine::Client& client) {
+void Hacking::startElectricity(engine::Client& client) {
     auto& scene = client.scene();
-    showSpot(scene, HackingNames::fusibles, true, false);
-    if (auto* spot = scene.findWithTag(std::string(HackingNames::fusibles)))
+    showSpot(scene, HackingNames::electricityRepairTag, true, false);
+    if (auto* spot = scene.findWithTag(std::string(HackingNames::electricityRepairTag)))
         if (auto* pointer = pointerOf(client))
-            pointer->Show(spot->position() + engine::Vec3{0, HackingTunables::pointerLift, 0},
-                          Window_QuestPointer::electricityText, false);
-    statics(client).ElectricityFailing = true;
+            pointer->show(spot->position() + engine::Vec3{0, HackingTunables::pointerLift, 0},
+                          RepairPointer::kElectricityWarning, false);
+    statics(client).electricityFailing = true;
 }
 
-void HackingGlobal::HackElectricity(engine::Client& client, bool called, std::int32_t by) {
+void Hacking::cutElectricity(engine::Client& client, bool called, std::int32_t by) {
     auto& s = statics(client);
-    if (s.ElectricityFailing || s.TPFailing) return;
+    if (s.electricityFailing || s.teleportFailing) return;
     startElectricity(client);
     announce(client, "electricity", by, true);
-    if (!called) raise(client, protocol::BYTES::HACK_ELECTRICITY);
+    if (!called) raise(client, protocol::EventCode::kSabotageElectricity);
 }
 
-void HackingGlobal::HackTP(engine::Client& client, bool called, std::int32_t by) {
+void Hacking::breakTeleportSystem(engine::Client& client, bool called, std::int32_t by) {
     auto& s = statics(client);
-    if (s.ElectricityFailing || s.TPFailing) return;
+    if (s.electricityFailing || s.teleportFailing) return;
     auto& scene = client.scene();
-    showSpot(scene, HackingNames::tptask, true, false);
-    s.TPFailing = true;
-    if (auto* spot = scene.findWithTag(std::string(HackingNames::tptask)))
+    showSpot(scene, HackingNames::teleportRepairTag, true, false);
+    s.teleportFailing = true;
+    if (auto* spot = scene.findWithTag(std::string(HackingNames::teleportRepairTag)))
         if (auto* pointer = pointerOf(client))
-            pointer->Show(spot->position() + engine::Vec3{0, HackingTunables::pointerLift, 0},
-                          Window_QuestPointer::teleportText, true);
+            pointer->show(spot->position() + engine::Vec3{0, HackingTunables::pointerLift, 0},
+                          RepairPointer::kTeleportWarning, true);
     siren(scene, true);
     announce(client, "teleport", by, true);
-    if (!called) raise(client, protocol::BYTES::HACK_TP);
+    if (!called) raise(client, protocol::EventCode::kSabotageTeleport);
 }
 
-void HackingGlobal::FixElectricity(engine::Client& client, bool called, std::int32_t by) {
+void Hacking::repairElectricity(engine::Client& client, bool called, std::int32_t by) {
     auto& s = statics(client);
-    showSpot(client.scene(), HackingNames::fusibles, false, false);
-    const bool was = std::exchange(s.ElectricityFailing, false);
-    if (auto* pointer = pointerOf(client)) pointer->Hide();
+    showSpot(client.scene(), HackingNames::electricityRepairTag, false, false);
+    const bool was = std::exchange(s.electricityFailing, false);
+    if (auto* pointer = pointerOf(client)) pointer->hide();
     if (was) announce(client, "electricity", by, false);
-    if (!called) raise(client, protocol::BYTES::FIX_ELECTRICITY);
+    if (!called) raise(client, protocol::EventCode::kRepairElectricity);
 }
 
-void HackingGlobal::FixTP(engine::Client& client, bool called, std::int32_t by) {
+void Hacking::repairTeleportSystem(engine::Client& client, bool called, std::int32_t by) {
     auto& s = statics(client);
-    showSpot(client.scene(), HackingNames::tptask, false, false);
-    const bool was = std::exchange(s.TPFailing, false);
-    if (auto* pointer = pointerOf(client)) pointer->Hide();
+    showSpot(client.scene(), HackingNames::teleportRepairTag, false, false);
+    const bool was = std::exchange(s.teleportFailing, false);
+    if (auto* pointer = pointerOf(client)) pointer->hide();
     siren(client.scene(), false);
     if (was) announce(client, "teleport", by, false);
-    if (!called) raise(client, protocol::BYTES::FIX_TP);
+    if (!called) raise(client, protocol::EventCode::kRepairTeleport);
 }
 
-void HackingGlobal::reapplyElectricity(engine::Client& client) {
+void Hacking::reapplyElectricity(engine::Client& client) {
     auto& s = statics(client);
-    if (!s.ElectricityFailing) return;
-    s.ElectricityFailing = false;
+    if (!s.electricityFailing) return;
+    s.electricityFailing = false;
     // The same cut as before, not a new sabotage: nothing new is told. Only a deserter's event would be
     // taken by the others, and theirs already have the cut.
     startElectricity(client);
-    if (localRole(client) == core::Roles::Deserter) raise(client, protocol::BYTES::HACK_ELECTRICITY);
+    if (localRole(client) == core::Roles::Deserter) raise(client, protocol::EventCode::kSabotageElectricity);
 }
 
 }  // namespace jelly::devices

@@ -15,7 +15,7 @@ namespace jelly::devices {
 // breaking the teleport system and repairing both. Every change is applied here first; with `called` false
 // it is then broadcast, and a receiver runs the same operation with `called` true. `by` is the actor the
 // change is told of (the local player when -1).
-class HackingGlobal {
+class Hacking {
   public:
     // Once per client: the four sabotage events, the round's start (the income), the meetings and the round
     // end, and the reward hook of the match state.
@@ -23,16 +23,16 @@ class HackingGlobal {
 
     // The reward: the one-point token adds one point (up to two), the two-point token sets two; a notice says
     // so in the selected language.
-    static void AddPoints(engine::Client& client, std::string_view points);
+    static void rewardPoints(engine::Client& client, std::string_view points);
     // Spending: the one-point token empties the purse, the two-point token empties a purse of two only.
-    static void ReducePoints(engine::Client& client, std::string_view points);
+    static void spendPoints(engine::Client& client, std::string_view points);
     // The local purse as a count, 0 to 2.
-    static int CalculatePoints(engine::Client& client);
+    static int pointCount(engine::Client& client);
 
-    static void HackElectricity(engine::Client& client, bool called, std::int32_t by = -1);
-    static void HackTP(engine::Client& client, bool called, std::int32_t by = -1);
-    static void FixElectricity(engine::Client& client, bool called, std::int32_t by = -1);
-    static void FixTP(engine::Client& client, bool called, std::int32_t by = -1);
+    static void cutElectricity(engine::Client& client, bool called, std::int32_t by = -1);
+    static void breakTeleportSystem(engine::Client& client, bool called, std::int32_t by = -1);
+    static void repairElectricity(engine::Client& client, bool called, std::int32_t by = -1);
+    static void repairTeleportSystem(engine::Client& client, bool called, std::int32_t by = -1);
 
     // The text of the reward notice for a token in a language (0 English, 1 Spanish); empty otherwise.
     static std::string rewardNotice(std::string_view points, int language);

@@ -8,20 +8,20 @@ namespace jelly::devices {
 // share.
 struct HackingNames {
     // Repair spots and their markers, the siren.
-    static constexpr std::string_view fusibles = "Fusibles";
-    static constexpr std::string_view tptask = "tptask";
+    static constexpr std::string_view electricityRepairTag = "Fusibles";
+    static constexpr std::string_view teleportRepairTag = "tptask";
     static constexpr std::string_view activeIn = "Active_IN";
     static constexpr std::string_view activeOut = "Active_OUT";
     static constexpr std::string_view siren = "Siren";
     static constexpr std::string_view sirenClip = "Siren_Flash";
     static constexpr std::string_view sirenSound = "siren";
     // The tablets' templates and their controls, pressed by name.
-    static constexpr std::string_view hackPrefab = "HackTablet";
-    static constexpr std::string_view hackPrefabDetective = "HackTabletDetective";
+    static constexpr std::string_view deserterTabletTemplate = "HackTablet";
+    static constexpr std::string_view detectiveTabletTemplate = "HackTabletDetective";
     static constexpr std::string_view hackRoot = "Hack";
-    static constexpr std::string_view apagonButton = "HackApagon";
-    static constexpr std::string_view averiaButton = "HackAveriaTP";
-    static constexpr std::string_view detectarButton = "HackDetectarDesertor";
+    static constexpr std::string_view cutLightsButton = "HackApagon";
+    static constexpr std::string_view breakTeleportButton = "HackAveriaTP";
+    static constexpr std::string_view openScannerButton = "HackDetectarDesertor";
     static constexpr std::string_view closeButton = "HackClose";
     static constexpr std::string_view pointsText = "HackPointsText";
     static constexpr std::string_view hideClip = "Hide_Tablet";
@@ -30,10 +30,10 @@ struct HackingNames {
     // The hack control's input name (also its object's name).
     static constexpr std::string_view hackButton = "UIHackBtn";
     // The repair pointer and its parts.
-    static constexpr std::string_view questPointer = "Window_QuestPointer";
-    static constexpr std::string_view textObject = "TextObject";
-    static constexpr std::string_view textElect = "TextElect";
-    static constexpr std::string_view textTP = "TextTP";
+    static constexpr std::string_view pointerScreen = "Window_QuestPointer";
+    static constexpr std::string_view warningPanel = "TextObject";
+    static constexpr std::string_view electricityWarning = "TextElect";
+    static constexpr std::string_view teleportWarning = "TextTP";
     static constexpr std::string_view pointer = "Pointer";
     static constexpr std::string_view arrow = "Arrow";
     static constexpr std::string_view cross = "Cross";

@@ -11,7 +11,7 @@ namespace jelly::devices {
 // long as the client.
 struct HackingState {
     // The repair pointer of the current match scene (0 while there is none).
-    engine::ObjectId _windowQuestPointer = 0;
+    engine::ObjectId repairPointer = 0;
     std::vector<core::Subscription> registrations;
 };
 

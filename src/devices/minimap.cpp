@@ -33,11 +33,11 @@ MinimapStatics& Minimap::statics(engine::Client& client) {
     return client.state().get<MinimapStatics>();
 }
 
-engine::Vec3 Minimap::Divide(engine::Vec3 a, engine::Vec3 b) {
+engine::Vec3 Minimap::divide(engine::Vec3 a, engine::Vec3 b) {
     return {a.x / b.x, a.y / b.y, a.z / b.z};
 }
 
-engine::Vec3 Minimap::Multiply(engine::Vec3 a, engine::Vec3 b) {
+engine::Vec3 Minimap::multiply(engine::Vec3 a, engine::Vec3 b) {
     return {a.x * b.x, a.y * b.y, a.z * b.z};
 }
 
@@ -69,12 +69,12 @@ void Minimap::update() {
     normalized = {p.x / span.x, p.y / span.y, 0};
     if (auto* element = m.started ? byId(scene(), m.playerInMap) : nullptr)
         if (auto* far = byId(scene(), m.map2dEnd)) {
-            mapped = Multiply(normalized, localOf(*far));
+            mapped = multiply(normalized, localOf(*far));
             place(*element, {-mapped.x, -mapped.y, 0});
         }
     if (auto* marker = m.startedFull ? byId(scene(), m.playerInMapFull) : nullptr)
         if (auto* far = byId(scene(), m.map2dEndFull)) {
-            const auto full = Multiply(normalized, localOf(*far));
+            const auto full = multiply(normalized, localOf(*far));
             place(*marker, {full.x, full.y, 0});
         }
 }

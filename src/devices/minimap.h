@@ -30,8 +30,8 @@ class Minimap : public engine::Component {
     void update() override;
 
     static MinimapStatics& statics(engine::Client& client);
-    static engine::Vec3 Divide(engine::Vec3 a, engine::Vec3 b);
-    static engine::Vec3 Multiply(engine::Vec3 a, engine::Vec3 b);
+    static engine::Vec3 divide(engine::Vec3 a, engine::Vec3 b);
+    static engine::Vec3 multiply(engine::Vec3 a, engine::Vec3 b);
 
     engine::Vec3 normalized{};
     engine::Vec3 mapped{};

@@ -42,7 +42,7 @@ engine::ObjectId idUnder(engine::GameObject& o, std::string_view name) {
 
 }  // namespace
 
-PointerPlacement Window_QuestPointer::place(Vec2 p, Vec2 screen, Vec2 cameraAt, Vec2 target) {
+PointerPlacement RepairPointer::place(Vec2 p, Vec2 screen, Vec2 cameraAt, Vec2 target) {
     constexpr float m = HackingTunables::pointerMargin;
     const bool edge = p.x <= m || p.x >= screen.x - m || p.y <= m || p.y >= screen.y - m;
     if (!edge) return {false, p, HackingTunables::crossRotation};
@@ -52,69 +52,69 @@ PointerPlacement Window_QuestPointer::place(Vec2 p, Vec2 screen, Vec2 cameraAt, 
     return {true, {std::clamp(p.x, m, screen.x - m), std::clamp(p.y, m, screen.y - m)}, angle};
 }
 
-void Window_QuestPointer::awake() {
-    client().state().get<HackingState>()._windowQuestPointer = gameObject().id();
+void RepairPointer::awake() {
+    client().state().get<HackingState>().repairPointer = gameObject().id();
 }
 
-void Window_QuestPointer::onDestroy() {
-    auto& held = client().state().get<HackingState>()._windowQuestPointer;
+void RepairPointer::onDestroy() {
+    auto& held = client().state().get<HackingState>().repairPointer;
     if (held == gameObject().id()) held = 0;
 }
 
-engine::GameObject* Window_QuestPointer::part(engine::ObjectId id) const {
+engine::GameObject* RepairPointer::part(engine::ObjectId id) const {
     return id ? scene().findById(id) : nullptr;
 }
 
-void Window_QuestPointer::start() {
+void RepairPointer::start() {
     if (auto* item = part(targetItem)) targetPosition = item->position();
     auto& o = gameObject();
-    if (!TextObject) TextObject = idUnder(o, N::textObject);
-    if (!TextElect) TextElect = idUnder(o, N::textElect);
-    if (!TextTP) TextTP = idUnder(o, N::textTP);
+    if (!warningPanel) warningPanel = idUnder(o, N::warningPanel);
+    if (!electricityWarning) electricityWarning = idUnder(o, N::electricityWarning);
+    if (!teleportWarning) teleportWarning = idUnder(o, N::teleportWarning);
     if (!pointer) pointer = idUnder(o, N::pointer);
     if (!arrow) arrow = idUnder(o, N::arrow);
     if (!crossSprite) crossSprite = idUnder(o, N::cross);
     // A sabotage may have been shown before this start; only a pointer that nothing showed hides.
-    if (!shown_) Hide();
+    if (!shown_) hide();
 }
 
-void Window_QuestPointer::Show(engine::Vec3 target, int text, bool IsTimerActive) {
+void RepairPointer::show(engine::Vec3 target, int text, bool withAlarm) {
     shown_ = true;
-    if (auto* t = part(TextObject)) t->setActive(true);
+    if (auto* t = part(warningPanel)) t->setActive(true);
     if (auto* p = part(pointer)) p->setActive(true);
     targetPosition = target;
-    if (auto* t = part(TextTP)) t->setActive(text == teleportText);
-    if (auto* t = part(TextElect)) t->setActive(text != teleportText);
-    if (IsTimerActive) {
-        core::GameData::statics(client()).actualTimeHack = HackingTunables::teleportAlarmSeconds;
+    if (auto* t = part(teleportWarning)) t->setActive(text == kTeleportWarning);
+    if (auto* t = part(electricityWarning)) t->setActive(text != kTeleportWarning);
+    if (withAlarm) {
+        core::GameData::statics(client()).teleportAlarmLeft = HackingTunables::teleportAlarmSeconds;
         // One alarm at a time: a system broken again within a second of its repair must not count twice.
         stopRoutine("hackingTime");
-        startRoutine("hackingTime", hackingTime());
+        startRoutine("hackingTime", teleportAlarm());
     }
     refreshTexts();
     update();
 }
 
-void Window_QuestPointer::Hide() {
+void RepairPointer::hide() {
     shown_ = false;
-    if (auto* t = part(TextObject)) t->setActive(false);
+    if (auto* t = part(warningPanel)) t->setActive(false);
     if (auto* p = part(pointer)) p->setActive(false);
 }
 
-void Window_QuestPointer::refreshTexts() {
+void RepairPointer::refreshTexts() {
     auto& loc = client().localization();
-    if (auto* t = part(TextElect))
+    if (auto* t = part(electricityWarning))
         if (auto* text = t->getComponent<engine::Text>())
             text->text = loc.pick("LIGHTS OUT! Repair the fuses", "¡SIN LUZ! Repara los fusibles");
-    if (auto* t = part(TextTP))
+    if (auto* t = part(teleportWarning))
         if (auto* text = t->getComponent<engine::Text>()) {
-            const std::string seconds = std::to_string(core::GameData::statics(client()).actualTimeHack);
+            const std::string seconds = std::to_string(core::GameData::statics(client()).teleportAlarmLeft);
             text->text = loc.pick("TELEPORT SYSTEM BROKEN! Repair it: <b>" + seconds + " s</b>",
                                   "¡TELETRANSPORTE AVERIADO! Repáralo: <b>" + seconds + " s</b>");
         }
 }
 
-void Window_QuestPointer::update() {
+void RepairPointer::update() {
     if (!shown_) return;
     auto* p = part(pointer);
     // The follow camera "cam" is the main one; other cameras (the camera views) do not place the pointer.
@@ -140,27 +140,27 @@ void Window_QuestPointer::update() {
     if (auto* c = part(crossSprite)) c->setActive(!placed.arrow);
 }
 
-engine::Routine Window_QuestPointer::hackingTime() {
+engine::Routine RepairPointer::teleportAlarm() {
     auto& s = core::GameData::statics(client());
-    while (s.TPFailing && s.gameState == core::GameStates::Playing && s.actualTimeHack > 0) {
+    while (s.teleportFailing && s.gameState == core::GameStates::Playing && s.teleportAlarmLeft > 0) {
         co_await engine::wait(HackingTunables::alarmTick);
-        --s.actualTimeHack;
+        --s.teleportAlarmLeft;
         refreshTexts();
     }
-    if (!s.TPFailing || s.gameState != core::GameStates::Playing) {
-        Hide();
+    if (!s.teleportFailing || s.gameState != core::GameStates::Playing) {
+        hide();
         co_return;
     }
     // The time ran out: only the host ends the round, so it is lost once.
     auto* session = session::GameSession::of(client());
     if (!session || !session->network().isHost()) co_return;
-    if (auto* o = s.win_lose ? scene().findById(s.win_lose) : nullptr)
-        if (auto* ending = o->getComponent<core::WIN_LOSE>()) {
+    if (auto* o = s.roundEndObject ? scene().findById(s.roundEndObject) : nullptr)
+        if (auto* ending = o->getComponent<core::RoundEnd>()) {
             ending->decidedBy("teleport_alarm");
-            ending->LOSE_ROUND();
+            ending->showLoss();
         }
     if (session->network().inRoom())
-        session->network().raiseEvent(protocol::BYTES::ROUND_LOSE, {realtime::Value(false)});
+        session->network().raiseEvent(protocol::EventCode::kRoundLost, {realtime::Value(false)});
 }
 
 }  // namespace jelly::devices

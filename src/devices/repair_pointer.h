@@ -17,11 +17,11 @@ struct PointerPlacement {
 // The repair pointer: a warning text and a pointer that leads every player to the repair spot of the current
 // sabotage; with the timer it also counts the teleport alarm down and, on the host, loses the round when the
 // time runs out.
-class Window_QuestPointer : public engine::Component {
+class RepairPointer : public engine::Component {
   public:
     // The two warning texts.
-    static constexpr int electricityText = 0;
-    static constexpr int teleportText = 1;
+    static constexpr int kElectricityWarning = 0;
+    static constexpr int kTeleportWarning = 1;
 
     void awake() override;
     void start() override;
@@ -30,8 +30,8 @@ class Window_QuestPointer : public engine::Component {
 
     // Shows the warning and the pointer at a world point; text 1 is the teleport warning, 0 the electricity
     // one; with the timer the alarm starts from its full time.
-    void Show(engine::Vec3 target, int text, bool IsTimerActive);
-    void Hide();
+    void show(engine::Vec3 target, int text, bool withAlarm);
+    void hide();
     bool shown() const { return shown_; }
 
     // The placement for a target's screen point p on a screen of the given size (canvas pixels), seen from
@@ -40,12 +40,12 @@ class Window_QuestPointer : public engine::Component {
                                   engine::Vec2 target);
 
     // Scene values: the parts, found by name at start when not set.
-    engine::ObjectId TextObject = 0, TextElect = 0, TextTP = 0, arrow = 0, crossSprite = 0, targetItem = 0,
+    engine::ObjectId warningPanel = 0, electricityWarning = 0, teleportWarning = 0, arrow = 0, crossSprite = 0, targetItem = 0,
                      pointer = 0;
     engine::Vec3 targetPosition{};
 
   private:
-    engine::Routine hackingTime();
+    engine::Routine teleportAlarm();
     void refreshTexts();
     engine::GameObject* part(engine::ObjectId id) const;
     bool shown_ = false;

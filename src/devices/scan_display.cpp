@@ -21,7 +21,7 @@
 
 namespace jelly::devices {
 
-std::string ScanPlayer::errorText(bool electricity, int language) {
+std::string ScanDisplay::errorText(bool electricity, int language) {
     if (language == 0)
         return electricity ? "ERROR: Fix the electricity first" : "ERROR: Fix the teleport system first";
     if (language == 1)
@@ -30,11 +30,11 @@ std::string ScanPlayer::errorText(bool electricity, int language) {
     return {};
 }
 
-std::string ScanPlayer::countdownText(const std::string& nickname, int secondsLeft) {
+std::string ScanDisplay::countdownText(const std::string& nickname, int secondsLeft) {
     return "Escaneando a: " + nickname + "...\n" + std::to_string(secondsLeft) + " segundos restantes";
 }
 
-std::string ScanPlayer::verdictText(const std::string& nickname, bool impostor, int language) {
+std::string ScanDisplay::verdictText(const std::string& nickname, bool impostor, int language) {
     if (language == 0)
         return nickname +
                (impostor ? " is:\n<color=red>impostor</color>" : " is:\n<color=red>innocent</color>");
@@ -44,7 +44,7 @@ std::string ScanPlayer::verdictText(const std::string& nickname, bool impostor, 
     return {};
 }
 
-std::string ScanPlayer::noticeText(const std::string& nickname, bool impostor, int language) {
+std::string ScanDisplay::noticeText(const std::string& nickname, bool impostor, int language) {
     if (language == 0)
         return nickname + (impostor ? " has been found <<color=red>impostor</color>> by the scanner"
                                     : " has been found <<color=green>innocent</color>> by the scanner");
@@ -55,17 +55,17 @@ std::string ScanPlayer::noticeText(const std::string& nickname, bool impostor, i
     return {};
 }
 
-void ScanPlayer::callScan(std::int32_t viewID) {
-    startRoutine("Scan", Scan(viewID));
+void ScanDisplay::startScan(std::int32_t viewID) {
+    startRoutine("Scan", runScan(viewID));
 }
 
-void ScanPlayer::show(const std::string& text) {
+void ScanDisplay::show(const std::string& text) {
     // A text of no language this client speaks leaves the display as it was.
     if (text.empty()) return;
     if (auto* t = gameObject().getComponent<engine::Text>()) t->text = text;
 }
 
-void ScanPlayer::hideTablet() {
+void ScanDisplay::hideTablet() {
     auto* tablet = animation ? scene().findById(animation) : nullptr;
     if (!tablet) return;
     auto* clips = tablet->getComponent<engine::ClipPlayer>();
@@ -73,15 +73,15 @@ void ScanPlayer::hideTablet() {
         tablet->sendMessage(std::string(HackingNames::hideDone));
 }
 
-void ScanPlayer::announce(std::int32_t actor, bool impostor) {
+void ScanDisplay::announce(std::int32_t actor, bool impostor) {
     auto* session = session::GameSession::of(client());
     if (!session || !session->network().inRoom()) return;
-    session->network().raiseEvent(impostor ? protocol::BYTES::IS_DES : protocol::BYTES::IS_INO,
+    session->network().raiseEvent(impostor ? protocol::EventCode::kScannedDeserter : protocol::EventCode::kScannedInnocent,
                                   {realtime::Value(actor)});
     core::EventRouter::of(client()).countSent();
 }
 
-engine::Routine ScanPlayer::Scan(std::int32_t viewID) {
+engine::Routine ScanDisplay::runScan(std::int32_t viewID) {
     auto* session = session::GameSession::of(client());
     auto* view = session ? session->view(viewID) : nullptr;
     const auto* target = view ? session->network().player(view->creatorActor()) : nullptr;
@@ -104,10 +104,10 @@ engine::Routine ScanPlayer::Scan(std::int32_t viewID) {
         if (sound && !sound->isPlaying()) sound->play();
         --time;
         const int language = client().localization().selected();
-        if (s.ElectricityFailing) {
+        if (s.electricityFailing) {
             time = 0;
             show(errorText(true, language));
-        } else if (s.TPFailing) {
+        } else if (s.teleportFailing) {
             time = 0;
             show(errorText(false, language));
         } else {
@@ -119,13 +119,13 @@ engine::Routine ScanPlayer::Scan(std::int32_t viewID) {
         sound->stop();
         sound->loop = false;
     }
-    if (s.ElectricityFailing || s.TPFailing) {
+    if (s.electricityFailing || s.teleportFailing) {
         // Interrupted: nothing is charged and nothing announced.
         co_await engine::wait(ScannerTunables::interruptedHide);
         hideTablet();
         co_return;
     }
-    HackingGlobal::ReducePoints(client(), core::HackPoints::One);
+    Hacking::spendPoints(client(), core::HackPoints::One);
     co_await engine::wait(ScannerTunables::verdictDelay);
     if (sound) sound->playOneShot(scanned);
     session = session::GameSession::of(client());

@@ -11,12 +11,12 @@ namespace jelly::devices {
 
 // The scan display on the detective's tablet: a 35-second scan of one player that a sabotage interrupts,
 // then the verdict on the tablet, the detective's own notice and the verdict told to everybody.
-class ScanPlayer : public engine::Component {
+class ScanDisplay : public engine::Component {
   public:
     // Starts a scan of the avatar's player (the list's rows start theirs directly).
-    void callScan(std::int32_t viewID);
+    void startScan(std::int32_t viewID);
     // The scan routine: the countdown, then the verdict, or the error and the tablet hiding.
-    engine::Routine Scan(std::int32_t viewID);
+    engine::Routine runScan(std::int32_t viewID);
 
     // Seconds left of the running scan.
     int time = 0;

@@ -27,7 +27,7 @@ engine::GameObject* byId(engine::Scene& s, engine::ObjectId id) {
 
 }  // namespace
 
-engine::GameObject* ScannerUse::row(std::int32_t viewID) const {
+engine::GameObject* ScannerList::row(std::int32_t viewID) const {
     auto* rows = byId(scene(), content);
     if (!rows) return nullptr;
     const std::string name = std::to_string(viewID);
@@ -36,7 +36,7 @@ engine::GameObject* ScannerUse::row(std::int32_t viewID) const {
     return nullptr;
 }
 
-void ScannerUse::AddButton(std::int32_t viewID) {
+void ScannerList::addRow(std::int32_t viewID) {
     auto* rows = byId(scene(), content);
     if (!rows || row(viewID)) return;
     auto* session = session::GameSession::of(client());
@@ -57,26 +57,26 @@ void ScannerUse::AddButton(std::int32_t viewID) {
         if (auto* picture = image->getComponent<engine::Image>(); picture && colourName)
             picture->sprite = "Colores/Slime/" + std::string(*colourName) + "/Cabeza";
         // The drawn head takes the player's colour from the same preset as every other face on the screens.
-        if (colour) appearance::MatrixGlobalAdd::AddMatrix(client(), *colour, *image);
+        if (colour) appearance::PortraitTint::tintPortrait(client(), *colour, *image);
     }
     if (auto* name = r->findChild(std::string(N::rowName)))
         if (auto* t = name->getComponent<engine::Text>()) t->text = engine::Text::literal(player->nickname);
     // Controls are pressed by name, and every row has a part named "Button": the row, named with its id,
     // holds the button, and its "Button" part is what the player sees to press.
-    if (auto* b = r->getComponent<engine::Button>()) b->addListener([this, viewID] { ScanPlayer(viewID); });
+    if (auto* b = r->getComponent<engine::Button>()) b->addListener([this, viewID] { scanPlayer(viewID); });
 }
 
-void ScannerUse::RemoveRow(std::int32_t viewID) {
+void ScannerList::removeRow(std::int32_t viewID) {
     if (auto* r = row(viewID)) scene().destroy(*r);
 }
 
-void ScannerUse::ScanPlayer(std::int32_t viewID) {
+void ScannerList::scanPlayer(std::int32_t viewID) {
     auto* display = byId(scene(), scanning);
     if (!display) return;
     display->setActive(true);
-    if (auto* scan = display->getComponent<devices::ScanPlayer>())
-        scan->startRoutine("Scan", scan->Scan(viewID));
-    if (auto* list = byId(scene(), ScrollScan)) list->setActive(false);
+    if (auto* scan = display->getComponent<devices::ScanDisplay>())
+        scan->startRoutine("Scan", scan->runScan(viewID));
+    if (auto* list = byId(scene(), scrollArea)) list->setActive(false);
 }
 
 }  // namespace jelly::devices

@@ -32,32 +32,32 @@ bool playing(engine::Client& client) {
 
 }  // namespace
 
-bool ScannerCreator::isUIActive(const engine::Scene& scene) {
+bool ScannerRange::isListOpen(const engine::Scene& scene) {
     return scene.anyWithTag(std::string(N::detectorTag));
 }
 
-void ScannerCreator::start() {
+void ScannerRange::start() {
     // Only the player's own avatar scans around itself.
     if (!kills::KillNetwork::isMine(avatarOf(gameObject()))) setEnabled(false);
 }
 
-void ScannerCreator::update() {
-    if (!isUIActive(scene())) {
-        enab = false;
+void ScannerRange::update() {
+    if (!isListOpen(scene())) {
+        listWasOpen = false;
         return;
     }
-    if (enab) return;
-    enab = true;
+    if (listWasOpen) return;
+    listWasOpen = true;
     // Off and on again, so that whoever already stands in the range enters it as the list opens.
     areaEnabled = false;
-    invoke("EnableCollider", ScannerTunables::reEnable, [this] { EnableCollider(); });
+    invoke("EnableCollider", ScannerTunables::reEnable, [this] { enableArea(); });
 }
 
-void ScannerCreator::EnableCollider() {
+void ScannerRange::enableArea() {
     areaEnabled = true;
 }
 
-bool ScannerCreator::overlaps(const engine::GameObject& other) const {
+bool ScannerRange::overlaps(const engine::GameObject& other) const {
     const engine::Vec2 centre = gameObject().position().xy();
     engine::Vec2 half = size * 0.5f;
     engine::Vec2 at = other.position().xy();
@@ -70,10 +70,10 @@ bool ScannerCreator::overlaps(const engine::GameObject& other) const {
     return std::abs(at.x - centre.x) <= half.x && std::abs(at.y - centre.y) <= half.y;
 }
 
-void ScannerCreator::fixedUpdate() {
+void ScannerRange::fixedUpdate() {
     // A switched-off range holds nobody, and with no list open nobody's entering matters: everybody in it
     // enters anew once the list opens.
-    if (!areaEnabled || !isUIActive(scene())) {
+    if (!areaEnabled || !isListOpen(scene())) {
         inside_.clear();
         return;
     }
@@ -95,18 +95,18 @@ void ScannerCreator::fixedUpdate() {
             if (auto* o = scene().findById(i.object)) entered(*o, i.viewId);
 }
 
-void ScannerCreator::entered(engine::GameObject& other, std::int32_t viewId) {
+void ScannerRange::entered(engine::GameObject& other, std::int32_t viewId) {
     if (!other.compareTag(std::string(N::enemyTag)) || !playing(client())) return;
     if (auto* list = scene().findWithTag(std::string(N::detectorTag)))
-        if (auto* use = list->getComponent<ScannerUse>()) use->AddButton(viewId);
+        if (auto* use = list->getComponent<ScannerList>()) use->addRow(viewId);
 }
 
-void ScannerCreator::left(engine::GameObject* other, std::int32_t viewId) {
+void ScannerRange::left(engine::GameObject* other, std::int32_t viewId) {
     // An avatar that went altogether (its player left) takes its row with it as well.
     if (other && !other->compareTag(std::string(N::enemyTag))) return;
     if (!playing(client())) return;
     if (auto* list = scene().findWithTag(std::string(N::detectorTag)))
-        if (auto* use = list->getComponent<ScannerUse>()) use->RemoveRow(viewId);
+        if (auto* use = list->getComponent<ScannerList>()) use->removeRow(viewId);
 }
 
 }  // namespace jelly::devices

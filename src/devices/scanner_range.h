@@ -15,22 +15,22 @@ namespace jelly::devices {
 //
 // The box reports its own enter and leave: it is no collider of the physics world but a check, each step, of
 // which remote avatars stand inside it.
-class ScannerCreator : public engine::Component {
+class ScannerRange : public engine::Component {
   public:
     void start() override;
     void update() override;
     void fixedUpdate() override;
 
     // The list was open in the previous frame.
-    bool enab = false;
+    bool listWasOpen = false;
     // The box's size; whether it is switched on (off for a moment as the list opens).
     engine::Vec2 size{};
     bool areaEnabled = true;
 
     // Switches the box on again.
-    void EnableCollider();
+    void enableArea();
     // A scanner list is open on this client.
-    static bool isUIActive(const engine::Scene& scene);
+    static bool isListOpen(const engine::Scene& scene);
 
   private:
     void entered(engine::GameObject& other, std::int32_t viewId);

@@ -53,14 +53,14 @@ ScannerListScreen ScannerScreens::buildList(engine::Scene& s, engine::GameObject
     rows.content = &content;
     rows.rowHeight = ScannerTunables::rowHeight;
     auto& display = ui.boldText(&root, N::display, at({0, -30}, {540, 240}), "", Size::large);
-    auto& scan = display.gameObject().addComponent<ScanPlayer>();
+    auto& scan = display.gameObject().addComponent<ScanDisplay>();
     scan.animation = tablet.id();
     scan.scanning = std::string(N::scanningSound);
     scan.scanned = std::string(N::scannedSound);
     display.gameObject().addComponent<engine::SoundSource>(std::string(N::scanningSound));
     display.gameObject().setActive(false);
-    auto& use = root.addComponent<ScannerUse>();
-    use.ScrollScan = scroll.id();
+    auto& use = root.addComponent<ScannerList>();
+    use.scrollArea = scroll.id();
     use.content = content.id();
     use.scanning = display.gameObject().id();
     use.rowTemplate = std::string(N::rowTemplate);
@@ -94,7 +94,7 @@ void ScannerScreens::registerTemplates(engine::TemplateRegistry& templates) {
 
 void ScannerScreens::installRange(engine::GameObject& avatar) {
     auto& range = avatar.scene().createObject(std::string(N::range), &avatar);
-    range.addComponent<ScannerCreator>().size = ScannerTunables::rangeSize;
+    range.addComponent<ScannerRange>().size = ScannerTunables::rangeSize;
 }
 
 }  // namespace jelly::devices

@@ -83,12 +83,12 @@ void SecretDoor::update() {
     const bool pressed =
         input.button(std::string(DeviceNames::actionButton)).pressed || input.keyUp(engine::Key::E);
     if (!pressed || opening()) return;
-    kills::KillNetwork::raise(client(), protocol::BYTES::OPEN_SECRET_DOOR, {realtime::Value(0)});
+    kills::KillNetwork::raise(client(), protocol::EventCode::kOpenSecretDoor, {realtime::Value(0)});
     core::MatchEvents::of(client()).secretDoorOpened.emit({DeviceGuards::localActor(client())});
-    OpenSecret();
+    openPassage();
 }
 
-void SecretDoor::OpenSecret() {
+void SecretDoor::openPassage() {
     if (auto* sound = gameObject().getComponent<engine::SoundSource>()) sound->playOneShot("doorSlide");
     if (auto* o = byId(scene(), openAnim))
         if (auto* clips = o->getComponent<engine::ClipPlayer>())

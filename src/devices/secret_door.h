@@ -20,11 +20,11 @@ class SecretDoor : public engine::Component {
     static SecretDoor* secretDoor(engine::Client& client);
 
     // Plays the slide and the opening.
-    void OpenSecret();
+    void openPassage();
     // No mini-game, kill screen, vote confirmation or chat is open.
     bool canOpen() const;
     // Does nothing: the door closes again by its own clip.
-    void CloseDoor() {}
+    void closeDoor() {}
 
     engine::ObjectId active = 0, inactive = 0;
     // The local deserter's avatar while it stands at the door.

@@ -18,11 +18,11 @@ void SecurityCam::onDestroy() {
     auto& s = core::GameData::statics(client());
     if (!s.gameData || !s.gameData->isLocalWatching) return;
     s.gameData->isLocalWatching = false;
-    if (auto* bar = tasks::Progress_bar::of(scene())) bar->CallRPCWatchCam(false);
+    if (auto* bar = tasks::TaskProgressBar::of(scene())) bar->callWatchingCam(false);
 }
 
 void SecurityCam::showViews(bool shown) {
-    const auto id = core::GameData::statics(client()).SEC_CAMERAS;
+    const auto id = core::GameData::statics(client()).securityCameraScreen;
     if (auto* views = id ? scene().findById(id) : nullptr) views->setActive(shown);
 }
 

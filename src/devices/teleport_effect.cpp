@@ -10,10 +10,10 @@
 
 namespace jelly::devices {
 
-void tpanimremove::start() {
+void TeleportEffect::start() {
     if (auto* clips = gameObject().getComponent<engine::ClipPlayer>())
         clips->play(std::string(DeviceNames::effectClip));
-    scene().destroy(gameObject(), DevicesTunables::effectLife);
+    scene().destroy(gameObject(), DeviceTunables::effectLife);
 }
 
 }  // namespace jelly::devices

@@ -5,7 +5,7 @@
 namespace jelly::devices {
 
 // On the teleport effect: plays the effect's clip and takes the effect away once it is over.
-class tpanimremove : public engine::Component {
+class TeleportEffect : public engine::Component {
   public:
     void start() override;
 };

@@ -67,50 +67,50 @@ void setSeen(engine::GameObject& avatar, bool seen) {
 
 }  // namespace
 
-void teletransportation::start() {
+void TeleportPad::start() {
     setLooks(false);
 }
 
-void teletransportation::setLooks(bool highlighted) {
+void TeleportPad::setLooks(bool highlighted) {
     if (auto* o = byId(scene(), active)) o->setActive(highlighted);
     if (auto* o = byId(scene(), inactive)) o->setActive(!highlighted);
 }
 
-bool teletransportation::canTP() const {
+bool TeleportPad::canTravel() const {
     return DeviceGuards::canUse(scene());
 }
 
-void teletransportation::onTriggerEnter(engine::Collider& other) {
+void TeleportPad::onTriggerEnter(engine::Collider& other) {
     auto& avatar = other.gameObject();
     if (!DeviceGuards::isLocalDeserter(client(), avatar) || !DeviceGuards::isAlive(avatar) ||
         !DeviceGuards::playing(client()))
         return;
-    if (core::ScreenGuards::isOpen(scene(), DeviceNames::chooserTag)) isUsingTP = true;
+    if (core::ScreenGuards::isOpen(scene(), DeviceNames::chooserTag)) isTravelling = true;
     playerClose = true;
     standing_ = true;
     setLooks(true);
     close = avatar.id();
 }
 
-void teletransportation::onTriggerExit(engine::Collider& other) {
+void TeleportPad::onTriggerExit(engine::Collider& other) {
     auto& avatar = other.gameObject();
     if (!DeviceGuards::isLocalDeserter(client(), avatar)) return;
-    isUsingTP = false;
+    isTravelling = false;
     playerClose = false;
     standing_ = false;
     setLooks(false);
     close = avatar.id();
 }
 
-void teletransportation::update() {
-    if (!playerClose || !canTP() || !DeviceGuards::playing(client())) return;
+void TeleportPad::update() {
+    if (!playerClose || !canTravel() || !DeviceGuards::playing(client())) return;
     auto* traveller = byId(scene(), close);
     if (!traveller || traveller->isBeingDestroyed() || !DeviceGuards::isAlive(*traveller)) return;
     if (DeviceGuards::actionDown(client())) isPressing = true;
     if (DeviceGuards::actionUp(client()) && isPressing) use();
 }
 
-void teletransportation::use() {
+void TeleportPad::use() {
     auto& c = client();
     const auto viewId = kills::KillNetwork::localViewId(c);
     auto* me = viewId ? kills::KillNetwork::avatarById(c, *viewId) : byId(scene(), close);
@@ -120,50 +120,50 @@ void teletransportation::use() {
     isPressing = false;
     playerClose = false;
     const bool leaving = core::ScreenGuards::isOpen(scene(), DeviceNames::chooserTag);
-    kills::KillNetwork::raise(c, protocol::BYTES::TP_ENEMY,
+    kills::KillNetwork::raise(c, protocol::EventCode::kDeserterTravel,
                               {realtime::Value(kills::KillNetwork::viewIdOf(*me)), realtime::Value(leaving),
-                               realtime::Value(ID_TP), realtime::Value(SUBID_TP)});
+                               realtime::Value(groupId), realtime::Value(padNumber)});
     core::MatchEvents::of(c).teleported.emit({DeviceGuards::localActor(c), leaving});
-    publishAnimTP01(*me, leaving);
+    playTravel(*me, leaving);
     if (leaving) {
         for (auto* ui : scene().findAllWithTag(std::string(DeviceNames::chooserTag))) scene().destroy(*ui);
         return;
     }
-    isUsingTP = true;
-    auto* chooser = scene().instantiate(DesertorPrefab);
-    if (auto* ui = chooser ? chooser->getComponent<DesertorTP_UI>() : nullptr) {
-        ui->TPID = ID_TP;
-        ui->ACTUALSUB_ID = SUBID_TP;
-        ui->MaxID = MAX;
+    isTravelling = true;
+    auto* chooser = scene().instantiate(chooserTemplate);
+    if (auto* ui = chooser ? chooser->getComponent<TeleportPadChooser>() : nullptr) {
+        ui->groupId = groupId;
+        ui->padNumber = padNumber;
+        ui->padCount = padCount;
     }
 }
 
-void teletransportation::publishAnimTP01(engine::GameObject& c, bool isU) {
+void TeleportPad::playTravel(engine::GameObject& c, bool appearing) {
     c.setPosition(gameObject().position());
     engine::ObjectId effect = 0;
     const auto& name = core::GameData::statics(client()).dieEffect;
     if (auto* copy = name.empty() ? nullptr : scene().instantiate(name, c.position(), c.rotationZ()))
         effect = copy->id();
-    startRoutine(sequence(c.id(), isU, effect));
+    startRoutine(sequence(c.id(), appearing, effect));
 }
 
-engine::Routine teletransportation::sequence(engine::ObjectId traveller, bool isU, engine::ObjectId effect) {
-    if (auto* c = byId(scene(), traveller); c && !isU)
+engine::Routine TeleportPad::sequence(engine::ObjectId traveller, bool appearing, engine::ObjectId effect) {
+    if (auto* c = byId(scene(), traveller); c && !appearing)
         if (auto* clips = spritesClips(*c)) clips->play(std::string(AvatarParts::clipVanish));
     if (auto* fx = byId(scene(), effect))
         if (auto* anim = fx->findChild(std::string(DeviceNames::effectAnim)))
             if (auto* clips = anim->getComponent<engine::ClipPlayer>())
                 clips->play(std::string(DeviceNames::effectClip));
-    co_await engine::wait(DevicesTunables::padReArm);
+    co_await engine::wait(DeviceTunables::padReArm);
     if (auto* c = byId(scene(), traveller); c && !c->isBeingDestroyed()) {
-        setSeen(*c, isU);
-        if (isU)
+        setSeen(*c, appearing);
+        if (appearing)
             if (auto* clips = spritesClips(*c)) clips->play(std::string(AvatarParts::clipVanishBack));
         // Only the deserter who still stands here gets the pad back: anywhere else the pad would answer this
         // client's button for an avatar that is not on it.
         if (standing_ && close == traveller && kills::KillNetwork::isMine(*c)) playerClose = true;
     }
-    co_await engine::wait(DevicesTunables::padEffectHold);
+    co_await engine::wait(DeviceTunables::padEffectHold);
     if (auto* fx = byId(scene(), effect); fx && !fx->isBeingDestroyed()) scene().destroy(*fx);
 }
 

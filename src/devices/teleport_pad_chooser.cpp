@@ -10,24 +10,24 @@
 
 namespace jelly::devices {
 
-void DesertorTP_UI::nextTP() {
-    ACTUALSUB_ID = ACTUALSUB_ID >= MaxID ? 1 : ACTUALSUB_ID + 1;
+void TeleportPadChooser::nextPad() {
+    padNumber = padNumber >= padCount ? 1 : padNumber + 1;
     setPosition();
 }
 
-void DesertorTP_UI::prevTP() {
-    ACTUALSUB_ID = ACTUALSUB_ID < 2 ? MaxID : ACTUALSUB_ID - 1;
+void TeleportPadChooser::previousPad() {
+    padNumber = padNumber < 2 ? padCount : padNumber - 1;
     setPosition();
 }
 
-void DesertorTP_UI::setPosition() {
-    AllTPS.clear();
+void TeleportPadChooser::setPosition() {
+    padsFound.clear();
     engine::GameObject* target = nullptr;
     for (auto* o : scene().findAllWithTag(std::string(DeviceNames::padTag))) {
-        AllTPS.push_back(o->id());
-        auto* pad = o->getComponent<teletransportation>();
+        padsFound.push_back(o->id());
+        auto* pad = o->getComponent<TeleportPad>();
         // The last one found wins when several match.
-        if (pad && pad->ID_TP == TPID && pad->SUBID_TP == ACTUALSUB_ID) target = o;
+        if (pad && pad->groupId == groupId && pad->padNumber == padNumber) target = o;
     }
     if (!target) return;
     // This player's own networked object is its avatar (the chat, id 1, is the scene's).

@@ -7,20 +7,20 @@
 
 namespace jelly::devices {
 
-// The travelling deserter's chooser (tagged "TP_UI"): its two arrows move the still invisible avatar to the
+// The travelling deserter's chooser (tagged "TeleportChooser"): its two arrows move the still invisible avatar to the
 // next or the previous pad of the group, wrapping round at either end.
-class DesertorTP_UI : public engine::Component {
+class TeleportPadChooser : public engine::Component {
   public:
-    void nextTP();
-    void prevTP();
-    // Moves this client's own avatar to pad ACTUALSUB_ID of group TPID; nowhere when there is no such pad.
+    void nextPad();
+    void previousPad();
+    // Moves this client's own avatar to pad padNumber of group groupId; nowhere when there is no such pad.
     void setPosition();
 
-    int TPID = 0;
-    int ACTUALSUB_ID = 1;
-    int MaxID = 1;
+    int groupId = 0;
+    int padNumber = 1;
+    int padCount = 1;
     // The pads found at the last move.
-    std::vector<engine::ObjectId> AllTPS;
+    std::vector<engine::ObjectId> padsFound;
 };
 
 }  // namespace jelly::devices

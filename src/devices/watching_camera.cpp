@@ -12,12 +12,12 @@
 namespace jelly::devices {
 
 void WatchingCamera::start() {
-    startRoutine("CamRecord", CamRecord());
+    startRoutine("CamRecord", recordWhileWatched());
 }
 
-engine::Routine WatchingCamera::CamRecord() {
+engine::Routine WatchingCamera::recordWhileWatched() {
     while (true) {
-        co_await engine::wait(DevicesTunables::camRecordPeriod);
+        co_await engine::wait(DeviceTunables::camRecordPeriod);
         const auto* data = core::GameData::statics(client()).gameData;
         const bool watched = data && (data->isLocalWatching || data->isGlobalWatching);
         const std::string wanted(watched ? DeviceNames::camRecord : DeviceNames::camNoRecord);

@@ -11,7 +11,7 @@ class WatchingCamera : public engine::Component {
     void start() override;
 
   private:
-    engine::Routine CamRecord();
+    engine::Routine recordWhileWatched();
 };
 
 }  // namespace jelly::devices

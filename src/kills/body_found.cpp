@@ -18,7 +18,7 @@ void BodyFound::start() {
 engine::Routine BodyFound::countDeadTime() {
     for (;;) {
         co_await engine::wait(KillTunables::cooldownTick);
-        ++DeadTime;
+        ++deadSeconds;
     }
 }
 
@@ -31,7 +31,7 @@ bool BodyFound::localAliveInside() const {
 void BodyFound::setClose(bool close, engine::ObjectId avatar) {
     playerIn = avatar;
     playerClose = close;
-    if (auto* marker = IN ? scene().findById(IN) : nullptr) marker->setActive(close);
+    if (auto* marker = reportMarker ? scene().findById(reportMarker) : nullptr) marker->setActive(close);
 }
 
 void BodyFound::onTriggerEnter(engine::Collider& other) {
@@ -55,14 +55,14 @@ void BodyFound::update() {
         return;
     auto& s = scene();
     if (core::ScreenGuards::isOpen(s, ScreenTags::Task) || core::ScreenGuards::isOpen(s, ScreenTags::Kill) ||
-        core::ScreenGuards::isOpen(s, ScreenTags::Vote_UI))
+        core::ScreenGuards::isOpen(s, ScreenTags::VoteConfirmScreen))
         return;
     const auto& input = client().input();
-    if (!input.button(SearchButton).down && !input.keyUp(engine::Key::F)) return;
+    if (!input.button(actionButton).down && !input.keyUp(engine::Key::F)) return;
     // One screen at a time: a second press while it is open changes nothing.
-    if (auto* open = suspectsPrefab ? s.findById(suspectsPrefab) : nullptr; open && !open->isBeingDestroyed())
+    if (auto* open = suspectsScreen ? s.findById(suspectsScreen) : nullptr; open && !open->isBeingDestroyed())
         return;
-    if (auto* screen = s.instantiate(SuspectsPrefab)) suspectsPrefab = screen->id();
+    if (auto* screen = s.instantiate(suspectsTemplate)) suspectsScreen = screen->id();
 }
 
 }  // namespace jelly::kills

@@ -23,17 +23,17 @@ class BodyFound : public engine::Component {
     bool found = false;
     std::int32_t foundBy = 0;
     // Whole seconds since the body appeared.
-    int DeadTime = 0;
+    int deadSeconds = 0;
     // The local avatar inside the area, and whether it is there.
     engine::ObjectId playerIn = 0;
     bool playerClose = false;
     // The marker shown while the local player can report, and the action button's name.
-    engine::ObjectId IN = 0;
-    std::string SearchButton{"Action"};
+    engine::ObjectId reportMarker = 0;
+    std::string actionButton{"Action"};
     // The suspects screen's template, and the screen opened last from this body (the screen reads its values
     // from the body that names it here).
-    std::string SuspectsPrefab{"Suspects"};
-    engine::ObjectId suspectsPrefab = 0;
+    std::string suspectsTemplate{"Suspects"};
+    engine::ObjectId suspectsScreen = 0;
 
   private:
     engine::Routine countDeadTime();

@@ -9,9 +9,9 @@
 
 namespace jelly::kills {
 
-void CollisionDetection::onTriggerEnter(engine::Collider& other) {
+void BulletStopper::onTriggerEnter(engine::Collider& other) {
     if (!other.gameObject().compareTag(std::string(KillNames::tagBullet))) return;
-    if (auto* b = other.gameObject().getComponent<bullet>()) b->OnCol();
+    if (auto* b = other.gameObject().getComponent<Projectile>()) b->burstAndRemove();
 }
 
 }  // namespace jelly::kills

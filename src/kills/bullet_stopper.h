@@ -9,7 +9,7 @@ class Collider;
 namespace jelly::kills {
 
 // On an object that stops bullets: a bullet touching it bursts.
-class CollisionDetection : public engine::Component {
+class BulletStopper : public engine::Component {
   public:
     void onTriggerEnter(engine::Collider& other) override;
 };

@@ -6,20 +6,20 @@
 
 namespace jelly::kills {
 
-void AnimKill::awake() {
-    onMessage("poofSpawns", [this] { poofSpawns(); });
-    onMessage("pawSpawn", [this] { pawSpawn(); });
+void DeathEffects::awake() {
+    onMessage("poofSpawns", [this] { spawnSmoke(); });
+    onMessage("pawSpawn", [this] { spawnPawPrint(); });
 }
 
-void AnimKill::poofSpawns() {
+void DeathEffects::spawnSmoke() {
     client().log().info("poofspawn");
     const auto p = gameObject().position();
-    scene().instantiate(prefabPoof, {p.x, p.y, KillTunables::poofZ});
+    scene().instantiate(smokeTemplate, {p.x, p.y, KillTunables::poofZ});
 }
 
-void AnimKill::pawSpawn() {
+void DeathEffects::spawnPawPrint() {
     const auto p = gameObject().position();
-    scene().instantiate(prefabPaw, {p.x, p.y + KillTunables::pawYOffset, KillTunables::pawZ});
+    scene().instantiate(pawPrintTemplate, {p.x, p.y + KillTunables::pawYOffset, KillTunables::pawZ});
 }
 
 }  // namespace jelly::kills

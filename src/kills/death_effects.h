@@ -8,17 +8,17 @@
 namespace jelly::kills {
 
 // On the avatar's living look: the smoke puff of a death and the paw print its animation leaves.
-class AnimKill : public engine::Component {
+class DeathEffects : public engine::Component {
   public:
     void awake() override;
 
     // Creates the smoke puff in front of everything at the look's place.
-    void poofSpawns();
+    void spawnSmoke();
     // Creates the paw print a little above the look (called by the death animation).
-    void pawSpawn();
+    void spawnPawPrint();
 
-    std::string prefabPoof{KillNames::poofTemplate};
-    std::string prefabPaw{KillNames::pawTemplate};
+    std::string smokeTemplate{KillNames::poofTemplate};
+    std::string pawPrintTemplate{KillNames::pawTemplate};
 };
 
 }  // namespace jelly::kills

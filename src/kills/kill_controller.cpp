@@ -38,13 +38,13 @@ engine::GameObject* byId(engine::Scene& scene, engine::ObjectId id) {
 
 engine::Button* killButton(engine::Client& client) {
     auto* data = core::GameData::statics(client).gameData;
-    auto* o = data ? byId(data->scene(), data->Kill) : nullptr;
+    auto* o = data ? byId(data->scene(), data->killCooldownButton) : nullptr;
     return o ? o->getComponent<engine::Button>() : nullptr;
 }
 
 bool killButtonShown(engine::Client& client) {
     auto* data = core::GameData::statics(client).gameData;
-    auto* o = data ? byId(data->scene(), data->KillGameObject) : nullptr;
+    auto* o = data ? byId(data->scene(), data->killControl) : nullptr;
     return o && o->activeInHierarchy();
 }
 
@@ -81,25 +81,25 @@ bool KillController::killTriggerHolds() const {
     if (!isPlayerAlive) return false;
     if (!isCapableOfMove()) return false;
     if (!killButtonShown(client())) return false;
-    return killState(client()).actualTime <= 0;
+    return killState(client()).cooldownLeft <= 0;
 }
 
 void KillController::fire() {
     if (auto* b = killButton(client())) b->interactable = false;
-    KillNetwork::raise(client(), protocol::BYTES::SHOOT,
+    KillNetwork::raise(client(), protocol::EventCode::kShoot,
                        {realtime::Value(KillNetwork::viewIdOf(gameObject())),
                         realtime::Value(static_cast<std::int32_t>(BulletType::impostor))});
     core::MatchEvents::of(client()).shotFired.emit({KillNetwork::playerOf(gameObject())});
-    Shoot(&gameObject(), BulletType::impostor);
-    killState(client()).actualTime = core::CONSTANTS::KillTime(client());
+    playShot(&gameObject(), BulletType::impostor);
+    killState(client()).cooldownLeft = core::MatchValues::killCooldown(client());
 }
 
-void KillController::Shoot(engine::GameObject* killer, BulletType bulletType) {
+void KillController::playShot(engine::GameObject* killer, BulletType bulletType) {
     client().log().info("shooting 1");
     if (!killer) return;
     client().log().info("shooting 2");
     if (auto* weapon = killer->getComponentInChildren<PlayerAimWeapon>(true))
-        weapon->HandleShooting(bulletType);
+        weapon->startShot(bulletType);
 }
 
 bool KillController::isCapableOfMove() const {
@@ -112,11 +112,11 @@ bool KillController::isCapableOfMove() const {
 engine::Routine KillController::state() {
     for (;;) {
         co_await engine::wait(KillTunables::triggerRefresh);
-        auto* trigger = byId(scene(), MyTrigger);
+        auto* trigger = byId(scene(), ownTrigger);
         auto* area = trigger ? trigger->getComponent<engine::Collider>() : nullptr;
         if (!area) continue;
         const bool on = core::GameData::statics(client()).gameState == core::GameStates::Playing &&
-                        isCapableOfMove() && killState(client()).actualTime <= 0 && killButtonShown(client());
+                        isCapableOfMove() && killState(client()).cooldownLeft <= 0 && killButtonShown(client());
         if (area->enabled() != on) area->setEnabled(on);
     }
 }
@@ -145,8 +145,8 @@ void KillController::hitDecision(engine::GameObject& touched, BulletType bulletT
     const std::int32_t victimId = KillNetwork::viewIdOf(victim->gameObject());
     client.log().info("KILLING: " + std::to_string(victimId));
     client.log().info("FROM: " + std::to_string(shooterViewId));
-    victim->KillPlayer(&victim->gameObject(), KillNetwork::avatarById(client, shooterViewId));
-    KillNetwork::raise(client, protocol::BYTES::KILL_ENEMY,
+    victim->killPlayer(&victim->gameObject(), KillNetwork::avatarById(client, shooterViewId));
+    KillNetwork::raise(client, protocol::EventCode::kKill,
                        {realtime::Value(victimId), realtime::Value(shooterViewId)});
 }
 
@@ -159,7 +159,7 @@ KillController* KillController::local(engine::Scene& scene) {
     return nullptr;
 }
 
-void KillController::KillPlayer(engine::GameObject* enemy, engine::GameObject* /*killer*/) {
+void KillController::killPlayer(engine::GameObject* enemy, engine::GameObject* /*killer*/) {
     if (!enemy || !roundOn(client())) return;
     auto* target = enemy->getComponent<KillController>();
     if (!target || !target->isPlayerAlive || target->isDying) return;
@@ -169,23 +169,23 @@ void KillController::KillPlayer(engine::GameObject* enemy, engine::GameObject* /
     if (auto* look = livingLook(*enemy)) {
         if (auto* anim = look->getComponent<engine::Animator>())
             anim->setBool(std::string(KillNames::deadFlag), true);
-        if (auto* poof = look->getComponent<AnimKill>()) poof->poofSpawns();
+        if (auto* poof = look->getComponent<DeathEffects>()) poof->spawnSmoke();
     }
-    startRoutine(DisplayGelatina(enemy->id()));
+    startRoutine(showBody(enemy->id()));
     if (enemyIsLocal) target->becomeGhostHere();
 }
 
 void KillController::becomeGhostHere() {
-    core::GameData::DestroyAllScreens(scene(), true);
+    core::GameData::destroyAllScreens(scene(), true);
     if (auto* box = gameObject().getComponent<engine::Collider>()) box->setTrigger(true);
     if (auto* data = core::GameData::statics(client()).gameData) {
-        if (auto* dark = byId(scene(), data->Darkness)) stopDrawing(*dark);
-        if (auto* ghostView = byId(scene(), data->FOVDEAD)) ghostView->setActive(true);
+        if (auto* dark = byId(scene(), data->darknessCover)) stopDrawing(*dark);
+        if (auto* ghostView = byId(scene(), data->ghostVision)) ghostView->setActive(true);
     }
     KillLooks::removeMarkerDot(gameObject());
 }
 
-engine::Routine KillController::DisplayGelatina(engine::ObjectId enemyId) {
+engine::Routine KillController::showBody(engine::ObjectId enemyId) {
     auto* enemy = scene().findById(enemyId);
     if (!enemy) co_return;
     const auto colour = KillNetwork::colourOf(client(), *enemy);
@@ -208,16 +208,16 @@ engine::Routine KillController::DisplayGelatina(engine::ObjectId enemyId) {
     const std::string& chosen = core::GameData::statics(client()).diePrefab;
     const std::string bodyTemplate = chosen.empty() ? std::string(KillNames::bodyTemplate) : chosen;
     if (auto* body = scene().instantiate(bodyTemplate, spot, rotation)) {
-        if (auto* plate = body->findChild(std::string(KillNames::plato))) {
+        if (auto* plate = body->findChild(std::string(KillNames::bodyPlate))) {
             if (auto* clips = plate->getComponent<engine::ClipPlayer>())
                 clips->play(std::string(KillNames::showClip));
-            if (auto* outer = plate->findChild(std::string(KillNames::gelatina)))
-                if (auto* jelly = outer->findChild(std::string(KillNames::gelatina)); jelly && colour)
+            if (auto* outer = plate->findChild(std::string(KillNames::bodyJelly)))
+                if (auto* jelly = outer->findChild(std::string(KillNames::bodyJelly)); jelly && colour)
                     KillLooks::tintBody(*jelly, *colour);
         }
         if (auto* found = body->getComponent<BodyFound>()) found->player = player;
     }
-    if (auto* data = core::GameData::statics(client()).gameData) data->SeeCorrectBodies();
+    if (auto* data = core::GameData::statics(client()).gameData) data->updateBodyVisibility();
     if (enemy) KillLooks::recolour(*enemy);
     // Counted dead here, on every client: the match log writes it and the host checks for the round's end.
     core::MatchEvents::of(client()).deathCounted.emit({player});

@@ -24,9 +24,9 @@ class KillController : public engine::Component, public core::AliveStatus {
     bool isPlayerAliveNow() const override { return isPlayerAlive; }
 
     // Plays the shooter's shot on this client: the weapon's firing animation releases the bullet.
-    void Shoot(engine::GameObject* killer, BulletType bulletType);
+    void playShot(engine::GameObject* killer, BulletType bulletType);
     // Runs the death of `enemy` on this client (killer is passed along for the record only).
-    void KillPlayer(engine::GameObject* enemy, engine::GameObject* killer);
+    void killPlayer(engine::GameObject* enemy, engine::GameObject* killer);
     // True while no guarded screen is open, no meeting alert runs and the start screen is gone.
     bool isCapableOfMove() const;
     // A bullet touched `touched` on this client: kills it when it is this client's own non-deserter avatar.
@@ -43,14 +43,14 @@ class KillController : public engine::Component, public core::AliveStatus {
     bool isMine = false;
     std::string scene_;
     // The avatar's own trigger area, on while the deserter could kill.
-    engine::ObjectId MyTrigger = 0;
+    engine::ObjectId ownTrigger = 0;
 
   private:
     bool killTriggerHolds() const;
     void fire();
     void becomeGhostHere();
     engine::Routine state();
-    engine::Routine DisplayGelatina(engine::ObjectId enemy);
+    engine::Routine showBody(engine::ObjectId enemy);
 };
 
 }  // namespace jelly::kills

@@ -12,49 +12,49 @@
 
 namespace jelly::kills {
 
-void KillTime::start() {
+void KillCooldownLabel::start() {
     auto& s = killState(client());
-    s.killTime = this;
-    s.KillTimeObject = gameObject().id();
+    s.cooldownLabel = this;
+    s.cooldownLabelObject = gameObject().id();
 }
 
-void KillTime::onEnable() {
-    if (!running && gameObject().activeInHierarchy()) startRoutine("ReduceTime", ReduceTime());
+void KillCooldownLabel::onEnable() {
+    if (!running && gameObject().activeInHierarchy()) startRoutine("ReduceTime", countDown());
 }
 
-void KillTime::onDisable() {
+void KillCooldownLabel::onDisable() {
     // Hiding the label stops its routine with it, so the next showing must start a fresh one.
     running = false;
 }
 
-void KillTime::onDestroy() {
+void KillCooldownLabel::onDestroy() {
     auto& s = killState(client());
-    if (s.killTime == this) {
-        s.killTime = nullptr;
-        s.KillTimeObject = 0;
+    if (s.cooldownLabel == this) {
+        s.cooldownLabel = nullptr;
+        s.cooldownLabelObject = 0;
     }
 }
 
-void KillTime::setKillButtonUsable(bool usable) {
+void KillCooldownLabel::setKillButtonUsable(bool usable) {
     auto* data = core::GameData::statics(client()).gameData;
-    auto* o = data && data->Kill ? scene().findById(data->Kill) : nullptr;
+    auto* o = data && data->killCooldownButton ? scene().findById(data->killCooldownButton) : nullptr;
     if (auto* b = o ? o->getComponent<engine::Button>() : nullptr) b->interactable = usable;
 }
 
-engine::Routine KillTime::ReduceTime() {
+engine::Routine KillCooldownLabel::countDown() {
     running = true;
     while (running && gameObject().activeInHierarchy()) {
         if (auto* label = gameObject().getComponent<engine::Text>())
-            label->color.a = killState(client()).actualTime <= 0 ? 0.0f : KillTunables::labelAlphaCounting;
+            label->color.a = killState(client()).cooldownLeft <= 0 ? 0.0f : KillTunables::labelAlphaCounting;
         co_await engine::wait(KillTunables::cooldownTick);
-        int& actualTime = killState(client()).actualTime;
-        if (actualTime > 0) {
-            --actualTime;
+        int& cooldownLeft = killState(client()).cooldownLeft;
+        if (cooldownLeft > 0) {
+            --cooldownLeft;
             setKillButtonUsable(false);
         } else {
             setKillButtonUsable(true);
         }
-        if (auto* label = gameObject().getComponent<engine::Text>()) label->text = std::to_string(actualTime);
+        if (auto* label = gameObject().getComponent<engine::Text>()) label->text = std::to_string(cooldownLeft);
     }
     running = false;
 }

@@ -6,7 +6,7 @@ namespace jelly::kills {
 
 // The kill cooldown label: counts the client's cooldown down once a second while the label is shown, and
 // makes the kill button usable again once the count is spent.
-class KillTime : public engine::Component {
+class KillCooldownLabel : public engine::Component {
   public:
     void start() override;
     void onEnable() override;
@@ -17,7 +17,7 @@ class KillTime : public engine::Component {
     bool running = false;
 
   private:
-    engine::Routine ReduceTime();
+    engine::Routine countDown();
     void setKillButtonUsable(bool usable);
 };
 

@@ -27,7 +27,7 @@ std::int32_t ownerOf(engine::GameObject* avatar) {
 
 void enableKillTrigger(engine::GameObject& avatar) {
     auto* c = avatar.getComponent<KillController>();
-    auto* trigger = c && c->MyTrigger ? avatar.scene().findById(c->MyTrigger) : nullptr;
+    auto* trigger = c && c->ownTrigger ? avatar.scene().findById(c->ownTrigger) : nullptr;
     if (auto* area = trigger ? trigger->getComponent<engine::Collider>() : nullptr) area->setEnabled(true);
 }
 
@@ -39,13 +39,13 @@ void KillEvents::install(engine::Client& client) {
     auto& held = killState(client).registrations;
     held.clear();
     held.push_back(router.on(
-        protocol::BYTES::SHOOT,
+        protocol::EventCode::kShoot,
         [&client](const realtime::ValueArray& p, std::int32_t sender) { onShoot(client, p, sender); }));
     held.push_back(router.on(
-        protocol::BYTES::KILL_ENEMY,
+        protocol::EventCode::kKill,
         [&client](const realtime::ValueArray& p, std::int32_t sender) { onKillEnemy(client, p, sender); }));
     held.push_back(events.cooldownsStarted.subscribe(
-        [&client](const core::CooldownsStarted& e) { killState(client).actualTime = e.killSeconds; }));
+        [&client](const core::CooldownsStarted& e) { killState(client).cooldownLeft = e.killSeconds; }));
     held.push_back(events.roundStarted.subscribe([](const core::RoundStarted& e) {
         if (e.triggerAvatar) enableKillTrigger(*e.triggerAvatar);
     }));
@@ -57,7 +57,7 @@ void KillEvents::onShoot(engine::Client& client, const realtime::ValueArray& pay
     core::MatchEvents::of(client).shotFired.emit({sender});
     auto* controller = receiver(client);
     if (!controller) controller = shooter->getComponent<KillController>();
-    if (controller) controller->Shoot(shooter, static_cast<BulletType>(*payload[1].get<std::int32_t>()));
+    if (controller) controller->playShot(shooter, static_cast<BulletType>(*payload[1].get<std::int32_t>()));
 }
 
 void KillEvents::onKillEnemy(engine::Client& client, const realtime::ValueArray& payload,
@@ -68,7 +68,7 @@ void KillEvents::onKillEnemy(engine::Client& client, const realtime::ValueArray&
     core::MatchEvents::of(client).playerKilled.emit({sender, ownerOf(shooter)});
     auto* controller = receiver(client);
     if (!controller) controller = victim->getComponent<KillController>();
-    if (controller) controller->KillPlayer(victim, shooter);
+    if (controller) controller->killPlayer(victim, shooter);
 }
 
 }  // namespace jelly::kills

@@ -14,12 +14,12 @@ namespace jelly::kills {
 // checked each broadcast against the event table and the sender's rights before these run.
 class KillEvents {
   public:
-    // Registers SHOOT and KILL_ENEMY with the client's router and follows the round's start; the
+    // Registers kShoot and kKill with the client's router and follows the round's start; the
     // registrations live in the client's kill state.
     static void install(engine::Client& client);
-    // SHOOT [shooter's avatar id, bullet type], from the shooter's deserter owner: the shot plays here.
+    // kShoot [shooter's avatar id, bullet type], from the shooter's deserter owner: the shot plays here.
     static void onShoot(engine::Client& client, const realtime::ValueArray& payload, std::int32_t sender);
-    // KILL_ENEMY [victim's avatar id, shooter's avatar id], from the victim's owner: the death plays here.
+    // kKill [victim's avatar id, shooter's avatar id], from the victim's owner: the death plays here.
     static void onKillEnemy(engine::Client& client, const realtime::ValueArray& payload, std::int32_t sender);
 };
 

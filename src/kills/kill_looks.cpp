@@ -15,22 +15,22 @@
 namespace jelly::kills {
 
 void KillLooks::tintBody(engine::GameObject& jelly, int colour) {
-    auto* group = jelly.getComponent<appearance::ColorMatrixNow>();
+    auto* group = jelly.getComponent<appearance::SpriteGroupTint>();
     const auto* preset = appearance::ColorPresets::presetFor(jelly.scene().client(), colour);
     if (group && preset) group->changeColor(*preset);
 }
 
 void KillLooks::recolour(engine::GameObject& avatar) {
-    auto* looks = avatar.getComponent<appearance::MyColor>();
+    auto* looks = avatar.getComponent<appearance::AvatarLooks>();
     auto* s = session::GameSession::of(avatar.scene().client());
     if (!looks || !s) return;
-    if (const auto* player = s->network().player(KillNetwork::playerOf(avatar))) looks->SetColor(*player);
+    if (const auto* player = s->network().player(KillNetwork::playerOf(avatar))) looks->drawColor(*player);
 }
 
 void KillLooks::removeMarkerDot(engine::GameObject& avatar) {
-    if (auto* looks = avatar.getComponent<appearance::MyColor>()) {
+    if (auto* looks = avatar.getComponent<appearance::AvatarLooks>()) {
         if (auto* o = looks->dot ? avatar.scene().findById(looks->dot) : nullptr) o->setActive(false);
-        looks->ChangeFov();
+        looks->removeMarkerDot();
         return;
     }
     if (auto* dot = avatar.findChild(std::string(KillNames::dot))) {

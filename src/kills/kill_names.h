@@ -18,14 +18,14 @@ struct KillNames {
     static constexpr std::string_view killTimeText = "KillTimeText";
     // Avatar parts added for the kill.
     static constexpr std::string_view weapon = "Weapon";
-    static constexpr std::string_view canon = "canon";
+    static constexpr std::string_view muzzle = "canon";
     static constexpr std::string_view handNormal = "handNormal";
     static constexpr std::string_view handAnimation = "handAnimation";
     static constexpr std::string_view killTrigger = "KillTrigger";
     static constexpr std::string_view dot = "dot";
     // Body parts.
-    static constexpr std::string_view plato = "plato";
-    static constexpr std::string_view gelatina = "gelatina";
+    static constexpr std::string_view bodyPlate = "plato";
+    static constexpr std::string_view bodyJelly = "gelatina";
     // Clips and animation parameters.
     static constexpr std::string_view shotClip = "shoot";
     static constexpr std::string_view showClip = "show";

@@ -45,7 +45,7 @@ void buildWeapon(engine::Scene& scene, GameObject& look) {
     auto& firing = make(scene, KillNames::handAnimation, &pivot);
     firing.addComponent<engine::SpriteRenderer>("hand_gun_fire", engine::Color{}, engine::Vec2{0.5f, 0.3f});
     firing.setActive(false);
-    make(scene, KillNames::canon, &pivot).setLocalPosition({KillTunables::muzzleDistance, 0, 0});
+    make(scene, KillNames::muzzle, &pivot).setLocalPosition({KillTunables::muzzleDistance, 0, 0});
 }
 
 }  // namespace
@@ -57,9 +57,9 @@ void KillParts::install(GameObject& player) {
         engine::Vec2{KillTunables::killTriggerBox, KillTunables::killTriggerBox}, engine::Vec2{}, true);
     area.setEnabled(false);
     auto& controller = player.addComponent<KillController>();
-    controller.MyTrigger = trigger.id();
+    controller.ownTrigger = trigger.id();
     if (auto* look = player.findChild(std::string(core::AvatarParts::AnimatorObject))) {
-        look->addComponent<AnimKill>();
+        look->addComponent<DeathEffects>();
         // The hand and gun belong to the living body, so they hide with it (a dead player holds no gun).
         auto* body = look->findChild(std::string(core::AvatarParts::SpriterObject));
         buildWeapon(scene, body ? *body : *look);
@@ -81,11 +81,11 @@ void KillParts::buildControls(engine::Scene& scene, core::GameData& data, GameOb
         ui.text(parent, KillNames::killTimeText, place, "", 64.0f, engine::Color{1, 1, 1, 0}).gameObject();
     label.getComponent<engine::RectTransform>()->drawOrder = 1;
     label.setActive(false);
-    label.addComponent<KillTime>();
+    label.addComponent<KillCooldownLabel>();
 
-    data.Kill = button.id();
-    data.KillGameObject = button.id();
-    data.KillTimeText = label.id();
+    data.killCooldownButton = button.id();
+    data.killControl = button.id();
+    data.killCooldownText = label.id();
 }
 
 void installKillParts(GameObject& player) {

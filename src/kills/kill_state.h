@@ -12,15 +12,15 @@ class Client;
 
 namespace jelly::kills {
 
-class KillTime;
+class KillCooldownLabel;
 
 // The kill values that outlive a screen, kept per client.
 struct KillState {
     // Seconds of kill cooldown left; the kill trigger fires only at or below 0. Survives scene reloads.
-    int actualTime = KillTunables::initialKillCooldown;
+    int cooldownLeft = KillTunables::initialKillCooldown;
     // The cooldown label's component and object, registered when the label starts.
-    KillTime* killTime = nullptr;
-    engine::ObjectId KillTimeObject = 0;
+    KillCooldownLabel* cooldownLabel = nullptr;
+    engine::ObjectId cooldownLabelObject = 0;
 
     // The kill's registrations with the client's router and match events, for as long as the client lives.
     std::vector<core::Subscription> registrations;

@@ -41,14 +41,14 @@ GameObject& buildBody(Scene& scene, GameObject* parent) {
     root.addComponent<BodyFound>();
     root.addComponent<engine::Collider>(engine::Vec2{KillTunables::bodyArea, KillTunables::bodyArea},
                                         engine::Vec2{}, true);
-    auto& plate = make(scene, KillNames::plato, &root);
+    auto& plate = make(scene, KillNames::bodyPlate, &root);
     plate.addComponent<engine::SpriteRenderer>("plato", engine::Color{}, engine::Vec2{1.2f, 0.6f});
     plate.addComponent<engine::ClipPlayer>().addClip(
         {std::string(KillNames::showClip), KillTunables::bodyShowLength, false, {}, {}});
-    auto& outer = make(scene, KillNames::gelatina, &plate);
-    auto& jelly = make(scene, KillNames::gelatina, &outer);
+    auto& outer = make(scene, KillNames::bodyJelly, &plate);
+    auto& jelly = make(scene, KillNames::bodyJelly, &outer);
     jelly.addComponent<engine::SpriteRenderer>("jelly_body", engine::Color{}, engine::Vec2{1, 0.8f});
-    jelly.addComponent<appearance::ColorMatrixNow>();
+    jelly.addComponent<appearance::SpriteGroupTint>();
     return root;
 }
 
@@ -61,7 +61,7 @@ GameObject& buildBullet(Scene& scene, GameObject* parent) {
     o.addComponent<engine::Rigidbody>(engine::Rigidbody::Type::Dynamic);
     o.addComponent<engine::Collider>(engine::Vec2{KillTunables::bulletBox, KillTunables::bulletBox},
                                      engine::Vec2{}, true);
-    o.addComponent<bullet>();
+    o.addComponent<Projectile>();
     scene.destroy(o, KillTunables::bulletLifetime);
     return o;
 }

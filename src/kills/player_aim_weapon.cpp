@@ -25,8 +25,8 @@ float wrap360(float degrees) {
 }  // namespace
 
 void PlayerAimWeapon::awake() {
-    onMessage("ShootingParticle", [this] { ShootingParticle(); });
-    onMessage("stopAnim", [this] { stopAnim(); });
+    onMessage("ShootingParticle", [this] { releaseBullet(); });
+    onMessage("stopAnim", [this] { endShot(); });
 }
 
 void PlayerAimWeapon::start() {
@@ -68,7 +68,7 @@ void PlayerAimWeapon::update() {
     auto* a = avatar();
     if (!a) return;
     if (KillNetwork::isMine(*a)) {
-        HandleAiming();
+        handleAiming();
         return;
     }
     if (!appliesReplicatedAim) return;
@@ -76,7 +76,7 @@ void PlayerAimWeapon::update() {
         if (const auto* state = v->latestState()) applyReplicatedAim(state->aim);
 }
 
-void PlayerAimWeapon::HandleAiming() {
+void PlayerAimWeapon::handleAiming() {
     if (!aimEnabled_) return;
     const engine::Vec2 stick = client().input().stick(std::string(KillNames::rightStick));
     const float dz = KillTunables::aimDeadZone;
@@ -99,8 +99,8 @@ void PlayerAimWeapon::correctAim() {
         direction = {1, 0};
         if (!facingRight) b = (e > 270 && e < 360) ? 2 * (e - 360) : 2 * e;
     }
-    if (RpcAnimate) {
-        RpcAnimate(direction);
+    if (animateTowards) {
+        animateTowards(direction);
     } else if (auto* l = look()) {
         auto& scale = l->transform().localScale;
         scale.x = direction.x < 0 ? -xSize_ : xSize_;
@@ -110,7 +110,7 @@ void PlayerAimWeapon::correctAim() {
     gameObject().setRotationZ(e + b + c);
 }
 
-void PlayerAimWeapon::HandleShooting(BulletType _bulletType) {
+void PlayerAimWeapon::startShot(BulletType _bulletType) {
     if (auto* h = part(KillNames::handNormal)) h->setActive(false);
     if (auto* h = part(KillNames::handAnimation)) h->setActive(true);
     if (shootAnimation_) shootAnimation_->play(std::string(KillNames::shotClip));
@@ -118,7 +118,7 @@ void PlayerAimWeapon::HandleShooting(BulletType _bulletType) {
     bulletType = _bulletType;
 }
 
-void PlayerAimWeapon::stopAnim() {
+void PlayerAimWeapon::endShot() {
     if (auto* h = part(KillNames::handAnimation)) h->setActive(false);
     if (auto* h = part(KillNames::handNormal)) h->setActive(true);
     setAim(true);
@@ -132,16 +132,16 @@ void PlayerAimWeapon::setAim(bool enabled) {
 void PlayerAimWeapon::showBullet() {
     auto* shooter = avatar();
     if (!shooter || KillNetwork::roleOf(client(), *shooter) != core::Roles::Deserter) return;
-    auto* canon = part(KillNames::canon);
-    if (!canon) return;
-    scene().instantiate(shootPrefab, canon->position(), gameObject().rotationZ(), &gameObject());
+    auto* muzzle = part(KillNames::muzzle);
+    if (!muzzle) return;
+    scene().instantiate(flashTemplate, muzzle->position(), gameObject().rotationZ(), &gameObject());
     const float pivot = gameObject().rotationZ();
     const float rotation = lookFacesLeft() ? pivot - 180.0f : pivot;
-    auto* shot = scene().instantiate(bullet, canon->position(), rotation);
+    auto* shot = scene().instantiate(bullet, muzzle->position(), rotation);
     if (!shot) return;
-    if (auto* b = shot->getComponent<kills::bullet>()) {
+    if (auto* b = shot->getComponent<kills::Projectile>()) {
         b->bulletType = bulletType;
-        b->ViewID = KillNetwork::viewIdOf(*shooter);
+        b->shooterViewId = KillNetwork::viewIdOf(*shooter);
     }
 }
 

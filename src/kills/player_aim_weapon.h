@@ -25,15 +25,15 @@ class PlayerAimWeapon : public engine::Component {
     void update() override;
 
     // Turns the pivot towards the right stick (owner only, outside the dead zone, while aiming is on).
-    void HandleAiming();
+    void handleAiming();
     // Keeps the weapon the right way round for the side the avatar faces, and turns the avatar to its aim.
     void correctAim();
     // Starts a shot of the given type: the firing hand shows, the clip plays, facing and aim freeze.
-    void HandleShooting(BulletType _bulletType);
+    void startShot(BulletType _bulletType);
     // Clip event: releases the bullet.
-    void ShootingParticle() { showBullet(); }
+    void releaseBullet() { showBullet(); }
     // Clip event at the end of the shot: aiming and facing follow the stick again.
-    void stopAnim();
+    void endShot();
     // Creates the muzzle flash and the bullet at the muzzle, flying at the aim's angle.
     void showBullet();
 
@@ -44,15 +44,15 @@ class PlayerAimWeapon : public engine::Component {
     // True while the firing clip does not hold facing and aim.
     bool aimEnabled() const { return aimEnabled_; }
 
-    // The avatar's movement mirrors these: its `aimEnabled` flag and its `RpcAnimate` turn towards a
+    // The avatar's movement mirrors these: its `aimEnabled` flag and its `animateTowards` turn towards a
     // direction. Unset, the weapon keeps the flag itself and turns the living look directly.
     std::function<void(bool)> setAimEnabled;
-    std::function<void(engine::Vec2 direction)> RpcAnimate;
+    std::function<void(engine::Vec2 direction)> animateTowards;
 
     // Whether this weapon shows the aim of a remote avatar itself; off when the avatar's replication does it.
     bool appliesReplicatedAim = true;
 
-    std::string shootPrefab{KillNames::flashTemplate};
+    std::string flashTemplate{KillNames::flashTemplate};
     std::string bullet{KillNames::bulletTemplate};
     BulletType bulletType = BulletType::impostor;
 

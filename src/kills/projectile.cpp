@@ -10,19 +10,19 @@
 
 namespace jelly::kills {
 
-void bullet::start() {
+void Projectile::start() {
     bc_ = gameObject().getComponent<engine::Collider>();
     rb_ = gameObject().getComponent<engine::Rigidbody>();
     const float r = gameObject().rotationZ() * engine::kDegToRad;
     if (rb_) rb_->setVelocity(engine::Vec2{std::cos(r), std::sin(r)} * speed);
 }
 
-bool bullet::isShooter(const engine::GameObject& o) const {
+bool Projectile::isShooter(const engine::GameObject& o) const {
     auto* controller = o.getComponentInParent<KillController>();
-    return ViewID != 0 && controller && KillNetwork::viewIdOf(controller->gameObject()) == ViewID;
+    return shooterViewId != 0 && controller && KillNetwork::viewIdOf(controller->gameObject()) == shooterViewId;
 }
 
-void bullet::onTriggerEnter(engine::Collider& other) {
+void Projectile::onTriggerEnter(engine::Collider& other) {
     if (burst_) return;
     engine::GameObject& touched = other.gameObject();
     const std::string& tag = touched.tag();
@@ -30,18 +30,18 @@ void bullet::onTriggerEnter(engine::Collider& other) {
     // The shot leaves from the shooter's own hand; its own avatar never stops it.
     if (isShooter(touched)) return;
     if (tag == KillNames::tagMap || tag == KillNames::tagEnemy) {
-        OnCol();
+        burstAndRemove();
     } else if (tag == KillNames::tagPlayer) {
-        OnCol();
-        KillController::hitDecision(touched, bulletType, ViewID);
+        burstAndRemove();
+        KillController::hitDecision(touched, bulletType, shooterViewId);
     }
 }
 
-void bullet::OnCol() {
+void Projectile::burstAndRemove() {
     if (burst_) return;
     burst_ = true;
     if (rb_) rb_->setVelocity({});
-    scene().instantiate(prefabPoof, gameObject().position(), gameObject().rotationZ());
+    scene().instantiate(impactTemplate, gameObject().position(), gameObject().rotationZ());
     scene().destroy(gameObject());
 }
 

@@ -17,20 +17,20 @@ namespace jelly::kills {
 
 // One client's copy of a shot: flies straight at constant speed and bursts on walls and avatars; the copy
 // that touches the client's own avatar runs the hit decision.
-class bullet : public engine::Component {
+class Projectile : public engine::Component {
   public:
     void start() override;
     void onTriggerEnter(engine::Collider& other) override;
 
-    // Leaves an impact puff and removes the bullet; a bullet bursts once.
-    void OnCol();
+    // Leaves an impact puff and removes the Projectile; a Projectile bursts once.
+    void burstAndRemove();
     bool hasBurst() const { return burst_; }
 
     float speed = KillTunables::bulletSpeed;
-    std::string prefabPoof{KillNames::impactTemplate};
+    std::string impactTemplate{KillNames::impactTemplate};
     BulletType bulletType = BulletType::impostor;
     // The shooter's network object id.
-    std::int32_t ViewID = 0;
+    std::int32_t shooterViewId = 0;
 
   private:
     bool isShooter(const engine::GameObject& o) const;

@@ -21,49 +21,49 @@ bool readsAsOne(const realtime::Value& v) {
 
 }  // namespace
 
-bool& toogle_publicroom::isPublic(engine::Client& client) {
+bool& PublicRoomSwitch::isPublic(engine::Client& client) {
     return client.state().get<Statics>().isPublic;
 }
 
-void toogle_publicroom::start() {
+void PublicRoomSwitch::start() {
     startRoutine("follow", follow());
 }
 
-engine::Routine toogle_publicroom::follow() {
+engine::Routine PublicRoomSwitch::follow() {
     bool first = true;
     while (core::GameData::statics(client()).gameState == core::GameStates::Waiting) {
         realtime::RealtimeClient* n = roomNetworkOf(client());
         if (const auto* room = n ? n->room() : nullptr) {
-            const auto it = room->properties.find(std::string(protocol::RoomKeys::ROOM_PUBLIC));
+            const auto it = room->properties.find(std::string(protocol::RoomKeys::PublicMirror));
             if (it != room->properties.end()) {
                 // The host is the writer: after its first look it keeps its own state, since the room's copy
                 // still holds the old flag until a flip's echo is back.
                 if (first || !n->isHost()) isPublic(client()) = readsAsOne(it->second);
                 first = false;
-                ToggleObject();
+                showState();
             }
         }
         co_await engine::wait(LobbyTunables::publicRewriteSeconds);
     }
 }
 
-void toogle_publicroom::ToggleButton() {
+void PublicRoomSwitch::flipSwitch() {
     realtime::RealtimeClient* n = roomNetworkOf(client());
     if (!n || !n->isHost()) return;
     bool& on = isPublic(client());
     on = !on;
     client().settings().setFloat("isPublic", on ? 1.0f : 0.0f);
-    ToggleObject();
+    showState();
 }
 
-void toogle_publicroom::ToggleObject() {
+void PublicRoomSwitch::showState() {
     const bool on = isPublic(client());
     if (auto* o = scene().findById(isPublicObject)) o->setActive(on);
     if (auto* o = scene().findById(isPrivateObject)) o->setActive(!on);
     realtime::RealtimeClient* n = roomNetworkOf(client());
     if (n && n->inRoom() && n->isHost())
         n->setRoomProperties(
-            {{std::string(protocol::RoomKeys::ROOM_PUBLIC), realtime::Value(std::int32_t{on ? 1 : 0})}});
+            {{std::string(protocol::RoomKeys::PublicMirror), realtime::Value(std::int32_t{on ? 1 : 0})}});
 }
 
 }  // namespace jelly::lobby

@@ -8,7 +8,7 @@ namespace jelly::lobby {
 
 // The room's public/private switch: the host flips it, and while the round has not started the host
 // rewrites "C3" from it once a second; everybody's switch follows the room's "C3".
-class toogle_publicroom : public engine::Component {
+class PublicRoomSwitch : public engine::Component {
   public:
     // The client's switch state (true at program start).
     struct Statics {
@@ -20,9 +20,9 @@ class toogle_publicroom : public engine::Component {
 
     void start() override;
     // Bound to the switch: host only.
-    void ToggleButton();
+    void flipSwitch();
     // Shows the face of the current state; on the host, writes it into "C3".
-    void ToggleObject();
+    void showState();
 
     static bool& isPublic(engine::Client& client);
 

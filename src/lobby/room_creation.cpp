@@ -28,19 +28,19 @@ CreationTable buildCreationTable(const engine::LocalSettings& settings, const st
         t.emplace_back(std::string(key), std::move(v));
     };
     auto addRule = [&](std::string_view key) { add(key, rule(settings, key)); };
-    add(K::Mision_Normal, std::int32_t{1});
-    add(K::Mision_Quick, std::int32_t{3});
+    add(K::NormalMissions, std::int32_t{1});
+    add(K::QuickMissions, std::int32_t{3});
     for (auto key : {"inovision", "desvision", "detectivepoints", "deserterpoints", "rechargetime", "complex",
                      "normal", "discusstime", "votetime", "startnewdiscuss", "deserters"})
         addRule(key);
     add(K::Nickname, nickname);
     addRule("penalizacion");
     addRule("enabledet");
-    add(K::ROOM_DESERTERS, rule(settings, "deserters"));
-    add(K::ROOM_PENALIZACION, rule(settings, "penalizacion"));
-    add(K::ROOM_DETECTIVE, rule(settings, "enabledet"));
-    add(K::ROOM_PUBLIC, settings.getFloat("isPublic", 1.0f));
-    add(K::nameRoom, roomCode);
+    add(K::DeserterCountMirror, rule(settings, "deserters"));
+    add(K::PenaltyMirror, rule(settings, "penalizacion"));
+    add(K::DetectiveMirror, rule(settings, "enabledet"));
+    add(K::PublicMirror, settings.getFloat("isPublic", 1.0f));
+    add(K::RoomCode, roomCode);
     return t;
 }
 

@@ -8,7 +8,7 @@
 
 namespace jelly::lobby {
 
-bool roomInfoBtn::OpenRoomData() {
+bool RoomInfoButton::openWindow() {
     using core::ScreenGuards;
     using core::ScreenTags;
     if (core::GameData::statics(client()).gameState != core::GameStates::Waiting) return false;

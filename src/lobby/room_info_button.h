@@ -8,13 +8,13 @@
 namespace jelly::lobby {
 
 // The room info control of the waiting room: opens the room info window.
-class roomInfoBtn : public engine::Component {
+class RoomInfoButton : public engine::Component {
   public:
     std::string windowTemplate{RoomInfoNames::windowTemplate};
 
     // Opens the window while the round has not started and no mini-game or chat is open; returns whether it
     // opened.
-    bool OpenRoomData();
+    bool openWindow();
 };
 
 }  // namespace jelly::lobby

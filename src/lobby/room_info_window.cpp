@@ -74,16 +74,16 @@ RoomInfoWindowScreen RoomInfoWindow::build(engine::Scene& scene, engine::GameObj
     auto& privateFace = ui.boldText(&sw.gameObject(), N::privateFace, at({0, 0}, {240, 56}),
                                     loc.pick("PRIVATE", "PRIVADA"), Size::body, Theme::deserterInk);
     privateFace.gameObject().setActive(false);
-    auto& publicSwitch = sw.gameObject().addComponent<toogle_publicroom>();
+    auto& publicSwitch = sw.gameObject().addComponent<PublicRoomSwitch>();
     publicSwitch.isPublicObject = publicFace.gameObject().id();
     publicSwitch.isPrivateObject = privateFace.gameObject().id();
-    sw.addListener([&publicSwitch] { publicSwitch.ToggleButton(); });
+    sw.addListener([&publicSwitch] { publicSwitch.flipSwitch(); });
 
     auto& close =
         ui.button(&panel, N::closeButton, at({522, 292}, Theme::closeButton), "X", Size::body, Theme::danger);
-    auto& customize = root.addComponent<CustomizeRoom>();
+    auto& customize = root.addComponent<RoomSettingsEditor>();
     customize.parent = root.id();
-    close.addListener([&customize] { customize.Close(); });
+    close.addListener([&customize] { customize.close(); });
 
     for (size_t i = 0; i < std::size(kLabels); ++i) {
         const std::string key = kLabels[i].key;
@@ -93,11 +93,11 @@ RoomInfoWindowScreen RoomInfoWindow::build(engine::Scene& scene, engine::GameObj
         auto& label = ui.text(&row, "Label_" + key, at({-100, 0}, {300, 50}),
                               loc.pick(kLabels[i].en, kLabels[i].es), Size::note);
         label.align = engine::Text::Align::Left;
-        customize.valuesString.push_back(key);
+        customize.valueKeys.push_back(key);
         const auto* info = protocol::findRoomSetting(key);
         if (info && info->display == protocol::SettingDisplay::Toggle) {
             auto& toggle = ui.toggle(&row, std::string(N::valuePrefix) + key, at({152, 0}, {56, 40}), false);
-            toggle.addListener([&customize, key](bool on) { customize.changeBoolSetting(on, key); });
+            toggle.addListener([&customize, key](bool on) { customize.setToggleSetting(on, key); });
             customize.values.push_back(toggle.gameObject().id());
             customize.buttons.push_back(toggle.gameObject().id());
             ids.values.push_back(toggle.gameObject().id());
@@ -110,8 +110,8 @@ RoomInfoWindowScreen RoomInfoWindow::build(engine::Scene& scene, engine::GameObj
                                   Size::body, Theme::highlight);
         auto& plus = ui.button(&row, std::string(N::plusPrefix) + key, at({230, 0}, {50, 46}), "+",
                                Size::large, Theme::secondary);
-        minus.addListener([&customize, key] { customize.changeReduceSettings(key); });
-        plus.addListener([&customize, key] { customize.changeAddSetting(key); });
+        minus.addListener([&customize, key] { customize.stepDown(key); });
+        plus.addListener([&customize, key] { customize.stepUp(key); });
         customize.values.push_back(value.gameObject().id());
         customize.buttons.push_back(minus.gameObject().id());
         customize.buttons.push_back(plus.gameObject().id());
@@ -120,7 +120,7 @@ RoomInfoWindowScreen RoomInfoWindow::build(engine::Scene& scene, engine::GameObj
         ids.controls.push_back(plus.gameObject().id());
     }
     // The editor answers the room's changes by name (see the room's copy).
-    customize.onMessage("UpdateValues", [&customize] { customize.UpdateValues(); });
+    customize.onMessage("UpdateValues", [&customize] { customize.updateValues(); });
     ids.root = root.id();
     ids.panel = panel.id();
     ids.code = code.gameObject().id();

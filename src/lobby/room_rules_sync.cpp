@@ -11,57 +11,57 @@
 
 namespace jelly::lobby {
 
-int DataRoom::Load(core::customData& data, const realtime::Properties& room) {
+int RoomRulesSync::loadRules(core::RoomRuleValues& data, const realtime::Properties& room) {
     int copied = 0;
     for (const auto& s : protocol::kRoomSettings) {
         auto it = room.find(std::string(s.key));
         const float* v = it == room.end() ? nullptr : it->second.get<float>();
         if (!v) break;
-        data.dataActual[std::string(s.key)] = *v;
+        data.ruleValues[std::string(s.key)] = *v;
         ++copied;
     }
     return copied;
 }
 
-bool DataRoom::ApplyChange(core::customData& data, const realtime::Properties& changed) {
-    if (!changed.count(std::string(protocol::RoomKeys::customroom))) return false;
+bool RoomRulesSync::applyRuleChange(core::RoomRuleValues& data, const realtime::Properties& changed) {
+    if (!changed.count(std::string(protocol::RoomKeys::SettingsEditMarker))) return false;
     for (const auto& [key, value] : changed) {
-        auto slot = data.dataActual.find(key);
+        auto slot = data.ruleValues.find(key);
         const float* v = value.get<float>();
         // A rule sent with another kind is left alone rather than guessed at.
-        if (slot != data.dataActual.end() && v) slot->second = *v;
+        if (slot != data.ruleValues.end() && v) slot->second = *v;
     }
     return true;
 }
 
-void DataRoom::onRoomPropertiesUpdate(const realtime::Properties& changed) {
-    auto& data = client().state().get<core::customData>();
-    if (ApplyChange(data, changed)) {
+void RoomRulesSync::onRoomPropertiesUpdate(const realtime::Properties& changed) {
+    auto& data = client().state().get<core::RoomRuleValues>();
+    if (applyRuleChange(data, changed)) {
         auto& events = core::MatchEvents::of(client());
         for (const auto& [key, value] : changed)
-            if (data.dataActual.count(key) && value.get<float>())
+            if (data.ruleValues.count(key) && value.get<float>())
                 events.roomSettingChanged.emit({key, *value.get<float>()});
     }
-    // The settings editor answers "UpdateValues" and redraws from the copy.
+    // The settings editor answers "updateValues" and redraws from the copy.
     if (auto* editor = scene().findWithTag("customize")) editor->sendMessage("UpdateValues");
 }
 
-void DataRoom::start() {
+void RoomRulesSync::start() {
     auto* session = session::GameSession::of(client());
     if (const auto* room = session ? session->network().room() : nullptr) loadFrom(room->properties);
 }
 
-void DataRoom::onEnable() {
+void RoomRulesSync::onEnable() {
     listen(true);
 }
-void DataRoom::onDisable() {
+void RoomRulesSync::onDisable() {
     listen(false);
 }
-void DataRoom::onDestroy() {
+void RoomRulesSync::onDestroy() {
     listen(false);
 }
 
-void DataRoom::listen(bool on) {
+void RoomRulesSync::listen(bool on) {
     // The session is kept from the moment of listening: while the client tears down, it is no longer found.
     if (on && !session_) session_ = session::GameSession::of(client());
     if (!session_ || listening_ == on) return;
@@ -72,8 +72,8 @@ void DataRoom::listen(bool on) {
     listening_ = on;
 }
 
-void DataRoom::loadFrom(const realtime::Properties& room) {
-    const int copied = Load(client().state().get<core::customData>(), room);
+void RoomRulesSync::loadFrom(const realtime::Properties& room) {
+    const int copied = loadRules(client().state().get<core::RoomRuleValues>(), room);
     if (copied < static_cast<int>(protocol::kRoomSettings.size()))
         client().log().warning("Room rule \"" +
                                std::string(protocol::kRoomSettings[static_cast<size_t>(copied)].key) +

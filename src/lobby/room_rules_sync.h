@@ -5,7 +5,7 @@
 #include "platform/realtime/value.h"
 
 namespace jelly::core {
-struct customData;
+struct RoomRuleValues;
 }
 namespace jelly::session {
 class GameSession;
@@ -15,7 +15,7 @@ namespace jelly::lobby {
 
 // Keeps the client's copy of the room rules current: a full load when the match scene starts, then the
 // editor's changes as they arrive.
-class DataRoom : public engine::Component, private realtime::RealtimeListener {
+class RoomRulesSync : public engine::Component, private realtime::RealtimeListener {
   public:
     // Loads from the room the client is in and starts listening to the room's changes.
     void start() override;
@@ -25,10 +25,10 @@ class DataRoom : public engine::Component, private realtime::RealtimeListener {
 
     // Copies the thirteen rules from the room in table order, stopping at the first that is not a float
     // (the rules behind it keep their values); returns how many were copied.
-    static int Load(core::customData& data, const realtime::Properties& room);
+    static int loadRules(core::RoomRuleValues& data, const realtime::Properties& room);
     // Applies a property change: only a change carrying "customroom" reaches the copy, and only its keys
     // that are rules and hold floats; returns whether the marker was present.
-    static bool ApplyChange(core::customData& data, const realtime::Properties& changed);
+    static bool applyRuleChange(core::RoomRuleValues& data, const realtime::Properties& changed);
 
     // The room's properties changed: apply them, then refresh an open settings editor.
     void onRoomPropertiesUpdate(const realtime::Properties& changed);

@@ -29,7 +29,7 @@ bool isToggleKey(const std::string& key) {
 
 }  // namespace
 
-float CustomizeRoom::stepped(float value, const std::array<float, 3>& range, bool up) {
+float RoomSettingsEditor::stepped(float value, const std::array<float, 3>& range, bool up) {
     const auto [min, max, step] = range;
     float v = 0;
     if (up)
@@ -39,7 +39,7 @@ float CustomizeRoom::stepped(float value, const std::array<float, 3>& range, boo
     return std::round(v * 100.0f) / 100.0f;
 }
 
-std::string CustomizeRoom::shown(const std::string& key, float value) {
+std::string RoomSettingsEditor::shown(const std::string& key, float value) {
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%.2f", static_cast<double>(value));
     std::string text = buffer;
@@ -53,29 +53,29 @@ std::string CustomizeRoom::shown(const std::string& key, float value) {
     return text;
 }
 
-realtime::RealtimeClient* CustomizeRoom::hostNetwork() const {
+realtime::RealtimeClient* RoomSettingsEditor::hostNetwork() const {
     if (core::GameData::statics(client()).gameState != core::GameStates::Waiting ||
-        core::ScreenGuards::isOpen(scene(), core::ScreenTags::Starting))
+        core::ScreenGuards::isOpen(scene(), core::ScreenTags::StartSequence))
         return nullptr;
     realtime::RealtimeClient* n = roomNetworkOf(client());
     return n && n->inRoom() && n->isHost() ? n : nullptr;
 }
 
-engine::Routine CustomizeRoom::closeAtStart() {
+engine::Routine RoomSettingsEditor::closeAtStart() {
     for (;;) {
         if (core::GameData::statics(client()).gameState != core::GameStates::Waiting ||
-            core::ScreenGuards::isOpen(scene(), core::ScreenTags::Starting)) {
-            Close();
+            core::ScreenGuards::isOpen(scene(), core::ScreenTags::StartSequence)) {
+            close();
             co_return;
         }
         co_await engine::wait(LobbyTunables::startCheckSeconds);
     }
 }
 
-void CustomizeRoom::start() {
-    UpdateValues();
+void RoomSettingsEditor::start() {
+    updateValues();
     startRoutine("closeAtStart", closeAtStart());
-    if (!canCustom || hostNetwork()) return;
+    if (!hideControlsFromGuests || hostNetwork()) return;
     for (engine::ObjectId id : buttons) {
         engine::GameObject* o = scene().findById(id);
         if (!o) continue;
@@ -86,12 +86,12 @@ void CustomizeRoom::start() {
     }
 }
 
-void CustomizeRoom::UpdateValues() {
-    const auto& data = client().state().get<core::customData>();
-    for (size_t i = 0; i < values.size() && i < valuesString.size(); ++i) {
+void RoomSettingsEditor::updateValues() {
+    const auto& data = client().state().get<core::RoomRuleValues>();
+    for (size_t i = 0; i < values.size() && i < valueKeys.size(); ++i) {
         engine::GameObject* o = scene().findById(values[i]);
         if (!o) continue;
-        const std::string& key = valuesString[i];
+        const std::string& key = valueKeys[i];
         if (isToggleKey(key)) {
             // Showing the copy is not a press: the toggle's listeners stay quiet.
             if (auto* toggle = o->getComponent<engine::Toggle>())
@@ -102,55 +102,55 @@ void CustomizeRoom::UpdateValues() {
     }
 }
 
-void CustomizeRoom::changeAddSetting(const std::string& key) {
-    auto& data = client().state().get<core::customData>();
-    const auto range = data.dataActualranges.find(key);
-    if (!hostNetwork() || range == data.dataActualranges.end()) return;
+void RoomSettingsEditor::stepUp(const std::string& key) {
+    auto& data = client().state().get<core::RoomRuleValues>();
+    const auto range = data.ruleRanges.find(key);
+    if (!hostNetwork() || range == data.ruleRanges.end()) return;
     write(key, stepped(data.value(key), range->second, true));
 }
 
-void CustomizeRoom::changeReduceSettings(const std::string& key) {
-    auto& data = client().state().get<core::customData>();
-    const auto range = data.dataActualranges.find(key);
-    if (!hostNetwork() || range == data.dataActualranges.end()) return;
+void RoomSettingsEditor::stepDown(const std::string& key) {
+    auto& data = client().state().get<core::RoomRuleValues>();
+    const auto range = data.ruleRanges.find(key);
+    if (!hostNetwork() || range == data.ruleRanges.end()) return;
     write(key, stepped(data.value(key), range->second, false));
 }
 
-void CustomizeRoom::changeBoolSettingEnableDet(bool on) {
-    changeBoolSetting(on, "enabledet");
+void RoomSettingsEditor::setDetectiveEnabled(bool on) {
+    setToggleSetting(on, "enabledet");
 }
 
-void CustomizeRoom::changeBoolSettingPenalizacion(bool on) {
-    changeBoolSetting(on, "penalizacion");
+void RoomSettingsEditor::setPenaltyEnabled(bool on) {
+    setToggleSetting(on, "penalizacion");
 }
 
-void CustomizeRoom::changeBoolSetting(bool on, const std::string& key) {
+void RoomSettingsEditor::setToggleSetting(bool on, const std::string& key) {
     if (!hostNetwork() || !isToggleKey(key)) return;
     write(key, on ? 1.0f : 0.0f);
 }
 
-void CustomizeRoom::write(const std::string& key, float value) {
+void RoomSettingsEditor::write(const std::string& key, float value) {
     realtime::RealtimeClient* n = hostNetwork();
     if (!n) return;
-    client().state().get<core::customData>().dataActual[key] = value;
+    client().state().get<core::RoomRuleValues>().ruleValues[key] = value;
     realtime::Properties change{
         {key, realtime::Value(value)},
-        {std::string(protocol::RoomKeys::customroom), realtime::Value(std::int32_t{1})}};
+        {std::string(protocol::RoomKeys::SettingsEditMarker), realtime::Value(std::int32_t{1})}};
     n->setRoomProperties(change);
     client().settings().setFloat(key, value);
-    updateConts(key, std::move(change));
+    updateMirror(key, std::move(change));
 }
 
-void CustomizeRoom::updateConts(const std::string& key, realtime::Properties change) {
-    change.erase(std::string(protocol::RoomKeys::customroom));
+void RoomSettingsEditor::updateMirror(const std::string& key, realtime::Properties change) {
+    change.erase(std::string(protocol::RoomKeys::SettingsEditMarker));
     change.erase(key);
     const auto* info = protocol::findRoomSetting(key);
     if (!info || info->mirror.empty()) return;
-    change[std::string(info->mirror)] = realtime::Value(client().state().get<core::customData>().value(key));
+    change[std::string(info->mirror)] = realtime::Value(client().state().get<core::RoomRuleValues>().value(key));
     if (realtime::RealtimeClient* n = hostNetwork()) n->setRoomProperties(change);
 }
 
-void CustomizeRoom::Close() {
+void RoomSettingsEditor::close() {
     if (engine::GameObject* window = scene().findById(parent))
         scene().destroy(*window);
     else

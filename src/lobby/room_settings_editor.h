@@ -17,30 +17,30 @@ namespace jelly::lobby {
 
 // The settings panel of the room info window: shows the thirteen room settings and lets the host step,
 // toggle and write them into the room, its own copy and its local settings.
-class CustomizeRoom : public engine::Component {
+class RoomSettingsEditor : public engine::Component {
   public:
-    // values[i] shows the setting valuesString[i]: a text, or a toggle for the two on/off settings.
+    // values[i] shows the setting valueKeys[i]: a text, or a toggle for the two on/off settings.
     std::vector<engine::ObjectId> values;
-    std::vector<std::string> valuesString;
+    std::vector<std::string> valueKeys;
     // The editing controls: plus and minus buttons and the two toggles.
     std::vector<engine::ObjectId> buttons;
     // Hides the controls from players who are not the host.
-    bool canCustom = true;
-    // The window, removed by Close().
+    bool hideControlsFromGuests = true;
+    // The window, removed by close().
     engine::ObjectId parent = 0;
 
     void start() override;
 
     // Plus and minus of a numeric setting (host only): one step, wrapping round at the ends.
-    void changeAddSetting(const std::string& key);
-    void changeReduceSettings(const std::string& key);
+    void stepUp(const std::string& key);
+    void stepDown(const std::string& key);
     // The two toggles (host only).
-    void changeBoolSettingEnableDet(bool on);
-    void changeBoolSettingPenalizacion(bool on);
-    void changeBoolSetting(bool on, const std::string& key);
+    void setDetectiveEnabled(bool on);
+    void setPenaltyEnabled(bool on);
+    void setToggleSetting(bool on, const std::string& key);
     // Shows the client's copy of the settings.
-    void UpdateValues();
-    void Close();
+    void updateValues();
+    void close();
 
     // One step up or down within [min, max], wrapping round to the other end, rounded to two decimals.
     static float stepped(float value, const std::array<float, 3>& range, bool up);
@@ -54,7 +54,7 @@ class CustomizeRoom : public engine::Component {
     // Writes the value everywhere it goes: the copy, the room (with the editor's marker), the local
     // settings, then the lobby's mirror of the setting when it has one.
     void write(const std::string& key, float value);
-    void updateConts(const std::string& key, realtime::Properties change);
+    void updateMirror(const std::string& key, realtime::Properties change);
 };
 
 }  // namespace jelly::lobby

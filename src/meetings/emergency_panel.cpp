@@ -13,38 +13,38 @@
 
 namespace jelly::meetings {
 
-void DeclareNormalSus::update() {
+void EmergencyPanel::update() {
     const auto& s = core::GameData::statics(client());
     if (auto* o = EmergencyText ? scene().findById(EmergencyText) : nullptr)
-        o->setActive(s.ElectricityFailing || s.TPFailing);
-    if (auto* o = TimeTouchBIO ? scene().findById(TimeTouchBIO) : nullptr)
+        o->setActive(s.electricityFailing || s.teleportFailing);
+    if (auto* o = cooldownText ? scene().findById(cooldownText) : nullptr)
         if (auto* t = o->getComponent<engine::Text>())
-            t->text = s.actualTimeBIO > 0 ? std::to_string(s.actualTimeBIO) : std::string("Touch");
+            t->text = s.callCooldownLeft > 0 ? std::to_string(s.callCooldownLeft) : std::string("Touch");
 }
 
-void DeclareNormalSus::SusButton() {
+void EmergencyPanel::pressCall() {
     const auto& s = core::GameData::statics(client());
-    if (s.ElectricityFailing || s.TPFailing || s.gameState != core::GameStates::Playing) return;
-    if (s.actualTimeBIO > 0 || calling_) return;
+    if (s.electricityFailing || s.teleportFailing || s.gameState != core::GameStates::Playing) return;
+    if (s.callCooldownLeft > 0 || calling_) return;
     calling_ = true;
-    if (auto* sound = gameObject().getComponent<engine::SoundSource>()) sound->playOneShot(susSound);
+    if (auto* sound = gameObject().getComponent<engine::SoundSource>()) sound->playOneShot(callSound);
     if (auto* card = idCardAnim ? scene().findById(idCardAnim) : nullptr)
         if (auto* clips = card->getComponent<engine::ClipPlayer>()) clips->play("idCard");
     startRoutine("SusEvent", call());
 }
 
-engine::Routine DeclareNormalSus::call() {
+engine::Routine EmergencyPanel::call() {
     co_await engine::wait(MeetingTunables::callDelay);
-    SusEvent();
+    placeCall();
 }
 
-void DeclareNormalSus::SusEvent() {
-    if (auto* sus = Sospecha::SusClass(client()))
-        sus->DeclararSospecha(-1, MeetingLookup::localActor(client()), -1);
+void EmergencyPanel::placeCall() {
+    if (auto* sus = MeetingCaller::current(client()))
+        sus->callMeeting(-1, MeetingLookup::localActor(client()), -1);
     scene().destroy(gameObject());
 }
 
-void DeclareNormalSus::Close() {
+void EmergencyPanel::dismiss() {
     scene().destroy(gameObject());
 }
 

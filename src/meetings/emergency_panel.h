@@ -9,16 +9,16 @@ namespace jelly::meetings {
 
 // The emergency panel "bio": its call button raises an emergency meeting once the call cooldown has run out
 // and no sabotage is on; its label counts the cooldown down.
-class DeclareNormalSus : public engine::Component {
+class EmergencyPanel : public engine::Component {
   public:
     void update() override;
 
-    void SusButton();
-    void SusEvent();
-    void Close();
+    void pressCall();
+    void placeCall();
+    void dismiss();
 
-    engine::ObjectId EmergencyText = 0, TimeTouchBIO = 0, idCardAnim = 0;
-    std::string susSound{"sus"};
+    engine::ObjectId EmergencyText = 0, cooldownText = 0, idCardAnim = 0;
+    std::string callSound{"sus"};
 
   private:
     engine::Routine call();

@@ -11,21 +11,21 @@
 
 namespace jelly::meetings {
 
-void StartSus::setMarkers(bool in) {
-    if (auto* o = IN ? scene().findById(IN) : nullptr) o->setActive(in);
-    if (auto* o = OUT ? scene().findById(OUT) : nullptr) o->setActive(!in);
+void EmergencyPoint::setMarkers(bool in) {
+    if (auto* o = inMarker ? scene().findById(inMarker) : nullptr) o->setActive(in);
+    if (auto* o = outMarker ? scene().findById(outMarker) : nullptr) o->setActive(!in);
 }
 
-bool StartSus::playerAlive() const {
+bool EmergencyPoint::playerAlive() const {
     auto* o = player ? scene().findById(player) : nullptr;
     return o && MeetingLookup::alive(*o);
 }
 
-void StartSus::start() {
+void EmergencyPoint::start() {
     setMarkers(false);
 }
 
-void StartSus::onTriggerEnter(engine::Collider& other) {
+void EmergencyPoint::onTriggerEnter(engine::Collider& other) {
     auto& avatar = other.gameObject();
     if (avatar.tag() != "Player" ||
         core::GameData::statics(client()).gameState != core::GameStates::Playing ||
@@ -36,14 +36,14 @@ void StartSus::onTriggerEnter(engine::Collider& other) {
     setMarkers(true);
 }
 
-void StartSus::onTriggerExit(engine::Collider& other) {
+void EmergencyPoint::onTriggerExit(engine::Collider& other) {
     if (other.gameObject().id() != player) return;
     player = 0;
     playerClose = false;
     setMarkers(false);
 }
 
-void StartSus::update() {
+void EmergencyPoint::update() {
     using core::ScreenTags;
     const auto& input = client().input();
     if (!input.keyDown(engine::Key::E) && !input.button(actionButton).down) return;
@@ -51,11 +51,11 @@ void StartSus::update() {
     if (!playerClose || core::GameData::statics(client()).gameState != core::GameStates::Playing ||
         !playerAlive())
         return;
-    for (auto tag : {ScreenTags::Task, ScreenTags::Kill, ScreenTags::Vote_UI, ScreenTags::Chat})
+    for (auto tag : {ScreenTags::Task, ScreenTags::Kill, ScreenTags::VoteConfirmScreen, ScreenTags::Chat})
         if (core::ScreenGuards::isOpen(s, tag)) return;
     // One panel at a time.
     if (auto* open = s.find(std::string(MeetingNames::panel)); open && !open->isBeingDestroyed()) return;
-    std::string name = core::GameData::statics(client()).BIOMETRICPREFAB;
+    std::string name = core::GameData::statics(client()).biometricTemplate;
     if (name.empty()) name = panelTemplate.empty() ? std::string(MeetingNames::panelTemplate) : panelTemplate;
     if (auto* panel = s.instantiate(name)) panel->setName(std::string(MeetingNames::panel));
 }

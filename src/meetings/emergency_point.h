@@ -9,7 +9,7 @@ namespace jelly::meetings {
 
 // The emergency point: a living local player standing in its area opens the emergency panel with E or the
 // action button.
-class StartSus : public engine::Component {
+class EmergencyPoint : public engine::Component {
   public:
     void start() override;
     void update() override;
@@ -17,7 +17,7 @@ class StartSus : public engine::Component {
     void onTriggerExit(engine::Collider& other) override;
 
     std::string actionButton{"Action"};
-    engine::ObjectId player = 0, IN = 0, OUT = 0;
+    engine::ObjectId player = 0, inMarker = 0, outMarker = 0;
     bool playerClose = false;
     std::string panelTemplate;
 

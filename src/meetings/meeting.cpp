@@ -23,9 +23,9 @@ namespace {
 // The number of UTF-8 characters' starts in a text, and where each begins.
 }  // namespace
 
-tps_script* Meeting::tps() const {
-    auto* o = scene().find(std::string(MeetingNames::tps));
-    return o ? o->getComponent<tps_script>() : nullptr;
+VotingScreen* Meeting::voteScreen() const {
+    auto* o = scene().find(std::string(MeetingNames::voteScreen));
+    return o ? o->getComponent<VotingScreen>() : nullptr;
 }
 
 void Meeting::setText(engine::ObjectId id, const std::string& text) {
@@ -49,15 +49,15 @@ void Meeting::dimSkip() {
 }
 
 void Meeting::start() {
-    const auto& rules = client().state().get<core::customData>();
-    total_discuss = rules.whole("discusstime");
-    total_vote = rules.whole("votetime");
-    core::GameData::statics(client()).CanVote = true;
+    const auto& rules = client().state().get<core::RoomRuleValues>();
+    discussLeft = rules.whole("discusstime");
+    voteLeft = rules.whole("votetime");
+    core::GameData::statics(client()).canVote = true;
     // The on-screen controls stay hidden for the whole meeting; the minimap follows the meeting's events.
     if (auto* controls = scene().find(std::string(MeetingNames::controlsCanvas))) controls->setActive(false);
-    setShown(discutir, true);
-    setShown(votar, false);
-    setShown(desertor, false);
+    setShown(discussPanel, true);
+    setShown(votePanel, false);
+    setShown(messagePanel, false);
     const auto* mine = MeetingLookup::localAvatar(client());
     if (!mine || !MeetingLookup::alive(*mine)) dimSkip();
     startRoutine("discuss", discuss());
@@ -66,13 +66,13 @@ void Meeting::start() {
 engine::Routine Meeting::discuss() {
     const bool es = MeetingLookup::spanish(client());
     for (;;) {
-        if (total_discuss <= 0) {
-            setShown(discutir, false);
+        if (discussLeft <= 0) {
+            setShown(discussPanel, false);
             startRoutine("vote", vote());
             co_return;
         }
-        --total_discuss;
-        setText(discutir_text, std::to_string(total_discuss) +
+        --discussLeft;
+        setText(discussLabel, std::to_string(discussLeft) +
                                    (es ? " segundos restantes para discutir" : " seconds left to discuss"));
         co_await engine::wait(1.0);
     }
@@ -80,32 +80,32 @@ engine::Routine Meeting::discuss() {
 
 engine::Routine Meeting::vote() {
     const bool es = MeetingLookup::spanish(client());
-    setShown(votar, true);
+    setShown(votePanel, true);
     for (;;) {
-        if (total_vote <= 0) {
-            setShown(votar, false);
-            if (auto* t = tps()) t->EndVotation();
+        if (voteLeft <= 0) {
+            setShown(votePanel, false);
+            if (auto* t = voteScreen()) t->closeVoting();
             co_return;
         }
-        --total_vote;
-        setText(votacion_text, std::to_string(total_vote) +
+        --voteLeft;
+        setText(voteLabel, std::to_string(voteLeft) +
                                    (es ? " segundos restantes para votar" : " seconds left to vote"));
-        if (total_vote <= MeetingTunables::beepFrom)
-            play(total_vote < MeetingTunables::urgentBelow ? beep_02 : beep_01);
+        if (voteLeft <= MeetingTunables::beepFrom)
+            play(voteLeft < MeetingTunables::urgentBelow ? urgentTickSound : tickSound);
         co_await engine::wait(1.0);
     }
 }
 
-void Meeting::SKIP() {
+void Meeting::skipVote() {
     auto& s = core::GameData::statics(client());
-    if (!voting() || !s.CanVote) return;
+    if (!voting() || !s.canVote) return;
     auto* mine = MeetingLookup::localAvatar(client());
     if (mine && MeetingLookup::alive(*mine)) {
-        play(beep_03);
+        play(skipSound);
         dimSkip();
-        if (auto* t = tps()) t->addVote(MeetingLookup::viewIdOf(*mine), -1);
+        if (auto* t = voteScreen()) t->addVote(MeetingLookup::viewIdOf(*mine), -1);
     }
-    s.CanVote = false;
+    s.canVote = false;
 }
 
 void Meeting::newTextToShow(double timeShow, std::string textShow) {
@@ -143,20 +143,20 @@ std::vector<std::string> Meeting::typedSteps(const std::string& text) {
 }
 
 engine::Routine Meeting::type(double timeShow, std::string textShow) {
-    setShown(desertor, true);
-    setText(desertor_text, "");
+    setShown(messagePanel, true);
+    setText(messageLabel, "");
     const auto steps = typedSteps(textShow);
     const double step = steps.empty() ? 0 : timeShow / static_cast<double>(steps.size());
     for (size_t k = 0; k < steps.size(); ++k) {
         const int state = core::GameData::statics(client()).gameState;
         if (state == core::GameStates::Waiting || state == core::GameStates::RoundOver) break;
-        setText(desertor_text, steps[k]);
+        setText(messageLabel, steps[k]);
         if (k % 2 == 0) play(writer);
         co_await engine::wait(step);
     }
     co_await engine::wait(MeetingTunables::typedTail);
-    setShown(desertor, false);
-    if (auto* t = tps()) t->textEnded = true;
+    setShown(messagePanel, false);
+    if (auto* t = voteScreen()) t->textEnded = true;
 }
 
 }  // namespace jelly::meetings

@@ -21,24 +21,24 @@ namespace jelly::meetings {
 
 using T = MeetingTunables;
 
-void Alert::begin() {
+void MeetingAlert::begin() {
     core::GameData::statics(client()).gameState = core::GameStates::Meeting;
-    core::MatchEvents::of(client()).meetingCalled.emit({alertID, deadID, sospechosoID});
+    core::MatchEvents::of(client()).meetingCalled.emit({callerID, deadID, suspectID});
     startRoutine("Alert", playAlert());
 }
 
-engine::Routine Alert::playAlert() {
+engine::Routine MeetingAlert::playAlert() {
     co_await engine::wait(T::alertLength);
-    AlertCompleted();
+    alertCompleted();
 }
 
-void Alert::AlertCompleted() {
+void MeetingAlert::alertCompleted() {
     if (auto* sound = gameObject().getComponent<engine::SoundSource>()) sound->stop();
     gameObject().setPosition(engine::Vec3{-10000, -10000, -10000});
-    TpAllPlayers();
+    startGathering();
 }
 
-void Alert::tpEffects() {
+void MeetingAlert::tpEffects() {
     const std::string& effect = core::GameData::statics(client()).dieEffect3;
     if (effect.empty()) return;
     auto* mine = MeetingLookup::localAvatar(client());
@@ -49,20 +49,20 @@ void Alert::tpEffects() {
     }
 }
 
-void Alert::TpAllPlayers() {
+void MeetingAlert::startGathering() {
     if (auto* sound = gameObject().getComponent<engine::SoundSource>()) sound->playOneShot(tpSound);
     tpEffects();
     const auto* mine = MeetingLookup::localAvatar(client());
-    startRoutine("MovePlayer", MovePlayer(mine ? MeetingLookup::viewIdOf(*mine) : 0));
+    startRoutine("MovePlayer", gatherAvatars(mine ? MeetingLookup::viewIdOf(*mine) : 0));
 }
 
-void Alert::playOnSprites(const std::string& clip) {
+void MeetingAlert::playOnSprites(const std::string& clip) {
     for (auto* a : MeetingLookup::avatars(client()))
         if (auto* sprites = a->findChild(std::string(MeetingNames::sprites)))
             if (auto* clips = sprites->getComponent<engine::ClipPlayer>()) clips->play(clip);
 }
 
-void Alert::seatEveryone() {
+void MeetingAlert::seatEveryone() {
     const auto& points = client().state().get<core::SpawnPoints>().spawn;
     for (auto* a : MeetingLookup::avatars(client())) {
         const auto slot =
@@ -73,7 +73,7 @@ void Alert::seatEveryone() {
     }
 }
 
-engine::Routine Alert::MovePlayer(std::int32_t /*localViewId*/) {
+engine::Routine MeetingAlert::gatherAvatars(std::int32_t /*localViewId*/) {
     co_await engine::wait(T::gatherStart);
     playOnSprites(std::string(MeetingNames::tpClip));
     co_await engine::wait(T::gatherClip);
@@ -95,25 +95,25 @@ engine::Routine Alert::MovePlayer(std::int32_t /*localViewId*/) {
         if (auto* root = alert ? scene().findById(alert) : nullptr) scene().destroy(*root);
         co_return;
     }
-    core::GameData::DestroyAllScreens(scene(), false);
-    const std::string screen = tpsPrefab.empty() ? std::string(MeetingNames::votingTemplate) : tpsPrefab;
-    if (auto* tps = scene().instantiate(screen)) {
-        tps->setName(std::string(MeetingNames::tps));
-        if (auto* script = tps->getComponent<tps_script>()) {
-            script->sospechosoID = sospechosoID;
-            script->alertID = alertID;
+    core::GameData::destroyAllScreens(scene(), false);
+    const std::string screen = votingTemplate.empty() ? std::string(MeetingNames::votingTemplate) : votingTemplate;
+    if (auto* voteScreen = scene().instantiate(screen)) {
+        voteScreen->setName(std::string(MeetingNames::voteScreen));
+        if (auto* script = voteScreen->getComponent<VotingScreen>()) {
+            script->suspectID = suspectID;
+            script->callerID = callerID;
         }
     }
     // Named "TPS" first: the timer looks the voting screen up by that name.
     const std::string timer =
-        MeetingPrefab.empty() ? std::string(MeetingNames::meetingTemplate) : MeetingPrefab;
+        meetingTemplate.empty() ? std::string(MeetingNames::meetingTemplate) : meetingTemplate;
     if (auto* m = scene().instantiate(timer)) m->setName(std::string(MeetingNames::meeting));
     playOnSprites(std::string(MeetingNames::tpBackClip));
     co_await engine::wait(T::gatherScreen);
 
     if (auto* data = core::GameData::statics(client()).gameData) {
         if (auto* chat = data->Chat ? scene().findById(data->Chat) : nullptr) chat->setActive(true);
-        if (auto* config = data->ConfigButton ? scene().findById(data->ConfigButton) : nullptr)
+        if (auto* config = data->configButton ? scene().findById(data->configButton) : nullptr)
             config->setActive(true);
     }
     if (auto* root = alert ? scene().findById(alert) : nullptr) scene().destroy(*root);

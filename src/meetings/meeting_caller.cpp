@@ -19,13 +19,13 @@ namespace jelly::meetings {
 
 namespace {
 
-struct SospechaRegistry {
-    Sospecha* sospecha = nullptr;
+struct MeetingCallerRegistry {
+    MeetingCaller* meetingCaller = nullptr;
     MeetingCounters counters;
 };
 
-Sospecha*& slot(engine::Client& client) {
-    return client.state().get<SospechaRegistry>().sospecha;
+MeetingCaller*& slot(engine::Client& client) {
+    return client.state().get<MeetingCallerRegistry>().meetingCaller;
 }
 
 std::int32_t intAt(const realtime::ValueArray& p, size_t i) {
@@ -40,43 +40,43 @@ void tint(engine::Client& client, engine::GameObject* picture, std::int32_t acto
 
 }  // namespace
 
-Sospecha* Sospecha::SusClass(engine::Client& client) {
+MeetingCaller* MeetingCaller::current(engine::Client& client) {
     return slot(client);
 }
 
-MeetingCounters& Sospecha::counters(engine::Client& client) {
-    return client.state().get<SospechaRegistry>().counters;
+MeetingCounters& MeetingCaller::counters(engine::Client& client) {
+    return client.state().get<MeetingCallerRegistry>().counters;
 }
 
-void Sospecha::awake() {
+void MeetingCaller::awake() {
     registration_.claim(client(), &slot, *this);
     auto& router = core::EventRouter::of(client());
     routes_.clear();
     routes_.push_back(
-        router.on(protocol::BYTES::SOSPECHA, [this](const realtime::ValueArray& p, std::int32_t) {
-            SospechaDeclarada(intAt(p, 0), intAt(p, 1), intAt(p, 2));
+        router.on(protocol::EventCode::kCallMeeting, [this](const realtime::ValueArray& p, std::int32_t) {
+            raiseAlert(intAt(p, 0), intAt(p, 1), intAt(p, 2));
         }));
     routes_.push_back(
-        router.on(protocol::BYTES::REPORT_BODY, [this](const realtime::ValueArray& p, std::int32_t) {
+        router.on(protocol::EventCode::kReportBody, [this](const realtime::ValueArray& p, std::int32_t) {
             // Only an open suspects screen hears it.
             if (auto* screen = scene().findComponent<Suspects>())
-                screen->SuspectReceive(intAt(p, 0), intAt(p, 1));
+                screen->reportedElsewhere(intAt(p, 0), intAt(p, 1));
         }));
 }
 
-void Sospecha::onDestroy() {
+void MeetingCaller::onDestroy() {
     routes_.clear();
     registration_.release();
 }
 
-void Sospecha::DeclararSospecha(std::int32_t sospechoso, std::int32_t calloutID, std::int32_t actorFound) {
-    SospechaDeclarada(sospechoso, calloutID, actorFound);
+void MeetingCaller::callMeeting(std::int32_t suspect, std::int32_t calloutID, std::int32_t actorFound) {
+    raiseAlert(suspect, calloutID, actorFound);
     kills::KillNetwork::raise(
-        client(), protocol::BYTES::SOSPECHA,
-        {realtime::Value(sospechoso), realtime::Value(calloutID), realtime::Value(actorFound)});
+        client(), protocol::EventCode::kCallMeeting,
+        {realtime::Value(suspect), realtime::Value(calloutID), realtime::Value(actorFound)});
 }
 
-void Sospecha::SospechaDeclarada(std::int32_t sospechoso, std::int32_t calloutID, std::int32_t actorFound) {
+void MeetingCaller::raiseAlert(std::int32_t suspect, std::int32_t calloutID, std::int32_t actorFound) {
     auto& s = core::GameData::statics(client());
     // One meeting at a time: a second alert crossing the first on the network, or one after the round, is
     // dropped here.
@@ -85,7 +85,7 @@ void Sospecha::SospechaDeclarada(std::int32_t sospechoso, std::int32_t calloutID
         client().log().info("Ignored a meeting alert from player " + std::to_string(calloutID));
         return;
     }
-    std::string name = actorFound == -1 ? s.AlertaPrefabCommon : AlertaPrefab;
+    std::string name = actorFound == -1 ? s.commonAlertTemplate : reportAlertTemplate;
     if (name.empty())
         name = std::string(actorFound == -1 ? MeetingNames::emergencyAlertTemplate
                                             : MeetingNames::reportAlertTemplate);
@@ -95,10 +95,10 @@ void Sospecha::SospechaDeclarada(std::int32_t sospechoso, std::int32_t calloutID
         return;
     }
     auto* bg = alert->findChild(std::string(MeetingNames::alertBg));
-    auto* a = bg ? bg->getComponent<Alert>() : nullptr;
+    auto* a = bg ? bg->getComponent<MeetingAlert>() : nullptr;
     if (a) {
-        a->sospechosoID = sospechoso;
-        a->alertID = calloutID;
+        a->suspectID = suspect;
+        a->callerID = calloutID;
         a->deadID = actorFound;
         a->alert = alert->id();
         a->begin();

@@ -20,27 +20,27 @@ struct MeetingCounters {
     std::uint64_t callsIgnored = 0;
 };
 
-// One per match scene: raises the meeting alert on this client and tells the others (SOSPECHA), and hears
-// the reports of bodies (REPORT_BODY).
-class Sospecha : public engine::Component {
+// One per match scene: raises the meeting alert on this client and tells the others (kCallMeeting), and hears
+// the reports of bodies (kReportBody).
+class MeetingCaller : public engine::Component {
   public:
     void awake() override;
     void onDestroy() override;
 
     // The client's current one, or nullptr.
-    static Sospecha* SusClass(engine::Client& client);
+    static MeetingCaller* current(engine::Client& client);
     static MeetingCounters& counters(engine::Client& client);
 
     // Raises the alert here, then sends it to the others.
-    void DeclararSospecha(std::int32_t sospechoso, std::int32_t calloutID, std::int32_t actorFound);
+    void callMeeting(std::int32_t suspect, std::int32_t calloutID, std::int32_t actorFound);
     // Creates the alert of a body report (actorFound >= 0) or an emergency call (-1), one meeting at a time.
-    void SospechaDeclarada(std::int32_t sospechoso, std::int32_t calloutID, std::int32_t actorFound);
+    void raiseAlert(std::int32_t suspect, std::int32_t calloutID, std::int32_t actorFound);
 
-    std::string AlertaPrefab;
+    std::string reportAlertTemplate;
 
   private:
     std::vector<core::Subscription> routes_;
-    engine::SceneSingleton<Sospecha> registration_;
+    engine::SceneSingleton<MeetingCaller> registration_;
 };
 
 }  // namespace jelly::meetings

@@ -16,19 +16,19 @@ void MeetingInstall::registerTemplates(engine::TemplateRegistry& templates) {
 }
 
 void MeetingInstall::installScene(engine::Scene& scene) {
-    auto& hub = scene.createObject(std::string(MeetingNames::sospecha));
-    hub.addComponent<Sospecha>().AlertaPrefab = std::string(MeetingNames::reportAlertTemplate);
-    if (auto* point = scene.find(std::string(MeetingNames::startSus))) {
-        auto& sus = point->addComponent<StartSus>();
+    auto& hub = scene.createObject(std::string(MeetingNames::meetingCaller));
+    hub.addComponent<MeetingCaller>().reportAlertTemplate = std::string(MeetingNames::reportAlertTemplate);
+    if (auto* point = scene.find(std::string(MeetingNames::emergencyPoint))) {
+        auto& sus = point->addComponent<EmergencyPoint>();
         auto& in = scene.createObject("IN", point);
         auto& out = scene.createObject("OUT", point);
-        sus.IN = in.id();
-        sus.OUT = out.id();
+        sus.inMarker = in.id();
+        sus.outMarker = out.id();
     }
-    if (auto* votation = scene.find(std::string(MeetingNames::votation))) {
-        if (!votation->getComponent<session::NetworkView>())
-            votation->addComponent<session::NetworkView>(protocol::ViewIds::VotingScreen);
-        votation->addComponent<VotationRelay>();
+    if (auto* votingRelay = scene.find(std::string(MeetingNames::votingRelay))) {
+        if (!votingRelay->getComponent<session::NetworkView>())
+            votingRelay->addComponent<session::NetworkView>(protocol::ViewIds::VotingScreen);
+        votingRelay->addComponent<VotingRelay>();
     }
 }
 

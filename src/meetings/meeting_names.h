@@ -13,20 +13,20 @@ struct MeetingNames {
     static constexpr std::string_view panelTemplate = "BiometricPanel";
     static constexpr std::string_view votingTemplate = "VotingScreen";
     static constexpr std::string_view meetingTemplate = "MeetingTimer";
-    static constexpr std::string_view tabletTemplate = "UI_Vote";
+    static constexpr std::string_view confirmationTemplate = "UI_Vote";
     static constexpr std::string_view tokenTemplate = "VoteToken";
     static constexpr std::string_view skipTokenTemplate = "VoteTokenSkip";
     // Objects.
-    static constexpr std::string_view sospecha = "Sospecha";
+    static constexpr std::string_view meetingCaller = "Sospecha";
     static constexpr std::string_view panel = "bio";
-    static constexpr std::string_view tps = "TPS";
+    static constexpr std::string_view voteScreen = "TPS";
     static constexpr std::string_view meeting = "MEETING_TIEMPO_RESTANTE";
-    static constexpr std::string_view votation = "Votation";
-    static constexpr std::string_view startSus = "StartSus";
+    static constexpr std::string_view votingRelay = "Votation";
+    static constexpr std::string_view emergencyPoint = "StartSus";
     static constexpr std::string_view alertBg = "BG";
     static constexpr std::string_view controlsCanvas = "RoleControls";
     // Parts of a seat.
-    static constexpr std::string_view votador = "votador";
+    static constexpr std::string_view seatJelly = "votador";
     static constexpr std::string_view suspectMark = "Sospechoso";
     static constexpr std::string_view callerMark = "Alerta";
     static constexpr std::string_view sadMark = "Sad";
@@ -40,9 +40,9 @@ struct MeetingNames {
     static constexpr std::string_view report = "REPORTAR";
     static constexpr std::string_view reported = "REPORTADO";
     static constexpr std::string_view closeSuspects = "CloseSuspects";
-    static constexpr std::string_view susButton = "SusButton";
+    static constexpr std::string_view callButton = "SusButton";
     static constexpr std::string_view closePanel = "ClosePanel";
-    static constexpr std::string_view timeTouch = "TimeTouchBIO";
+    static constexpr std::string_view cooldownText = "TimeTouchBIO";
     static constexpr std::string_view emergencyText = "EmergencyText";
     static constexpr std::string_view voteYes = "VoteYes";
     static constexpr std::string_view voteNo = "VoteNo";

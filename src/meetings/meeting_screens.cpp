@@ -54,7 +54,7 @@ GameObject& root(const engine::ScreenBuilder& ui, GameObject* parent, std::strin
 GameObject& jelly(const engine::ScreenBuilder& ui, GameObject* parent, std::string_view name,
                   engine::Place place) {
     auto& o = ui.image(parent, name, place, "jelly_body", Color{});
-    o.addComponent<appearance::ColorMatrixNow>();
+    o.addComponent<appearance::SpriteGroupTint>();
     return o;
 }
 
@@ -78,10 +78,10 @@ GameObject& buildSuspects(Scene& s, GameObject* parent) {
             .gameObject()
             .id();
     auto& act = ui.node(&phone, "Sospechar", at({0, -170}, {400, 200}));
-    sus.Sospechar = act.id();
+    sus.reportPart = act.id();
     ui.button(&act, N::report, at({0, 10}, {300, 80}), text(s, "REPORT", "REPORTAR"), Size::large,
               Theme::danger)
-        .addListener([&sus] { sus.DeclararSospecha(); });
+        .addListener([&sus] { sus.callMeeting(); });
     auto& done = ui.node(&act, N::reported, at({0, 10}, {400, 160}));
     ui.boldText(&done, "ReportedTitle", at({0, 50}, {380, 40}), text(s, "ALREADY REPORTED", "YA REPORTADO"),
                 Size::body, Theme::highlight);
@@ -90,7 +90,7 @@ GameObject& buildSuspects(Scene& s, GameObject* parent) {
         ui.text(&done, "ReportedByText", at({40, -10}, {260, 40}), "", Size::note).gameObject().id();
     done.setActive(false);
     auto& list = ui.panel(&r, "Sospechosos", at({300, 0}, {460, 560}), Theme::window);
-    sus.Sospechosos = list.id();
+    sus.suspectList = list.id();
     ui.boldText(&list, "SuspectsTitle", at({0, 235}, {440, 50}), text(s, "SUSPECT?", "¿SOSPECHOSO?"),
                 Size::large);
     auto& content = ui.node(&list, "Content", at({0, -30}, {440, 460}));
@@ -99,15 +99,15 @@ GameObject& buildSuspects(Scene& s, GameObject* parent) {
         const Vec2 offset{static_cast<float>(i % 3 - 1) * 140, static_cast<float>(1 - i / 3) * 150};
         auto& b = ui.button(&content, std::string(N::suspectSlot) + std::to_string(i), at(offset, {130, 140}),
                             "", Size::tiny, Theme::inset);
-        b.addListener([&sus, i] { sus.SelectGelatina(i); });
+        b.addListener([&sus, i] { sus.selectSuspect(i); });
         auto& slot = b.gameObject();
-        sus.GelatinasSospechosasObject[static_cast<size_t>(i)] = slot.id();
+        sus.suspectSlots[static_cast<size_t>(i)] = slot.id();
         ui.panel(&slot, "Selected", at({0, 0}, {130, 140}), Color{1, 0.85f, 0.3f, 0.35f}).setActive(false);
         jelly(ui, &slot, "Face", at({0, 15}, {90, 75}));
         ui.text(&slot, N::suspectName, at({0, -50}, {125, 30}), "", Size::tiny);
     }
     ui.button(&r, N::closeSuspects, anchored({1, 1}, {-60, -50}, {80, 60}), "X", Size::large, Theme::danger)
-        .addListener([&sus] { sus.CloseSuspect(); });
+        .addListener([&sus] { sus.dismiss(); });
     return r;
 }
 
@@ -117,7 +117,7 @@ GameObject& buildAlert(Scene& s, GameObject* parent, bool report) {
     auto& bg = ui.panel(&r, N::alertBg, at({0, 0}, {1280, 300}),
                         report ? Theme::deserterCard : Theme::loseBackground);
     bg.addComponent<engine::SoundSource>();
-    bg.addComponent<Alert>();
+    bg.addComponent<MeetingAlert>();
     ui.image(&bg, "Band", at({0, 0}, {1280, 300}), "alert_band",
              report ? Theme::deserterCard : Theme::loseBackground);
     // One line in either language, clear of the band's stripes.
@@ -135,18 +135,18 @@ GameObject& buildPanel(Scene& s, GameObject* parent) {
     auto& r = root(ui, parent, N::panelTemplate, kWindowOrder);
     ui.panel(&r, "Backdrop", at({0, 0}, {1280, 720}), Theme::backdrop);
     auto& panel = ui.panel(&r, "Panel", at({0, 0}, {520, 460}), Theme::window);
-    auto& c = r.addComponent<DeclareNormalSus>();
+    auto& c = r.addComponent<EmergencyPanel>();
     ui.boldText(&panel, "PanelTitle", at({0, 170}, {400, 50}), text(s, "EMERGENCY", "EMERGENCIA"),
                 Size::heading);
-    c.TimeTouchBIO =
-        ui.boldText(&panel, N::timeTouch, at({0, 100}, {400, 60}), "", Size::subtitle, Theme::highlight)
+    c.cooldownText =
+        ui.boldText(&panel, N::cooldownText, at({0, 100}, {400, 60}), "", Size::subtitle, Theme::highlight)
             .gameObject()
             .id();
     // The big red button under the caption that presses it.
     ui.image(&panel, "Dome", at({0, -20}, {260, 170}), "emergency_button", Theme::danger);
-    auto& call = ui.button(&panel, N::susButton, at({0, -10}, {200, 90}), text(s, "CALL", "LLAMAR"),
+    auto& call = ui.button(&panel, N::callButton, at({0, -10}, {200, 90}), text(s, "CALL", "LLAMAR"),
                            Size::heading, Color{0, 0, 0, 0});
-    call.addListener([&c] { c.SusButton(); });
+    call.addListener([&c] { c.pressCall(); });
     c.idCardAnim = call.gameObject().id();
     auto& blocked =
         ui.text(&panel, N::emergencyText, at({0, -140}, {480, 60}),
@@ -155,7 +155,7 @@ GameObject& buildPanel(Scene& s, GameObject* parent) {
     c.EmergencyText = blocked.gameObject().id();
     blocked.gameObject().setActive(false);
     ui.button(&panel, N::closePanel, anchored({1, 1}, {-30, -30}, {48, 48}), "X", Size::body, Theme::danger)
-        .addListener([&c] { c.Close(); });
+        .addListener([&c] { c.dismiss(); });
     return r;
 }
 
@@ -171,8 +171,8 @@ void buildSeat(const engine::ScreenBuilder& ui, GameObject& screen, int n) {
     auto& tap = ui.button(&seat, std::string(N::seatButton) + std::to_string(n), at({0, 0}, kSeatSize), "",
                           Size::tiny, kSeatColour);
     tap.addListener([&column] { column.released(); });
-    auto& votador = jelly(ui, &seat, N::votador, at({-125, -4}, {72, 62}));
-    ui.boldText(&votador, N::sadMark, at({0, 0}, {72, 56}), ":(", Size::large, Theme::darkInk)
+    auto& seatJelly = jelly(ui, &seat, N::seatJelly, at({-125, -4}, {72, 62}));
+    ui.boldText(&seatJelly, N::sadMark, at({0, 0}, {72, 56}), ":(", Size::large, Theme::darkInk)
         .gameObject()
         .setActive(false);
     // The marks sit on the seat over the jelly, not in it, so they keep their own colours.
@@ -195,9 +195,9 @@ GameObject& buildVoting(Scene& s, GameObject* parent) {
     ui.panel(&r, "Table", at({0, 0}, {1240, 620}), Theme::window);
     ui.boldText(&r, "VotingTitle", at({kSeatsCentre, 265}, {700, 50}),
                 text(s, "WHO IS THE IMPOSTOR?", "¿QUIÉN ES EL IMPOSTOR?"), Size::large);
-    auto& tps = r.addComponent<tps_script>();
-    tps.newVote = std::string(N::tokenTemplate);
-    tps.newVote_ui = std::string(N::skipTokenTemplate);
+    auto& voteScreen = r.addComponent<VotingScreen>();
+    voteScreen.voteToken = std::string(N::tokenTemplate);
+    voteScreen.skipToken = std::string(N::skipTokenTemplate);
     for (int n = 1; n <= 10; ++n) buildSeat(ui, r, n);
     return r;
 }
@@ -214,17 +214,17 @@ GameObject& buildTimer(Scene& s, GameObject* parent) {
         panel = p.id();
         p.setActive(false);
     };
-    phase("discutir", m.discutir, m.discutir_text);
-    phase("votar", m.votar, m.votacion_text);
+    phase("discutir", m.discussPanel, m.discussLabel);
+    phase("votar", m.votePanel, m.voteLabel);
     auto& message = ui.panel(&r, "desertor", at({kSeatsCentre, 0}, {720, 170}), Theme::versus);
-    m.desertor = message.id();
-    m.desertor_text =
+    m.messagePanel = message.id();
+    m.messageLabel =
         ui.boldText(&message, "desertor_text", at({0, 0}, {700, 150}), "", Size::heading).gameObject().id();
     message.setActive(false);
     auto& skip = ui.node(&r, N::skip, anchored({0, 0}, {200, 45}, {380, 70}));
     auto& button = ui.button(&skip, N::skipButton, at({-110, 0}, {150, 60}), text(s, "SKIP", "SALTAR"),
                              Size::body, Theme::secondary);
-    button.addListener([&m] { m.SKIP(); });
+    button.addListener([&m] { m.skipVote(); });
     m.SkipButton = button.gameObject().id();
     ui.node(&skip, N::box, at({80, 0}, {220, 40}));
     return r;
@@ -232,17 +232,17 @@ GameObject& buildTimer(Scene& s, GameObject* parent) {
 
 GameObject& buildTablet(Scene& s, GameObject* parent) {
     const engine::ScreenBuilder ui(s);
-    auto& r = root(ui, parent, N::tabletTemplate, kWindowOrder);
+    auto& r = root(ui, parent, N::confirmationTemplate, kWindowOrder);
     r.setTag("Vote_UI");
-    auto& t = r.addComponent<Vote_Tablet>();
+    auto& t = r.addComponent<VoteConfirmation>();
     // Over the seats, so the chat beside them stays readable.
     auto& w = ui.panel(&r, "Tablet", at({kSeatsCentre, 0}, {560, 320}), Theme::window);
     t.Head = jelly(ui, &w, "Head", at({0, 80}, {110, 90})).id();
     t.PlayerName = ui.boldText(&w, "PlayerName", at({0, -10}, {540, 50}), "", Size::body).gameObject().id();
     ui.button(&w, N::voteYes, at({-110, -100}, {180, 70}), "SÍ", Size::large, Theme::accent)
-        .addListener([&t] { t.Votar(); });
+        .addListener([&t] { t.castVote(); });
     ui.button(&w, N::voteNo, at({110, -100}, {180, 70}), "NO", Size::large, Theme::danger).addListener([&t] {
-        t.DestroyTablet();
+        t.dismiss();
     });
     return r;
 }
@@ -252,7 +252,7 @@ GameObject& buildToken(Scene& s, GameObject* parent, std::string_view name) {
     // Each token sits right of the ones before it in its box.
     const float x = parent ? static_cast<float>(parent->children().size()) * 26.0f : 0;
     auto& o = ui.image(parent, name, anchored({0, 0.5f}, {12 + x, 0}, {22, 22}), "vote_token", Color{});
-    o.addComponent<appearance::ColorMatrixNow>();
+    o.addComponent<appearance::SpriteGroupTint>();
     return o;
 }
 
@@ -267,7 +267,7 @@ void MeetingScreens::registerTemplates(engine::TemplateRegistry& templates) {
     templates.add(std::string(N::panelTemplate), buildPanel);
     templates.add(std::string(N::votingTemplate), buildVoting);
     templates.add(std::string(N::meetingTemplate), buildTimer);
-    templates.add(std::string(N::tabletTemplate), buildTablet);
+    templates.add(std::string(N::confirmationTemplate), buildTablet);
     templates.add(std::string(N::tokenTemplate),
                   [](Scene& s, GameObject* p) -> GameObject& { return buildToken(s, p, N::tokenTemplate); });
     templates.add(std::string(N::skipTokenTemplate), [](Scene& s, GameObject* p) -> GameObject& {

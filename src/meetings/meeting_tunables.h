@@ -40,7 +40,7 @@ struct MeetingTunables {
     // An ejected avatar is counted dead this long after its poof.
     static constexpr double ejectDeath = 3.0;
     // The confirmation's closing clip.
-    static constexpr double tabletClose = 0.25;
+    static constexpr double confirmationClose = 0.25;
     // Bodies come back at this scale when the meeting ends; the camera returns to this size at once.
     static constexpr float bodyScale = 1.2f;
     static constexpr float restoredCamSize = 7.25f;

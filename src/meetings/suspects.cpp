@@ -25,10 +25,10 @@ void Suspects::setText(engine::ObjectId id, const std::string& text) {
 void Suspects::start() {
     // The body that opened this screen handed it its values.
     for (auto* o : scene().findAllWithTag(std::string(MeetingNames::tagBody)))
-        if (auto* b = o->getComponent<kills::BodyFound>(); b && b->suspectsPrefab == gameObject().id()) {
+        if (auto* b = o->getComponent<kills::BodyFound>(); b && b->suspectsScreen == gameObject().id()) {
             body_ = o->id();
             actorFound = b->player;
-            TimePassed = b->DeadTime;
+            TimePassed = b->deadSeconds;
             ReportedBy = b->foundBy;
             alreadyReported = b->found;
         }
@@ -38,8 +38,8 @@ void Suspects::start() {
 void Suspects::update() {
     auto* o = body_ ? scene().findById(body_) : nullptr;
     auto* b = o ? o->getComponent<kills::BodyFound>() : nullptr;
-    if (!b || b->DeadTime == TimePassed) return;
-    TimePassed = b->DeadTime;
+    if (!b || b->deadSeconds == TimePassed) return;
+    TimePassed = b->deadSeconds;
     setText(TimePassedText, std::to_string(TimePassed) + " segundos antes");
 }
 
@@ -52,9 +52,9 @@ void Suspects::setUp() {
             VoteColumn::tint(*jelly, *colour);
     if (shown) return;
     shown = true;
-    auto* sospechar = Sospechar ? scene().findById(Sospechar) : nullptr;
-    auto* reportControl = sospechar ? sospechar->findChild(std::string(MeetingNames::report)) : nullptr;
-    auto* reportedNotice = sospechar ? sospechar->findChild(std::string(MeetingNames::reported)) : nullptr;
+    auto* reportArea = reportPart ? scene().findById(reportPart) : nullptr;
+    auto* reportControl = reportArea ? reportArea->findChild(std::string(MeetingNames::report)) : nullptr;
+    auto* reportedNotice = reportArea ? reportArea->findChild(std::string(MeetingNames::reported)) : nullptr;
     myActor = MeetingLookup::localActor(client());
     if (!alreadyReported) {
         if (reportControl) reportControl->setActive(true);
@@ -64,7 +64,7 @@ void Suspects::setUp() {
             if (!avatar || p->actorNumber == myActor || !MeetingLookup::alive(*avatar) || total >= 9)
                 continue;
             SuspectsIDs[static_cast<size_t>(total)] = p->actorNumber;
-            if (auto* slot = scene().findById(GelatinasSospechosasObject[static_cast<size_t>(total)])) {
+            if (auto* slot = scene().findById(suspectSlots[static_cast<size_t>(total)])) {
                 if (auto colour = protocol::intProperty(*p, protocol::PlayerKeys::MyColor))
                     VoteColumn::tint(*slot, *colour);
                 if (auto* name = slot->findChild(std::string(MeetingNames::suspectName)))
@@ -74,13 +74,13 @@ void Suspects::setUp() {
             ++total;
         }
         for (int i = total; i < 9; ++i)
-            if (auto* slot = scene().findById(GelatinasSospechosasObject[static_cast<size_t>(i)]))
+            if (auto* slot = scene().findById(suspectSlots[static_cast<size_t>(i)]))
                 scene().destroy(*slot);
         return;
     }
     if (auto* phone = Phone ? scene().findById(Phone) : nullptr)
         phone->setLocalPosition(engine::Vec3{0, 0, 0});
-    if (auto* list = Sospechosos ? scene().findById(Sospechosos) : nullptr) list->setActive(false);
+    if (auto* list = suspectList ? scene().findById(suspectList) : nullptr) list->setActive(false);
     if (reportControl) reportControl->setActive(false);
     if (reportedNotice) reportedNotice->setActive(true);
     if (auto* head = ReportedHead ? scene().findById(ReportedHead) : nullptr)
@@ -91,11 +91,11 @@ void Suspects::setUp() {
     setText(ReportedByText, reporter);
 }
 
-void Suspects::SelectGelatina(int n) {
+void Suspects::selectSuspect(int n) {
     if (n < 0 || n >= total) return;
     actualSelected = actualSelected == n ? -1 : n;
     for (int i = 0; i < total; ++i)
-        if (auto* slot = scene().findById(GelatinasSospechosasObject[static_cast<size_t>(i)]))
+        if (auto* slot = scene().findById(suspectSlots[static_cast<size_t>(i)]))
             if (auto* mark = slot->findChild("Selected")) mark->setActive(i == actualSelected);
 }
 
@@ -107,25 +107,25 @@ void Suspects::markBodies(std::int32_t dead, std::int32_t by) {
         }
 }
 
-void Suspects::DeclararSospecha() {
+void Suspects::callMeeting() {
     if (alreadyReported) return;
     alreadyReported = true;
     kills::KillNetwork::raise(
-        client(), protocol::BYTES::REPORT_BODY,
+        client(), protocol::EventCode::kReportBody,
         {realtime::Value(MeetingLookup::localActor(client())), realtime::Value(actorFound)});
     markBodies(actorFound, MeetingLookup::localActor(client()));
     const std::int32_t suspect = actualSelected >= 0 ? SuspectsIDs[static_cast<size_t>(actualSelected)] : -1;
-    if (auto* sus = Sospecha::SusClass(client())) sus->DeclararSospecha(suspect, myActor, actorFound);
+    if (auto* sus = MeetingCaller::current(client())) sus->callMeeting(suspect, myActor, actorFound);
     scene().destroy(gameObject());
 }
 
-void Suspects::SuspectReceive(std::int32_t ActorWhoFound, std::int32_t actorFounded) {
+void Suspects::reportedElsewhere(std::int32_t ActorWhoFound, std::int32_t actorFounded) {
     markBodies(actorFounded, ActorWhoFound);
-    core::GameData::DestroyAllScreens(scene(), false);
+    core::GameData::destroyAllScreens(scene(), false);
     scene().destroy(gameObject());
 }
 
-void Suspects::CloseSuspect() {
+void Suspects::dismiss() {
     scene().destroy(gameObject());
 }
 

@@ -16,12 +16,12 @@ class Suspects : public engine::Component {
     void start() override;
     void update() override;
 
-    void SelectGelatina(int n);
+    void selectSuspect(int n);
     // The report control: reports the body and raises the meeting.
-    void DeclararSospecha();
+    void callMeeting();
     // Another client reported this body while the screen is open.
-    void SuspectReceive(std::int32_t ActorWhoFound, std::int32_t actorFounded);
-    void CloseSuspect();
+    void reportedElsewhere(std::int32_t ActorWhoFound, std::int32_t actorFounded);
+    void dismiss();
 
     std::int32_t actorFound = 0;
     int TimePassed = 0;
@@ -35,8 +35,8 @@ class Suspects : public engine::Component {
     bool shown = false;
     // Parts, set by the screen's template.
     engine::ObjectId BodyFound = 0, TimePassedText = 0, NameText = 0, ReportedByText = 0, ReportedHead = 0,
-                     Sospechosos = 0, Sospechar = 0, Content = 0, Phone = 0;
-    std::array<engine::ObjectId, 9> GelatinasSospechosasObject{};
+                     suspectList = 0, reportPart = 0, Content = 0, Phone = 0;
+    std::array<engine::ObjectId, 9> suspectSlots{};
 
   private:
     void setUp();

@@ -21,10 +21,10 @@
 namespace jelly::meetings {
 
 void VoteColumn::tint(engine::GameObject& o, int colour) {
-    auto* target = o.getComponent<appearance::ColorMatrixNow>() ? &o : nullptr;
+    auto* target = o.getComponent<appearance::SpriteGroupTint>() ? &o : nullptr;
     if (!target)
         for (auto* c : o.children())
-            if (c->getComponent<appearance::ColorMatrixNow>()) target = c;
+            if (c->getComponent<appearance::SpriteGroupTint>()) target = c;
     if (target) kills::KillLooks::tintBody(*target, colour);
 }
 
@@ -34,13 +34,13 @@ void VoteColumn::released() {
     auto* timer = scene().find(std::string(MeetingNames::meeting));
     auto* m = timer ? timer->getComponent<Meeting>() : nullptr;
     auto* mine = MeetingLookup::localAvatar(client());
-    if (!m || m->discussing() || m->total_vote <= 0 || !core::GameData::statics(client()).CanVote || !mine ||
+    if (!m || m->discussing() || m->voteLeft <= 0 || !core::GameData::statics(client()).canVote || !mine ||
         !MeetingLookup::alive(*mine))
         return;
     for (auto* open : scene().findAllWithTag("Vote_UI")) scene().destroy(*open);
-    if (auto* s = gameObject().getComponent<engine::SoundSource>()) s->playOneShot(Click);
-    auto* o = scene().instantiate(UI_Vote.empty() ? std::string(MeetingNames::tabletTemplate) : UI_Vote);
-    auto* tablet = o ? o->getComponent<Vote_Tablet>() : nullptr;
+    if (auto* s = gameObject().getComponent<engine::SoundSource>()) s->playOneShot(clickSound);
+    auto* o = scene().instantiate(confirmationTemplate.empty() ? std::string(MeetingNames::confirmationTemplate) : confirmationTemplate);
+    auto* tablet = o ? o->getComponent<VoteConfirmation>() : nullptr;
     if (!tablet) return;
     std::int32_t voted = 0;
     std::string question = "¿Es JUGADOR el desertor?";
@@ -57,7 +57,7 @@ void VoteColumn::released() {
     }
     tablet->setQuestion(question);
     tablet->myViewID = MeetingLookup::viewIdOf(*mine);
-    tablet->sospechosoViewID = voted;
+    tablet->votedViewID = voted;
 }
 
 }  // namespace jelly::meetings

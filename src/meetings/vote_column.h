@@ -21,8 +21,8 @@ class VoteColumn : public engine::Component {
 
     // The player sitting here (0: nobody).
     std::int32_t actor = 0;
-    std::string UI_Vote;
-    std::string Click{"click"};
+    std::string confirmationTemplate;
+    std::string clickSound{"click"};
 };
 
 }  // namespace jelly::meetings

@@ -11,27 +11,27 @@
 
 namespace jelly::meetings {
 
-void Vote_Tablet::setQuestion(const std::string& text) {
+void VoteConfirmation::setQuestion(const std::string& text) {
     if (auto* o = PlayerName ? scene().findById(PlayerName) : nullptr)
         if (auto* t = o->getComponent<engine::Text>()) t->text = text;
 }
 
-void Vote_Tablet::Votar() {
+void VoteConfirmation::castVote() {
     auto& s = core::GameData::statics(client());
     auto* voter = MeetingLookup::avatar(client(), myViewID);
-    if (!voter || !MeetingLookup::alive(*voter) || !s.CanVote) return;
-    s.CanVote = false;
-    if (auto* sound = gameObject().getComponent<engine::SoundSource>()) sound->playOneShot(Click);
-    if (auto* tps = tps_script::current(scene())) tps->addVote(myViewID, sospechosoViewID);
-    DestroyTablet();
+    if (!voter || !MeetingLookup::alive(*voter) || !s.canVote) return;
+    s.canVote = false;
+    if (auto* sound = gameObject().getComponent<engine::SoundSource>()) sound->playOneShot(clickSound);
+    if (auto* voteScreen = VotingScreen::current(scene())) voteScreen->addVote(myViewID, votedViewID);
+    dismiss();
 }
 
-void Vote_Tablet::DestroyTablet() {
+void VoteConfirmation::dismiss() {
     if (closing_) return;
     closing_ = true;
-    if (auto* sound = gameObject().getComponent<engine::SoundSource>()) sound->playOneShot(Click);
+    if (auto* sound = gameObject().getComponent<engine::SoundSource>()) sound->playOneShot(clickSound);
     // The closing clip removes the confirmation at its end.
-    scene().destroy(gameObject(), MeetingTunables::tabletClose);
+    scene().destroy(gameObject(), MeetingTunables::confirmationClose);
 }
 
 }  // namespace jelly::meetings

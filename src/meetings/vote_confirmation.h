@@ -9,16 +9,16 @@
 namespace jelly::meetings {
 
 // The vote's confirmation: "yes" casts the vote for the seat that opened it.
-class Vote_Tablet : public engine::Component {
+class VoteConfirmation : public engine::Component {
   public:
-    void Votar();
-    void DestroyTablet();
+    void castVote();
+    void dismiss();
     void setQuestion(const std::string& text);
 
     engine::ObjectId PlayerName = 0, Head = 0;
     std::int32_t myViewID = 0;
-    std::int32_t sospechosoViewID = 0;
-    std::string Click{"click"};
+    std::int32_t votedViewID = 0;
+    std::string clickSound{"click"};
 
   private:
     bool closing_ = false;

@@ -37,12 +37,12 @@ bool wellFormed(const std::string& method, const realtime::ValueArray& a) {
 
 }  // namespace
 
-VotationRelay* VotationRelay::of(engine::Scene& scene) {
-    auto* o = scene.find(std::string(MeetingNames::votation));
-    return o ? o->getComponent<VotationRelay>() : nullptr;
+VotingRelay* VotingRelay::of(engine::Scene& scene) {
+    auto* o = scene.find(std::string(MeetingNames::votingRelay));
+    return o ? o->getComponent<VotingRelay>() : nullptr;
 }
 
-void VotationRelay::start() {
+void VotingRelay::start() {
     auto* view = gameObject().getComponent<session::NetworkView>();
     if (view)
         for (const char* name : kCalls)
@@ -60,13 +60,13 @@ void VotationRelay::start() {
     }
 }
 
-void VotationRelay::onDestroy() {
+void VotingRelay::onDestroy() {
     if (auto* s = session::GameSession::of(client()); s && listening_) s->network().removeListener(*this);
     listening_ = false;
     held_.clear();
 }
 
-void VotationRelay::send(const std::string& method, const realtime::ValueArray& args) {
+void VotingRelay::send(const std::string& method, const realtime::ValueArray& args) {
     auto* view = gameObject().getComponent<session::NetworkView>();
     if (view && view->session()) {
         view->rpc(method, realtime::CallTarget::AllKept, args);
@@ -75,9 +75,9 @@ void VotationRelay::send(const std::string& method, const realtime::ValueArray& 
     received(method, args, MeetingLookup::localActor(client()));
 }
 
-void VotationRelay::received(const std::string& method, const realtime::ValueArray& args,
+void VotingRelay::received(const std::string& method, const realtime::ValueArray& args,
                              std::int32_t sender) {
-    auto& counters = Sospecha::counters(client());
+    auto& counters = MeetingCaller::counters(client());
     if (!wellFormed(method, args)) {
         ++counters.votesDropped;
         client().log().warning("Dropped the call " + method + " with malformed arguments from player " +
@@ -95,34 +95,34 @@ void VotationRelay::received(const std::string& method, const realtime::ValueArr
         }
     }
     Call call{method, args, sender};
-    if (auto* tps = tps_script::current(scene()))
-        apply(*tps, call);
+    if (auto* voteScreen = VotingScreen::current(scene()))
+        apply(*voteScreen, call);
     else
         pending_.push_back(std::move(call));
 }
 
-void VotationRelay::deliverPending(tps_script& tps) {
+void VotingRelay::deliverPending(VotingScreen& voteScreen) {
     auto calls = std::move(pending_);
     pending_.clear();
-    for (const auto& c : calls) apply(tps, c);
+    for (const auto& c : calls) apply(voteScreen, c);
 }
 
-void VotationRelay::apply(tps_script& tps, const Call& c) {
+void VotingRelay::apply(VotingScreen& voteScreen, const Call& c) {
     const auto& a = c.args;
     if (c.method == "publishMyVote")
-        tps.publishMyVote(*a[0].get<std::int32_t>(), *a[1].get<std::int32_t>(), c.sender);
+        voteScreen.publishMyVote(*a[0].get<std::int32_t>(), *a[1].get<std::int32_t>(), c.sender);
     else if (c.method == "callVotationPublish")
-        tps.callVotationPublish(*a[0].get<realtime::IntMap>());
+        voteScreen.callRevealVotes(*a[0].get<realtime::IntMap>());
     else if (c.method == "callNoVotes")
-        tps.callNoVotes();
+        voteScreen.callNoVotes();
     else if (c.method == "callCamToPlayer")
-        tps.callCamToPlayer(*a[0].get<std::int32_t>(), *a[1].get<std::int32_t>(), *a[2].get<std::int32_t>(),
+        voteScreen.callCamToPlayer(*a[0].get<std::int32_t>(), *a[1].get<std::int32_t>(), *a[2].get<std::int32_t>(),
                             *a[3].get<std::int32_t>(), *a[4].get<bool>());
 }
 
-void VotationRelay::onHostSwitched(const realtime::Player& newHost) {
+void VotingRelay::onHostSwitched(const realtime::Player& newHost) {
     if (!newHost.isLocal) return;
-    if (auto* tps = tps_script::current(scene())) tps->hostTookOver();
+    if (auto* voteScreen = VotingScreen::current(scene())) voteScreen->hostTookOver();
 }
 
 }  // namespace jelly::meetings

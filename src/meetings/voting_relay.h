@@ -15,22 +15,22 @@ class Scene;
 
 namespace jelly::meetings {
 
-class tps_script;
+class VotingScreen;
 
 // On the networked object with the fixed id 2: receives the voting screen's calls, checks them and hands them
 // to the open voting screen (keeping those that come before it opens), sends this client's calls, and tells
 // the screen when this client becomes the host.
-class VotationRelay : public engine::Component, private realtime::RealtimeListener {
+class VotingRelay : public engine::Component, private realtime::RealtimeListener {
   public:
     void start() override;
     void onDestroy() override;
 
     // The relay of the scene, or nullptr.
-    static VotationRelay* of(engine::Scene& scene);
+    static VotingRelay* of(engine::Scene& scene);
     // Sends a call to everybody (kept for late joiners); without a room it runs here at once.
     void send(const std::string& method, const realtime::ValueArray& args);
     // Hands the calls that came before the screen opened to it.
-    void deliverPending(tps_script& tps);
+    void deliverPending(VotingScreen& voteScreen);
 
   private:
     struct Call {
@@ -39,7 +39,7 @@ class VotationRelay : public engine::Component, private realtime::RealtimeListen
         std::int32_t sender;
     };
     void received(const std::string& method, const realtime::ValueArray& args, std::int32_t sender);
-    void apply(tps_script& tps, const Call& call);
+    void apply(VotingScreen& voteScreen, const Call& call);
     void onHostSwitched(const realtime::Player& newHost) override;
 
     std::vector<Call> pending_;

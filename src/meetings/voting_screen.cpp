@@ -35,36 +35,36 @@ void setTextsOfTag(engine::Scene& scene, std::string_view tag, bool on) {
 
 }  // namespace
 
-tps_script* tps_script::current(engine::Scene& scene) {
-    auto* o = scene.find(std::string(MeetingNames::tps));
-    return o && !o->isBeingDestroyed() ? o->getComponent<tps_script>() : nullptr;
+VotingScreen* VotingScreen::current(engine::Scene& scene) {
+    auto* o = scene.find(std::string(MeetingNames::voteScreen));
+    return o && !o->isBeingDestroyed() ? o->getComponent<VotingScreen>() : nullptr;
 }
 
-Meeting* tps_script::meeting() const {
+Meeting* VotingScreen::meeting() const {
     auto* o = scene().find(std::string(MeetingNames::meeting));
     return o && !o->isBeingDestroyed() ? o->getComponent<Meeting>() : nullptr;
 }
 
-engine::GameObject* tps_script::seat(int spawnId) const {
+engine::GameObject* VotingScreen::seat(int spawnId) const {
     if (spawnId < 0 || spawnId > 9) return nullptr;
     for (auto* c : gameObject().children())
         if (c->name() == std::to_string(spawnId + 1)) return c;
     return nullptr;
 }
 
-std::optional<int> tps_script::seatOf(std::int32_t avatarId) const {
+std::optional<int> VotingScreen::seatOf(std::int32_t avatarId) const {
     auto* a = MeetingLookup::avatar(client(), avatarId);
     if (!a) return std::nullopt;
     return MeetingLookup::intOf(client(), MeetingLookup::actorOf(*a), protocol::PlayerKeys::SpawnID);
 }
 
-void tps_script::showOnSeat(int spawnId, std::string_view part, bool shown) {
+void VotingScreen::showOnSeat(int spawnId, std::string_view part, bool shown) {
     auto* s = seat(spawnId);
     auto* p = s ? s->findChild(std::string(part)) : nullptr;
     if (p) p->setActive(shown);
 }
 
-void tps_script::openSeats() {
+void VotingScreen::openSeats() {
     std::map<int, std::int32_t> bySlot;
     for (const auto* p : MeetingLookup::players(client()))
         if (auto slot = protocol::intProperty(*p, protocol::PlayerKeys::SpawnID))
@@ -78,33 +78,33 @@ void tps_script::openSeats() {
             column->actor = it == bySlot.end() ? 0 : it->second;
         if (!avatar || !MeetingLookup::alive(*avatar)) {
             if (auto* area = place->getComponent<engine::Collider>()) area->setEnabled(false);
-            if (auto* v = place->findChild(std::string(MeetingNames::votador))) scene().destroy(*v);
+            if (auto* v = place->findChild(std::string(MeetingNames::seatJelly))) scene().destroy(*v);
             continue;
         }
         if (auto* name = place->findChild(std::string(MeetingNames::seatName)))
             if (auto* t = name->getComponent<engine::Text>())
                 t->text = engine::Text::literal(MeetingLookup::nickname(client(), it->second));
-        if (auto* jelly = place->findChild(std::string(MeetingNames::votador)))
+        if (auto* jelly = place->findChild(std::string(MeetingNames::seatJelly)))
             if (auto colour = MeetingLookup::intOf(client(), it->second, protocol::PlayerKeys::MyColor))
                 VoteColumn::tint(*jelly, *colour);
     }
 }
 
-void tps_script::start() {
+void VotingScreen::start() {
     auto& s = core::GameData::statics(client());
     gameObject().setTag("Vote_TPS");
     // Kept by id: the timer hides the controls, and a hidden object is not found by name.
-    if (auto* controls = scene().find(std::string(MeetingNames::controlsCanvas))) ButtonsUI = controls->id();
-    s.CanVote = true;
-    for (auto id : {s.CamDetective, s.FOV_CAMERAS, s.SEC_CAMERAS})
+    if (auto* controls = scene().find(std::string(MeetingNames::controlsCanvas))) controlsId = controls->id();
+    s.canVote = true;
+    for (auto id : {s.detectiveCamera, s.cameraVision, s.securityCameraScreen})
         if (auto* o = id ? scene().findById(id) : nullptr) o->setActive(false);
     // The kill cooldown stops with its display and starts over when the meeting ends.
     auto& kill = kills::killState(client());
-    if (auto* label = kill.KillTimeObject ? scene().findById(kill.KillTimeObject) : nullptr) {
+    if (auto* label = kill.cooldownLabelObject ? scene().findById(kill.cooldownLabelObject) : nullptr) {
         killDisplayShown_ = label->activeSelf();
         label->setActive(false);
     }
-    if (s.gameData) s.gameData->SeeCorrectBodies();
+    if (s.gameData) s.gameData->updateBodyVisibility();
     avatar::VisionOverrides::meetingStarted(scene());
     setTextsOfTag(scene(), MeetingNames::tagNames, false);
     setTextsOfTag(scene(), MeetingNames::tagNamesDead, false);
@@ -120,17 +120,17 @@ void tps_script::start() {
     auto slotOf = [this](std::int32_t actor) {
         return MeetingLookup::intOf(client(), actor, protocol::PlayerKeys::SpawnID).value_or(-1);
     };
-    if (sospechosoID > 0) showOnSeat(slotOf(sospechosoID), MeetingNames::suspectMark, true);
-    if (alertID > 0) showOnSeat(slotOf(alertID), MeetingNames::callerMark, true);
+    if (suspectID > 0) showOnSeat(slotOf(suspectID), MeetingNames::suspectMark, true);
+    if (callerID > 0) showOnSeat(slotOf(callerID), MeetingNames::callerMark, true);
     if (s.gameData) {
         if (auto* chat = s.gameData->Chat ? scene().findById(s.gameData->Chat) : nullptr)
             chat->setActive(true);
-        if (auto* config = s.gameData->ConfigButton ? scene().findById(s.gameData->ConfigButton) : nullptr)
+        if (auto* config = s.gameData->configButton ? scene().findById(s.gameData->configButton) : nullptr)
             config->setActive(true);
     }
-    if (auto* chat = chat::Chat_INGAME::chat_INGAME(client())) chat->ShowChat();
+    if (auto* chat = chat::MatchChat::current(client())) chat->openChat();
     // The notices' corner holds the top seats: the votes' notices stack over the chat for the meeting.
-    if (auto* notices = chat::NotifationsHandGlobal::NHD(client())) notices->stackOverChat(true);
+    if (auto* notices = chat::NoticeList::current(client())) notices->stackOverChat(true);
     const auto& points = client().state().get<core::SpawnPoints>().spawn;
     for (auto* a : MeetingLookup::avatars(client()))
         if (auto slot =
@@ -139,27 +139,27 @@ void tps_script::start() {
             a->setPosition(engine::Vec3{points[static_cast<size_t>(*slot)].x,
                                         points[static_cast<size_t>(*slot)].y, a->position().z});
     // Votes that came before this client's screen opened (a slow gathering) are counted now.
-    if (auto* relay = VotationRelay::of(scene())) relay->deliverPending(*this);
+    if (auto* relay = VotingRelay::of(scene())) relay->deliverPending(*this);
 }
 
-void tps_script::onDestroy() {
-    if (auto* notices = chat::NotifationsHandGlobal::NHD(client())) notices->stackOverChat(false);
+void VotingScreen::onDestroy() {
+    if (auto* notices = chat::NoticeList::current(client())) notices->stackOverChat(false);
 }
 
-void tps_script::DisableColliders() {
+void VotingScreen::disableSeats() {
     for (auto* c : gameObject().children()) {
         if (auto* area = c->getComponent<engine::Collider>()) area->setEnabled(false);
         if (auto* column = c->getComponent<VoteColumn>()) column->setEnabled(false);
     }
 }
 
-void tps_script::addVote(std::int32_t voter, std::int32_t voted) {
-    DisableColliders();
-    if (auto* relay = VotationRelay::of(scene()))
+void VotingScreen::addVote(std::int32_t voter, std::int32_t voted) {
+    disableSeats();
+    if (auto* relay = VotingRelay::of(scene()))
         relay->send("publishMyVote", {realtime::Value(voter), realtime::Value(voted)});
 }
 
-void tps_script::publishMyVote(std::int32_t voter, std::int32_t voted, std::int32_t voterActor) {
+void VotingScreen::publishMyVote(std::int32_t voter, std::int32_t voted, std::int32_t voterActor) {
     totalVotes[voter] = voted;
     actorOfView_[voter] = voterActor;
     if (auto slot = seatOf(voter)) showOnSeat(*slot, MeetingNames::check, true);
@@ -177,24 +177,24 @@ void tps_script::publishMyVote(std::int32_t voter, std::int32_t voted, std::int3
         votedActor = it == actorOfView_.end() ? 0 : it->second;
     }
     events.voteCast.emit({voterActor, votedActor});
-    if (MeetingLookup::isHost(client()) && static_cast<int>(totalVotes.size()) >= alive) EndVotation();
+    if (MeetingLookup::isHost(client()) && static_cast<int>(totalVotes.size()) >= alive) closeVoting();
 }
 
-void tps_script::EndVotation() {
-    if (!MeetingLookup::isHost(client()) || votationEnded || closeSent_) return;
+void VotingScreen::closeVoting() {
+    if (!MeetingLookup::isHost(client()) || votingEnded || closeSent_) return;
     closeSent_ = true;
     realtime::IntMap tv(totalVotes.begin(), totalVotes.end());
-    if (auto* relay = VotationRelay::of(scene())) relay->send("callVotationPublish", {realtime::Value(tv)});
+    if (auto* relay = VotingRelay::of(scene())) relay->send("callVotationPublish", {realtime::Value(tv)});
 }
 
-void tps_script::hostTookOver() {
+void VotingScreen::hostTookOver() {
     if (ended_) return;
     // Each host step that has not happened yet is this client's now, so the meeting never hangs.
     if (!revealStarted_) {
         auto* m = meeting();
-        const bool countdownOver = m && !m->discussing() && m->total_vote <= 0;
+        const bool countdownOver = m && !m->discussing() && m->voteLeft <= 0;
         if (countdownOver || static_cast<int>(totalVotes.size()) >= MeetingLookup::livingAvatars(client()))
-            EndVotation();
+            closeVoting();
         return;
     }
     if (revealDone_ && !verdictDone_) verdict();

@@ -16,23 +16,23 @@ class Meeting;
 // The voting screen "TPS": its seats, the votes every client collects, the host's closing of the vote, and
 // the reveal, verdict, ejection, penalty and end of meeting that follow. Its calls travel on the networked
 // object with the fixed id 2.
-class tps_script : public engine::Component {
+class VotingScreen : public engine::Component {
   public:
     void start() override;
     void onDestroy() override;
 
     // The client's open voting screen, or nullptr.
-    static tps_script* current(engine::Scene& scene);
+    static VotingScreen* current(engine::Scene& scene);
 
-    void DisableColliders();
+    void disableSeats();
     // Casts this client's vote (-1: skip) to everybody.
     void addVote(std::int32_t voter, std::int32_t voted);
     // A vote as every client receives it; `voterActor` is the player the service says sent it.
     void publishMyVote(std::int32_t voter, std::int32_t voted, std::int32_t voterActor);
     // The host closes the vote with the votes it holds.
-    void EndVotation();
+    void closeVoting();
     // The host's calls as every client receives them.
-    void callVotationPublish(const realtime::IntMap& tv);
+    void callRevealVotes(const realtime::IntMap& tv);
     void callNoVotes();
     void callCamToPlayer(std::int32_t viewId, std::int32_t actor, std::int32_t view, std::int32_t totalVotes,
                          bool firstExecute);
@@ -41,17 +41,17 @@ class tps_script : public engine::Component {
     // This client became host during the meeting: it takes over every host step still owed.
     void hostTookOver();
     // Returns every client to the map.
-    void ReStartUI();
+    void returnToMap();
 
     std::map<std::int32_t, std::int32_t> totalVotes;
-    std::int32_t sospechosoID = -1;
-    std::int32_t alertID = -1;
-    bool votationEnded = false;
+    std::int32_t suspectID = -1;
+    std::int32_t callerID = -1;
+    bool votingEnded = false;
     bool textEnded = false;
     bool random = true;
-    std::string newVote, newVote_ui;
+    std::string voteToken, skipToken;
     // The on-screen controls, hidden for the meeting and shown again at its end.
-    engine::ObjectId ButtonsUI = 0;
+    engine::ObjectId controlsId = 0;
 
   private:
     Meeting* meeting() const;
@@ -60,14 +60,14 @@ class tps_script : public engine::Component {
     void showOnSeat(int spawnId, std::string_view part, bool shown);
     void openSeats();
     void token(engine::GameObject& parent, std::int32_t voterAvatar, bool skip);
-    engine::Routine EndVotationPublish(realtime::IntMap tv);
+    engine::Routine revealVotes(realtime::IntMap tv);
     void verdict();
-    engine::Routine CamToPlayer(std::int32_t viewId, std::int32_t actor, std::int32_t view,
+    engine::Routine camToPlayer(std::int32_t viewId, std::int32_t actor, std::int32_t view,
                                 std::int32_t totalVotes, bool firstExecute);
-    engine::Routine NoVotes();
+    engine::Routine voidVote();
     // Starts a typed message in the timer's panel; textEnded tells when it is done.
     void typed(double seconds, std::string text);
-    void KillPlayer(std::int32_t viewId);
+    void ejectAvatar(std::int32_t viewId);
     // Runs on the scene's game data, past the voting screen's end, so it holds nothing of the screen.
     static engine::Routine ejectDeath(engine::Client& client, std::int32_t viewId);
     void endOfMeeting();

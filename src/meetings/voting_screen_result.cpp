@@ -56,10 +56,10 @@ std::string impostorCount(int n, bool spanish, const char* es1, const char* esN)
 
 }  // namespace
 
-void tps_script::token(engine::GameObject& parent, std::int32_t voterAvatar, bool skip) {
+void VotingScreen::token(engine::GameObject& parent, std::int32_t voterAvatar, bool skip) {
     const std::string name =
-        skip ? (newVote_ui.empty() ? std::string(MeetingNames::skipTokenTemplate) : newVote_ui)
-             : (newVote.empty() ? std::string(MeetingNames::tokenTemplate) : newVote);
+        skip ? (skipToken.empty() ? std::string(MeetingNames::skipTokenTemplate) : skipToken)
+             : (voteToken.empty() ? std::string(MeetingNames::tokenTemplate) : voteToken);
     auto* t = scene().instantiate(name, {}, 0, &parent);
     if (!t) return;
     auto it = actorOfView_.find(voterAvatar);
@@ -73,9 +73,9 @@ void tps_script::token(engine::GameObject& parent, std::int32_t voterAvatar, boo
         image->color = kLeftVoterGrey;
 }
 
-void tps_script::callVotationPublish(const realtime::IntMap& tv) {
+void VotingScreen::callRevealVotes(const realtime::IntMap& tv) {
     if (revealStarted_) {
-        ++Sospecha::counters(client()).callsIgnored;
+        ++MeetingCaller::counters(client()).callsIgnored;
         return;
     }
     revealStarted_ = true;
@@ -91,15 +91,15 @@ void tps_script::callVotationPublish(const realtime::IntMap& tv) {
         votes.emplace_back(a == actorOfView_.end() ? 0 : a->second, votedActor);
     }
     core::MatchEvents::of(client()).voteClosed.emit({votes});
-    startRoutine("EndVotationPublish", EndVotationPublish(tv));
+    startRoutine("EndVotationPublish", revealVotes(tv));
 }
 
-engine::Routine tps_script::EndVotationPublish(realtime::IntMap tv) {
-    core::GameData::statics(client()).CanVote = false;
-    if (sospechosoID > 0)
-        if (auto slot = MeetingLookup::intOf(client(), sospechosoID, protocol::PlayerKeys::SpawnID))
+engine::Routine VotingScreen::revealVotes(realtime::IntMap tv) {
+    core::GameData::statics(client()).canVote = false;
+    if (suspectID > 0)
+        if (auto slot = MeetingLookup::intOf(client(), suspectID, protocol::PlayerKeys::SpawnID))
             showOnSeat(*slot, MeetingNames::suspectMark, false);
-    votationEnded = true;
+    votingEnded = true;
     for (const auto& [voter, voted] : tv) {
         co_await engine::wait(T::revealStep);
         if (voted != -1 && !MeetingLookup::avatar(client(), voted)) continue;
@@ -118,7 +118,7 @@ engine::Routine tps_script::EndVotationPublish(realtime::IntMap tv) {
     if (MeetingLookup::isHost(client())) verdict();
 }
 
-void tps_script::verdict() {
+void VotingScreen::verdict() {
     if (verdictDone_) return;
     verdictDone_ = true;
     std::vector<CountedVote> votes;
@@ -127,7 +127,7 @@ void tps_script::verdict() {
         votes.push_back({voted, voted == -1 ? -1 : seatOf(voted).value_or(-1)});
     }
     const auto tally = VoteTally::of(votes);
-    auto* relay = VotationRelay::of(scene());
+    auto* relay = VotingRelay::of(scene());
     if (!relay) return;
     const auto out = tally.ejected();
     auto* a = out ? MeetingLookup::avatar(client(), *out) : nullptr;
@@ -140,22 +140,22 @@ void tps_script::verdict() {
                  realtime::Value(tally.targets()), realtime::Value(true)});
 }
 
-void tps_script::callNoVotes() {
+void VotingScreen::callNoVotes() {
     if (ended_ || ejectionStarted_) {
-        ++Sospecha::counters(client()).callsIgnored;
+        ++MeetingCaller::counters(client()).callsIgnored;
         return;
     }
     verdictDone_ = true;
     ended_ = true;
-    startRoutine("NoVotes", NoVotes());
+    startRoutine("NoVotes", voidVote());
 }
 
-void tps_script::callCamToPlayer(std::int32_t viewId, std::int32_t actor, std::int32_t view,
+void VotingScreen::callCamToPlayer(std::int32_t viewId, std::int32_t actor, std::int32_t view,
                                  std::int32_t total, bool firstExecute) {
     // Each of the two ejection runs happens once, whoever sent it and however often it came.
     if (ended_ || (firstExecute && ejectionStarted_) ||
         (!firstExecute && (!ejectionStarted_ || penaltyDone_))) {
-        ++Sospecha::counters(client()).callsIgnored;
+        ++MeetingCaller::counters(client()).callsIgnored;
         return;
     }
     if (firstExecute) {
@@ -165,10 +165,10 @@ void tps_script::callCamToPlayer(std::int32_t viewId, std::int32_t actor, std::i
         penaltyDone_ = true;
         penaltyOwed_ = false;
     }
-    startRoutine(CamToPlayer(viewId, actor, view, total, firstExecute));
+    startRoutine(camToPlayer(viewId, actor, view, total, firstExecute));
 }
 
-void tps_script::typed(double seconds, std::string text) {
+void VotingScreen::typed(double seconds, std::string text) {
     textEnded = false;
     if (auto* m = meeting())
         m->newTextToShow(seconds, std::move(text));
@@ -176,13 +176,13 @@ void tps_script::typed(double seconds, std::string text) {
         textEnded = true;
 }
 
-void tps_script::roundEndCheck() {
+void VotingScreen::roundEndCheck() {
     const auto& s = core::GameData::statics(client());
-    auto* o = s.win_lose ? scene().findById(s.win_lose) : nullptr;
-    if (auto* ending = o ? o->getComponent<core::WIN_LOSE>() : nullptr) ending->get_final_result();
+    auto* o = s.roundEndObject ? scene().findById(s.roundEndObject) : nullptr;
+    if (auto* ending = o ? o->getComponent<core::RoundEnd>() : nullptr) ending->checkRoundEnd();
 }
 
-engine::Routine tps_script::CamToPlayer(std::int32_t viewId, std::int32_t actor, std::int32_t view,
+engine::Routine VotingScreen::camToPlayer(std::int32_t viewId, std::int32_t actor, std::int32_t view,
                                         std::int32_t total, bool firstExecute) {
     auto* target = MeetingLookup::avatar(client(), viewId);
     const bool spanish = MeetingLookup::spanish(client());
@@ -205,7 +205,7 @@ engine::Routine tps_script::CamToPlayer(std::int32_t viewId, std::int32_t actor,
         const auto slot = MeetingLookup::intOf(client(), actor, protocol::PlayerKeys::SpawnID);
         if (slot) showOnSeat(*slot, MeetingNames::sadMark, true);
         co_await engine::wait(T::sadShown);
-        KillPlayer(view);
+        ejectAvatar(view);
         co_await engine::wait(T::afterKill);
         const bool impostor =
             MeetingLookup::intOf(client(), actor, protocol::PlayerKeys::MyRole) == core::Roles::Deserter;
@@ -218,7 +218,7 @@ engine::Routine tps_script::CamToPlayer(std::int32_t viewId, std::int32_t actor,
         co_await engine::wait(T::afterLine);
         roundEndCheck();
         textEnded = false;
-        const auto& rules = client().state().get<core::customData>();
+        const auto& rules = client().state().get<core::RoomRuleValues>();
         if (!impostor && firstExecute && rules.whole("penalizacion") == 1 && total >= 2) {
             typed(T::penaltyLine, spanish ? "Un inocente ha sido eliminado. Un votante será eliminado."
                                           : "An innocent has been eliminated. A voter will be eliminated.");
@@ -239,7 +239,7 @@ engine::Routine tps_script::CamToPlayer(std::int32_t viewId, std::int32_t actor,
     endOfMeeting();
 }
 
-void tps_script::chooseRandom(std::int32_t voted) {
+void VotingScreen::chooseRandom(std::int32_t voted) {
     if (!MeetingLookup::isHost(client()) || !random) return;
     random = false;
     std::vector<std::int32_t> candidates;
@@ -255,7 +255,7 @@ void tps_script::chooseRandom(std::int32_t voted) {
             return a && MeetingLookup::player(client(), actor) && actor != ejectedActor;
         },
         client().random());
-    auto* relay = VotationRelay::of(scene());
+    auto* relay = VotingRelay::of(scene());
     if (!relay) return;
     auto* a = chosen ? MeetingLookup::avatar(client(), *chosen) : nullptr;
     const std::int32_t id = a ? *chosen : 0;
@@ -263,7 +263,7 @@ void tps_script::chooseRandom(std::int32_t voted) {
                                     realtime::Value(id), realtime::Value(0), realtime::Value(false)});
 }
 
-void tps_script::KillPlayer(std::int32_t viewId) {
+void VotingScreen::ejectAvatar(std::int32_t viewId) {
     auto* enemy = MeetingLookup::avatar(client(), viewId);
     auto* target = enemy ? enemy->getComponent<kills::KillController>() : nullptr;
     if (!target || !target->isPlayerAlive || target->isDying) return;
@@ -273,7 +273,7 @@ void tps_script::KillPlayer(std::int32_t viewId) {
     if (auto* look = enemy->findChild(std::string(core::AvatarParts::AnimatorObject))) {
         if (auto* anim = look->getComponent<engine::Animator>())
             anim->setBool(std::string(kills::KillNames::deadFlag), true);
-        if (auto* poof = look->getComponent<kills::AnimKill>()) poof->poofSpawns();
+        if (auto* poof = look->getComponent<kills::DeathEffects>()) poof->spawnSmoke();
     }
     // The death is counted by the screen's scene object, so it is not cut short when the screen goes.
     if (auto* data = core::GameData::statics(client()).gameData)
@@ -281,27 +281,27 @@ void tps_script::KillPlayer(std::int32_t viewId) {
     if (!mine) return;
     if (auto* box = enemy->getComponent<engine::Collider>()) box->setTrigger(true);
     if (auto* data = core::GameData::statics(client()).gameData) {
-        if (auto* dark = data->Darkness ? scene().findById(data->Darkness) : nullptr)
+        if (auto* dark = data->darknessCover ? scene().findById(data->darknessCover) : nullptr)
             for (auto* r : dark->getComponents<engine::SpriteRenderer>()) r->setEnabled(false);
-        if (auto* ghost = data->FOVDEAD ? scene().findById(data->FOVDEAD) : nullptr) ghost->setActive(true);
+        if (auto* ghost = data->ghostVision ? scene().findById(data->ghostVision) : nullptr) ghost->setActive(true);
     }
     kills::KillLooks::removeMarkerDot(*enemy);
 }
 
-engine::Routine tps_script::ejectDeath(engine::Client& client, std::int32_t viewId) {
+engine::Routine VotingScreen::ejectDeath(engine::Client& client, std::int32_t viewId) {
     co_await engine::wait(T::ejectDeath);
     auto* enemy = MeetingLookup::avatar(client, viewId);
     auto* c = enemy ? enemy->getComponent<kills::KillController>() : nullptr;
     if (!c) co_return;
     c->isPlayerAlive = false;
     c->isDying = false;
-    if (auto* data = core::GameData::statics(client).gameData) data->SeeCorrectBodies();
+    if (auto* data = core::GameData::statics(client).gameData) data->updateBodyVisibility();
     kills::KillLooks::recolour(*enemy);
     // Counted dead like a kill's victim: the match log writes it and the host checks for the round's end.
     core::MatchEvents::of(client).deathCounted.emit({MeetingLookup::actorOf(*enemy)});
 }
 
-engine::Routine tps_script::NoVotes() {
+engine::Routine VotingScreen::voidVote() {
     const bool spanish = true;
     core::MatchEvents::of(client()).voteVoid.emit({});
     typed(T::voidLine, "Votación anulada.");
@@ -314,23 +314,23 @@ engine::Routine tps_script::NoVotes() {
     while (!textEnded) co_await engine::wait(T::textPoll);
     co_await engine::wait(T::afterLine);
     endOfMeeting();
-    core::GameData::statics(client()).actualTimeBIO = core::CONSTANTS::CallTime(client());
+    core::GameData::statics(client()).callCooldownLeft = core::MatchValues::callCooldown(client());
 }
 
-void tps_script::endOfMeeting() {
+void VotingScreen::endOfMeeting() {
     ended_ = true;
     if (auto* m = scene().find(std::string(MeetingNames::meeting))) scene().destroy(*m);
-    ReStartUI();
+    returnToMap();
 }
 
-void tps_script::ReStartUI() {
+void VotingScreen::returnToMap() {
     auto& s = core::GameData::statics(client());
     // A round that ended during the meeting keeps its result screen; nothing returns to the map.
     if (s.gameState != core::GameStates::Meeting) {
         scene().destroy(gameObject());
         return;
     }
-    if (auto* controls = ButtonsUI ? scene().findById(ButtonsUI) : nullptr) controls->setActive(true);
+    if (auto* controls = controlsId ? scene().findById(controlsId) : nullptr) controls->setActive(true);
     auto* mine = MeetingLookup::localAvatar(client());
     const bool localAlive = mine && MeetingLookup::alive(*mine);
     // A living avatar's label shows again; a dead one's only to the dead.
@@ -349,21 +349,21 @@ void tps_script::ReStartUI() {
     s.gameState = core::GameStates::Playing;
     if (auto* cam = scene().find("cam")) {
         if (auto* follow = cam->getComponent<avatar::FollowCamera>()) follow->follow(mine ? mine->id() : 0);
-        if (auto* adjust = cam->getComponent<avatar::CamAdjust>()) adjust->CamOrthoRestore();
+        if (auto* adjust = cam->getComponent<avatar::CameraZoomRestore>()) adjust->restoreSize();
         if (auto* lens = cam->getComponent<engine::Camera>()) lens->orthographicSize = T::restoredCamSize;
     }
-    if (s.gameData) s.gameData->SeeCorrectBodies();
-    core::GameData::DestroyAllScreens(scene(), false);
+    if (s.gameData) s.gameData->updateBodyVisibility();
+    core::GameData::destroyAllScreens(scene(), false);
     auto& kill = kills::killState(client());
-    if (auto* label = kill.KillTimeObject ? scene().findById(kill.KillTimeObject) : nullptr)
+    if (auto* label = kill.cooldownLabelObject ? scene().findById(kill.cooldownLabelObject) : nullptr)
         label->setActive(killDisplayShown_);
     if (s.gameData)
-        if (auto* config = s.gameData->ConfigButton ? scene().findById(s.gameData->ConfigButton) : nullptr)
+        if (auto* config = s.gameData->configButton ? scene().findById(s.gameData->configButton) : nullptr)
             config->setActive(false);
-    auto& vision = core::CONSTANTS::values(client());
-    vision.distanceVisionActual = vision.distanceVisionTotal;
+    auto& vision = core::MatchValues::values(client());
+    vision.currentVisionDistance = vision.fullVisionDistance;
     avatar::VisionOverrides::meetingEnded(scene(), localAlive);
-    kill.actualTime = core::CONSTANTS::KillTime(client());
+    kill.cooldownLeft = core::MatchValues::killCooldown(client());
     // The sabotage and the minimap react to this: the electricity comes back on its failing state.
     core::MatchEvents::of(client()).meetingEnded.emit({});
     scene().destroy(gameObject());

@@ -8,14 +8,14 @@
 namespace jelly::menus {
 
 void ExitButton::update() {
-    const auto state = client().input().button(exitBTN);
+    const auto state = client().input().button(buttonName);
     if (state.down) isPressing = true;
     if (isPressing && state.touched) {
         isPressing = false;
-        ++reduceExit;
+        ++pressCount;
         startRoutine(forget());
     }
-    if (reduceExit >= MenusTunables::exitPresses && !leaving_) {
+    if (pressCount >= MenuTunables::exitPresses && !leaving_) {
         leaving_ = true;
         core::MatchEvents::of(client()).matchLeaving.emit({false});
         startRoutine("leave", leave());
@@ -23,8 +23,8 @@ void ExitButton::update() {
 }
 
 engine::Routine ExitButton::forget() {
-    co_await engine::wait(MenusTunables::exitPressSeconds);
-    if (reduceExit > 0) --reduceExit;
+    co_await engine::wait(MenuTunables::exitPressSeconds);
+    if (pressCount > 0) --pressCount;
 }
 
 engine::Routine ExitButton::leave() {

@@ -13,8 +13,8 @@ class ExitButton : public engine::Component {
     void update() override;
 
     // The on-screen button read by name.
-    std::string exitBTN = "ExitButton";
-    int reduceExit = 0;
+    std::string buttonName = "ExitButton";
+    int pressCount = 0;
     bool isPressing = false;
 
   private:

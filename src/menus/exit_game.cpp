@@ -10,11 +10,11 @@ struct QuitRequest {
 };
 }  // namespace
 
-void ExitGame::CloseGame() {
-    CloseGame(client());
+void ExitGame::quitGame() {
+    quitGame(client());
 }
 
-void ExitGame::CloseGame(engine::Client& client) {
+void ExitGame::quitGame(engine::Client& client) {
     client.log().info("The player quits the game");
     client.state().get<QuitRequest>().asked = true;
 }

@@ -12,9 +12,9 @@ namespace jelly::menus {
 class ExitGame : public engine::Component {
   public:
     // Asks the program to quit.
-    void CloseGame();
+    void quitGame();
 
-    static void CloseGame(engine::Client& client);
+    static void quitGame(engine::Client& client);
     // True once quitting was asked for on this client.
     static bool requested(const engine::Client& client);
 };

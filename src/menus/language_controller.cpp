@@ -23,10 +23,10 @@ constexpr const char* kKey = "language";
 }  // namespace
 
 void LanguageController::start() {
-    invoke("SetLanguage", MenusTunables::setLanguageDelay, [this] { SetLanguage(); });
+    invoke("SetLanguage", MenuTunables::setLanguageDelay, [this] { applyStoredLanguage(); });
 }
 
-void LanguageController::SetLanguage() {
+void LanguageController::applyStoredLanguage() {
     const int id = setting(client());
     languageID(client()) = id;
     select(client(), id);

@@ -18,7 +18,7 @@ class LanguageController : public engine::Component {
     // Applies the stored language a moment after the scene starts.
     void start() override;
     // Reads "language" (or its default), keeps it in languageID and selects its locale.
-    void SetLanguage();
+    void applyStoredLanguage();
 
     // The stored language, the run's override first, else the default from the system language.
     static int setting(engine::Client& client);

@@ -21,17 +21,17 @@ constexpr const char* kLeaving = "LeavingMatch";
 constexpr int kLobbyIndex = 1;
 }  // namespace
 
-void leaveRoomScript::playClose() {
+void LeaveConfirmation::playClose() {
     auto* o = animation ? scene().findById(animation) : &gameObject();
     auto* clips = o ? o->getComponent<engine::ClipPlayer>() : nullptr;
     if (clips) clips->play(std::string(MenuNames::closeLeave));
 }
 
-void leaveRoomScript::Button_no() {
+void LeaveConfirmation::onNoPressed() {
     playClose();
 }
 
-void leaveRoomScript::Button_yes() {
+void LeaveConfirmation::onYesPressed() {
     playClose();
     LeaveMatch::begin(scene());
 }
@@ -45,7 +45,7 @@ void LeaveMatch::start() {
     auto& c = client();
     // From now on this client shows no result and reloads nothing, and its disconnection is no failure.
     if (auto* data = core::GameData::statics(c).gameData) data->stillInGame = false;
-    if (auto* manager = c.state().get<core::MatchRegistry>().networkManagerGame) manager->IsMyFault = false;
+    if (auto* manager = c.state().get<core::MatchRegistry>().matchManager) manager->isMyFault = false;
     // Counted even when the avatar's own return to the lobby replaces this scene first.
     appearance::ClientInventory::confirmLeave(c);
     core::MatchEvents::of(c).matchLeaving.emit({true});

@@ -7,10 +7,10 @@ namespace jelly::menus {
 
 // The leave-match confirmation: "no" only closes it; "yes" closes it and takes the player out of the match by
 // its own choice, counted in the inventory.
-class leaveRoomScript : public engine::Component {
+class LeaveConfirmation : public engine::Component {
   public:
-    void Button_no();
-    void Button_yes();
+    void onNoPressed();
+    void onYesPressed();
 
     // The screen's clip player.
     engine::ObjectId animation = 0;

@@ -24,10 +24,10 @@ struct MenusInstalled {
 void addMenus(engine::Scene& s, bool inGame) {
     auto& o = s.createObject("Menus");
     o.addComponent<LanguageController>();
-    auto& pause = o.addComponent<PauseOpen>();
-    pause.isInGame = inGame;
-    pause.prefabPauseGame = std::string(MenuNames::pauseGameTemplate);
-    pause.prefabPauseAll = std::string(MenuNames::pauseAllTemplate);
+    auto& pause = o.addComponent<PauseMenuOpener>();
+    pause.inMatch = inGame;
+    pause.matchPauseTemplate = std::string(MenuNames::pauseGameTemplate);
+    pause.plainPauseTemplate = std::string(MenuNames::pauseAllTemplate);
 }
 
 }  // namespace

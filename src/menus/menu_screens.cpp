@@ -38,18 +38,18 @@ PauseScreen MenuScreens::buildPause(engine::Scene& s, engine::GameObject* parent
     const engine::ScreenBuilder ui(s);
     const auto& l = s.client().localization();
     PauseScreen ids;
-    auto& root = ui.cover(parent, MenuNames::pauseMenu, Theme::backdrop, MenusTunables::pauseDrawOrder);
+    auto& root = ui.cover(parent, MenuNames::pauseMenu, Theme::backdrop, MenuTunables::pauseDrawOrder);
     root.setTag(name(MenuNames::pauseTag));
     auto& clips = root.addComponent<engine::ClipPlayer>();
     clips.addClip({name(MenuNames::hideOptions),
-                   MenusTunables::hideOptionsSeconds,
+                   MenuTunables::hideOptionsSeconds,
                    false,
                    {},
                    name(MenuNames::onClose)});
-    auto& options = root.addComponent<Pause_Options>();
-    options.PauseAnim = root.id();
-    options.endGamePrefab = name(MenuNames::leaveTemplate);
-    Pause_Options* menu = &options;
+    auto& options = root.addComponent<PauseMenu>();
+    options.menuClips = root.id();
+    options.leaveConfirmationTemplate = name(MenuNames::leaveTemplate);
+    PauseMenu* menu = &options;
 
     const float height = inGame ? 420.0f : 330.0f;
     auto& panel = ui.panel(&root, "PausePanel", at({0, 0}, {520, height}), Theme::window);
@@ -61,7 +61,7 @@ PauseScreen MenuScreens::buildPause(engine::Scene& s, engine::GameObject* parent
     auto& dropdown = language.addComponent<engine::Dropdown>();
     // Item 0 Spanish, item 1 English: the same numbers as the stored language.
     dropdown.options = {"Español", "English"};
-    dropdown.addListener([menu](int v) { menu->ChangeLanguage(v); });
+    dropdown.addListener([menu](int v) { menu->changeLanguage(v); });
     options.dropdown = language.id();
     ids.language = language.id();
 
@@ -69,18 +69,18 @@ PauseScreen MenuScreens::buildPause(engine::Scene& s, engine::GameObject* parent
     if (inGame) {
         auto& leave = ui.button(&panel, MenuNames::leaveMatchButton, at({0, y}, {360, 66}),
                                 l.pick("LEAVE MATCH", "SALIR DE LA PARTIDA"), Size::body, Theme::danger);
-        leave.addListener([menu] { menu->EndGame(); });
+        leave.addListener([menu] { menu->openLeaveConfirmation(); });
         ids.leaveMatch = leave.gameObject().id();
         y -= 90;
     }
     auto& quit = ui.button(&panel, MenuNames::quitButton, at({0, y}, {360, 66}),
                            l.pick("QUIT GAME", "SALIR DEL JUEGO"), Size::body, Theme::secondary);
     engine::Client* client = &s.client();
-    quit.addListener([client] { ExitGame::CloseGame(*client); });
+    quit.addListener([client] { ExitGame::quitGame(*client); });
     ids.quit = quit.gameObject().id();
     auto& close = ui.button(&panel, MenuNames::closeButton, anchored({1, 1}, {-40, -40}, Theme::closeButton),
                             "X", Size::large, Theme::danger);
-    close.addListener([menu] { menu->CloseOptions(); });
+    close.addListener([menu] { menu->closeMenu(); });
     ids.close = close.gameObject().id();
     ids.root = root.id();
     return ids;
@@ -90,25 +90,25 @@ LeaveScreen MenuScreens::buildLeave(engine::Scene& s, engine::GameObject* parent
     const engine::ScreenBuilder ui(s);
     const auto& l = s.client().localization();
     LeaveScreen ids;
-    auto& root = ui.cover(parent, MenuNames::leaveScreen, Theme::backdrop, MenusTunables::leaveDrawOrder);
+    auto& root = ui.cover(parent, MenuNames::leaveScreen, Theme::backdrop, MenuTunables::leaveDrawOrder);
     root.setTag(name(MenuNames::leaveScreen));
     auto& clips = root.addComponent<engine::ClipPlayer>();
     clips.addClip(
-        {name(MenuNames::closeLeave), MenusTunables::closeLeaveSeconds, false, {}, name(MenuNames::onClose)});
-    root.addComponent<close_event>().allItem = root.id();
-    auto& script = root.addComponent<leaveRoomScript>();
+        {name(MenuNames::closeLeave), MenuTunables::closeLeaveSeconds, false, {}, name(MenuNames::onClose)});
+    root.addComponent<ScreenCloser>().screenRoot = root.id();
+    auto& script = root.addComponent<LeaveConfirmation>();
     script.animation = root.id();
-    leaveRoomScript* leave = &script;
+    LeaveConfirmation* leave = &script;
 
     auto& panel = ui.panel(&root, "LeavePanel", at({0, 0}, {560, 260}), Theme::window);
     ui.boldText(&panel, "LeaveQuestion", at({0, 60}, {520, 80}),
                 l.pick("Leave the match?", "¿Salir de la partida?"), Size::subtitle);
     auto& yes = ui.button(&panel, MenuNames::yesButton, at({-130, -60}, {220, 70}), l.pick("YES", "SÍ"),
                           Size::body, Theme::danger);
-    yes.addListener([leave] { leave->Button_yes(); });
+    yes.addListener([leave] { leave->onYesPressed(); });
     auto& no =
         ui.button(&panel, MenuNames::noButton, at({130, -60}, {220, 70}), "NO", Size::body, Theme::secondary);
-    no.addListener([leave] { leave->Button_no(); });
+    no.addListener([leave] { leave->onNoPressed(); });
     ids.root = root.id();
     ids.yes = yes.gameObject().id();
     ids.no = no.gameObject().id();
@@ -136,13 +136,13 @@ void MenuScreens::buildMatchControls(engine::Scene& s) {
                             l.pick("MENU", "MENÚ"), Size::caption, Theme::hudControl);
     engine::Scene* scene = &s;
     pause.addListener([scene] {
-        if (auto* opener = scene->findComponent<PauseOpen>()) opener->OpenPause();
+        if (auto* opener = scene->findComponent<PauseMenuOpener>()) opener->openPauseMenu();
     });
     // Three quick presses leave; the caption says so, since one press does nothing to see.
     // Under the chat control, clear of the task bar along the top.
     auto& exit = ui.button(nullptr, MenuNames::exitButton, anchored({1, 1}, {-70, -100}, {110, 44}),
                            l.pick("EXIT x3", "SALIR x3"), Size::caption, Theme::danger);
-    exit.gameObject().addComponent<ExitButton>().exitBTN = name(MenuNames::exitButton);
+    exit.gameObject().addComponent<ExitButton>().buttonName = name(MenuNames::exitButton);
 }
 
 }  // namespace jelly::menus

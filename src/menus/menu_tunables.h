@@ -3,7 +3,7 @@
 namespace jelly::menus {
 
 // What the menus are tuned by: name, value and meaning in one place.
-struct MenusTunables {
+struct MenuTunables {
     // Seconds after a scene starts before its language controller applies the stored language, so that the
     // localisation has its tables.
     static constexpr double setLanguageDelay = 1.25;

@@ -9,17 +9,17 @@
 
 namespace jelly::menus {
 
-void Pause_Options::awake() {
-    onMessage(std::string(MenuNames::onClose), [this] { Event_OnClose(); });
+void PauseMenu::awake() {
+    onMessage(std::string(MenuNames::onClose), [this] { onCloseClipEnded(); });
 }
 
-void Pause_Options::start() {
+void PauseMenu::start() {
     auto* o = dropdown ? scene().findById(dropdown) : nullptr;
     if (auto* d = o ? o->getComponent<engine::Dropdown>() : nullptr)
         d->setValueWithoutNotify(LanguageController::setting(client()));
 }
 
-void Pause_Options::ChangeLanguage(int languageID) {
+void PauseMenu::changeLanguage(int languageID) {
     if (languageID != 0 && languageID != 1) return;
     client().settings().setInt("language", languageID);
     LanguageController::clearOverride(client());
@@ -27,19 +27,19 @@ void Pause_Options::ChangeLanguage(int languageID) {
     LanguageController::select(client(), languageID);
 }
 
-void Pause_Options::CloseOptions() {
-    auto* o = PauseAnim ? scene().findById(PauseAnim) : nullptr;
+void PauseMenu::closeMenu() {
+    auto* o = menuClips ? scene().findById(menuClips) : nullptr;
     auto* clips = o ? o->getComponent<engine::ClipPlayer>() : nullptr;
-    if (!clips || !clips->play(std::string(MenuNames::hideOptions))) Event_OnClose();
+    if (!clips || !clips->play(std::string(MenuNames::hideOptions))) onCloseClipEnded();
 }
 
-void Pause_Options::Event_OnClose() {
+void PauseMenu::onCloseClipEnded() {
     scene().destroy(gameObject());
 }
 
-void Pause_Options::EndGame() {
-    if (!endGamePrefab.empty() && !scene().findWithTag(std::string(MenuNames::leaveScreen)))
-        scene().instantiate(endGamePrefab);
+void PauseMenu::openLeaveConfirmation() {
+    if (!leaveConfirmationTemplate.empty() && !scene().findWithTag(std::string(MenuNames::leaveScreen)))
+        scene().instantiate(leaveConfirmationTemplate);
 }
 
 }  // namespace jelly::menus

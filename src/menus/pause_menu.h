@@ -8,23 +8,23 @@
 namespace jelly::menus {
 
 // The pause menu: the language selector, closing, leaving the match and quitting.
-class Pause_Options : public engine::Component {
+class PauseMenu : public engine::Component {
   public:
     void awake() override;
     // Sets the selector to the stored language.
     void start() override;
 
     // Stores the language and shows it at once (1 English, 0 Spanish).
-    void ChangeLanguage(int languageID);
+    void changeLanguage(int languageID);
     // Plays the closing clip; its end removes the menu.
-    void CloseOptions();
-    void Event_OnClose();
+    void closeMenu();
+    void onCloseClipEnded();
     // Opens the leave-match confirmation.
-    void EndGame();
+    void openLeaveConfirmation();
 
     // The menu's clip player (on the menu's root), the confirmation's template and the selector.
-    engine::ObjectId PauseAnim = 0;
-    std::string endGamePrefab;
+    engine::ObjectId menuClips = 0;
+    std::string leaveConfirmationTemplate;
     engine::ObjectId dropdown = 0;
 };
 

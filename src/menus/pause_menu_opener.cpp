@@ -7,21 +7,21 @@
 
 namespace jelly::menus {
 
-void PauseOpen::update() {
+void PauseMenuOpener::update() {
     if (!client().input().keyDown(engine::Key::Escape)) return;
     // A second Escape closes the open menu, as a desktop player expects.
     if (auto* open = scene().findWithTag(std::string(MenuNames::pauseTag))) {
-        if (auto* options = open->getComponent<Pause_Options>())
-            options->CloseOptions();
+        if (auto* options = open->getComponent<PauseMenu>())
+            options->closeMenu();
         else
             scene().destroy(*open);
         return;
     }
-    OpenPause();
+    openPauseMenu();
 }
 
-void PauseOpen::OpenPause() {
-    const std::string& name = isInGame ? prefabPauseGame : prefabPauseAll;
+void PauseMenuOpener::openPauseMenu() {
+    const std::string& name = inMatch ? matchPauseTemplate : plainPauseTemplate;
     if (!scene().findWithTag(std::string(MenuNames::pauseTag))) scene().instantiate(name);
 }
 

@@ -8,15 +8,15 @@ namespace jelly::menus {
 
 // Opens the pause menu: the match's inside a match, the plain one elsewhere. Escape opens it and, while it is
 // open, closes it again.
-class PauseOpen : public engine::Component {
+class PauseMenuOpener : public engine::Component {
   public:
     void update() override;
     // Creates the pause menu.
-    void OpenPause();
+    void openPauseMenu();
 
-    bool isInGame = false;
-    std::string prefabPauseGame;
-    std::string prefabPauseAll;
+    bool inMatch = false;
+    std::string matchPauseTemplate;
+    std::string plainPauseTemplate;
 };
 
 }  // namespace jelly::menus

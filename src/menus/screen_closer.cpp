@@ -7,12 +7,12 @@
 
 namespace jelly::menus {
 
-void close_event::awake() {
-    onMessage(std::string(MenuNames::onClose), [this] { Event_OnClose(); });
+void ScreenCloser::awake() {
+    onMessage(std::string(MenuNames::onClose), [this] { onCloseClipEnded(); });
 }
 
-void close_event::Event_OnClose() {
-    auto* root = allItem ? scene().findById(allItem) : &gameObject();
+void ScreenCloser::onCloseClipEnded() {
+    auto* root = screenRoot ? scene().findById(screenRoot) : &gameObject();
     if (root) scene().destroy(*root);
 }
 

@@ -6,13 +6,13 @@
 namespace jelly::menus {
 
 // A screen's closing clip ends here: the screen's root is removed.
-class close_event : public engine::Component {
+class ScreenCloser : public engine::Component {
   public:
     void awake() override;
-    // Destroys allItem (this object when unset).
-    void Event_OnClose();
+    // Destroys screenRoot (this object when unset).
+    void onCloseClipEnded();
 
-    engine::ObjectId allItem = 0;
+    engine::ObjectId screenRoot = 0;
 };
 
 }  // namespace jelly::menus

@@ -30,44 +30,44 @@ constexpr EventCodeInfo row(std::uint8_t code, std::string_view name, bool sent,
 }
 
 constexpr std::array kTable = {
-    row(BYTES::STARTING, "STARTING", true, {}, A::HostOnly),
+    row(EventCode::kStartMatch, "STARTING", true, {}, A::HostOnly),
     // Only the shooter's own client fires its shot, and only a deserter shoots.
-    row(BYTES::SHOOT, "SHOOT", true, {I, I}, A::SenderOwnsAvatarWithRole, 0, kDeserter, kBulletRange),
-    row(BYTES::COLOR, "COLOR", false, {}),
-    row(BYTES::SET_ROLE, "SET_ROLE", true, {I, I}, A::HostOnly, 0, -1, kRoleRange),
+    row(EventCode::kShoot, "SHOOT", true, {I, I}, A::SenderOwnsAvatarWithRole, 0, kDeserter, kBulletRange),
+    row(EventCode::kColor, "COLOR", false, {}),
+    row(EventCode::kSetRole, "SET_ROLE", true, {I, I}, A::HostOnly, 0, -1, kRoleRange),
     // The caller of a meeting is the sender itself.
-    row(BYTES::SOSPECHA, "SOSPECHA", true, {I, I, I}, A::SenderIsPlayer, 1),
-    row(BYTES::SEND_VOTE, "SEND_VOTE", false, {}),
-    row(BYTES::END_VOTE, "END_VOTE", false, {}),
+    row(EventCode::kCallMeeting, "SOSPECHA", true, {I, I, I}, A::SenderIsPlayer, 1),
+    row(EventCode::kSendVote, "SEND_VOTE", false, {}),
+    row(EventCode::kEndVote, "END_VOTE", false, {}),
     // Only the host decides the end of a round.
-    row(BYTES::ROUND_WIN, "ROUND_WIN", false, {I}, A::HostOnly),
-    row(BYTES::ROUND_LOSE, "ROUND_LOSE", true, {B}, A::HostOnly),
-    row(BYTES::GET_TASKS, "GET_TASKS", false, {}),
-    row(BYTES::GET_TASK_COMPLETE, "GET_TASK_COMPLETE", false, {}),
-    row(BYTES::RELOAD_SCENE, "RELOAD_SCENE", false, {}),
+    row(EventCode::kRoundWon, "ROUND_WIN", false, {I}, A::HostOnly),
+    row(EventCode::kRoundLost, "ROUND_LOSE", true, {B}, A::HostOnly),
+    row(EventCode::kGetTasks, "GET_TASKS", false, {}),
+    row(EventCode::kTaskStepDone, "GET_TASK_COMPLETE", false, {}),
+    row(EventCode::kReloadScene, "RELOAD_SCENE", false, {}),
     // A body is reported by the sender's own player.
-    row(BYTES::REPORT_BODY, "REPORT_BODY", true, {I, I}, A::SenderIsPlayer, 0),
+    row(EventCode::kReportBody, "REPORT_BODY", true, {I, I}, A::SenderIsPlayer, 0),
     // Only a deserter travels, and only on its own avatar.
-    row(BYTES::TP_ENEMY, "TP_ENEMY", true, {I, B, I, I}, A::SenderOwnsAvatarWithRole, 0, kDeserter),
-    row(BYTES::TP_ENEMY_GET_BACK, "TP_ENEMY_GET_BACK", false, {}),
+    row(EventCode::kDeserterTravel, "TP_ENEMY", true, {I, B, I, I}, A::SenderOwnsAvatarWithRole, 0, kDeserter),
+    row(EventCode::kDeserterTravelBack, "TP_ENEMY_GET_BACK", false, {}),
     // Only a deserter opens the secret door or closes the door traps.
-    row(BYTES::OPEN_SECRET_DOOR, "OPEN_SECRET_DOOR", true, {I}, A::SenderHasRole, 0, kDeserter),
-    row(BYTES::CLOSE_DOOR, "CLOSE_DOOR", true, {I}, A::SenderHasRole, 0, kDeserter),
+    row(EventCode::kOpenSecretDoor, "OPEN_SECRET_DOOR", true, {I}, A::SenderHasRole, 0, kDeserter),
+    row(EventCode::kCloseDoor, "CLOSE_DOOR", true, {I}, A::SenderHasRole, 0, kDeserter),
     // Only a deserter sabotages; a repair is anybody's in the room.
-    row(BYTES::HACK_ELECTRICITY, "HACK_ELECTRICITY", true, {}, A::SenderHasRole, 0, kDeserter),
-    row(BYTES::HACK_TP, "HACK_TP", true, {}, A::SenderHasRole, 0, kDeserter),
-    row(BYTES::FIX_ELECTRICITY, "FIX_ELECTRICITY", true, {}, A::SenderInRoom),
-    row(BYTES::FIX_TP, "FIX_TP", true, {}, A::SenderInRoom),
+    row(EventCode::kSabotageElectricity, "HACK_ELECTRICITY", true, {}, A::SenderHasRole, 0, kDeserter),
+    row(EventCode::kSabotageTeleport, "HACK_TP", true, {}, A::SenderHasRole, 0, kDeserter),
+    row(EventCode::kRepairElectricity, "FIX_ELECTRICITY", true, {}, A::SenderInRoom),
+    row(EventCode::kRepairTeleport, "FIX_TP", true, {}, A::SenderInRoom),
     // A loss is the host's decision.
-    row(BYTES::TP_DEAD, "TP_DEAD", false, {}, A::HostOnly),
+    row(EventCode::kTeleportLoss, "TP_DEAD", false, {}, A::HostOnly),
     // A verdict comes only from the detective's client, whose scanner gave it (the scanned player's
     // presence in the room is checked where the notice is shown).
-    row(BYTES::IS_DES, "IS_DES", true, {I}, A::SenderHasRole, 0, kDetective),
-    row(BYTES::IS_INO, "IS_INO", true, {I}, A::SenderHasRole, 0, kDetective),
-    row(BYTES::RELOAD, "RELOAD", false, {}),
-    row(BYTES::RESETSTART, "RESETSTART", true, {}, A::HostOnly),
+    row(EventCode::kScannedDeserter, "IS_DES", true, {I}, A::SenderHasRole, 0, kDetective),
+    row(EventCode::kScannedInnocent, "IS_INO", true, {I}, A::SenderHasRole, 0, kDetective),
+    row(EventCode::kReload, "RELOAD", false, {}),
+    row(EventCode::kResetStart, "RESETSTART", true, {}, A::HostOnly),
     // Only the victim's own client decides its death.
-    row(BYTES::KILL_ENEMY, "KILL_ENEMY", true, {I, I}, A::SenderOwnsAvatar, 0),
+    row(EventCode::kKill, "KILL_ENEMY", true, {I, I}, A::SenderOwnsAvatar, 0),
 };
 
 }  // namespace

@@ -36,7 +36,7 @@ struct EventCodeInfo {
 
 // The table of every broadcast event of the match, in code order; the one place codes and names meet.
 std::span<const EventCodeInfo> eventCodes();
-// The entry for a code as a receiver reads it (26 is RELOAD); nothing for codes the match does not know.
+// The entry for a code as a receiver reads it (26 is kReload); nothing for codes the match does not know.
 const EventCodeInfo* findEventCode(std::uint8_t code);
 // True when the payload has exactly the kinds the table gives for that code, and its ranged value lies in
 // range; unknown codes never match.

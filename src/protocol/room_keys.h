@@ -45,16 +45,16 @@ constexpr const RoomSettingInfo* findRoomSetting(std::string_view key) {
 
 // The room's other property keys and the lobby it lives in.
 struct RoomKeys {
-    static constexpr std::string_view Mision_Normal = "Mision_Normal";
-    static constexpr std::string_view Mision_Quick = "Mision_Quick";
+    static constexpr std::string_view NormalMissions = "Mision_Normal";
+    static constexpr std::string_view QuickMissions = "Mision_Quick";
     static constexpr std::string_view Nickname = "Nickname";
-    static constexpr std::string_view nameRoom = "nameRoom";
-    static constexpr std::string_view ROOM_DESERTERS = "C0";
-    static constexpr std::string_view ROOM_PENALIZACION = "C1";
-    static constexpr std::string_view ROOM_DETECTIVE = "C2";
-    static constexpr std::string_view ROOM_PUBLIC = "C3";
+    static constexpr std::string_view RoomCode = "nameRoom";
+    static constexpr std::string_view DeserterCountMirror = "C0";
+    static constexpr std::string_view PenaltyMirror = "C1";
+    static constexpr std::string_view DetectiveMirror = "C2";
+    static constexpr std::string_view PublicMirror = "C3";
     // Marks a change made by the room settings editor; only such changes reach the local copy.
-    static constexpr std::string_view customroom = "customroom";
+    static constexpr std::string_view SettingsEditMarker = "customroom";
     static constexpr std::string_view lobbyName = "customLobby";
 };
 

@@ -32,7 +32,7 @@ bool referenceEverything(msgpack::type::object_type, std::size_t, void*) {
 
 std::string encodeListedRoom(const ListedRoom& room) {
     realtime::Bytes out;
-    // A row is some tens of bytes; starting with room also keeps GCC's optimiser from a false overflow
+    // A row is some tens of bytes; startSequence with room also keeps GCC's optimiser from a false overflow
     // warning.
     out.reserve(128);
     wire::ByteWriter writer{out};

@@ -18,12 +18,12 @@ engine::GameObject* byId(engine::Scene& s, engine::ObjectId id) {
 }
 }  // namespace
 
-void Tableta::start() {
+void CompletionTablet::start() {
     if (auto* events = scene().find("EventSystem"))
         if (events->getComponent<engine::SoundSource>()) audioSource = events->id();
 }
 
-void Tableta::CompleteTask() {
+void CompletionTablet::completeTask() {
     if (auto* o = byId(scene(), buttonField)) o->setActive(false);
     if (auto* o = byId(scene(), completedField)) o->setActive(true);
     startRoutine("onCompleteHide", onCompleteHide());
@@ -33,30 +33,30 @@ void Tableta::CompleteTask() {
         sound->playOneShot(completed);
 }
 
-void Tableta::removeOpenTask() {
+void CompletionTablet::removeOpenTask() {
     if (auto* task = scene().find(std::string(TaskNames::openTask))) scene().destroy(*task);
 }
 
-void Tableta::OnHitClose() {
+void CompletionTablet::closeMiniGame() {
     scene().destroy(gameObject());
     removeOpenTask();
 }
 
-engine::Routine Tableta::onCompleteHide() {
-    co_await engine::wait(TasksTunables::tabletShowWait);
-    if (auto* anim = byId(scene(), animationTableta))
+engine::Routine CompletionTablet::onCompleteHide() {
+    co_await engine::wait(TaskTunables::tabletShowWait);
+    if (auto* anim = byId(scene(), hideAnimation))
         if (auto* clips = anim->getComponent<engine::ClipPlayer>())
-            clips->play(std::string(TaskNames::tabletaHide));
+            clips->play(std::string(TaskNames::tabletHideClip));
     if (auto* c = byId(scene(), close)) scene().destroy(*c);
-    co_await engine::wait(TasksTunables::tabletHideWait);
+    co_await engine::wait(TaskTunables::tabletHideWait);
     removeOpenTask();
     // The station whose mini-game opened last; it may be gone if the scene changed under the tablet.
-    if (auto* group = byId(scene(), core::GameData::statics(client()).TareaObject)) {
+    if (auto* group = byId(scene(), core::GameData::statics(client()).openTaskGroup)) {
         auto* active = group->findChild(std::string(TaskNames::active));
         auto* station = active ? active->getComponent<Task>() : nullptr;
         if (station) {
-            if (auto* bar = Progress_bar::of(scene()))
-                bar->CompleteTaskProgress(station->TaskID, station->SUB_ID);
+            if (auto* bar = TaskProgressBar::of(scene()))
+                bar->completeStep(station->taskId, station->subId);
             active->setActive(false);
             if (auto* inactive = group->findChild(std::string(TaskNames::inactive)))
                 inactive->setActive(true);

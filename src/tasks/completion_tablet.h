@@ -8,17 +8,17 @@
 namespace jelly::tasks {
 
 // The completion tablet: confirming shows it done, then it hides, closes the mini-game and counts the step.
-class Tableta : public engine::Component {
+class CompletionTablet : public engine::Component {
   public:
     void start() override;
 
     // Bound to the tablet's confirm button.
-    void CompleteTask();
+    void completeTask();
     // Bound to the tablet's close control: removes the tablet and the open mini-game.
-    void OnHitClose();
+    void closeMiniGame();
 
     std::string completed;
-    engine::ObjectId animationTableta = 0, buttonField = 0, completedField = 0, close = 0;
+    engine::ObjectId hideAnimation = 0, buttonField = 0, completedField = 0, close = 0;
     // The scene's sound source on "EventSystem", when it has one.
     engine::ObjectId audioSource = 0;
 

@@ -26,7 +26,7 @@ void FillBar::update() {
 }
 
 float FillBar::perFrame() const {
-    return TasksTunables::fillBarPerFrame;
+    return TaskTunables::fillBarPerFrame;
 }
 
 float FillBar::maxValue() const {

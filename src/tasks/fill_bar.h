@@ -11,7 +11,7 @@ class FillBar : public engine::Component {
     void start() override;
     void update() override;
 
-    float CurrentValue() const { return currentValue; }
+    float currentFill() const { return currentValue; }
     // Sets the slider and shows its value as a percentage with two decimals (0.425 shows "42.50%").
     void setCurrentValue(float v);
 

@@ -4,12 +4,12 @@
 
 namespace jelly::tasks {
 
-void TabletaEvents::awake() {
-    onMessage("Hide_Complete", [this] { Hide_Complete(); });
+void HideClipEvents::awake() {
+    onMessage("Hide_Complete", [this] { onHideComplete(); });
 }
 
-void TabletaEvents::Hide_Complete() {
-    if (auto* o = hideDestroy ? scene().findById(hideDestroy) : nullptr) scene().destroy(*o);
+void HideClipEvents::onHideComplete() {
+    if (auto* o = hideTarget ? scene().findById(hideTarget) : nullptr) scene().destroy(*o);
 }
 
 }  // namespace jelly::tasks

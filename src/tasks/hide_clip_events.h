@@ -6,13 +6,13 @@
 namespace jelly::tasks {
 
 // Receives the end event of a hide clip and removes the object it was told to.
-class TabletaEvents : public engine::Component {
+class HideClipEvents : public engine::Component {
   public:
     void awake() override;
     // Called by the hide clip's end event.
-    void Hide_Complete();
+    void onHideComplete();
 
-    engine::ObjectId hideDestroy = 0;
+    engine::ObjectId hideTarget = 0;
 };
 
 }  // namespace jelly::tasks

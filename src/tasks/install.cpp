@@ -54,8 +54,8 @@ void installProgressBar(engine::GameObject& bar) {
     clips.addClip({std::string(TaskNames::newTaskComplete), kNewTaskClip, false, {}, {}});
     bar.addComponent<engine::SoundSource>();
 
-    auto& pb = bar.addComponent<Progress_bar>();
-    pb.Fill = fill.id();
+    auto& pb = bar.addComponent<TaskProgressBar>();
+    pb.fillImage = fill.id();
     pb.fillG = fill.id();
     pb.bgG = bg.id();
     pb.topG = top.id();
@@ -65,11 +65,11 @@ void installProgressBar(engine::GameObject& bar) {
 
 void installTaskStation(engine::GameObject& active, int taskId, int subId) {
     auto& station = active.addComponent<Task>(taskId, subId);
-    if (auto* in = active.findChild(std::string(TaskNames::in))) station.IN = in->id();
-    if (auto* out = active.findChild(std::string(TaskNames::out))) station.OUT = out->id();
+    if (auto* in = active.findChild(std::string(TaskNames::in))) station.inMarker = in->id();
+    if (auto* out = active.findChild(std::string(TaskNames::out))) station.outMarker = out->id();
     // The initialiser's countdown lives on its station, so it runs on while the mini-game is closed.
-    if (taskId == TasksTunables::initialiserTaskId)
-        active.addComponent<Inicializador_Counter>(TasksTunables::initialiserTotalTime);
+    if (taskId == TaskTunables::initialiserTaskId)
+        active.addComponent<InitialiserCountdown>(TaskTunables::initialiserTotalTime);
 }
 
 }  // namespace jelly::tasks

@@ -7,16 +7,16 @@
 
 namespace jelly::tasks {
 
-void ProgressBar::start() {
+void LoopingFillBar::start() {
     FillBar::start();
     onProgressComplete.push_back([this] { client().log().info("Progress Complete"); });
 }
 
-float ProgressBar::perFrame() const {
-    return TasksTunables::progressBarPerFrame;
+float LoopingFillBar::perFrame() const {
+    return TaskTunables::progressBarPerFrame;
 }
 
-void ProgressBar::update() {
+void LoopingFillBar::update() {
     float next = currentValue + perFrame();
     const float max = maxValue();
     if (next > max) {

@@ -8,7 +8,7 @@
 namespace jelly::tasks {
 
 // A looping decorative bar: past its maximum it raises its event and starts over from the remainder.
-class ProgressBar : public FillBar {
+class LoopingFillBar : public FillBar {
   public:
     void start() override;
     void update() override;

@@ -5,7 +5,7 @@
 
 namespace jelly::tasks {
 
-void OnTaskActive::start() {
+void MiniGameCamera::start() {
     if (auto* cam = scene().findComponent<engine::Camera>()) renderCamera = cam->gameObject().id();
 }
 

@@ -6,7 +6,7 @@
 namespace jelly::tasks {
 
 // Puts a mini-game's canvas on the game camera when the mini-game opens.
-class OnTaskActive : public engine::Component {
+class MiniGameCamera : public engine::Component {
   public:
     void start() override;
 

@@ -30,7 +30,7 @@ engine::GameObject* byId(engine::Scene& s, engine::ObjectId id) {
 
 void Task::start() {
     if (auto* events = scene().find("EventSystem"))
-        if (auto* data = events->getComponent<core::GameData>()) actionButton = data->Action;
+        if (auto* data = events->getComponent<core::GameData>()) actionButton = data->actionControl;
     setMarkers(false, true);
 }
 
@@ -41,8 +41,8 @@ bool Task::isLocalAvatar(const engine::GameObject& o) const {
 }
 
 void Task::setMarkers(bool in, bool out) {
-    if (auto* o = byId(scene(), IN)) o->setActive(in);
-    if (auto* o = byId(scene(), OUT)) o->setActive(out);
+    if (auto* o = byId(scene(), inMarker)) o->setActive(in);
+    if (auto* o = byId(scene(), outMarker)) o->setActive(out);
 }
 
 void Task::setButton(bool enabled) {
@@ -65,15 +65,15 @@ bool Task::playerDead() const {
 // A repair point with nothing to repair.
 bool Task::repairIdle() const {
     const auto& s = core::GameData::statics(client());
-    return (TaskID == SpecialTaskIds::ElectricityRepair && !s.ElectricityFailing) ||
-           (TaskID == SpecialTaskIds::TeleportRepair && !s.TPFailing);
+    return (taskId == SpecialTaskIds::ElectricityRepair && !s.electricityFailing) ||
+           (taskId == SpecialTaskIds::TeleportRepair && !s.teleportFailing);
 }
 
 void Task::onTriggerEnter(engine::Collider& other) {
     auto& avatar = other.gameObject();
     if (!isLocalAvatar(avatar)) return;
     const int state = core::GameData::statics(client()).gameState;
-    if (TaskID == SpecialTaskIds::PreRound) {
+    if (taskId == SpecialTaskIds::PreRound) {
         if (state != core::GameStates::Waiting) return;
         setButton(true);
         playerClose = true;
@@ -86,7 +86,7 @@ void Task::onTriggerEnter(engine::Collider& other) {
     playerClose = true;
     setMarkers(true, false);
     const bool repair =
-        TaskID == SpecialTaskIds::ElectricityRepair || TaskID == SpecialTaskIds::TeleportRepair;
+        taskId == SpecialTaskIds::ElectricityRepair || taskId == SpecialTaskIds::TeleportRepair;
     if (repair && (repairIdle() || playerDead())) {
         player = 0;
         setButton(false);
@@ -104,9 +104,9 @@ void Task::onTriggerExit(engine::Collider& other) {
     if (repairIdle()) setMarkers(false, false);
 }
 
-bool Task::isAnyUIDisabled() const {
+bool Task::anyScreenOpen() const {
     using core::ScreenTags;
-    for (auto tag : {ScreenTags::UINOTDESTROYABLE, ScreenTags::Task, ScreenTags::Kill, ScreenTags::Vote_UI,
+    for (auto tag : {ScreenTags::KeptScreen, ScreenTags::Task, ScreenTags::Kill, ScreenTags::VoteConfirmScreen,
                      ScreenTags::Chat})
         if (core::ScreenGuards::isOpen(scene(), tag)) return true;
     return false;
@@ -121,43 +121,43 @@ bool Task::triggered() const {
 
 void Task::update() {
     const int state = core::GameData::statics(client()).gameState;
-    if (TaskID == SpecialTaskIds::PreRound && playerClose && buttonEnabled() &&
+    if (taskId == SpecialTaskIds::PreRound && playerClose && buttonEnabled() &&
         state != core::GameStates::Waiting) {
-        auto* in = byId(scene(), IN);
+        auto* in = byId(scene(), inMarker);
         if (!in || in->activeSelf()) {
             setButton(false);
             playerClose = false;
             setMarkers(false, true);
         }
     }
-    if (!triggered() || !playerClose || isAnyUIDisabled()) return;
+    if (!triggered() || !playerClose || anyScreenOpen()) return;
     if (!(state == core::GameStates::Playing ||
-          (state == core::GameStates::Waiting && TaskID == SpecialTaskIds::PreRound)))
+          (state == core::GameStates::Waiting && taskId == SpecialTaskIds::PreRound)))
         return;
     const bool repair =
-        TaskID == SpecialTaskIds::ElectricityRepair || TaskID == SpecialTaskIds::TeleportRepair;
+        taskId == SpecialTaskIds::ElectricityRepair || taskId == SpecialTaskIds::TeleportRepair;
     if (repair && playerDead() && state == core::GameStates::Playing) return;
     open();
 }
 
 void Task::open() {
-    if (auto* group = gameObject().parent()) core::GameData::SetTask(scene(), *group);
-    const std::string name = client().state().get<core::TaskIDs>().templateFor(TaskID);
+    if (auto* group = gameObject().parent()) core::GameData::setTask(scene(), *group);
+    const std::string name = client().state().get<core::TaskTemplatesById>().templateFor(taskId);
     auto* game = name.empty() ? nullptr : scene().instantiate(name);
     if (!game) {
-        client().log().warning("No mini-game template for task id " + std::to_string(TaskID));
+        client().log().warning("No mini-game template for task id " + std::to_string(taskId));
         return;
     }
     game->setName(std::string(TaskNames::openTask));
     // The initialiser gets the station's counter, which keeps running while its mini-game is closed.
-    if (TaskID == TasksTunables::initialiserTaskId)
-        if (auto* master = game->getComponent<Inicializador_Master>()) {
-            master->inicializador_Counter = gameObject().getComponent<Inicializador_Counter>();
-            master->Open();
+    if (taskId == TaskTunables::initialiserTaskId)
+        if (auto* master = game->getComponent<InitialiserGame>()) {
+            master->stationCounter = gameObject().getComponent<InitialiserCountdown>();
+            master->onOpen();
         }
-    if (TaskID == SpecialTaskIds::SecurityCameras) {
+    if (taskId == SpecialTaskIds::SecurityCameras) {
         if (auto* data = core::GameData::statics(client()).gameData) data->isLocalWatching = true;
-        if (auto* bar = Progress_bar::of(scene())) bar->CallRPCWatchCam(true);
+        if (auto* bar = TaskProgressBar::of(scene())) bar->callWatchingCam(true);
     }
 }
 

@@ -9,7 +9,7 @@ namespace jelly::tasks {
 // with the action button or on releasing E, when no other screen is open and the round allows it.
 class Task : public engine::Component {
   public:
-    Task(int taskId, int subId) : TaskID(taskId), SUB_ID(subId) {}
+    Task(int task, int station) : taskId(task), subId(station) {}
 
     void start() override;
     void update() override;
@@ -17,16 +17,16 @@ class Task : public engine::Component {
     void onTriggerExit(engine::Collider& other) override;
 
     // What the station opens (also the key of its mini-game template) and its number within its task.
-    int TaskID;
-    int SUB_ID;
-    engine::ObjectId IN = 0, OUT = 0, actionButton = 0;
+    int taskId;
+    int subId;
+    engine::ObjectId inMarker = 0, outMarker = 0, actionButton = 0;
     // The local avatar while it stands in the area.
     engine::ObjectId player = 0;
     bool playerClose = false;
 
   private:
     bool isLocalAvatar(const engine::GameObject& o) const;
-    bool isAnyUIDisabled() const;
+    bool anyScreenOpen() const;
     bool playerDead() const;
     bool triggered() const;
     void open();

@@ -32,12 +32,12 @@ void TaskList::start() {
 }
 
 std::string TaskList::compose(engine::Scene& scene, bool spanish) {
-    auto* bar = Progress_bar::of(scene);
+    auto* bar = TaskProgressBar::of(scene);
     if (!bar || bar->tasks.empty()) return {};
     std::string out = spanish ? "<b>TAREAS</b>" : "<b>TASKS</b>";
     for (const auto& [id, steps] : bar->tasks) {
-        auto entry = bar->AllJobsQUICKListado.find(id);
-        if (entry == bar->AllJobsQUICKListado.end()) continue;
+        auto entry = bar->allTasks.find(id);
+        if (entry == bar->allTasks.end()) continue;
         const std::string& name = entry->second.second;
         const int done = std::min(stepsDone(scene, name), steps);
         std::string line = name + "  " + std::to_string(done) + "/" + std::to_string(steps);
@@ -61,7 +61,7 @@ engine::Routine TaskList::refresh() {
             if (auto* rect = o->getComponent<engine::RectTransform>())
                 rect->sizeDelta.y = height + 2 * margin;
         }
-        co_await engine::wait(TasksTunables::taskListRefresh);
+        co_await engine::wait(TaskTunables::taskListRefresh);
     }
 }
 

@@ -12,17 +12,17 @@ bool TaskMiniGame::isNotComplete(const engine::Scene& scene) {
     return !scene.anyWithTag(std::string(TaskNames::tabletTag));
 }
 
-void TaskMiniGame::CompleteTask() {
+void TaskMiniGame::completeTask() {
     if (!isNotComplete(scene())) return;
     disableControls();
     if (auto* sound = gameObject().getComponent<engine::SoundSource>()) sound->playOneShot(completed);
     if (auto* c = close ? scene().findById(close) : nullptr) scene().destroy(*c);
     const auto at = gameObject().position();
-    if (!scene().instantiate(tablet, {at.x, at.y, TasksTunables::tabletZ}))
+    if (!scene().instantiate(tablet, {at.x, at.y, TaskTunables::tabletZ}))
         client().log().warning("No tablet template \"" + tablet + "\"");
 }
 
-void TaskMiniGame::OnHitClose() {
+void TaskMiniGame::closeMiniGame() {
     scene().destroy(gameObject());
 }
 

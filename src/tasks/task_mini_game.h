@@ -14,9 +14,9 @@ class TaskMiniGame : public engine::Component {
     static bool isNotComplete(const engine::Scene& scene);
 
     // Finishes the mini-game once: its own steps, then the tablet over it.
-    virtual void CompleteTask();
+    virtual void completeTask();
     // Bound to the close control: removes the mini-game.
-    virtual void OnHitClose();
+    virtual void closeMiniGame();
 
     // Template of the completion tablet, the close control and the sound of completion.
     std::string tablet;

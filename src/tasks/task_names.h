@@ -18,7 +18,7 @@ struct TaskNames {
     // Screen controls, pressed by name.
     static constexpr std::string_view closeControl = "TaskClose";
     static constexpr std::string_view tabletConfirm = "TabletConfirm";
-    static constexpr std::string_view tabletClose = "TabletClose";
+    static constexpr std::string_view confirmationClose = "TabletClose";
     static constexpr std::string_view cablePrefix = "Cable";  // "Cable1" .. "Cable4"
     // The initialiser's and the code panels' controls and the texts they show.
     static constexpr std::string_view initialiserPower = "InitPower";
@@ -43,12 +43,12 @@ struct TaskNames {
     static constexpr std::string_view playerTag = "Player";
     // Progress bar parts and templates.
     static constexpr std::string_view separatorTemplate = "ProgressSeparator";
-    static constexpr std::string_view mapaBg = "MAPA_BG";
+    static constexpr std::string_view minimapBackground = "MAPA_BG";
     static constexpr std::string_view fill = "Fill";
     // Clips and the operations their events call.
     static constexpr std::string_view showProgressBar = "Show_progress_bar";
     static constexpr std::string_view newTaskComplete = "New_Task_Complete";
-    static constexpr std::string_view tabletaHide = "Tableta_hide";
+    static constexpr std::string_view tabletHideClip = "Tableta_hide";
     static constexpr std::string_view onShowMessage = "OnShow";
     // Operations of the round end, reached by name on its object.
     static constexpr std::string_view winRound = "WIN_ROUND";

@@ -51,24 +51,24 @@ const std::int32_t* intArg(const ValueArray& args, size_t i) {
 
 }  // namespace
 
-Progress_bar::Progress_bar() {
+TaskProgressBar::TaskProgressBar() {
     for (const auto& t : core::kTaskCatalogue) {
-        AllJobsQUICKListado[t.id] = {t.steps, std::string(t.name)};
-        (t.quick ? TareasQUICKListado : TareasNORMALListado).push_back({t.id, t.steps, std::string(t.name)});
+        allTasks[t.id] = {t.steps, std::string(t.name)};
+        (t.quick ? quickTasks : normalTasks).push_back({t.id, t.steps, std::string(t.name)});
     }
 }
 
-void Progress_bar::awake() {
-    onMessage(std::string(TaskNames::onShowMessage), [this] { OnShow(); });
+void TaskProgressBar::awake() {
+    onMessage(std::string(TaskNames::onShowMessage), [this] { onShow(); });
     // A completed step announced by broadcast counts like one announced by the bar's own call.
     registrations_.push_back(core::EventRouter::of(client()).on(
-        protocol::BYTES::GET_TASK_COMPLETE, [this](const ValueArray&, std::int32_t) { AddFill(true); }));
+        protocol::EventCode::kTaskStepDone, [this](const ValueArray&, std::int32_t) { addFill(true); }));
     // A leaver's steps leave the room's count, and the bar is drawn again for the players still in.
     registrations_.push_back(
         core::MatchEvents::of(client()).playerLeftPlay.subscribe([this](const core::PlayerLeftPlay& e) {
-            UpdateSeparators();
-            reduce_tasks(tasksOfPlayer(e.actor));
-            AddFill(false);
+            updateSeparators();
+            reduceStepTotal(tasksOfPlayer(e.actor));
+            addFill(false);
         }));
     auto* v = view();
     if (!v) {
@@ -80,18 +80,18 @@ void Progress_bar::awake() {
     router.onCall(client(), *v, "receive_tasks", [this](const ValueArray& args, std::int32_t) {
         const auto* total = intArg(args, 0);
         const auto* player = intArg(args, 1);
-        if (!total || !player || *total < 0 || *total > TasksTunables::maxStepsPerPlayer) {
+        if (!total || !player || *total < 0 || *total > TaskTunables::maxStepsPerPlayer) {
             client().log().warning("receive_tasks dropped: malformed arguments");
             return;
         }
-        receive_tasks(*total, *player);
+        receiveStepTotal(*total, *player);
     });
     v->onCall("_CompleteTaskProgress",
-              [this](const ValueArray&, std::int32_t sender) { _CompleteTaskProgress(sender); });
+              [this](const ValueArray&, std::int32_t sender) { countStep(sender); });
     router.onCall(client(), *v, "WinByProgressBar",
-                  [this](const ValueArray&, std::int32_t) { WinByProgressBar(); });
+                  [this](const ValueArray&, std::int32_t) { winByProgressBar(); });
     router.onCall(client(), *v, "LoseByProgressBar",
-                  [this](const ValueArray&, std::int32_t) { LoseByProgressBar(); });
+                  [this](const ValueArray&, std::int32_t) { loseByProgressBar(); });
     v->onCall("WatchingCam", [this](const ValueArray& args, std::int32_t sender) {
         const bool* watching = args.empty() ? nullptr : args[0].get<bool>();
         if (!watching) {
@@ -99,35 +99,35 @@ void Progress_bar::awake() {
             return;
         }
         core::MatchEvents::of(client()).watchingChanged.emit({sender, *watching});
-        WatchingCam(*watching);
+        watchingCam(*watching);
     });
 }
 
-void Progress_bar::onDestroy() {
+void TaskProgressBar::onDestroy() {
     registrations_.clear();
 }
 
-Progress_bar* Progress_bar::of(engine::Scene& scene) {
+TaskProgressBar* TaskProgressBar::of(engine::Scene& scene) {
     auto& s = core::GameData::statics(scene.client());
     if (auto* o = s.progressBar ? scene.findById(s.progressBar) : nullptr)
-        if (auto* bar = o->getComponent<Progress_bar>()) return bar;
-    return scene.findComponent<Progress_bar>();
+        if (auto* bar = o->getComponent<TaskProgressBar>()) return bar;
+    return scene.findComponent<TaskProgressBar>();
 }
 
-session::NetworkView* Progress_bar::view() const {
+session::NetworkView* TaskProgressBar::view() const {
     return gameObject().getComponent<session::NetworkView>();
 }
 
-core::GameData* Progress_bar::gameData() const {
+core::GameData* TaskProgressBar::gameData() const {
     return core::GameData::statics(client()).gameData;
 }
 
-bool Progress_bar::isHost() const {
+bool TaskProgressBar::isHost() const {
     auto* v = view();
     return !v || !v->session() || v->session()->network().isHost();
 }
 
-bool Progress_bar::localIsDeserter() const {
+bool TaskProgressBar::localIsDeserter() const {
     auto* v = view();
     if (!v || !v->session()) return false;
     const auto* me = v->session()->network().localPlayer();
@@ -136,44 +136,44 @@ bool Progress_bar::localIsDeserter() const {
     return role && !core::isInnocentSide(*role);
 }
 
-engine::GameObject* Progress_bar::mapaBg() const {
-    if (MAPA_BG) return scene().findById(MAPA_BG);
+engine::GameObject* TaskProgressBar::minimapBackground() const {
+    if (minimapBg) return scene().findById(minimapBg);
     // The minimap may be built after the bar; it is found once, active or not.
     for (auto* o : scene().objects())
-        if (o->name() == TaskNames::mapaBg && !o->isBeingDestroyed()) return o;
+        if (o->name() == TaskNames::minimapBackground && !o->isBeingDestroyed()) return o;
     return nullptr;
 }
 
-void Progress_bar::playClip(std::string_view clip) {
+void TaskProgressBar::playClip(std::string_view clip) {
     if (auto* clips = gameObject().getComponent<engine::ClipPlayer>())
         if (clips->hasClip(std::string(clip))) clips->play(std::string(clip));
 }
 
-void Progress_bar::OnShow() {
+void TaskProgressBar::onShow() {
     if (initialized) return;
     initialized = true;
     if (auto* gd = gameData())
-        if (auto* mini = gd->MINIMAP ? scene().findById(gd->MINIMAP) : nullptr) mini->setActive(true);
+        if (auto* mini = gd->minimapScreen ? scene().findById(gd->minimapScreen) : nullptr) mini->setActive(true);
     tasks.clear();
-    TareasQUICKListadoREMOVABLE = TareasQUICKListado;
-    TareasNORMALListadoREMOVABLE = TareasNORMALListado;
+    quickTasksLeft = quickTasks;
+    normalTasksLeft = normalTasks;
     initializeBar();
 }
 
-void Progress_bar::initializeBar() {
-    UpdateSeparators();
-    GetMyTasks();
+void TaskProgressBar::initializeBar() {
+    updateSeparators();
+    drawMyTasks();
 }
 
-void Progress_bar::UpdateSeparators() {
-    invoke("CallUpdateSeparators", TasksTunables::separatorDelay, [this] { CallUpdateSeparators(); });
+void TaskProgressBar::updateSeparators() {
+    invoke("CallUpdateSeparators", TaskTunables::separatorDelay, [this] { layOutSeparators(); });
 }
 
-void Progress_bar::draw(std::vector<Entry>& list, size_t wanted) {
+void TaskProgressBar::draw(std::vector<Entry>& list, size_t wanted) {
     // A list emptied by a room rule beyond its size would never finish the draw; stop there instead.
     while (tasks.size() < wanted && !list.empty()) {
         for (auto it = list.begin(); it != list.end(); ++it) {
-            if (client().random().range(0, TasksTunables::drawFaces) != TasksTunables::drawHit) continue;
+            if (client().random().range(0, TaskTunables::drawFaces) != TaskTunables::drawHit) continue;
             tasks[it->id] = it->steps;
             myTasks += it->steps;
             list.erase(it);
@@ -182,25 +182,25 @@ void Progress_bar::draw(std::vector<Entry>& list, size_t wanted) {
     }
 }
 
-void Progress_bar::GetMyTasks() {
+void TaskProgressBar::drawMyTasks() {
     if (localIsDeserter()) return;
-    const auto& rules = client().state().get<core::customData>();
+    const auto& rules = client().state().get<core::RoomRuleValues>();
     const int complex = std::max(0, rules.whole("complex"));
     const int normal = std::max(0, rules.whole("normal"));
-    draw(TareasNORMALListadoREMOVABLE, static_cast<size_t>(complex));
-    draw(TareasQUICKListadoREMOVABLE, static_cast<size_t>(complex) + static_cast<size_t>(normal));
+    draw(normalTasksLeft, static_cast<size_t>(complex));
+    draw(quickTasksLeft, static_cast<size_t>(complex) + static_cast<size_t>(normal));
     std::int32_t me = 0;
     if (auto* v = view(); v && v->session()) me = v->session()->network().localActor();
     if (auto* v = view())
         v->rpc("receive_tasks", CallTarget::AllKept, {Value(std::int32_t{myTasks}), Value(me)});
     else
-        receive_tasks(myTasks, me);
+        receiveStepTotal(myTasks, me);
     if (myTasks > 0) core::MatchEvents::of(client()).tasksDrawn.emit({me, myTasks});
-    ShowTaskInMini();
+    showTasksOnMinimap();
 }
 
-void Progress_bar::ShowTaskInMini() {
-    auto* bg = mapaBg();
+void TaskProgressBar::showTasksOnMinimap() {
+    auto* bg = minimapBackground();
     for (const auto& [id, steps] : tasks) {
         if (bg)
             if (auto* group = directChild(*bg, std::to_string(id))) {
@@ -208,8 +208,8 @@ void Progress_bar::ShowTaskInMini() {
                 for (int sub = 1; sub <= steps; ++sub)
                     setActive(directChild(*group, std::to_string(sub)), true);
             }
-        auto entry = AllJobsQUICKListado.find(id);
-        if (entry == AllJobsQUICKListado.end()) continue;
+        auto entry = allTasks.find(id);
+        if (entry == allTasks.end()) continue;
         for (auto* station : scene().findAllWithTag(entry->second.second)) {
             setActive(directChild(*station, std::string(TaskNames::inactive)), false);
             setActive(directChild(*station, std::string(TaskNames::active)), true);
@@ -217,7 +217,7 @@ void Progress_bar::ShowTaskInMini() {
     }
 }
 
-void Progress_bar::receive_tasks(int total, int playerNumber) {
+void TaskProgressBar::receiveStepTotal(int total, int playerNumber) {
     if (playerNumber != -1) {
         announced_[playerNumber] = total;
         storeOnAvatar(total, playerNumber);
@@ -225,7 +225,7 @@ void Progress_bar::receive_tasks(int total, int playerNumber) {
     if (auto* gd = gameData()) gd->totalTasks += total;
 }
 
-void Progress_bar::storeOnAvatar(int total, int playerNumber) {
+void TaskProgressBar::storeOnAvatar(int total, int playerNumber) {
     auto* v = view();
     if (!v || !v->session()) return;
     auto& session = *v->session();
@@ -237,28 +237,28 @@ void Progress_bar::storeOnAvatar(int total, int playerNumber) {
     }
 }
 
-int Progress_bar::tasksOfPlayer(std::int32_t playerNumber) const {
+int TaskProgressBar::tasksOfPlayer(std::int32_t playerNumber) const {
     auto it = announced_.find(playerNumber);
     return it == announced_.end() ? 0 : it->second;
 }
 
-void Progress_bar::reduce_tasks(int total) {
+void TaskProgressBar::reduceStepTotal(int total) {
     if (auto* gd = gameData()) gd->totalTasks -= total;
     startCalculate();
 }
 
-void Progress_bar::CompleteTaskProgress(int TaskID, int SubID) {
-    ownSteps_.push_back(TaskID);
+void TaskProgressBar::completeStep(int taskId, int SubID) {
+    ownSteps_.push_back(taskId);
     if (auto* v = view())
         v->rpc("_CompleteTaskProgress", CallTarget::AllKept);
     else
-        _CompleteTaskProgress(-1);
-    if (auto* bg = mapaBg())
-        if (auto* group = directChild(*bg, std::to_string(TaskID)))
+        countStep(-1);
+    if (auto* bg = minimapBackground())
+        if (auto* group = directChild(*bg, std::to_string(taskId)))
             setActive(directChild(*group, std::to_string(SubID)), false);
 }
 
-void Progress_bar::_CompleteTaskProgress(std::int32_t by) {
+void TaskProgressBar::countStep(std::int32_t by) {
     playClip(TaskNames::newTaskComplete);
     // The call of an own completion comes back in the order they were sent: it names that step's task.
     int task = 0;
@@ -270,54 +270,54 @@ void Progress_bar::_CompleteTaskProgress(std::int32_t by) {
         ownSteps_.pop_front();
     }
     const bool counted = initialized;
-    AddFill(true);
+    addFill(true);
     auto* gd = gameData();
     if (counted && gd)
         core::MatchEvents::of(client()).stepCompleted.emit(
-            {by, gd->TotalTaskCompleted, gd->totalTasks, task});
+            {by, gd->totalTasksCompleted, gd->totalTasks, task});
 }
 
-void Progress_bar::AddFill(bool add) {
+void TaskProgressBar::addFill(bool add) {
     if (!initialized) return;
     if (add) {
         if (auto* sound = gameObject().getComponent<engine::SoundSource>())
             sound->playOneShot(energyAddSound);
-        if (auto* gd = gameData()) ++gd->TotalTaskCompleted;
+        if (auto* gd = gameData()) ++gd->totalTasksCompleted;
     }
     startCalculate();
 }
 
-void Progress_bar::startCalculate() {
-    startRoutine(CalculateProgress());
+void TaskProgressBar::startCalculate() {
+    startRoutine(calculateProgress());
 }
 
-void Progress_bar::showFill() {
-    if (auto* f = Fill ? scene().findById(Fill) : nullptr)
+void TaskProgressBar::showFill() {
+    if (auto* f = fillImage ? scene().findById(fillImage) : nullptr)
         if (auto* image = f->getComponent<engine::Image>()) image->fillAmount = fillAmount;
 }
 
-engine::Routine Progress_bar::CalculateProgress() {
+engine::Routine TaskProgressBar::calculateProgress() {
     auto* gd = gameData();
     if (gd && gd->totalTasks > 0) {
-        const float target = static_cast<float>(gd->TotalTaskCompleted) / static_cast<float>(gd->totalTasks);
+        const float target = static_cast<float>(gd->totalTasksCompleted) / static_cast<float>(gd->totalTasks);
         while (fillAmount < target) {
-            fillAmount += TasksTunables::fillStep;
+            fillAmount += TaskTunables::fillStep;
             showFill();
-            co_await engine::wait(TasksTunables::fillStepWait);
+            co_await engine::wait(TaskTunables::fillStepWait);
         }
         fillAmount = target;
         showFill();
     }
-    if (fillAmount >= TasksTunables::winFill && isHost()) {
+    if (fillAmount >= TaskTunables::winFill && isHost()) {
         if (auto* ending = winLose()) ending->decidedBy("tasks");
         if (auto* v = view())
             v->rpc("WinByProgressBar", CallTarget::All);
         else
-            WinByProgressBar();
+            winByProgressBar();
     }
 }
 
-void Progress_bar::CallUpdateSeparators() {
+void TaskProgressBar::layOutSeparators() {
     auto* holder = separators ? scene().findById(separators) : nullptr;
     if (!holder) return;
     for (auto* c : holder->children()) scene().destroy(*c);
@@ -344,44 +344,44 @@ void Progress_bar::CallUpdateSeparators() {
     }
 }
 
-void Progress_bar::CallWin() {
+void TaskProgressBar::callWin() {
     if (auto* v = view())
         v->rpc("WinByProgressBar", CallTarget::All);
     else
-        WinByProgressBar();
+        winByProgressBar();
 }
 
-void Progress_bar::CallLose() {
+void TaskProgressBar::callLose() {
     if (auto* v = view())
         v->rpc("LoseByProgressBar", CallTarget::All);
     else
-        LoseByProgressBar();
+        loseByProgressBar();
 }
 
-core::WIN_LOSE* Progress_bar::winLose() const {
-    auto id = core::GameData::statics(client()).win_lose;
+core::RoundEnd* TaskProgressBar::winLose() const {
+    auto id = core::GameData::statics(client()).roundEndObject;
     auto* o = id ? scene().findById(id) : nullptr;
-    return o ? o->getComponent<core::WIN_LOSE>() : nullptr;
+    return o ? o->getComponent<core::RoundEnd>() : nullptr;
 }
 
-void Progress_bar::WinByProgressBar() {
-    auto id = core::GameData::statics(client()).win_lose;
+void TaskProgressBar::winByProgressBar() {
+    auto id = core::GameData::statics(client()).roundEndObject;
     if (auto* o = id ? scene().findById(id) : nullptr) o->sendMessage(std::string(TaskNames::winRound));
 }
 
-void Progress_bar::LoseByProgressBar() {
-    auto id = core::GameData::statics(client()).win_lose;
+void TaskProgressBar::loseByProgressBar() {
+    auto id = core::GameData::statics(client()).roundEndObject;
     if (auto* o = id ? scene().findById(id) : nullptr) o->sendMessage(std::string(TaskNames::loseRound));
 }
 
-void Progress_bar::CallRPCWatchCam(bool watching) {
+void TaskProgressBar::callWatchingCam(bool watching) {
     if (auto* v = view())
         v->rpc("WatchingCam", CallTarget::All, {Value(watching)});
     else
-        WatchingCam(watching);
+        watchingCam(watching);
 }
 
-void Progress_bar::WatchingCam(bool watching) {
+void TaskProgressBar::watchingCam(bool watching) {
     auto* gd = gameData();
     if (!gd) return;
     if (watching) {
@@ -390,18 +390,18 @@ void Progress_bar::WatchingCam(bool watching) {
     }
     if (gd->isLocalWatching) {
         gd->isGlobalWatching = true;
-        CallRPCWatchCam(true);
+        callWatchingCam(true);
     } else {
         gd->isGlobalWatching = false;
     }
 }
 
-void Progress_bar::ReloadGameCall() {
-    auto id = core::GameData::statics(client()).win_lose;
+void TaskProgressBar::requestReload() {
+    auto id = core::GameData::statics(client()).roundEndObject;
     if (auto* o = id ? scene().findById(id) : nullptr) o->sendMessage(std::string(TaskNames::reloadGame));
 }
 
-void Progress_bar::hideItemsInProgressBar(bool flag) {
+void TaskProgressBar::setBarVisible(bool flag) {
     for (auto id : {bgG, fillG, topG, separatorsG})
         if (auto* o = id ? scene().findById(id) : nullptr) o->setActive(flag);
 }

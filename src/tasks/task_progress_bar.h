@@ -14,7 +14,7 @@
 
 namespace jelly::core {
 class GameData;
-class WIN_LOSE;
+class RoundEnd;
 }  // namespace jelly::core
 namespace jelly::session {
 class NetworkView;
@@ -24,7 +24,7 @@ namespace jelly::tasks {
 
 // The innocents' shared task bar on the networked object with id 3: draws this client's tasks, counts every
 // completed station in the room, declares the win at 95 % on the host and carries the round-ending calls.
-class Progress_bar : public engine::Component {
+class TaskProgressBar : public engine::Component {
   public:
     // A task as the lists hold it: id, step count and name (the tag of its station groups).
     struct Entry {
@@ -33,51 +33,51 @@ class Progress_bar : public engine::Component {
         std::string name;
     };
 
-    Progress_bar();
+    TaskProgressBar();
 
     void awake() override;
     void onDestroy() override;
 
     // The scene's bar; nullptr when the scene has none.
-    static Progress_bar* of(engine::Scene& scene);
+    static TaskProgressBar* of(engine::Scene& scene);
 
     // Shows the bar once per scene: hands out this client's tasks and starts the separators.
-    void OnShow();
+    void onShow();
     void initializeBar();
     // Draws this client's tasks, announces their step total and switches their stations on.
-    void GetMyTasks();
-    void ShowTaskInMini();
+    void drawMyTasks();
+    void showTasksOnMinimap();
     // A station was completed on this client: one common step, and this client's marker of it goes.
-    void CompleteTaskProgress(int TaskID, int SubID);
+    void completeStep(int taskId, int SubID);
     // One step counted on this client; `by` is the player whose step it was (-1 without a network).
-    void _CompleteTaskProgress(std::int32_t by);
+    void countStep(std::int32_t by);
     // Counts one step when add is true; in both cases recomputes the fill.
-    void AddFill(bool add);
+    void addFill(bool add);
     // A leaver's step total leaves the room's count.
-    void reduce_tasks(int total);
-    void receive_tasks(int total, int playerNumber);
-    void UpdateSeparators();
-    void CallUpdateSeparators();
-    void CallWin();
-    void CallLose();
-    void WinByProgressBar();
-    void LoseByProgressBar();
-    void CallRPCWatchCam(bool watching);
-    void WatchingCam(bool watching);
-    void ReloadGameCall();
-    void _ReloadGame() { ReloadGameCall(); }
-    void hideItemsInProgressBar(bool flag);
-    void InitTeams() {}
+    void reduceStepTotal(int total);
+    void receiveStepTotal(int total, int playerNumber);
+    void updateSeparators();
+    void layOutSeparators();
+    void callWin();
+    void callLose();
+    void winByProgressBar();
+    void loseByProgressBar();
+    void callWatchingCam(bool watching);
+    void watchingCam(bool watching);
+    void requestReload();
+    void onReloadGame() { requestReload(); }
+    void setBarVisible(bool flag);
+    void initTeams() {}
 
     // The step total a player announced (0 when none); the match manager takes it from a leaver.
     int tasksOfPlayer(std::int32_t playerNumber) const;
 
     // Catalogue and lists, in stored order.
-    std::map<int, std::pair<int, std::string>> AllJobsQUICKListado;
-    std::vector<Entry> TareasQUICKListado;
-    std::vector<Entry> TareasNORMALListado;
-    std::vector<Entry> TareasQUICKListadoREMOVABLE;
-    std::vector<Entry> TareasNORMALListadoREMOVABLE;
+    std::map<int, std::pair<int, std::string>> allTasks;
+    std::vector<Entry> quickTasks;
+    std::vector<Entry> normalTasks;
+    std::vector<Entry> quickTasksLeft;
+    std::vector<Entry> normalTasksLeft;
     // This client's drawn tasks (id to steps) and their step sum.
     std::map<int, int> tasks;
     int myTasks = 0;
@@ -85,12 +85,12 @@ class Progress_bar : public engine::Component {
     bool initialized = false;
 
     // Scene parts (set by the installer); 0 for a part the bar does without.
-    engine::ObjectId Fill = 0, separators = 0, bgG = 0, fillG = 0, topG = 0, separatorsG = 0, MAPA_BG = 0;
+    engine::ObjectId fillImage = 0, separators = 0, bgG = 0, fillG = 0, topG = 0, separatorsG = 0, minimapBg = 0;
     std::string separatorPrefab{"ProgressSeparator"};
     std::string energyAddSound{"energy_add"};
 
   private:
-    engine::Routine CalculateProgress();
+    engine::Routine calculateProgress();
     void startCalculate();
     void showFill();
     void draw(std::vector<Entry>& list, size_t wanted);
@@ -98,10 +98,10 @@ class Progress_bar : public engine::Component {
     session::NetworkView* view() const;
     bool isHost() const;
     bool localIsDeserter() const;
-    engine::GameObject* mapaBg() const;
+    engine::GameObject* minimapBackground() const;
     void playClip(std::string_view clip);
     void storeOnAvatar(int total, int playerNumber);
-    core::WIN_LOSE* winLose() const;
+    core::RoundEnd* winLose() const;
 
     std::map<std::int32_t, int> announced_;
     // Task ids of this client's own completions whose call has not come back yet, oldest first.

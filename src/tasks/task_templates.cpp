@@ -60,7 +60,7 @@ PlainStationScreen TaskTemplates::buildPlain(Scene& s, GameObject* parent, int t
     game.completed = std::string(TaskNames::completedSound);
     root.addComponent<engine::SoundSource>();
     auto& close = TaskScreens::closeControl(ui, win, TaskNames::closeControl);
-    close.addListener([&game] { game.OnHitClose(); });
+    close.addListener([&game] { game.closeMiniGame(); });
     game.close = ids.close = close.gameObject().id();
     ids.hint =
         ui.text(&win, "Hint", engine::at({0, 0}, {680, 40}), "Nothing to do here right now.", Size::hint)
@@ -82,14 +82,14 @@ engine::TemplateRegistry::Builder make() {
 constexpr MiniGame kMiniGames[] = {
     {1, &make<&CrowbarTemplate::build>},  // "Ajustar"
     {2, &make<&CableTemplate::build>},    // "Cables"
-    {3, &make<&InicializadorTemplate::build>},
+    {3, &make<&InitialiserTemplate::build>},
     {4, &make<&CodePanelTemplates::buildPassword>},
     {5, &make<&CodePanelTemplates::buildNumbers>},
     {6, &make<&StabiliserTemplate::build>},       // "Estabilizador"
     {7, &make<&MicrobeTemplate::build>},          // "Lab"
     {8, &make<&CodePanelTemplates::buildClock>},  // "Oxigeno" is the clock panel.
     // The two repair points: the fuse box and the dirty teleport panel.
-    {core::SpecialTaskIds::ElectricityRepair, &make<&FusilTemplate::build>},
+    {core::SpecialTaskIds::ElectricityRepair, &make<&FuseBoxTemplate::build>},
     {core::SpecialTaskIds::TeleportRepair, &make<&CleanTemplate::build>},
 };
 
@@ -120,14 +120,14 @@ TabletScreen TaskTemplates::buildTablet(Scene& s, GameObject* parent) {
     const engine::ScreenBuilder ui(s);
     auto& root = ui.screen(parent, TaskNames::tabletTag, kTabletOrder);
     root.setTag(std::string(TaskNames::tabletTag));
-    auto& tablet = root.addComponent<Tableta>();
+    auto& tablet = root.addComponent<CompletionTablet>();
     tablet.completed = std::string(TaskNames::completedSound);
     root.addComponent<engine::SoundSource>();
     auto& clips = root.addComponent<engine::ClipPlayer>();
     clips.addClip(
-        {std::string(TaskNames::tabletaHide), TasksTunables::tabletHideWait, false, {}, "Hide_Complete"});
-    root.addComponent<TabletaEvents>();
-    tablet.animationTableta = root.id();
+        {std::string(TaskNames::tabletHideClip), TaskTunables::tabletHideWait, false, {}, "Hide_Complete"});
+    root.addComponent<HideClipEvents>();
+    tablet.hideAnimation = root.id();
 
     auto& body = ui.panel(&root, "TabletBody", engine::at({0, 0}, {520, 340}), Theme::window);
     ui.panel(&body, "Screen", engine::at({0, 20}, {480, 230}), Theme::inset);
@@ -135,12 +135,12 @@ TabletScreen TaskTemplates::buildTablet(Scene& s, GameObject* parent) {
     ui.text(&buttonField, "Ask", engine::at({0, 50}, {440, 50}), "Send the result?", Size::body);
     auto& confirm = ui.button(&buttonField, TaskNames::tabletConfirm, engine::at({0, -40}, {240, 80}), "SEND",
                               Size::control, Theme::accent);
-    confirm.addListener([&tablet] { tablet.CompleteTask(); });
+    confirm.addListener([&tablet] { tablet.completeTask(); });
     auto& completedField = ui.panel(&body, "CompletedField", engine::at({0, 20}, {480, 230}), Theme::inset);
     ui.boldText(&completedField, "Done", engine::at({0, 0}, {440, 60}), "TASK COMPLETED", Size::subtitle);
     completedField.setActive(false);
-    auto& close = TaskScreens::closeControl(ui, body, TaskNames::tabletClose, {226, 136});
-    close.addListener([&tablet] { tablet.OnHitClose(); });
+    auto& close = TaskScreens::closeControl(ui, body, TaskNames::confirmationClose, {226, 136});
+    close.addListener([&tablet] { tablet.closeMiniGame(); });
     tablet.buttonField = buttonField.id();
     tablet.completedField = completedField.id();
     tablet.close = close.gameObject().id();

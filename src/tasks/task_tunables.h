@@ -3,7 +3,7 @@
 namespace jelly::tasks {
 
 // Scene values of the tasks, the stations and their mini-games: name, value and meaning in one place.
-struct TasksTunables {
+struct TaskTunables {
     // Drawing a task: a die of this many faces is thrown per list entry; the entry is taken on this face.
     static constexpr int drawFaces = 6;
     static constexpr int drawHit = 2;
@@ -49,7 +49,7 @@ struct TasksTunables {
     // this long after the answer (seconds).
     static constexpr int clockTargetMin = 4;
     static constexpr int clockTargetMax = 11;
-    static constexpr int clockSecondsMax = 59;
+    static constexpr int clockMinutesMax = 59;
     static constexpr double clockWrongCloseWait = 0.15;
 };
 

@@ -5,8 +5,8 @@
 
 namespace jelly::tasks {
 
-void wrong::start() {
-    scene().destroy(gameObject(), TasksTunables::wrongLife);
+void WrongAnswerMarker::start() {
+    scene().destroy(gameObject(), TaskTunables::wrongLife);
 }
 
 }  // namespace jelly::tasks

@@ -5,7 +5,7 @@
 namespace jelly::tasks {
 
 // The marker a mini-game shows after a wrong answer; it removes itself after a moment.
-class wrong : public engine::Component {
+class WrongAnswerMarker : public engine::Component {
   public:
     void start() override;
 };

@@ -50,8 +50,8 @@ TEST_F(AutoplayRound, APersonsClientPlaysARoundByItself) {
     EXPECT_TRUE(alive.darkness);
     const auto& data = core::GameData::statics(me_->client());
     ASSERT_NE(data.gameData, nullptr);
-    scene().findById(data.gameData->Darkness)->setActive(false);
-    scene().findById(data.gameData->FOVDEAD)->setActive(true);
+    scene().findById(data.gameData->darknessCover)->setActive(false);
+    scene().findById(data.gameData->ghostVision)->setActive(true);
     const auto ghost = game::screenVision(scene());
     EXPECT_TRUE(ghost.cone.empty()) << "the ghost sees everybody";
     EXPECT_FALSE(ghost.darkness) << "no darkness around the ghost";

@@ -79,8 +79,8 @@ TEST_F(CustomizeTest, HeldColoursAreGreyedAndDisabledTheOwnIncludedAndPressingOn
     const int mine = colourOf(0), theirs = colourOf(1);
     auto& window = *sceneOf(0).findWithTag(CustomizeCharacter::tag)->getComponent<CustomizeCharacter>();
     // A press that reaches the operation all the same (two players pressing in the same moment).
-    window.ChangeColor(mine);
-    window.ChangeColor(theirs);
+    window.pickColor(mine);
+    window.pickColor(theirs);
     net_.frames(10);
     EXPECT_EQ(colourOf(0), mine);
     EXPECT_EQ(player(0).client().settings().getInt("MyColor"), mine);
@@ -129,7 +129,7 @@ TEST_F(CustomizeTest, PickingTheWornHatOrHeadTakesItOffAndTheSettingKeepsThePick
 }
 
 TEST_F(CustomizeTest, ItemsTheInventoryDoesNotMarkOwnedAreLocked) {
-    auto& inventory = ClientInventory::of(player(0).client()).savedGames.inventory;
+    auto& inventory = ClientInventory::of(player(0).client()).savedGame.inventory;
     inventory.hats.set(3, false);
     inventory.heads.set(12, false);
     open(0);
@@ -144,9 +144,9 @@ TEST_F(CustomizeTest, ItemsTheInventoryDoesNotMarkOwnedAreLocked) {
 
 TEST_F(CustomizeTest, TheWindowClosesWhenTheStartBegins) {
     open(1);
-    auto* manager = sceneOf(0).findComponent<core::NetworkManagerGame>();
+    auto* manager = sceneOf(0).findComponent<core::MatchManager>();
     ASSERT_NE(manager, nullptr);
-    manager->OwnerStart();
+    manager->hostStart();
     net_.frames(10);
     EXPECT_EQ(sceneOf(1).findWithTag(CustomizeCharacter::tag), nullptr);
 }

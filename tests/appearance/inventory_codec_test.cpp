@@ -16,13 +16,13 @@ Inventory changedRecord() {
     inv.hats.set(7, false);
     inv.hats.set(-3, true);
     inv.heads.set(40, false);
-    inv.FreeHeads.set(2, true);
+    inv.freeHeads.set(2, true);
     inv.isAppReview = true;
     inv.ads = -5;
     inv.reloadTimes = 2147483647;
     inv.reloadTimesReview = -2147483647 - 1;
     inv.exitButtonPressed = 3;
-    inv.ComeBackTimes = 12;
+    inv.comeBackTimes = 12;
     return inv;
 }
 
@@ -35,7 +35,7 @@ TEST(InventoryCodec, WritesTheFrameworkFormByteForByte) {
     Inventory fresh = Inventory::fresh(NetDateTime{kSomeTicks, 2});
     EXPECT_EQ(InventoryCodec::encode(fresh), test::buildInventoryStream(fresh));
     // A map that was never used has no pair array and a member list of its own.
-    fresh.FreeHeads = IntBoolMap();
+    fresh.freeHeads = IntBoolMap();
     EXPECT_EQ(InventoryCodec::encode(fresh), test::buildInventoryStream(fresh));
     fresh.hats = IntBoolMap();
     EXPECT_EQ(InventoryCodec::encode(fresh), test::buildInventoryStream(fresh));
@@ -46,7 +46,7 @@ TEST(InventoryCodec, FreshMapsCountChangesAndBucketsAsTheLibraryMapDoes) {
     EXPECT_EQ(fresh.hats.version(), 13);
     EXPECT_EQ(fresh.hats.hashSize(), 17);
     EXPECT_EQ(fresh.heads.hashSize(), 17);
-    EXPECT_EQ(fresh.FreeHeads.hashSize(), 7);
+    EXPECT_EQ(fresh.freeHeads.hashSize(), 7);
 }
 
 TEST(InventoryCodec, ReadsBackEveryMember) {
@@ -85,7 +85,7 @@ class OtherWriters : public ::testing::TestWithParam<FormCase> {};
 
 TEST_P(OtherWriters, ReadTheSameRecord) {
     Inventory inv = changedRecord();
-    inv.FreeHeads = IntBoolMap();  // never used: the three-member form, or four with no pairs
+    inv.freeHeads = IntBoolMap();  // never used: the three-member form, or four with no pairs
     const std::vector<std::uint8_t> bytes = test::buildInventoryStream(inv, GetParam().form);
     const Inventory back = InventoryCodec::decode(bytes);
     EXPECT_EQ(back, inv);

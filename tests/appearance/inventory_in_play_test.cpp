@@ -57,7 +57,7 @@ TEST_F(InventoryInPlayTest, ALeaveCutShortByTheSceneChangeIsCountedOnceInTheLobb
     client_.frames(2);
     client_.loadScene(1);
     client_.frames(2);
-    EXPECT_EQ(ClientInventory::of(client_).savedGames.inventory.exitButtonPressed, 1);
+    EXPECT_EQ(ClientInventory::of(client_).savedGame.inventory.exitButtonPressed, 1);
     EXPECT_TRUE(std::filesystem::exists(ClientInventory::of(client_).file()));
     EXPECT_FALSE(problemShown());
 }

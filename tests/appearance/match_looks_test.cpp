@@ -28,13 +28,13 @@ class LooksTest : public ::testing::Test {
         client_.loadScene(2);
         auto& s = client_.scene();
         auto& avatar = s.createObject("Player");
-        looks_ = &avatar.addComponent<MyColor>();
+        looks_ = &avatar.addComponent<AvatarLooks>();
         auto& body = s.createObject("SpriterObject", &avatar);
-        body.addComponent<ColorMatrixNow>();
-        looks_->colorMatrix = body.id();
-        looks_->Head = part("Head").id();
-        looks_->HeadSpecial = part("HeadSpecial").id();
-        looks_->sombrero = part("Hat").id();
+        body.addComponent<SpriteGroupTint>();
+        looks_->bodyTint = body.id();
+        looks_->headImage = part("Head").id();
+        looks_->specialHeadImage = part("HeadSpecial").id();
+        looks_->hatImage = part("Hat").id();
     }
     engine::GameObject& part(const char* name) {
         auto& o = client_.scene().createObject(name);
@@ -53,7 +53,7 @@ class LooksTest : public ::testing::Test {
 
     jelly::test::TempFolder root_{"jelly-looks"};
     engine::Client client_;
-    MyColor* looks_ = nullptr;
+    AvatarLooks* looks_ = nullptr;
 };
 
 struct HeadCase {
@@ -69,13 +69,13 @@ class HeadAndHatTest : public LooksTest, public ::testing::WithParamInterface<He
 
 TEST_P(HeadAndHatTest, HeadAndHatAreDrawnFromTheProperties) {
     const auto& c = GetParam();
-    looks_->SetHead(player({{"MyColor", Value(4)}, {"MyHead", Value(c.head)}, {"MyHat", Value(c.hat)}}));
-    EXPECT_EQ(renderer(looks_->Head).enabled(), c.plainShown);
-    EXPECT_EQ(renderer(looks_->HeadSpecial).enabled(), !c.plainShown);
-    EXPECT_EQ(renderer(looks_->HeadSpecial).sprite, c.headSprite);
-    EXPECT_EQ(renderer(looks_->sombrero).enabled(), c.hatShown);
+    looks_->drawHead(player({{"MyColor", Value(4)}, {"MyHead", Value(c.head)}, {"MyHat", Value(c.hat)}}));
+    EXPECT_EQ(renderer(looks_->headImage).enabled(), c.plainShown);
+    EXPECT_EQ(renderer(looks_->specialHeadImage).enabled(), !c.plainShown);
+    EXPECT_EQ(renderer(looks_->specialHeadImage).sprite, c.headSprite);
+    EXPECT_EQ(renderer(looks_->hatImage).enabled(), c.hatShown);
     if (c.hatShown) {
-        EXPECT_EQ(renderer(looks_->sombrero).sprite, c.hatSprite);
+        EXPECT_EQ(renderer(looks_->hatImage).sprite, c.hatSprite);
     }
 }
 
@@ -89,8 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
                       HeadCase{5, 0, false, "Blue Head/reno", false, ""}));
 
 TEST_F(LooksTest, TheColourTintsTheBodyWithItsPreset) {
-    looks_->SetColor(player({{"MyColor", Value(9)}}));
-    auto* m = client_.scene().findById(looks_->colorMatrix)->getComponent<ColorMatrixNow>();
+    looks_->drawColor(player({{"MyColor", Value(9)}}));
+    auto* m = client_.scene().findById(looks_->bodyTint)->getComponent<SpriteGroupTint>();
     EXPECT_EQ(m->element->hueRotation, ColorPresets::defaults()[8].hueRotation);
     EXPECT_EQ(m->element->saturation, ColorPresets::defaults()[8].saturation);
     EXPECT_EQ(m->element->lightness, ColorPresets::defaults()[8].lightness);
@@ -99,15 +99,15 @@ TEST_F(LooksTest, TheColourTintsTheBodyWithItsPreset) {
 TEST_F(LooksTest, AHeadPictureIsColouredWithTheDarkPresetsStrongerScale) {
     auto& pic = client_.scene().createObject("head picture");
     pic.addComponent<engine::Image>("Blue Head/gato");
-    MatrixGlobalAdd::AddMatrix(client_, 11, pic);
-    MatrixGlobalAdd::AddMatrix(client_, 11, pic);
+    PortraitTint::tintPortrait(client_, 11, pic);
+    PortraitTint::tintPortrait(client_, 11, pic);
     ASSERT_EQ(pic.getComponents<ColorHSV>().size(), 1u);
     const auto& p = ColorPresets::defaults()[10];
     auto v = pic.getComponent<ColorHSV>()->hsvaAdjust;
     EXPECT_FLOAT_EQ(v[0], p.hueRotation * 0.00277f);
     EXPECT_FLOAT_EQ(v[1], p.saturation - 1);
     EXPECT_FLOAT_EQ(v[2], p.lightness * 3.5f);
-    MatrixGlobalAdd::AddMatrix(client_, 2, pic);
+    PortraitTint::tintPortrait(client_, 2, pic);
     EXPECT_FLOAT_EQ(pic.getComponent<ColorHSV>()->hsvaAdjust[2],
                     ColorPresets::defaults()[1].lightness * 1.75f);
     client_.frame();
@@ -119,9 +119,9 @@ TEST(ColorTables, NamesAndLabelsByNumber) {
     EXPECT_EQ(Colors::color(11), "Verde Oscuro");
     EXPECT_FALSE(Colors::color(0));
     EXPECT_FALSE(Colors::color(12));
-    EXPECT_EQ(Colors::cabezas(99), "normal");
-    EXPECT_EQ(Colors::cabezas(12), "perro");
-    EXPECT_FALSE(Colors::cabezas(13));
+    EXPECT_EQ(Colors::headLabel(99), "normal");
+    EXPECT_EQ(Colors::headLabel(12), "perro");
+    EXPECT_FALSE(Colors::headLabel(13));
 }
 
 TEST(ColorPresetsTable, ElevenPresetsThatAreAllDifferent) {

@@ -35,21 +35,21 @@ class PreviewTest : public ::testing::TestWithParam<LookCase> {
 
     jelly::test::TempFolder root_{"jelly-preview"};
     engine::Client client_;
-    MyColorMenu* menu_ = nullptr;
+    PreviewLooks* menu_ = nullptr;
 };
 
 TEST_P(PreviewTest, SetupThisPlayerDrawsColourHatAndHead) {
     const auto& c = GetParam();
-    menu_->SetupThisPlayer(6, c.hat, c.head);
+    menu_->showLook(6, c.hat, c.head);
     client_.frames(2);
-    EXPECT_EQ(image(menu_->HeadSpecial).enabled(), c.specialShown);
-    EXPECT_EQ(image(menu_->Head).enabled(), !c.specialShown);
+    EXPECT_EQ(image(menu_->specialHeadImage).enabled(), c.specialShown);
+    EXPECT_EQ(image(menu_->headImage).enabled(), !c.specialShown);
     if (c.specialShown) {
-        EXPECT_EQ(image(menu_->HeadSpecial).sprite, c.headSprite);
+        EXPECT_EQ(image(menu_->specialHeadImage).sprite, c.headSprite);
     }
-    EXPECT_EQ(image(menu_->sombrero).enabled(), c.hatShown);
+    EXPECT_EQ(image(menu_->hatImage).enabled(), c.hatShown);
     if (c.hatShown) {
-        EXPECT_EQ(image(menu_->sombrero).sprite, c.hatSprite);
+        EXPECT_EQ(image(menu_->hatImage).sprite, c.hatSprite);
     }
     EXPECT_EQ(menu_->color(), 6);
     EXPECT_FALSE(client_.settings().hasKey("MyColor"))

@@ -26,12 +26,12 @@ class SaveLoadTest : public ::testing::Test {
 
 TEST_F(SaveLoadTest, FirstRunCreatesNoFileUntilSomethingIsSaved) {
     SaveLoad s = make();
-    s.Load(false);
-    s.Load(true);
-    EXPECT_EQ(s.savedGames.inventory, fresh());
+    s.load(false);
+    s.load(true);
+    EXPECT_EQ(s.savedGame.inventory, fresh());
     EXPECT_FALSE(std::filesystem::exists(file()));
     EXPECT_TRUE(log.lines().empty());
-    s.unlockhat(5);
+    s.unlockHat(5);
     EXPECT_TRUE(std::filesystem::exists(file()));
 }
 
@@ -42,17 +42,17 @@ TEST_F(SaveLoadTest, ALoadReplacesTheRecordWithTheFilesAndMarksHatsAndHeadsOwned
     stored.hats.set(9, true);
     stored.heads = IntBoolMap();
     stored.heads.set(4, false);
-    stored.FreeHeads.set(3, true);
+    stored.freeHeads.set(3, true);
     stored.exitButtonPressed = 6;
     test::writeBytes(file(), InventoryCodec::encode(stored));
 
     SaveLoad s = make();
-    s.Load(false);
-    const Inventory& got = s.savedGames.inventory;
+    s.load(false);
+    const Inventory& got = s.savedGame.inventory;
     // Only the entries the file holds, each one owned; free heads stay as stored.
     EXPECT_EQ(got.hats.entries(), (std::map<std::int32_t, bool>{{2, true}, {9, true}}));
     EXPECT_EQ(got.heads.entries(), (std::map<std::int32_t, bool>{{4, true}}));
-    EXPECT_EQ(got.FreeHeads.entries(), stored.FreeHeads.entries());
+    EXPECT_EQ(got.freeHeads.entries(), stored.freeHeads.entries());
     EXPECT_EQ(got.exitButtonPressed, 6);
     EXPECT_TRUE(log.lines().empty());
 }
@@ -60,17 +60,17 @@ TEST_F(SaveLoadTest, ALoadReplacesTheRecordWithTheFilesAndMarksHatsAndHeadsOwned
 TEST_F(SaveLoadTest, UnlocksAreSavedAtOnce) {
     {
         SaveLoad s = make();
-        s.unlockhat(20);
-        s.unlockhead(2, true);
-        s.unlockhead(30, false);
+        s.unlockHat(20);
+        s.unlockHead(2, true);
+        s.unlockHead(30, false);
     }
     SaveLoad again = make();
-    again.Load(false);
-    const Inventory& got = again.savedGames.inventory;
+    again.load(false);
+    const Inventory& got = again.savedGame.inventory;
     EXPECT_TRUE(got.hats.get(20));
     EXPECT_TRUE(got.heads.get(30));
-    EXPECT_TRUE(got.FreeHeads.get(2));
-    EXPECT_FALSE(got.FreeHeads.contains(30));
+    EXPECT_TRUE(got.freeHeads.get(2));
+    EXPECT_FALSE(got.freeHeads.contains(30));
 }
 
 TEST_F(SaveLoadTest, EachKindOfDamageGivesAFreshRecordAndTheLogLine) {
@@ -80,9 +80,9 @@ TEST_F(SaveLoadTest, EachKindOfDamageGivesAFreshRecordAndTheLogLine) {
         test::writeBytes(file(), bytes);
         log.clear();
         SaveLoad s = make();
-        s.savedGames.inventory.ads = 77;
-        s.Load(false);
-        EXPECT_EQ(s.savedGames.inventory, fresh()) << c.name;
+        s.savedGame.inventory.ads = 77;
+        s.load(false);
+        EXPECT_EQ(s.savedGame.inventory, fresh()) << c.name;
         ASSERT_EQ(log.lines().size(), 1u) << c.name;
         EXPECT_EQ(log.lines()[0].text.rfind("There was an issue loading inventoryat offset ", 0), 0u)
             << log.lines()[0].text;
@@ -96,9 +96,9 @@ TEST_F(SaveLoadTest, ARealFileCutAtEveryOffsetGivesAFreshRecord) {
             file(), std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n)));
         log.clear();
         SaveLoad s = make();
-        s.savedGames.inventory.ads = 77;
-        s.Load(false);
-        ASSERT_EQ(s.savedGames.inventory, fresh()) << "cut at " << n;
+        s.savedGame.inventory.ads = 77;
+        s.load(false);
+        ASSERT_EQ(s.savedGame.inventory, fresh()) << "cut at " << n;
         ASSERT_TRUE(log.contains("There was an issue loading inventory")) << "cut at " << n;
     }
 }
@@ -110,8 +110,8 @@ TEST_F(SaveLoadTest, AFileWithTrailingBytesOfAnOlderRecordStillLoads) {
     bytes.insert(bytes.end(), {0x07, 0x0B, 0x00, 0x01, 0xFF});
     test::writeBytes(file(), bytes);
     SaveLoad s = make();
-    s.Load(false);
-    EXPECT_EQ(s.savedGames.inventory.ads, 3);
+    s.load(false);
+    EXPECT_EQ(s.savedGame.inventory.ads, 3);
     EXPECT_TRUE(log.lines().empty());
 }
 
@@ -120,8 +120,8 @@ TEST_F(SaveLoadTest, SaveReplacesTheWholeFileAndLeavesNoTemporaryFile) {
     longer.insert(longer.end(), 5000, 0xAB);
     test::writeBytes(file(), longer);
     SaveLoad s = make();
-    ASSERT_TRUE(s.Save());
-    EXPECT_EQ(test::readBytes(file()), InventoryCodec::encode(s.savedGames.inventory));
+    ASSERT_TRUE(s.save());
+    EXPECT_EQ(test::readBytes(file()), InventoryCodec::encode(s.savedGame.inventory));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
                             std::filesystem::directory_iterator()),
               1);
@@ -132,8 +132,8 @@ TEST_F(SaveLoadTest, AFailedSaveLogsTheLineAndKeepsTheRecord) {
     const std::filesystem::path blocker = folder.path() / "blocker";
     test::writeBytes(blocker, {1, 2, 3});
     SaveLoad s(log, blocker, [] { return kMadeAt; });
-    s.unlockhat(40);
-    EXPECT_TRUE(s.savedGames.inventory.hats.get(40));
+    s.unlockHat(40);
+    EXPECT_TRUE(s.savedGame.inventory.hats.get(40));
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_EQ(log.lines()[0].text.rfind("There was an issue saving inventory", 0), 0u) << log.lines()[0].text;
     EXPECT_EQ(test::readBytes(blocker), (std::vector<std::uint8_t>{1, 2, 3}));
@@ -144,14 +144,14 @@ TEST_F(SaveLoadTest, ADamagedFileIsKeptAsBadBeforeTheNextSaveReplacesIt) {
     damaged.resize(damaged.size() / 2);
     test::writeBytes(file(), damaged);
     SaveLoad s = make();
-    s.Load(false);
-    EXPECT_EQ(s.savedGames.inventory, fresh());
+    s.load(false);
+    EXPECT_EQ(s.savedGame.inventory, fresh());
     const std::filesystem::path bad = folder.path() / "inv.dat.bad";
     ASSERT_TRUE(std::filesystem::exists(bad));
     EXPECT_EQ(test::readBytes(bad), damaged);
     EXPECT_TRUE(s.takeProblem().empty()) << "damage is told in the log only";
-    s.unlockhat(2);
-    EXPECT_EQ(test::readBytes(file()), InventoryCodec::encode(s.savedGames.inventory));
+    s.unlockHat(2);
+    EXPECT_EQ(test::readBytes(file()), InventoryCodec::encode(s.savedGame.inventory));
     EXPECT_EQ(test::readBytes(bad), damaged) << "the copy outlives the save";
 }
 
@@ -159,18 +159,18 @@ TEST_F(SaveLoadTest, AFileThatCannotBeReadIsToldOnceAndNeverSavedOver) {
     // A folder where the file should be: it is there, but reading it fails without its bytes being damaged.
     std::filesystem::create_directories(file() / "inside");
     SaveLoad s = make();
-    s.savedGames.inventory.ads = 77;
-    s.Load(false);
-    EXPECT_EQ(s.savedGames.inventory, fresh());
+    s.savedGame.inventory.ads = 77;
+    s.load(false);
+    EXPECT_EQ(s.savedGame.inventory, fresh());
     EXPECT_TRUE(log.contains("There was an issue loading inventory"));
     const std::string problem = s.takeProblem();
     EXPECT_NE(problem.find("cannot be read"), std::string::npos) << problem;
     EXPECT_TRUE(s.takeProblem().empty()) << "told once";
-    s.Load(false);
+    s.load(false);
     EXPECT_TRUE(s.takeProblem().empty()) << "told once per program";
     EXPECT_FALSE(s.savingAllowed());
-    s.unlockhat(2);
-    EXPECT_FALSE(s.Save());
+    s.unlockHat(2);
+    EXPECT_FALSE(s.save());
     EXPECT_TRUE(std::filesystem::is_directory(file()));
     EXPECT_TRUE(std::filesystem::exists(file() / "inside")) << "nothing was written over it";
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "inv.dat.bad"));

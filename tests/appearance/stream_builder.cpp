@@ -45,7 +45,7 @@ class Builder {
         for (int t : {1, 8, 13, 8, 8, 8, 8}) b(t);
         i32(lib);
         std::deque<std::pair<int, const IntBoolMap*>> maps;
-        for (const IntBoolMap* m : {&inv.hats, &inv.heads, &inv.FreeHeads}) {
+        for (const IntBoolMap* m : {&inv.hats, &inv.heads, &inv.freeHeads}) {
             maps.emplace_back(fresh(), m);
             b(0x09);
             i32(maps.back().first);
@@ -56,7 +56,7 @@ class Builder {
         i32(inv.reloadTimes);
         i32(inv.reloadTimesReview);
         i32(inv.exitButtonPressed);
-        i32(inv.ComeBackTimes);
+        i32(inv.comeBackTimes);
 
         std::vector<int> comparers;
         std::vector<std::pair<int, const IntBoolMap*>> arrays;

@@ -107,7 +107,7 @@ TEST(DepthRule, LowerOnTheMapDrawsInFront) {
     OfflineMatch match;
     auto& avatar = testing::buildTestAvatar(match.scene(), nullptr);
     auto& plant = match.scene().createObject("plant");
-    plant.addComponent<zOrder>().updatable = true;
+    plant.addComponent<HeightDepth>().updatable = true;
     const std::pair<float, float> cases[] = {{50, -13}, {-100, -19}, {25, -14}, {-25, -16}};
     for (auto [y, z] : cases) {
         avatar.setPosition(engine::Vec3{3, y, 0});
@@ -124,10 +124,10 @@ TEST(DrawOrder, AnObjectAboveTheAvatarDrawsBehindIt) {
     auto& avatar = testing::buildTestAvatar(match.scene(), nullptr);
     auto& plant = match.scene().createObject("plant");
     plant.addComponent<engine::SpriteRenderer>("plant");
-    auto& order = plant.addComponent<zOrderSelectable>();
+    auto& order = plant.addComponent<AvatarRelativeOrder>();
     order.spriteItem = plant.id();
-    order.SortingBehind = -3;
-    order.SortingUp = 7;
+    order.sortingBehind = -3;
+    order.sortingInFront = 7;
     plant.setPosition(engine::Vec3{0, 3, 0});
     avatar.setPosition(engine::Vec3{0, 2, 0});
     match.client().frame();
@@ -142,7 +142,7 @@ TEST(Parallax, TheLayerScrollsByItsFactor) {
     auto& cam = *match.scene().find("cam");
     auto& layer = match.scene().createObject("clouds");
     layer.setPosition(engine::Vec3{2, 3, 0});
-    auto& p = layer.addComponent<parallax>();
+    auto& p = layer.addComponent<ParallaxLayer>();
     p.cam = cam.id();
     p.parallaxEffect = 0.5f;
     match.client().frame();
@@ -151,15 +151,15 @@ TEST(Parallax, TheLayerScrollsByItsFactor) {
     EXPECT_EQ(layer.position(), (engine::Vec3{7, 1, 1}));
 }
 
-TEST(CamAdjust, TheSizeComesBackToNormalAndEndsAtMostOneStepAbove) {
+TEST(CameraZoomRestore, TheSizeComesBackToNormalAndEndsAtMostOneStepAbove) {
     for (float from : {9.0f, 6.0f, 7.3f, 7.25f}) {
         OfflineMatch match;
         auto* cam = match.scene().find("cam");
         auto* camera = cam->getComponent<engine::Camera>();
         camera->orthographicSize = from;
-        cam->getComponent<CamAdjust>()->CamOrthoRestore();
+        cam->getComponent<CameraZoomRestore>()->restoreSize();
         match.client().runFor(1.0);
-        EXPECT_FALSE(cam->getComponent<CamAdjust>()->isRoutineRunning("CamOrthoRestore")) << from;
+        EXPECT_FALSE(cam->getComponent<CameraZoomRestore>()->isRoutineRunning("CamOrthoRestore")) << from;
         EXPECT_GE(camera->orthographicSize, 7.25f - 1e-4f) << from;
         EXPECT_LT(camera->orthographicSize, 7.35f + 1e-4f) << from;
     }

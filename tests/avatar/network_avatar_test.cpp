@@ -101,7 +101,7 @@ TEST_F(NetworkMatch, AnOwnerLeavingDuringTheRoundIsReportedOnceAndNotAtRoundEnd)
     ASSERT_TRUE(net_.runUntil([&] { return session(0).view(id1) && session(0).view(id2); }, 2));
     net_.frames(3);
     std::vector<std::pair<std::int32_t, int>> reports;
-    avatarStatics(session(0).client()).PlayerIsNotInRoom = [&](std::int32_t actor, int tasks) {
+    avatarStatics(session(0).client()).onRemoteAvatarLeft = [&](std::int32_t actor, int tasks) {
         reports.emplace_back(actor, tasks);
     };
     session(0).view(id1)->gameObject().getComponent<CharacterMovement>()->tasks = 4;
@@ -183,7 +183,7 @@ TEST_F(NetworkMatch, MalformedAppearanceValuesAreIgnoredAndLogged) {
     const auto id = spawnAvatar(1);
     net_.frames(static_cast<int>(1.0 * 60));
     auto& seen = session(0).view(id)->gameObject();
-    auto* body = seen.findChild("SpriterObject")->getComponent<appearance::ColorMatrixNow>();
+    auto* body = seen.findChild("SpriterObject")->getComponent<appearance::SpriteGroupTint>();
     const float hue = body->element->hueRotation;
     session(1).network().setLocalPlayerProperties({{"MyColor", Value(3.0f)}, {"MyHat", Value(250)}});
     net_.frames(5);

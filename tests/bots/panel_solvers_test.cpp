@@ -90,11 +90,11 @@ TEST_F(PanelSolverTest, EachCodePanelIsSolvedFromWhatItShowsOverManyDraws) {
 
 TEST_F(PanelSolverTest, TheInitialiserIsSwitchedOnThenLeftUntilItShouldBeDone) {
     auto& station = scene().createObject("Station");
-    auto& counter = station.addComponent<tasks::Inicializador_Counter>(10);
+    auto& counter = station.addComponent<tasks::InitialiserCountdown>(10);
     auto& root = open("T3");
-    auto& master = *root.getComponent<tasks::Inicializador_Master>();
-    master.inicializador_Counter = &counter;
-    master.Open();
+    auto& master = *root.getComponent<tasks::InitialiserGame>();
+    master.stationCounter = &counter;
+    master.onOpen();
     client_->frame();
     InitialiserSolver solver;
     BotView view;

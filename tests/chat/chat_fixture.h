@@ -23,7 +23,7 @@ class ChatFixture : public content::test::MatchFixture {
     session::GameSession& s(int i) { return net_.session(static_cast<size_t>(i)); }
     engine::Scene& scene(int i) { return s(i).client().scene(); }
     std::int32_t actor(int i) { return s(i).network().localActor(); }
-    Chat_INGAME& chat(int i) { return *Chat_INGAME::chat_INGAME(s(i).client()); }
+    MatchChat& chat(int i) { return *MatchChat::current(s(i).client()); }
 
     void open(int i) {
         ASSERT_TRUE(engine::controls::press(scene(i), "ChatButton"));
@@ -39,11 +39,11 @@ class ChatFixture : public content::test::MatchFixture {
     std::string field(int i) { return chat(i).field() ? chat(i).field()->text() : "<no field>"; }
 
     // The lines client i has drawn, in order.
-    std::vector<NewChatMessage*> lines(int i) {
-        std::vector<NewChatMessage*> out;
+    std::vector<ChatLine*> lines(int i) {
+        std::vector<ChatLine*> out;
         // The line list sits in the panel, which may be closed: its lines are there all the same.
-        for (auto* o : part(i, chat(i).Content).children())
-            if (auto* l = o->getComponent<NewChatMessage>(); l && !o->isBeingDestroyed()) out.push_back(l);
+        for (auto* o : part(i, chat(i).linesId).children())
+            if (auto* l = o->getComponent<ChatLine>(); l && !o->isBeingDestroyed()) out.push_back(l);
         return out;
     }
     engine::GameObject& part(int i, engine::ObjectId id) { return *scene(i).findById(id); }

@@ -14,13 +14,13 @@ TEST_F(ChatFixture, FourQuickLinesGoThenTheFifthIsBlockedAndKeepsItsText) {
     open(0);
     for (const char* line : {"one", "two", "three", "four"}) write(0, line);
     EXPECT_EQ(lines(1).size(), 4u);
-    EXPECT_TRUE(chat(0).timeLimitChat);
+    EXPECT_TRUE(chat(0).sendBlocked);
     write(0, "five");
     EXPECT_EQ(lines(1).size(), 4u) << "the block holds the fifth attempt";
     EXPECT_EQ(field(0), "five");
     // A blank attempt counts and is cleared, but sends nothing; the block ends after its three seconds.
     net_.frames(jelly::test::framesIn(ChatTunables::blockSeconds));
-    EXPECT_FALSE(chat(0).timeLimitChat);
+    EXPECT_FALSE(chat(0).sendBlocked);
     write(0, "   ");
     EXPECT_EQ(field(0), "");
     write(0, "six");
@@ -36,7 +36,7 @@ TEST_F(ChatFixture, ReturnWithThePanelClosedCountsAnAttemptAndSendsNothing) {
     net_.frames(1);
     s(0).client().input().releaseKey(engine::Key::Return);
     net_.frames(6);
-    EXPECT_EQ(chat(0).chatCounter, 1);
+    EXPECT_EQ(chat(0).attemptCount, 1);
     EXPECT_TRUE(lines(1).empty());
 }
 
@@ -69,19 +69,19 @@ TEST_F(ChatFixture, ADeadWritersLineReachesTheDeadAloneWithTheMarker) {
     for (int dead : {2, 3}) {
         ASSERT_EQ(lines(dead).size(), 1u) << "client " << dead;
         auto* line = lines(dead)[0];
-        EXPECT_TRUE(part(dead, line->Dead).activeSelf());
-        EXPECT_FLOAT_EQ(image(dead, line->Player).color.a, ChatTunables::deadOpacity);
-        EXPECT_FLOAT_EQ(image(dead, line->ChatBg).color.a, ChatTunables::deadOpacity);
+        EXPECT_TRUE(part(dead, line->deadMarker).activeSelf());
+        EXPECT_FLOAT_EQ(image(dead, line->swatchId).color.a, ChatTunables::deadOpacity);
+        EXPECT_FLOAT_EQ(image(dead, line->backgroundId).color.a, ChatTunables::deadOpacity);
     }
     // A living writer reaches everybody, the dead included, without the marker.
     open(0);
     write(0, "where are you");
     for (int i = 0; i < 4; ++i) {
         ASSERT_FALSE(lines(i).empty()) << "client " << i;
-        EXPECT_FALSE(part(i, lines(i).back()->Dead).activeSelf()) << "client " << i;
+        EXPECT_FALSE(part(i, lines(i).back()->deadMarker).activeSelf()) << "client " << i;
     }
     // A dead line that reaches a living player's client anyway (an old client sent it to all) stays hidden.
-    chat(1).SendChat(actor(2), "to all", false);
+    chat(1).receiveLine(actor(2), "to all", false);
     EXPECT_EQ(lines(1).size(), 1u);
     EXPECT_EQ(chat(1).counters().hiddenFromLiving, 1u);
 }
@@ -113,22 +113,22 @@ TEST_F(ChatFixture, NamesTakeTheRoleColoursEachViewerMaySee) {
                 << "writer " << c.writer << " seen by " << i;
         }
         // The writer's colour goes onto the swatch as the colour material.
-        EXPECT_NE(part(0, lines(0).back()->Player).getComponent<appearance::ColorHSV>(), nullptr);
+        EXPECT_NE(part(0, lines(0).back()->swatchId).getComponent<appearance::ColorHSV>(), nullptr);
     }
 }
 
 TEST_F(ChatFixture, ALineWhileThePanelIsClosedShowsTheUnreadMarkerUntilItOpens) {
     startMatch(2);
-    auto& marker = part(1, statics(s(1)).gameData->NewMsg);
+    auto& marker = part(1, statics(s(1)).gameData->newMessageMarker);
     EXPECT_FALSE(marker.activeSelf());
     open(0);
     write(0, "hi");
     EXPECT_TRUE(marker.activeSelf());
-    EXPECT_FALSE(part(0, statics(s(0)).gameData->NewMsg).activeSelf()) << "the writer's panel is open";
+    EXPECT_FALSE(part(0, statics(s(0)).gameData->newMessageMarker).activeSelf()) << "the writer's panel is open";
     open(1);
     EXPECT_FALSE(marker.activeSelf());
     // Closing every screen (a kill, an alert, the round's start) closes the panel too.
-    core::GameData::DestroyAllScreens(scene(1), false);
+    core::GameData::destroyAllScreens(scene(1), false);
     EXPECT_FALSE(chat(1).isOpen());
     net_.frames(jelly::test::framesIn(ChatTunables::panelClipSeconds) + 2);
     open(1);
@@ -174,11 +174,11 @@ TEST_F(ChatFixture, TypedTagsAndLongLinesAreTakenAsTyped) {
 }
 
 TEST(ChatCharacters, CountAndCutWholeUtf8Characters) {
-    EXPECT_EQ(Chat_INGAME::characters(""), 0u);
-    EXPECT_EQ(Chat_INGAME::characters("aé€😀"), 4u);
-    EXPECT_EQ(Chat_INGAME::cutToCharacters("aé€😀", 2), "aé");
-    EXPECT_EQ(Chat_INGAME::cutToCharacters("aé€😀", 3), "aé€");
-    EXPECT_EQ(Chat_INGAME::cutToCharacters("ab", 5), "ab");
+    EXPECT_EQ(MatchChat::characters(""), 0u);
+    EXPECT_EQ(MatchChat::characters("aé€😀"), 4u);
+    EXPECT_EQ(MatchChat::cutToCharacters("aé€😀", 2), "aé");
+    EXPECT_EQ(MatchChat::cutToCharacters("aé€😀", 3), "aé€");
+    EXPECT_EQ(MatchChat::cutToCharacters("ab", 5), "ab");
 }
 
 }  // namespace

@@ -25,10 +25,10 @@ TEST_F(NoticesTest, PlainFaceAndGoneVariantsShowTogetherAndEachRemovesItself) {
         shown.push_back(e.text + "@" + std::to_string(e.actor));
     });
     auto& client = s(0).client();
-    NotifationsHandGlobal::CallNotification(client, "plain", -1);
-    NotifationsHandGlobal::CallNotification(client, "face", actor(1));
+    NoticeList::notify(client, "plain", -1);
+    NoticeList::notify(client, "face", actor(1));
     // A player no longer in the room has no colour to give: the plain variant.
-    NotifationsHandGlobal::CallNotification(client, "gone", 77);
+    NoticeList::notify(client, "gone", 77);
     net_.frames(2);
     EXPECT_EQ(shown, (std::vector<std::string>{"plain@-1", "face@" + std::to_string(actor(1)), "gone@-1"}));
     const auto list = notices(0);

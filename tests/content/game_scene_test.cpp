@@ -87,7 +87,7 @@ TEST_F(GameSceneTest, MatchStateAwakesWithTheMapsSpawnPointsAndTaskTemplates) {
     EXPECT_EQ(spawn[0].x, first->position().x);
     EXPECT_EQ(spawn[0].y, first->position().y);
     EXPECT_NE(core::GameData::statics(*client_).gameData, nullptr);
-    EXPECT_FALSE(client_->state().get<core::TaskIDs>().templateFor(12).empty());
+    EXPECT_FALSE(client_->state().get<core::TaskTemplatesById>().templateFor(12).empty());
     EXPECT_TRUE(client_->templates().has("Player"));
 }
 

@@ -66,7 +66,7 @@ class HostLeavingTest : public MatchFixture {
     void hostCountsDead(size_t i) {
         const auto id = viewOf(host(), i);
         host().view(id)->gameObject().getComponent<kills::KillController>()->isPlayerAlive = false;
-        winLose(host()).get_final_result();
+        winLose(host()).checkRoundEnd();
     }
     std::int32_t viewOf(session::GameSession& observer, size_t i) {
         return *observer.network()
@@ -74,8 +74,8 @@ class HostLeavingTest : public MatchFixture {
                     ->properties.at("ViewID")
                     .get<std::int32_t>();
     }
-    static core::WIN_LOSE& winLose(session::GameSession& s) {
-        return *s.client().scene().findById(statics(s).win_lose)->getComponent<core::WIN_LOSE>();
+    static core::RoundEnd& winLose(session::GameSession& s) {
+        return *s.client().scene().findById(statics(s).roundEndObject)->getComponent<core::RoundEnd>();
     }
     static engine::GameObject* screen(session::GameSession& s) {
         if (auto* w = findAny(s, "WIN_SCREEN")) return w;
@@ -85,21 +85,21 @@ class HostLeavingTest : public MatchFixture {
         return all([&](auto& s) { return s.client().scene().name() == sceneName; });
     }
     static bool playing(session::GameSession& s) { return statics(s).gameState == core::GameStates::Playing; }
-    static core::Starting* starting(session::GameSession& s) {
+    static core::StartSequence* startSequence(session::GameSession& s) {
         auto* o = findAny(s, "Startings");
-        return o ? o->getComponent<core::Starting>() : nullptr;
+        return o ? o->getComponent<core::StartSequence>() : nullptr;
     }
 
     // The role cards each client has shown while its start screen was up.
     void sampleCards() {
         for (auto* s : net_.sessions()) {
             if (s == stalled_ || !startingsActive(*s)) continue;
-            auto* start = starting(*s);
+            auto* start = startSequence(*s);
             auto& scene = s->client().scene();
             const std::pair<engine::ObjectId, int> cards[] = {
-                {start->choose_desertor, core::Roles::Deserter},
-                {start->choose_detective, core::Roles::Detective},
-                {start->choose_innocent, core::Roles::Innocent}};
+                {start->deserterRoleCard, core::Roles::Deserter},
+                {start->detectiveRoleCard, core::Roles::Detective},
+                {start->innocentRoleCard, core::Roles::Innocent}};
             for (const auto& [id, role] : cards)
                 if (auto* card = id ? scene.findById(id) : nullptr; card && card->activeSelf())
                     cardsShown_[s->client().name()].insert(role);
@@ -136,7 +136,7 @@ class HostLeavingTest : public MatchFixture {
             const auto r = role(host(), s->network().localActor());
             ASSERT_TRUE(r);
             EXPECT_EQ(role(*s, s->network().localActor()), r) << "the client sees the role the host sees";
-            auto* bar = tasks::Progress_bar::of(s->client().scene());
+            auto* bar = tasks::TaskProgressBar::of(s->client().scene());
             ASSERT_NE(bar, nullptr);
             if (*r == core::Roles::Deserter) {
                 ++deserters;
@@ -280,7 +280,7 @@ TEST_F(HostLeavingTest, ABarThatFilledWhileNobodyWasHostEndsTheRoundUnderTheNewH
     roles({core::Roles::Innocent, core::Roles::Deserter, core::Roles::Innocent, core::Roles::Innocent});
     // The host holds no tasks, so its leaving leaves the bar's total as it was.
     for (auto* s : net_.sessions())
-        if (s != &host()) tasks::Progress_bar::of(s->client().scene())->OnShow();
+        if (s != &host()) tasks::TaskProgressBar::of(s->client().scene())->onShow();
     run(1);
     stallHost();
     // The last step fills the bar on the others while the host's program stands still.
@@ -288,8 +288,8 @@ TEST_F(HostLeavingTest, ABarThatFilledWhileNobodyWasHostEndsTheRoundUnderTheNewH
         if (s == stalled_) continue;
         auto* data = statics(*s).gameData;
         ASSERT_GT(data->totalTasks, 0);
-        data->TotalTaskCompleted = data->totalTasks;
-        tasks::Progress_bar::of(s->client().scene())->AddFill(false);
+        data->totalTasksCompleted = data->totalTasks;
+        tasks::TaskProgressBar::of(s->client().scene())->addFill(false);
     }
     run(3);
     EXPECT_EQ(screen(net_.session(1)), nullptr) << "only the host ends the round";

@@ -30,7 +30,7 @@ TEST_F(MatchManagerTest, RoundTwoAvatarsAppearAtTheFirstSlotNobodyHolds) {
     std::set<std::int32_t> before;
     for (const auto& [id, obj] : s.network().objects()) before.insert(id);
     // The avatar is placed at its creation; it chooses its own slot and moves there on a later frame.
-    manager(s).StartRoom();
+    manager(s).startRoom();
     const auto spawn2 = s.client().state().get<core::SpawnPoints>().spawn[2];
     int created = 0;
     for (const auto& [id, obj] : s.network().objects())
@@ -75,7 +75,7 @@ TEST_F(MatchManagerTest, ReceiversIgnoreDropAndRefuseWithoutEverSending) {
     std::vector<int> doors;
     // A stand-in registers the doors' code beside the doors, to see what reaches it.
     auto doorRoute = core::EventRouter::of(rx.client())
-                         .on(protocol::BYTES::CLOSE_DOOR, [&](const ValueArray& p, std::int32_t) {
+                         .on(protocol::EventCode::kCloseDoor, [&](const ValueArray& p, std::int32_t) {
                              doors.push_back(*p[0].get<std::int32_t>());
                          });
     const std::vector<QuietCase> cases = {
@@ -89,11 +89,11 @@ TEST_F(MatchManagerTest, ReceiversIgnoreDropAndRefuseWithoutEverSending) {
         // The round's end is routed to its own handler, which only the host may reach.
         {9, {Value(0)}, "refused"},
         {200, {}, "ignored"},
-        {protocol::BYTES::CLOSE_DOOR, {Value(77)}, "handled"},
-        {protocol::BYTES::SET_ROLE, {Value("x"), Value(0)}, "malformed"},
-        {protocol::BYTES::SHOOT, {Value(10)}, "malformed"},
-        {protocol::BYTES::STARTING, {}, "refused"},
-        {protocol::BYTES::RESETSTART, {}, "refused"},
+        {protocol::EventCode::kCloseDoor, {Value(77)}, "handled"},
+        {protocol::EventCode::kSetRole, {Value("x"), Value(0)}, "malformed"},
+        {protocol::EventCode::kShoot, {Value(10)}, "malformed"},
+        {protocol::EventCode::kStartMatch, {}, "refused"},
+        {protocol::EventCode::kResetStart, {}, "refused"},
     };
     for (const auto& c : cases) {
         const auto before = manager(rx).counters();
@@ -111,7 +111,7 @@ TEST_F(MatchManagerTest, ReceiversIgnoreDropAndRefuseWithoutEverSending) {
 
     // 26 is taken as the reload notice: the client follows the host's scene loads again.
     rx.network().setFollowHostScene(false);
-    sender.network().raiseEvent(protocol::BYTES::RELOAD, {});
+    sender.network().raiseEvent(protocol::EventCode::kReload, {});
     net_.frames(3);
     EXPECT_TRUE(rx.network().followHostScene());
 }
@@ -135,9 +135,9 @@ TEST_F(MatchManagerTest, ALeaverDuringAMeetingLosesTheirSeatAndTheirSteps) {
     // The leaver drew five steps, as the host's bar heard it; what the bar's total loses is recorded.
     auto* gameData = statics(host()).gameData;
     ASSERT_NE(gameData, nullptr);
-    auto* bar = tasks::Progress_bar::of(host().client().scene());
+    auto* bar = tasks::TaskProgressBar::of(host().client().scene());
     ASSERT_NE(bar, nullptr);
-    bar->receive_tasks(5, leaver.network().localActor());
+    bar->receiveStepTotal(5, leaver.network().localActor());
     const int totalBefore = gameData->totalTasks;
     auto stepsGone = events.playerLeftPlay.subscribe(
         [&](const core::PlayerLeftPlay&) { reduced.push_back(totalBefore - gameData->totalTasks); });
@@ -201,7 +201,7 @@ TEST_F(MatchManagerTest, TheExitRoutineLeavesWithTheReason) {
         core::MatchEvents::of(lost.client()).leftToLobby.subscribe([&](const core::LeftToLobby& e) {
             shown = e.message;
         });
-    manager(lost).ExitRoomMethod("unknown");
+    manager(lost).exitRoomWith("unknown");
     ASSERT_TRUE(net_.runUntil([&] { return lost.client().scene().name() == "Rooms"; }, 4));
     EXPECT_EQ(shown, "Disconnected from server.\nReason: unknown");
     EXPECT_EQ(lost.client().state().get<core::MatchRegistry>().lastExitMessage, shown);

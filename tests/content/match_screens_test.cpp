@@ -57,10 +57,10 @@ TEST_F(MatchScreensTest, NamesTakeTheirRoleColoursOnEveryClient) {
             ASSERT_TRUE(theirs);
             SCOPED_TRACE(observer->client().name() + " sees " + owner->client().name() + " as role " +
                          std::to_string(*theirs));
-            Color expected = core::MyRole::innocentName;
-            if (*theirs == core::Roles::Detective) expected = core::MyRole::detectiveName;
+            Color expected = core::RoleAssigner::innocentName;
+            if (*theirs == core::Roles::Detective) expected = core::RoleAssigner::detectiveName;
             if (*theirs == core::Roles::Deserter && *mine == core::Roles::Deserter)
-                expected = core::MyRole::deserterName;
+                expected = core::RoleAssigner::deserterName;
             for (auto label : {core::AvatarParts::nameUI, core::AvatarParts::nameUIDead}) {
                 EXPECT_TRUE(same(labelColour(*observer, actor, label), expected)) << label;
                 EXPECT_EQ(labelText(*observer, actor, label),
@@ -82,7 +82,7 @@ TEST_F(MatchScreensTest, TheTaskListNamesEachDrawnTaskWithItsStepsDone) {
     bool checkedAnInnocent = false;
     for (auto* s : net_.sessions()) {
         auto& scene = s->client().scene();
-        auto* bar = tasks::Progress_bar::of(scene);
+        auto* bar = tasks::TaskProgressBar::of(scene);
         ASSERT_NE(bar, nullptr);
         const std::string list = tasks::TaskList::compose(scene, false);
         SCOPED_TRACE(s->client().name() + ": " + list);
@@ -93,12 +93,12 @@ TEST_F(MatchScreensTest, TheTaskListNamesEachDrawnTaskWithItsStepsDone) {
         ASSERT_FALSE(bar->tasks.empty());
         std::string expected = "<b>TASKS</b>";
         for (const auto& [id, steps] : bar->tasks)
-            expected += "\n" + bar->AllJobsQUICKListado.at(id).second + "  0/" + std::to_string(steps);
+            expected += "\n" + bar->allTasks.at(id).second + "  0/" + std::to_string(steps);
         EXPECT_EQ(list, expected);
 
         // One station of the first task done, as the completion tablet leaves it.
         const auto& [firstId, firstSteps] = *bar->tasks.begin();
-        const std::string& name = bar->AllJobsQUICKListado.at(firstId).second;
+        const std::string& name = bar->allTasks.at(firstId).second;
         auto stations = scene.findAllWithTag(name);
         ASSERT_FALSE(stations.empty());
         stations.front()->findChild(std::string(tasks::TaskNames::active))->setActive(false);

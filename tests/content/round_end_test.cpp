@@ -18,8 +18,8 @@ using realtime::Value;
 
 class RoundEndTest : public MatchFixture {
   protected:
-    static core::WIN_LOSE& winLose(session::GameSession& s) {
-        return *s.client().scene().findById(statics(s).win_lose)->getComponent<core::WIN_LOSE>();
+    static core::RoundEnd& winLose(session::GameSession& s) {
+        return *s.client().scene().findById(statics(s).roundEndObject)->getComponent<core::RoundEnd>();
     }
     // Gives player i a role, as the draw would, and puts every client into play.
     void roles(const std::vector<int>& byPlayer) {
@@ -48,7 +48,7 @@ class RoundEndTest : public MatchFixture {
         return n;
     }
     static std::string reasonShown(engine::GameObject& screen) {
-        auto* line = screen.findChild(std::string(core::WIN_LOSE::reasonText));
+        auto* line = screen.findChild(std::string(core::RoundEnd::reasonText));
         auto* text = line ? line->getComponent<engine::Text>() : nullptr;
         return text ? text->text : "(no reason line)";
     }
@@ -78,10 +78,10 @@ TEST_P(RoundCheckTest, TheHostCountsTheLivingBySide) {
             core::MatchEvents::of(net_.session(k).client())
                 .roundEnded.subscribe([&ended, k](const core::RoundEnded& e) { ended[k].push_back(e); }));
     for (auto i : c.dead) dead(i);
-    winLose(net_.session(1)).get_final_result();  // not the host: nothing
+    winLose(net_.session(1)).checkRoundEnd();  // not the host: nothing
     net_.frames(5);
     EXPECT_EQ(screen(net_.session(1)), nullptr);
-    winLose(host()).get_final_result();
+    winLose(host()).checkRoundEnd();
     net_.frames(10);
     for (auto* s : net_.sessions()) {
         auto* shown = screen(*s);
@@ -129,14 +129,14 @@ class ReasonTest : public RoundEndTest, public ::testing::WithParamInterface<Rea
     void endBy(const std::string& how) {
         if (how == "teleport alarm") {
             // The host's own alarm ends its round; the others hear only the event.
-            statics(host()).TPFailing = true;
-            host().network().raiseEvent(protocol::BYTES::TP_DEAD, {});
-            winLose(host()).LOSE_ROUND();
+            statics(host()).teleportFailing = true;
+            host().network().raiseEvent(protocol::EventCode::kTeleportLoss, {});
+            winLose(host()).showLoss();
             return;
         }
         for (auto* s : net_.sessions()) {
             statics(*s).gameData->totalTasks = 4;
-            statics(*s).gameData->TotalTaskCompleted = 4;
+            statics(*s).gameData->totalTasksCompleted = 4;
         }
         winLose(host()).decidedBy("tasks");
         host().view(protocol::ViewIds::ProgressBar)->rpc("WinByProgressBar", realtime::CallTarget::All);
@@ -166,9 +166,9 @@ TEST_F(RoundEndTest, ASecondEndingInTheSameSceneDoesNothing) {
     startMatch(3);
     roles({0, 2, 2});
     auto& w = winLose(net_.session(1));
-    w.WIN_ROUND();
-    w.LOSE_ROUND();
-    w.WIN_ROUND();
+    w.showWin();
+    w.showLoss();
+    w.showWin();
     net_.frames(5);
     int screens = 0;
     for (auto* o : net_.session(1).client().scene().objects())
@@ -180,7 +180,7 @@ TEST_F(RoundEndTest, ASecondEndingInTheSameSceneDoesNothing) {
 TEST_F(RoundEndTest, TenPlayersWithTwoDesertersFillTwoDeserterAndEightCharacterSlots) {
     startMatch(10);
     roles({2, 0, 2, 2, 1, 2, 2, 0, 2, 2});
-    winLose(host()).WIN_ROUND();
+    winLose(host()).showWin();
     net_.frames(5);
     auto* shown = screen(host());
     ASSERT_NE(shown, nullptr);
@@ -197,9 +197,9 @@ TEST_F(RoundEndTest, TenPlayersWithTwoDesertersFillTwoDeserterAndEightCharacterS
                        ->anchoredPosition.x;
         EXPECT_NEAR(sum, 0, 0.01) << prefix;
     }
-    auto* first = shown->findChild("Desertor_1")->getComponent<core::SET_COLOR_WIN>();
+    auto* first = shown->findChild("Desertor_1")->getComponent<core::ResultSlot>();
     EXPECT_EQ(first->name, net_.session(1).network().nickname());
-    EXPECT_EQ(first->ColorSelected, *host()
+    EXPECT_EQ(first->colorSelected, *host()
                                          .network()
                                          .player(net_.session(1).network().localActor())
                                          ->properties.at("MyColor")
@@ -210,8 +210,8 @@ TEST_F(RoundEndTest, TheWinLeavesOpenScreensTheLossClosesThem) {
     startMatch(3);
     roles({0, 2, 2});
     for (size_t i : {1u, 2u}) net_.session(i).client().scene().createObject("OpenTask").setTag("Task");
-    winLose(net_.session(1)).WIN_ROUND();
-    winLose(net_.session(2)).LOSE_ROUND();
+    winLose(net_.session(1)).showWin();
+    winLose(net_.session(2)).showLoss();
     net_.frames(2);
     EXPECT_NE(findAny(net_.session(1), "OpenTask"), nullptr);
     EXPECT_EQ(findAny(net_.session(2), "OpenTask"), nullptr);
@@ -219,7 +219,7 @@ TEST_F(RoundEndTest, TheWinLeavesOpenScreensTheLossClosesThem) {
 
 TEST_F(RoundEndTest, AnEndingBeforeTheRoundShowsItsScreenAndPublishesNothing) {
     startMatch(3);
-    winLose(host()).WIN_ROUND();
+    winLose(host()).showWin();
     net_.frames(8 * 60);
     EXPECT_NE(screen(host()), nullptr);
     EXPECT_EQ(statics(host()).gameState, core::GameStates::Waiting);
@@ -230,9 +230,9 @@ TEST_F(RoundEndTest, EndingsAndKillsFromTheWrongSenderAreDropped) {
     startMatch(3);
     roles({0, 2, 2});
     auto& forger = net_.session(1);
-    forger.network().raiseEvent(protocol::BYTES::ROUND_LOSE, {Value(false)});
-    forger.network().raiseEvent(protocol::BYTES::ROUND_WIN, {Value(0)});
-    forger.network().raiseEvent(protocol::BYTES::TP_DEAD, {});
+    forger.network().raiseEvent(protocol::EventCode::kRoundLost, {Value(false)});
+    forger.network().raiseEvent(protocol::EventCode::kRoundWon, {Value(0)});
+    forger.network().raiseEvent(protocol::EventCode::kTeleportLoss, {});
     // The forger names another player's avatar as the victim, and the host's as the shooter.
     auto idOf = [&](size_t i) {
         return *host()
@@ -241,8 +241,8 @@ TEST_F(RoundEndTest, EndingsAndKillsFromTheWrongSenderAreDropped) {
                     ->properties.at("ViewID")
                     .get<std::int32_t>();
     };
-    forger.network().raiseEvent(protocol::BYTES::KILL_ENEMY, {Value(idOf(2)), Value(idOf(1))});
-    forger.network().raiseEvent(protocol::BYTES::SHOOT, {Value(idOf(0)), Value(0)});
+    forger.network().raiseEvent(protocol::EventCode::kKill, {Value(idOf(2)), Value(idOf(1))});
+    forger.network().raiseEvent(protocol::EventCode::kShoot, {Value(idOf(0)), Value(0)});
     net_.frames(60);
     for (size_t i : {0u, 2u}) {
         auto& s = net_.session(i);
@@ -255,7 +255,7 @@ TEST_F(RoundEndTest, EndingsAndKillsFromTheWrongSenderAreDropped) {
         EXPECT_TRUE(s.view(idOf(2))->gameObject().getComponent<kills::KillController>()->isPlayerAlive);
     }
     // From the host, the loss is taken.
-    host().network().raiseEvent(protocol::BYTES::ROUND_LOSE, {Value(false)});
+    host().network().raiseEvent(protocol::EventCode::kRoundLost, {Value(false)});
     net_.frames(5);
     ASSERT_NE(screen(net_.session(2)), nullptr);
     EXPECT_EQ(screen(net_.session(2))->name(), "LOSE_SCREEN");
@@ -275,7 +275,7 @@ TEST_F(RoundEndTest, AWholeRoundEndsAndTheRoomPassesIntoAFreshMatch) {
     }
     ASSERT_EQ(deserters, 1);
     victim = deserter == 0 ? 1 : 0;
-    auto* bar = tasks::Progress_bar::of(net_.session(victim).client().scene());
+    auto* bar = tasks::TaskProgressBar::of(net_.session(victim).client().scene());
     ASSERT_NE(bar, nullptr);
     EXPECT_GT(bar->myTasks, 0);
     EXPECT_EQ(screen(host()), nullptr);
@@ -305,9 +305,9 @@ TEST_F(RoundEndTest, AWholeRoundEndsAndTheRoomPassesIntoAFreshMatch) {
 TEST_F(RoundEndTest, LeavingFromThePassageLandsInTheLobbyWhileTheOthersPlayOn) {
     startMatch(3);
     roles({0, 2, 2});
-    winLose(host()).get_final_result();  // one against two: goes on
+    winLose(host()).checkRoundEnd();  // one against two: goes on
     dead(1);
-    winLose(host()).get_final_result();
+    winLose(host()).checkRoundEnd();
     ASSERT_TRUE(net_.runUntil([&] { return everybodyIn("LOAD"); }, 8));
     auto& leaver = net_.session(2);
     ASSERT_TRUE(net_.runUntil(
@@ -326,7 +326,7 @@ TEST_F(RoundEndTest, LeavingFromThePassageLandsInTheLobbyWhileTheOthersPlayOn) {
 TEST_F(RoundEndTest, ANewHostTakesThePassageOnWhenTheHostLeaves) {
     startMatch(3);
     roles({0, 0, 2});
-    winLose(host()).get_final_result();
+    winLose(host()).checkRoundEnd();
     ASSERT_TRUE(net_.runUntil([&] { return everybodyIn("LOAD"); }, 8));
     host().network().leaveRoom();
     net_.removeSession(host());

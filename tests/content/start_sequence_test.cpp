@@ -62,9 +62,9 @@ TEST_P(RoleCountTest, RoleCountsFollowTheRoomSizeAndRules) {
             auto r = role(*s, s->network().localActor());
             ASSERT_TRUE(r);
             if (*r == core::Roles::Deserter) {
-                EXPECT_EQ(statics(*s).mypoints, core::HackPoints::Two);
+                EXPECT_EQ(statics(*s).hackPoints, core::HackPoints::Two);
             } else if (*r == core::Roles::Innocent) {
-                EXPECT_EQ(statics(*s).mypoints, core::HackPoints::One);
+                EXPECT_EQ(statics(*s).hackPoints, core::HackPoints::One);
             }
             EXPECT_FALSE(startingsActive(*s)) << "the start screen closes when play begins";
         }
@@ -98,13 +98,13 @@ TEST_F(StartSequenceTest, APlayerLeavingDuringTheCountdownAbortsEverywhere) {
 TEST_F(StartSequenceTest, TheHostsOwnRoleArrivesThroughTheDirectCall) {
     startMatch(3);
     // Everybody drawn as deserter: the host's own role cannot come from an event.
-    core::MyRole::of(host().client())->Get_All_Roles(3, 0, 0);
+    core::RoleAssigner::of(host().client())->dealRoles(3, 0, 0);
     net_.frames(10);
     EXPECT_EQ(manager(host()).counters().handled, 0u);
     EXPECT_EQ(manager(host()).counters().sent, 2u);
     for (auto* s : net_.sessions()) {
         EXPECT_EQ(role(host(), s->network().localActor()), core::Roles::Deserter);
-        auto* kill = s->client().scene().findById(statics(*s).gameData->KillGameObject);
+        auto* kill = s->client().scene().findById(statics(*s).gameData->killControl);
         ASSERT_NE(kill, nullptr);
         EXPECT_TRUE(kill->activeSelf()) << s->client().name();
         EXPECT_EQ(findAny(*s, "RoomInfoSettingsButton"), nullptr);
@@ -133,7 +133,7 @@ TEST_F(StartSequenceTest, NameColoursDependOnWhoLooks) {
                     .addComponent<engine::Text>("", 12, engine::Color{0, 0, 0, 1});
         }
         for (const auto& [id, obj] : s->network().objects())
-            if (id >= 10) core::MyRole::SetColor(s->client(), *role(*s, obj.creator), id);
+            if (id >= 10) core::RoleAssigner::setRoleColours(s->client(), *role(*s, obj.creator), id);
     }
     auto nameColour = [&](session::GameSession& observer, int owner) {
         for (const auto& [id, obj] : observer.network().objects())
@@ -151,10 +151,10 @@ TEST_F(StartSequenceTest, NameColoursDependOnWhoLooks) {
         engine::Color colour;
     };
     const Seen seen[] = {
-        {0, 1, core::MyRole::deserterName},  {0, 0, core::MyRole::deserterName},
-        {3, 0, core::MyRole::innocentName},  {3, 1, core::MyRole::innocentName},
-        {2, 0, core::MyRole::innocentName},  {0, 2, core::MyRole::detectiveName},
-        {3, 2, core::MyRole::detectiveName}, {2, 3, core::MyRole::innocentName},
+        {0, 1, core::RoleAssigner::deserterName},  {0, 0, core::RoleAssigner::deserterName},
+        {3, 0, core::RoleAssigner::innocentName},  {3, 1, core::RoleAssigner::innocentName},
+        {2, 0, core::RoleAssigner::innocentName},  {0, 2, core::RoleAssigner::detectiveName},
+        {3, 2, core::RoleAssigner::detectiveName}, {2, 3, core::RoleAssigner::innocentName},
     };
     for (const auto& s : seen)
         EXPECT_EQ(nameColour(net_.session(static_cast<size_t>(s.observer)), s.owner), s.colour)
@@ -172,7 +172,7 @@ TEST_P(CounterTest, TheCounterNamesOneOrTwoDesertersForFourAndFiveAvatars) {
         auto* counter = host().client().state().get<core::MatchRegistry>().playersInRoom;
         ASSERT_NE(counter, nullptr);
         EXPECT_EQ(counter->playersCountNumber, n);
-        EXPECT_EQ(counter->Deserters, expected);
+        EXPECT_EQ(counter->deserterCount, expected);
         EXPECT_EQ(counter->playersCount, std::to_string(n));
     }
 }

@@ -24,7 +24,7 @@ struct Avatar {
     engine::SpriteRenderer* renderer;
 };
 
-class SeeCorrectBodiesTest : public MatchStateTest {
+class BodyVisibilityTest : public MatchStateTest {
   protected:
     Avatar makeAvatar(int viewId, bool alive) {
         auto& s = scene();
@@ -45,7 +45,7 @@ class SeeCorrectBodiesTest : public MatchStateTest {
     }
 };
 
-TEST_F(SeeCorrectBodiesTest, GhostsShowToTheDeadAndDuringMeetings) {
+TEST_F(BodyVisibilityTest, GhostsShowToTheDeadAndDuringMeetings) {
     struct Case {
         bool localAlive;
         int gameState;
@@ -61,7 +61,7 @@ TEST_F(SeeCorrectBodiesTest, GhostsShowToTheDeadAndDuringMeetings) {
         auto living = makeAvatar(12, true);
         net_.localId = 10;
         statics().gameState = c.gameState;
-        data_->SeeCorrectBodies();
+        data_->updateBodyVisibility();
         EXPECT_EQ(dead.ghost->activeSelf(), c.ghostShown) << c.localAlive << " " << c.gameState;
         EXPECT_FALSE(living.ghost->activeSelf());
         EXPECT_FALSE(dead.name->activeSelf());
@@ -71,11 +71,11 @@ TEST_F(SeeCorrectBodiesTest, GhostsShowToTheDeadAndDuringMeetings) {
     }
 }
 
-TEST_F(SeeCorrectBodiesTest, DeadLookVanishesAfterItsClipStarts) {
+TEST_F(BodyVisibilityTest, DeadLookVanishesAfterItsClipStarts) {
     auto local = makeAvatar(10, true);
     auto dead = makeAvatar(11, false);
     net_.localId = 10;
-    data_->SeeCorrectBodies();
+    data_->updateBodyVisibility();
     auto* clips = dead.root->findChild("Sprites")->getComponent<engine::ClipPlayer>();
     EXPECT_TRUE(clips->isPlaying("anim_tp_player"));
     EXPECT_TRUE(dead.spriter->activeSelf());
@@ -85,17 +85,17 @@ TEST_F(SeeCorrectBodiesTest, DeadLookVanishesAfterItsClipStarts) {
     EXPECT_TRUE(local.spriter->activeSelf());
 }
 
-TEST_F(SeeCorrectBodiesTest, NothingChangesWithoutALocalViewId) {
+TEST_F(BodyVisibilityTest, NothingChangesWithoutALocalViewId) {
     auto dead = makeAvatar(11, false);
-    data_->SeeCorrectBodies();
+    data_->updateBodyVisibility();
     EXPECT_TRUE(dead.name->activeSelf());
 }
 
-TEST_F(SeeCorrectBodiesTest, AnAvatarRemovedDuringTheVanishIsLeftAlone) {
+TEST_F(BodyVisibilityTest, AnAvatarRemovedDuringTheVanishIsLeftAlone) {
     makeAvatar(10, true);
     auto dead = makeAvatar(11, false);
     net_.localId = 10;
-    data_->SeeCorrectBodies();
+    data_->updateBodyVisibility();
     scene().destroy(*dead.root);
     net_.objects.pop_back();
     client_->runFor(0.5);  // must not touch the removed look

@@ -45,7 +45,7 @@ class MatchStateTest : public ::testing::Test {
             holder.setActive(false);
             auto& events = s.createObject("EventSystem", &holder);
             data_ = &events.addComponent<GameData>(&net_);
-            data_->prefabsTask = prefabs_;
+            data_->taskTemplates = prefabs_;
             events.setParent(nullptr);
         });
         client_->loadScene(2);

@@ -18,7 +18,7 @@
 namespace jelly::core {
 namespace {
 
-using protocol::BYTES;
+using protocol::EventCode;
 using realtime::Value;
 using realtime::ValueArray;
 
@@ -89,8 +89,8 @@ TEST_F(EventRouterTest, EachRuleRefusesOnceBeforeAnyHandlerAndCountsItsOwnRefusa
     auto& router = EventRouter::of(rx().client());
     int calls = 0;
     std::vector<Subscription> held;
-    for (auto code : {BYTES::STARTING, BYTES::SET_ROLE, BYTES::SHOOT, BYTES::KILL_ENEMY, BYTES::CLOSE_DOOR,
-                      BYTES::REPORT_BODY})
+    for (auto code : {EventCode::kStartMatch, EventCode::kSetRole, EventCode::kShoot, EventCode::kKill, EventCode::kCloseDoor,
+                      EventCode::kReportBody})
         held.push_back(router.on(code, [&](const ValueArray&, std::int32_t) { ++calls; }));
     enum class Sender { Host, Other };
     struct Case {
@@ -103,77 +103,77 @@ TEST_F(EventRouterTest, EachRuleRefusesOnceBeforeAnyHandlerAndCountsItsOwnRefusa
     const auto host = [&] { return Value(avatars_[0]); };
     const auto other = [&] { return Value(avatars_[1]); };
     const std::vector<Case> cases = {
-        {"the host starts", BYTES::STARTING, [] { return ValueArray{}; }, Sender::Host,
+        {"the host starts", EventCode::kStartMatch, [] { return ValueArray{}; }, Sender::Host,
          &MatchEventCounters::handled},
-        {"a member starts", BYTES::STARTING, [] { return ValueArray{}; }, Sender::Other,
+        {"a member starts", EventCode::kStartMatch, [] { return ValueArray{}; }, Sender::Other,
          &MatchEventCounters::refusedNotHost},
-        {"a member hands out roles", BYTES::SET_ROLE,
+        {"a member hands out roles", EventCode::kSetRole,
          [&] {
              return ValueArray{other(), Value(0)};
          },
          Sender::Other, &MatchEventCounters::refusedNotHost},
-        {"a role out of range", BYTES::SET_ROLE,
+        {"a role out of range", EventCode::kSetRole,
          [&] {
              return ValueArray{other(), Value(3)};
          },
          Sender::Host, &MatchEventCounters::malformed},
-        {"the victim's own death", BYTES::KILL_ENEMY,
+        {"the victim's own death", EventCode::kKill,
          [&] {
              return ValueArray{other(), host()};
          },
          Sender::Other, &MatchEventCounters::handled},
-        {"another's death", BYTES::KILL_ENEMY,
+        {"another's death", EventCode::kKill,
          [&] {
              return ValueArray{other(), host()};
          },
          Sender::Host, &MatchEventCounters::refusedNotOwner},
-        {"an avatar nobody has", BYTES::KILL_ENEMY,
+        {"an avatar nobody has", EventCode::kKill,
          [&] {
              return ValueArray{Value(9999), host()};
          },
          Sender::Other, &MatchEventCounters::refusedNotOwner},
-        {"the deserter's shot", BYTES::SHOOT,
+        {"the deserter's shot", EventCode::kShoot,
          [&] {
              return ValueArray{host(), Value(0)};
          },
          Sender::Host, &MatchEventCounters::handled},
-        {"a shot for another's avatar", BYTES::SHOOT,
+        {"a shot for another's avatar", EventCode::kShoot,
          [&] {
              return ValueArray{host(), Value(0)};
          },
          Sender::Other, &MatchEventCounters::refusedNotOwner},
-        {"an innocent's shot", BYTES::SHOOT,
+        {"an innocent's shot", EventCode::kShoot,
          [&] {
              return ValueArray{other(), Value(0)};
          },
          Sender::Other, &MatchEventCounters::refusedWrongRole},
-        {"a shot of an unknown kind", BYTES::SHOOT,
+        {"a shot of an unknown kind", EventCode::kShoot,
          [&] {
              return ValueArray{host(), Value(7)};
          },
          Sender::Host, &MatchEventCounters::malformed},
-        {"a short shot", BYTES::SHOOT, [&] { return ValueArray{host()}; }, Sender::Host,
+        {"a short shot", EventCode::kShoot, [&] { return ValueArray{host()}; }, Sender::Host,
          &MatchEventCounters::malformed},
-        {"a float for an id", BYTES::KILL_ENEMY,
+        {"a float for an id", EventCode::kKill,
          [&] {
              return ValueArray{Value(1.5f), host()};
          },
          Sender::Other, &MatchEventCounters::malformed},
-        {"a report by its reporter", BYTES::REPORT_BODY,
+        {"a report by its reporter", EventCode::kReportBody,
          [&] {
              return ValueArray{Value(otherActor()), Value(-1)};
          },
          Sender::Other, &MatchEventCounters::handled},
-        {"a report in another's name", BYTES::REPORT_BODY,
+        {"a report in another's name", EventCode::kReportBody,
          [&] {
              return ValueArray{Value(hostActor()), Value(-1)};
          },
          Sender::Other, &MatchEventCounters::refusedNotOwner},
-        {"the deserter's door", BYTES::CLOSE_DOOR, [] { return ValueArray{Value(4)}; }, Sender::Host,
+        {"the deserter's door", EventCode::kCloseDoor, [] { return ValueArray{Value(4)}; }, Sender::Host,
          &MatchEventCounters::handled},
-        {"an innocent's door", BYTES::CLOSE_DOOR, [] { return ValueArray{Value(4)}; }, Sender::Other,
+        {"an innocent's door", EventCode::kCloseDoor, [] { return ValueArray{Value(4)}; }, Sender::Other,
          &MatchEventCounters::refusedWrongRole},
-        {"a code nobody registered", BYTES::OPEN_SECRET_DOOR, [] { return ValueArray{Value(1)}; },
+        {"a code nobody registered", EventCode::kOpenSecretDoor, [] { return ValueArray{Value(1)}; },
          Sender::Host, &MatchEventCounters::ignored},
         {"an unknown code", 200, [] { return ValueArray{}; }, Sender::Host, &MatchEventCounters::ignored},
     };
@@ -203,7 +203,7 @@ TEST_F(EventRouterTest, EachRuleRefusesOnceBeforeAnyHandlerAndCountsItsOwnRefusa
 class Listener : public engine::Component {
   public:
     void awake() override {
-        registration = EventRouter::of(client()).on(BYTES::CLOSE_DOOR,
+        registration = EventRouter::of(client()).on(EventCode::kCloseDoor,
                                                     [this](const ValueArray&, std::int32_t) { ++calls; });
         watching =
             MatchEvents::of(client()).deathCounted.subscribe([this](const DeathCounted&) { ++deaths; });
@@ -220,7 +220,7 @@ TEST_F(EventRouterTest, ARegistrationGoesWithItsComponent) {
     auto& o = scene.createObject("Doors");
     auto& listener = o.addComponent<Listener>();
     int* calls = &listener.calls;
-    router.dispatch(rx().client(), BYTES::CLOSE_DOOR, {Value(1)}, hostActor());
+    router.dispatch(rx().client(), EventCode::kCloseDoor, {Value(1)}, hostActor());
     MatchEvents::of(rx().client()).deathCounted.emit({3});
     EXPECT_EQ(*calls, 1);
     EXPECT_EQ(listener.deaths, 1);
@@ -228,10 +228,10 @@ TEST_F(EventRouterTest, ARegistrationGoesWithItsComponent) {
     scene.destroy(o);
     net_.frames(2);
     const auto before = router.counters();
-    router.dispatch(rx().client(), BYTES::CLOSE_DOOR, {Value(1)}, hostActor());
+    router.dispatch(rx().client(), EventCode::kCloseDoor, {Value(1)}, hostActor());
     MatchEvents::of(rx().client()).deathCounted.emit({3});
     EXPECT_EQ(router.counters().ignored - before.ignored, 1u) << "nobody handles the code any more";
-    EXPECT_EQ(router.handlers(BYTES::CLOSE_DOOR), 0u);
+    EXPECT_EQ(router.handlers(EventCode::kCloseDoor), 0u);
     EXPECT_EQ(MatchEvents::of(rx().client()).deathCounted.subscribers(), 0u);
 }
 

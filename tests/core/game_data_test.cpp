@@ -14,17 +14,17 @@ namespace {
 TEST_F(MatchStateTest, AwakeResetsTheRoundAndKeepsWhatOutlivesIt) {
     auto& s = statics();
     s.gameState = core::GameStates::RoundOver;
-    s.timeDoor = 7;
-    s.TPFailing = true;
-    s.actualTimeBIO = 4;
-    s.CanVote = true;
+    s.doorTrapCooldown = 7;
+    s.teleportFailing = true;
+    s.callCooldownLeft = 4;
+    s.canVote = true;
     client_->loadScene(2);
     client_->frame();
     EXPECT_EQ(s.gameState, core::GameStates::Waiting);
-    EXPECT_EQ(s.timeDoor, 0);
-    EXPECT_FALSE(s.TPFailing);
-    EXPECT_EQ(s.actualTimeBIO, 4);
-    EXPECT_TRUE(s.CanVote);
+    EXPECT_EQ(s.doorTrapCooldown, 0);
+    EXPECT_FALSE(s.teleportFailing);
+    EXPECT_EQ(s.callCooldownLeft, 4);
+    EXPECT_TRUE(s.canVote);
     EXPECT_EQ(s.gameData, data_);
     EXPECT_TRUE(net_.following);
     const auto& spawn = client_->state().get<SpawnPoints>().spawn;
@@ -33,7 +33,7 @@ TEST_F(MatchStateTest, AwakeResetsTheRoundAndKeepsWhatOutlivesIt) {
 }
 
 TEST_F(MatchStateTest, TaskIdsCountFromOne) {
-    const auto& ids = client_->state().get<TaskIDs>();
+    const auto& ids = client_->state().get<TaskTemplatesById>();
     EXPECT_EQ(ids.templateFor(1), "A");
     EXPECT_EQ(ids.templateFor(3), "C");
     EXPECT_EQ(ids.templateFor(0), "");
@@ -44,33 +44,33 @@ TEST_F(MatchStateTest, CallCooldownFallsOnlyWhilePlayingAndStopsAtZero) {
     auto& s = statics();
     for (int state : {0, 2, 3}) {
         s.gameState = state;
-        s.actualTimeBIO = 5;
+        s.callCooldownLeft = 5;
         client_->runFor(3.0);
-        EXPECT_EQ(s.actualTimeBIO, 5) << "state " << state;
+        EXPECT_EQ(s.callCooldownLeft, 5) << "state " << state;
     }
     s.gameState = core::GameStates::Playing;
     client_->runFor(3.02);
-    EXPECT_EQ(s.actualTimeBIO, 2);
+    EXPECT_EQ(s.callCooldownLeft, 2);
     client_->runFor(5.0);
-    EXPECT_EQ(s.actualTimeBIO, 0);
+    EXPECT_EQ(s.callCooldownLeft, 0);
 }
 
 TEST_F(MatchStateTest, IncomePaysOnceAfterAMinuteAndOnceAfterThreeMinutesOfPlay) {
     auto& s = statics();
     s.gameState = core::GameStates::Playing;
-    s.mypoints = std::string(HackPoints::Zero);
+    s.hackPoints = std::string(HackPoints::Zero);
     data_->callAddPoints();
     client_->runFor(60.5);
-    EXPECT_EQ(HackPoints::count(s.mypoints), 0);
+    EXPECT_EQ(HackPoints::count(s.hackPoints), 0);
     client_->runFor(1.0);
-    EXPECT_EQ(HackPoints::count(s.mypoints), 1);
+    EXPECT_EQ(HackPoints::count(s.hackPoints), 1);
     // Meeting time is not counted.
     s.gameState = core::GameStates::Meeting;
     client_->runFor(200);
-    EXPECT_EQ(HackPoints::count(s.mypoints), 1);
+    EXPECT_EQ(HackPoints::count(s.hackPoints), 1);
     s.gameState = core::GameStates::Playing;
     client_->runFor(121);
-    EXPECT_EQ(HackPoints::count(s.mypoints), 2);
+    EXPECT_EQ(HackPoints::count(s.hackPoints), 2);
     EXPECT_FALSE(data_->isRoutineRunning("AddPoints"));
 }
 
@@ -96,8 +96,8 @@ TEST_F(MatchStateTest, DestroyAllScreensKeepsTheKillScreenOnlyForAKill) {
         for (auto tag : {"Vote_UI", "Task", "TP_UI", "Kill", "Vote_TPS", "Starting"})
             scene().createObject(tag).setTag(tag);
         auto& cams = scene().createObject("SEC_CAMERAS");
-        statics().SEC_CAMERAS = cams.id();
-        GameData::DestroyAllScreens(scene(), killing);
+        statics().securityCameraScreen = cams.id();
+        GameData::destroyAllScreens(scene(), killing);
         client_->frame();
         EXPECT_FALSE(scene().anyWithTag("Vote_UI"));
         EXPECT_FALSE(scene().anyWithTag("Task"));
@@ -122,7 +122,7 @@ TEST_F(MatchStateTest, DestroyAllScreensHidesTheChatPanelButKeepsTheChat) {
         }
     };
     auto& panel = chat.addComponent<Panel>();
-    GameData::DestroyAllScreens(scene(), false);
+    GameData::destroyAllScreens(scene(), false);
     client_->frame();
     EXPECT_TRUE(panel.hidden);
     EXPECT_TRUE(scene().anyWithTag("ChatFull"));
@@ -131,22 +131,22 @@ TEST_F(MatchStateTest, DestroyAllScreensHidesTheChatPanelButKeepsTheChat) {
 TEST_F(MatchStateTest, SetTaskRecordsOnlyWhenNoMiniGameOrKillScreenIsOpen) {
     auto& station = scene().createObject("Cables1");
     auto& other = scene().createObject("Cables2");
-    GameData::SetTask(scene(), station);
-    EXPECT_EQ(statics().TareaObject, station.id());
+    GameData::setTask(scene(), station);
+    EXPECT_EQ(statics().openTaskGroup, station.id());
     scene().createObject("task").setTag("Task");
-    GameData::SetTask(scene(), other);
-    EXPECT_EQ(statics().TareaObject, station.id());
+    GameData::setTask(scene(), other);
+    EXPECT_EQ(statics().openTaskGroup, station.id());
 }
 
 TEST_F(MatchStateTest, CooldownsReadTheRoomRuleWhenAsked) {
-    auto& rules = client_->state().get<customData>();
-    EXPECT_EQ(CONSTANTS::KillTime(*client_), 1);  // before any room is read every rule is 1
-    rules.dataActual["rechargetime"] = 25.9f;
-    rules.dataActual["startnewdiscuss"] = 10.0f;
-    EXPECT_EQ(CONSTANTS::KillTime(*client_), 25);
-    EXPECT_EQ(CONSTANTS::CallTime(*client_), 10);
-    rules.dataActual["rechargetime"] = -1e30f;
-    EXPECT_EQ(CONSTANTS::KillTime(*client_), INT32_MIN);
+    auto& rules = client_->state().get<RoomRuleValues>();
+    EXPECT_EQ(MatchValues::killCooldown(*client_), 1);  // before any room is read every rule is 1
+    rules.ruleValues["rechargetime"] = 25.9f;
+    rules.ruleValues["startnewdiscuss"] = 10.0f;
+    EXPECT_EQ(MatchValues::killCooldown(*client_), 25);
+    EXPECT_EQ(MatchValues::callCooldown(*client_), 10);
+    rules.ruleValues["rechargetime"] = -1e30f;
+    EXPECT_EQ(MatchValues::killCooldown(*client_), INT32_MIN);
 }
 
 TEST(HackPointsTokens, RewardsCapAtTwo) {

@@ -33,7 +33,7 @@ TEST_F(OpenScreensTest, AKeptLookUpFollowsEveryChangeOfTheScreenObjects) {
         {"another screen opened after the first was hidden",
          [](engine::Scene& s, engine::GameObject& c) {
              c.setActive(false);
-             s.createObject("start").setTag(std::string(ScreenTags::Starting));
+             s.createObject("start").setTag(std::string(ScreenTags::StartSequence));
          },
          true},
         {"many other tags came into use",
@@ -46,7 +46,7 @@ TEST_F(OpenScreensTest, AKeptLookUpFollowsEveryChangeOfTheScreenObjects) {
         SCOPED_TRACE(c.what);
         client_->loadScene(2);
         auto& s = scene();
-        OpenScreens screens{ScreenTags::Chat, ScreenTags::Starting};
+        OpenScreens screens{ScreenTags::Chat, ScreenTags::StartSequence};
         EXPECT_FALSE(screens.any(s));
         auto& chat = s.createObject("chat", &s.createObject("canvas"));
         chat.setTag(std::string(ScreenTags::Chat));
@@ -55,7 +55,7 @@ TEST_F(OpenScreensTest, AKeptLookUpFollowsEveryChangeOfTheScreenObjects) {
         client_->frame();
         EXPECT_EQ(screens.any(s), c.open);
         EXPECT_EQ(screens.any(s),
-                  ScreenGuards::isOpen(s, ScreenTags::Chat) || ScreenGuards::isOpen(s, ScreenTags::Starting));
+                  ScreenGuards::isOpen(s, ScreenTags::Chat) || ScreenGuards::isOpen(s, ScreenTags::StartSequence));
     }
 }
 

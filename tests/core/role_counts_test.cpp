@@ -21,20 +21,20 @@ TEST(RoleCounts, ByRoomSizeAndRules) {
         {10, 2, 0, 2, 0, 8}, {6, 1.9f, 0.5f, 1, 0, 9},
     };
     for (const auto& c : cases) {
-        customData rules;
-        rules.dataActual["deserters"] = c.deserters;
-        rules.dataActual["enabledet"] = c.enabledet;
+        RoomRuleValues rules;
+        rules.ruleValues["deserters"] = c.deserters;
+        rules.ruleValues["enabledet"] = c.enabledet;
         auto r = RoleCounts::forRoom(c.players, rules);
-        EXPECT_EQ(r.desertors, c.des) << c.players << " " << c.deserters;
+        EXPECT_EQ(r.deserters, c.des) << c.players << " " << c.deserters;
         EXPECT_EQ(r.detective, c.det) << c.players << " " << c.enabledet;
-        EXPECT_EQ(r.travellers, c.ino);
+        EXPECT_EQ(r.innocents, c.ino);
     }
 }
 
 TEST(RoleCounts, PointSettingsBecomeTokens) {
-    EXPECT_EQ(Starting::stringToPoints(1), HackPoints::One);
-    EXPECT_EQ(Starting::stringToPoints(2), HackPoints::Two);
-    for (int other : {0, 3, -1}) EXPECT_EQ(Starting::stringToPoints(other), HackPoints::Zero);
+    EXPECT_EQ(StartSequence::pointsToken(1), HackPoints::One);
+    EXPECT_EQ(StartSequence::pointsToken(2), HackPoints::Two);
+    for (int other : {0, 3, -1}) EXPECT_EQ(StartSequence::pointsToken(other), HackPoints::Zero);
     EXPECT_NE(HackPoints::Zero, HackPoints::One);
     EXPECT_NE(HackPoints::One, HackPoints::Two);
 }

@@ -19,7 +19,7 @@
 namespace jelly::devices::testing {
 namespace {
 
-using protocol::BYTES;
+using protocol::EventCode;
 using realtime::Value;
 
 constexpr engine::LayerMask kSight = 1u << core::Layers::Map;
@@ -29,7 +29,7 @@ class DoorTest : public DeviceMatch {
     std::vector<engine::GameObject*> doors(int i, int id) {
         std::vector<engine::GameObject*> out;
         for (auto* o : tagged(i, "Door"))
-            if (o->getComponent<Door_Close_Trap>()->DoorID == id) out.push_back(o);
+            if (o->getComponent<DoorTrap>()->doorId == id) out.push_back(o);
         return out;
     }
     // Whether a ray straight through the door's middle stops at it, as a vision ray or a path would.
@@ -49,7 +49,7 @@ class DoorTest : public DeviceMatch {
     }
     engine::GameObject* doorButton(int i, int id) { return named(i, "DoorButton" + std::to_string(id)); }
     void openFullMap(int i) {
-        MapData::minimapFullShow(client(i));
+        FullMap::openFullMap(client(i));
         frames(2);
     }
 };
@@ -63,13 +63,13 @@ TEST_F(DoorTest, ADoorButtonShutsEveryDoorOfItsIdOnEveryClientWithOneEventPerDoo
     EXPECT_TRUE(allShut(1, true));
     EXPECT_TRUE(allShut(2, false)) << "other ids stay open";
     for (int i : {1, 2}) {
-        EXPECT_EQ(taps_[static_cast<size_t>(i)]->count(BYTES::CLOSE_DOOR, actor(0)), 2);
-        EXPECT_EQ(taps_[static_cast<size_t>(i)]->count(BYTES::CLOSE_DOOR), 2)
+        EXPECT_EQ(taps_[static_cast<size_t>(i)]->count(EventCode::kCloseDoor, actor(0)), 2);
+        EXPECT_EQ(taps_[static_cast<size_t>(i)]->count(EventCode::kCloseDoor), 2)
             << "a receiver never sends it on";
     }
-    EXPECT_EQ(taps_[0]->count(BYTES::CLOSE_DOOR), 0);
-    EXPECT_EQ(core::GameData::statics(client(0)).timeDoor, 20);
-    EXPECT_EQ(core::GameData::statics(client(1)).timeDoor, 0) << "the cooldown is the presser's own";
+    EXPECT_EQ(taps_[0]->count(EventCode::kCloseDoor), 0);
+    EXPECT_EQ(core::GameData::statics(client(0)).doorTrapCooldown, 20);
+    EXPECT_EQ(core::GameData::statics(client(1)).doorTrapCooldown, 0) << "the cooldown is the presser's own";
     auto* button = doorButton(0, 1);
     EXPECT_FALSE(button->getComponent<engine::Button>()->interactable);
     EXPECT_FLOAT_EQ(button->getComponent<engine::Image>()->color.a, 0.4f);
@@ -77,12 +77,12 @@ TEST_F(DoorTest, ADoorButtonShutsEveryDoorOfItsIdOnEveryClientWithOneEventPerDoo
     seconds(2);
     EXPECT_FALSE(press(0, "DoorButton2"));
     frames(3);
-    EXPECT_EQ(taps_[1]->count(BYTES::CLOSE_DOOR), 2) << "a press inside the 20 s does nothing";
+    EXPECT_EQ(taps_[1]->count(EventCode::kCloseDoor), 2) << "a press inside the 20 s does nothing";
     EXPECT_TRUE(allShut(2, false));
     seconds(8);
     EXPECT_TRUE(allShut(1, false)) << "the door opens again at the end of its clip";
     seconds(11);
-    EXPECT_EQ(core::GameData::statics(client(0)).timeDoor, 0);
+    EXPECT_EQ(core::GameData::statics(client(0)).doorTrapCooldown, 0);
     EXPECT_TRUE(button->getComponent<engine::Button>()->interactable);
     EXPECT_FLOAT_EQ(button->getComponent<engine::Image>()->color.a, 1.0f);
     ASSERT_TRUE(press(0, "DoorButton2"));
@@ -130,11 +130,11 @@ TEST_F(DoorTest, TheMapButtonPressedTwiceOpensOneMap) {
 TEST_F(DoorTest, AnInnocentsForgedDoorEventShutsNothing) {
     auto& router = core::EventRouter::of(client(2));
     const auto before = router.counters();
-    forge(1, BYTES::CLOSE_DOOR, {Value(1)});
+    forge(1, EventCode::kCloseDoor, {Value(1)});
     EXPECT_EQ(router.counters().refusedWrongRole - before.refusedWrongRole, 1u);
     EXPECT_TRUE(allShut(1, false));
     // An id no door has changes nothing either.
-    forge(0, BYTES::CLOSE_DOOR, {Value(77)});
+    forge(0, EventCode::kCloseDoor, {Value(77)});
     for (int id : {1, 2, 3, 4}) EXPECT_TRUE(allShut(id, false));
 }
 

@@ -41,17 +41,17 @@ TEST(HackPointsTest, RewardsAndSpendingMoveThePurseAsTheCostTableSays) {
 }
 
 TEST(HackPointsTest, TheRewardNoticeSpeaksTheSelectedLanguageOnly) {
-    EXPECT_EQ(HackingGlobal::rewardNotice(HackPoints::One, 0),
+    EXPECT_EQ(Hacking::rewardNotice(HackPoints::One, 0),
               "You have received <color=green>1 hack point</color> as a reward.");
-    EXPECT_EQ(HackingGlobal::rewardNotice(HackPoints::Two, 0),
+    EXPECT_EQ(Hacking::rewardNotice(HackPoints::Two, 0),
               "You have received <color=green>2 hack points</color> as a reward.");
-    EXPECT_EQ(HackingGlobal::rewardNotice(HackPoints::One, 1),
+    EXPECT_EQ(Hacking::rewardNotice(HackPoints::One, 1),
               "Has recibido <color=green>1 punto</color> de hackeo como recompensa.");
-    EXPECT_EQ(HackingGlobal::rewardNotice(HackPoints::Two, 1),
+    EXPECT_EQ(Hacking::rewardNotice(HackPoints::Two, 1),
               "Has recibido <color=green>2 puntos</color> de hackeo como recompensa.");
-    EXPECT_EQ(HackingGlobal::rewardNotice(HackPoints::One, 2), "");
-    EXPECT_EQ(HackingGlobal::rewardNotice(HackPoints::Zero, 0), "");
-    EXPECT_EQ(HackSystem::pointsText(2), "Tienes: <b><color=orange> 2 puntos </color></b>");
+    EXPECT_EQ(Hacking::rewardNotice(HackPoints::One, 2), "");
+    EXPECT_EQ(Hacking::rewardNotice(HackPoints::Zero, 0), "");
+    EXPECT_EQ(HackTablet::pointsText(2), "Tienes: <b><color=orange> 2 puntos </color></b>");
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ TEST_F(MinimapTest, BothMapsPlaceThePlayerBetweenTheWorldsCorners) {
     auto& m = Minimap::statics(client(0));
     ASSERT_TRUE(m.started) << "the local avatar set the small map up";
     EXPECT_FALSE(Minimap::statics(client(0)).startedFull);
-    MapData::minimapFullShow(client(0));
+    FullMap::openFullMap(client(0));
     frames(2);
     ASSERT_TRUE(m.startedFull);
     const auto smallFar = canvasPlace(m.map2dEnd);
@@ -58,7 +58,7 @@ TEST_F(MinimapTest, TheFullMapCopiesTheTaskMarkersOfTheSmallMapOnce) {
     for (auto* group : small->children())
         for (auto* step : group->children()) step->setActive(false);
     small->findChild("2")->findChild("3")->setActive(true);
-    MapData::minimapFullShow(client(0));
+    FullMap::openFullMap(client(0));
     frames(2);
     auto* tasks = named(0, "Tasks");
     ASSERT_NE(tasks, nullptr);
@@ -73,13 +73,13 @@ TEST_F(MinimapTest, TheFullMapCopiesTheTaskMarkersOfTheSmallMapOnce) {
 }
 
 TEST_F(MinimapTest, AMeetingClosesTheFullMapAndTheButtonOpensItAgain) {
-    MapData::minimapFullShow(client(0));
+    FullMap::openFullMap(client(0));
     frames(2);
     ASSERT_NE(named(0, "FullMap"), nullptr);
     core::MatchEvents::of(client(0)).meetingCalled.emit({actor(1), -1, -1});
     frames(2);
     EXPECT_EQ(named(0, "FullMap"), nullptr);
-    EXPECT_FALSE(core::GameData::statics(client(0)).FullMapShown);
+    EXPECT_FALSE(core::GameData::statics(client(0)).fullMapShown);
     EXPECT_FALSE(Minimap::statics(client(0)).startedFull) << "the marker stops with its map";
     ASSERT_TRUE(press(0, "MapButton"));
     EXPECT_NE(named(0, "FullMap"), nullptr);

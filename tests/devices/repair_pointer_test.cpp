@@ -16,7 +16,7 @@ struct PlaceCase {
     float angle;
 };
 
-TEST(QuestPointerTest, NearOrPastTheBorderAnArrowSitsSixtyPixelsInsideAndPointsAtTheTarget) {
+TEST(RepairPointerTest, NearOrPastTheBorderAnArrowSitsSixtyPixelsInsideAndPointsAtTheTarget) {
     const Vec2 screen{1280, 720};
     const PlaceCase cases[] = {
         {"on the screen", {400, 300}, {-3, -1}, false, {400, 300}, 270},
@@ -29,7 +29,7 @@ TEST(QuestPointerTest, NearOrPastTheBorderAnArrowSitsSixtyPixelsInsideAndPointsA
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const auto p = Window_QuestPointer::place(c.screenPoint, screen, {0, 0}, c.target);
+        const auto p = RepairPointer::place(c.screenPoint, screen, {0, 0}, c.target);
         EXPECT_EQ(p.arrow, c.arrow);
         EXPECT_FLOAT_EQ(p.at.x, c.at.x);
         EXPECT_FLOAT_EQ(p.at.y, c.at.y);

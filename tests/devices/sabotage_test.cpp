@@ -44,10 +44,10 @@ class SabotageTest : public MatchFixture {
         }
     }
     engine::Client& client(size_t i) { return net_.session(i).client(); }
-    static Window_QuestPointer* pointer(engine::Client& c) {
-        auto id = c.state().get<HackingState>()._windowQuestPointer;
+    static RepairPointer* pointer(engine::Client& c) {
+        auto id = c.state().get<HackingState>().repairPointer;
         auto* o = id ? c.scene().findById(id) : nullptr;
-        return o ? o->getComponent<Window_QuestPointer>() : nullptr;
+        return o ? o->getComponent<RepairPointer>() : nullptr;
     }
     static bool sirenOn(engine::Client& c) {
         auto* siren = c.scene().findWithTag(std::string(N::siren));
@@ -60,7 +60,7 @@ class SabotageTest : public MatchFixture {
         std::string seen = "?";
         for (size_t i = 0; i < net_.sessions().size(); ++i) {
             const auto& s = core::GameData::statics(client(i));
-            const std::string here = s.ElectricityFailing ? "electricity" : s.TPFailing ? "teleport" : "";
+            const std::string here = s.electricityFailing ? "electricity" : s.teleportFailing ? "teleport" : "";
             const bool shown = pointer(client(i)) && pointer(client(i))->shown();
             if (shown != !here.empty() || sirenOn(client(i)) != (here == "teleport")) return "inconsistent";
             if (seen != "?" && seen != here) return "mixed";
@@ -71,7 +71,7 @@ class SabotageTest : public MatchFixture {
     // Opens the hack tablet through the hack control, as the player's press would.
     bool openTablet(size_t i) {
         auto& c = client(i);
-        auto* control = c.scene().findById(core::GameData::statics(c).UIHackBtn);
+        auto* control = c.scene().findById(core::GameData::statics(c).hackControl);
         if (!control) return false;
         control->setActive(true);
         c.input().pressButton(std::string(N::hackButton));
@@ -97,11 +97,11 @@ class TabletTest : public SabotageTest, public ::testing::WithParamInterface<Tab
 TEST_P(TabletTest, ATabletButtonCostsItsPointsAndStartsItsSabotageForEverybody) {
     const auto& c = GetParam();
     play({2, 0, 2});
-    core::GameData::statics(client(1)).mypoints = c.start;
+    core::GameData::statics(client(1)).hackPoints = c.start;
     ASSERT_TRUE(openTablet(1));
     engine::controls::press(client(1).scene(), c.button);
     net_.frames(30);
-    EXPECT_EQ(HackPoints::count(core::GameData::statics(client(1)).mypoints), c.pointsAfter);
+    EXPECT_EQ(HackPoints::count(core::GameData::statics(client(1)).hackPoints), c.pointsAfter);
     EXPECT_EQ(shownEverywhere(), c.sabotage);
     const bool started = std::string(c.sabotage) != "";
     // A spent tablet hides itself; one that could not pay stays open.
@@ -117,9 +117,9 @@ TEST_P(TabletTest, ATabletButtonCostsItsPointsAndStartsItsSabotageForEverybody) 
     if (std::string(c.sabotage) != "electricity") return;
     // The innocents' view dims to the blackout; the deserter's stays as it was.
     net_.frames(jelly::test::framesIn(2));
-    EXPECT_LT(core::CONSTANTS::values(client(0)).distanceVisionActual, 6.0f);
-    EXPECT_LT(core::CONSTANTS::values(client(2)).distanceVisionActual, 6.0f);
-    EXPECT_FLOAT_EQ(core::CONSTANTS::values(client(1)).distanceVisionActual, 14.0f);
+    EXPECT_LT(core::MatchValues::values(client(0)).currentVisionDistance, 6.0f);
+    EXPECT_LT(core::MatchValues::values(client(2)).currentVisionDistance, 6.0f);
+    EXPECT_FLOAT_EQ(core::MatchValues::values(client(1)).currentVisionDistance, 14.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Costs, TabletTest,
@@ -162,39 +162,39 @@ TEST_F(SabotageTest, TheHackControlOpensTheTabletOfTheRoleOnlyWithNoOtherScreenO
 
 TEST_F(SabotageTest, ASecondSabotageIsIgnoredAndSendsNothing) {
     play({0, 0, 2, 2});
-    HackingGlobal::HackElectricity(client(0), false);
+    Hacking::cutElectricity(client(0), false);
     net_.frames(5);
     const auto sent = core::EventRouter::of(client(1)).counters().sent;
-    HackingGlobal::HackTP(client(1), false);
+    Hacking::breakTeleportSystem(client(1), false);
     net_.frames(5);
     EXPECT_EQ(shownEverywhere(), "electricity");
     EXPECT_EQ(core::EventRouter::of(client(1)).counters().sent, sent);
     // The repair at the fuse box ends it for everybody, and then a new sabotage may start.
-    HackingGlobal::FixElectricity(client(3), false);
+    Hacking::repairElectricity(client(3), false);
     net_.frames(5);
     EXPECT_EQ(shownEverywhere(), "");
-    HackingGlobal::HackTP(client(1), false);
+    Hacking::breakTeleportSystem(client(1), false);
     net_.frames(5);
     EXPECT_EQ(shownEverywhere(), "teleport");
 }
 
 TEST_F(SabotageTest, AForgedSabotageFromAnInnocentIsDroppedWhileAnybodysRepairIsTaken) {
     play({0, 2, 2});
-    net_.session(1).network().raiseEvent(protocol::BYTES::HACK_TP, {});
-    net_.session(2).network().raiseEvent(protocol::BYTES::HACK_ELECTRICITY, {});
+    net_.session(1).network().raiseEvent(protocol::EventCode::kSabotageTeleport, {});
+    net_.session(2).network().raiseEvent(protocol::EventCode::kSabotageElectricity, {});
     net_.frames(5);
     EXPECT_EQ(shownEverywhere(), "");
     EXPECT_EQ(core::EventRouter::of(client(0)).counters().refusedWrongRole, 2u);
     EXPECT_EQ(core::EventRouter::of(client(2)).counters().refusedWrongRole, 1u);
 
-    HackingGlobal::HackTP(client(0), false);
+    Hacking::breakTeleportSystem(client(0), false);
     net_.frames(5);
     ASSERT_EQ(shownEverywhere(), "teleport");
     // An innocent's repair reaches everybody, as its own client would send it.
-    net_.session(1).network().raiseEvent(protocol::BYTES::FIX_TP, {});
+    net_.session(1).network().raiseEvent(protocol::EventCode::kRepairTeleport, {});
     net_.frames(5);
-    EXPECT_FALSE(core::GameData::statics(client(0)).TPFailing);
-    EXPECT_FALSE(core::GameData::statics(client(2)).TPFailing);
+    EXPECT_FALSE(core::GameData::statics(client(0)).teleportFailing);
+    EXPECT_FALSE(core::GameData::statics(client(2)).teleportFailing);
     ASSERT_EQ(changes_[0].size(), 2u);
     EXPECT_EQ(changes_[0][1].by, net_.session(1).network().localActor());
     EXPECT_FALSE(changes_[0][1].active);
@@ -203,11 +203,11 @@ TEST_F(SabotageTest, AForgedSabotageFromAnInnocentIsDroppedWhileAnybodysRepairIs
 TEST_F(SabotageTest, AnUnrepairedTeleportSystemLosesTheRoundOnceByTheHost) {
     // The deserter is not the host: the host's own count of the alarm decides.
     play({2, 0, 2});
-    HackingGlobal::HackTP(client(1), false);
+    Hacking::breakTeleportSystem(client(1), false);
     net_.frames(jelly::test::framesIn(44));
     for (size_t k = 0; k < 3; ++k) EXPECT_TRUE(ended_[k].empty()) << k;
-    EXPECT_GT(core::GameData::statics(client(2)).actualTimeHack, 0);
-    EXPECT_LE(core::GameData::statics(client(2)).actualTimeHack, 2);
+    EXPECT_GT(core::GameData::statics(client(2)).teleportAlarmLeft, 0);
+    EXPECT_LE(core::GameData::statics(client(2)).teleportAlarmLeft, 2);
     net_.frames(jelly::test::framesIn(3));
     for (size_t k = 0; k < 3; ++k) {
         SCOPED_TRACE(k);
@@ -222,19 +222,19 @@ TEST_F(SabotageTest, AnUnrepairedTeleportSystemLosesTheRoundOnceByTheHost) {
 
 TEST_F(SabotageTest, ATeleportSystemBrokenAgainRightAfterItsRepairCountsDownOnceASecond) {
     play({0, 2});
-    HackingGlobal::HackTP(client(0), false);
+    Hacking::breakTeleportSystem(client(0), false);
     net_.frames(jelly::test::framesIn(0.5));
-    HackingGlobal::FixTP(client(1), false);
-    HackingGlobal::HackTP(client(1), true);  // as the deserter's event would arrive in the same frame
+    Hacking::repairTeleportSystem(client(1), false);
+    Hacking::breakTeleportSystem(client(1), true);  // as the deserter's event would arrive in the same frame
     net_.frames(jelly::test::framesIn(20));
-    const int left = core::GameData::statics(client(1)).actualTimeHack;
+    const int left = core::GameData::statics(client(1)).teleportAlarmLeft;
     EXPECT_GE(left, 24);
     EXPECT_LE(left, 26);
 }
 
 TEST_F(SabotageTest, AMeetingStopsTheAlarmAndTheBlackoutComesBackAfterIt) {
     play({2, 0, 2});
-    HackingGlobal::HackTP(client(1), false);
+    Hacking::breakTeleportSystem(client(1), false);
     net_.frames(jelly::test::framesIn(20));
     // The meetings code tells every client of the alert; the state leaves play for the meeting.
     for (size_t k = 0; k < 3; ++k) {
@@ -248,11 +248,11 @@ TEST_F(SabotageTest, AMeetingStopsTheAlarmAndTheBlackoutComesBackAfterIt) {
     for (size_t k = 0; k < 3; ++k) EXPECT_TRUE(ended_[k].empty()) << k;
 
     // A blackout outlasts a meeting: the cut is shown again when it ends.
-    HackingGlobal::HackElectricity(client(1), false);
+    Hacking::cutElectricity(client(1), false);
     net_.frames(5);
     for (size_t k = 0; k < 3; ++k) core::MatchEvents::of(client(k)).meetingCalled.emit({0, -1, -1});
     net_.frames(2);
-    EXPECT_TRUE(core::GameData::statics(client(0)).ElectricityFailing);
+    EXPECT_TRUE(core::GameData::statics(client(0)).electricityFailing);
     for (size_t k = 0; k < 3; ++k) core::MatchEvents::of(client(k)).meetingEnded.emit({});
     net_.frames(5);
     EXPECT_EQ(shownEverywhere(), "electricity");
@@ -263,7 +263,7 @@ TEST_F(SabotageTest, AMeetingStopsTheAlarmAndTheBlackoutComesBackAfterIt) {
 TEST_F(SabotageTest, TheIncomePaysAtSixtyOneAndOneEightyOneSecondsOfPlayNotCountingMeetings) {
     play({0, 2});
     auto& s = core::GameData::statics(client(0));
-    s.mypoints = std::string(HackPoints::Zero);
+    s.hackPoints = std::string(HackPoints::Zero);
     std::vector<std::string> notices;
     std::vector<int> purses;
     held_.push_back(core::MatchEvents::of(client(0)).noticeRaised.subscribe(

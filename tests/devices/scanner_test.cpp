@@ -52,12 +52,12 @@ class ScannerTest : public DeviceMatch {
         moveTo(1, kSpot);
         moveTo(2, kSpot + engine::Vec2{2, 0});
     }
-    void purse(int i, std::string_view token) { core::GameData::statics(client(i)).mypoints = token; }
-    int points(int i) { return HackPoints::count(core::GameData::statics(client(i)).mypoints); }
+    void purse(int i, std::string_view token) { core::GameData::statics(client(i)).hackPoints = token; }
+    int points(int i) { return HackPoints::count(core::GameData::statics(client(i)).hackPoints); }
     // Opens the detective's tablet with the hack control and presses its scanner button.
     void openList() {
         auto& c = client(1);
-        auto* control = scene(1).findById(core::GameData::statics(c).UIHackBtn);
+        auto* control = scene(1).findById(core::GameData::statics(c).hackControl);
         ASSERT_NE(control, nullptr);
         control->setActive(true);
         c.input().pressButton(std::string(HackingNames::hackButton));
@@ -65,7 +65,7 @@ class ScannerTest : public DeviceMatch {
         c.input().releaseButton(std::string(HackingNames::hackButton));
         frames(1);
         ASSERT_NE(named(1, std::string(HackingNames::hackRoot)), nullptr) << "the tablet opens";
-        press(1, std::string(HackingNames::detectarButton));
+        press(1, std::string(HackingNames::openScannerButton));
     }
     bool listOpen() { return !tagged(1, std::string(N::detectorTag)).empty(); }
     bool listed(int owner) { return named(1, std::to_string(viewId(owner))) != nullptr; }
@@ -156,11 +156,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(VerdictCase{0, true, " is:\n<color=red>impostor</color>",
                                   " has been found <<color=red>impostor</color>> by the scanner",
                                   " ha sido declarado como <<color=red>desertor</color>> por el escaner",
-                                  protocol::BYTES::IS_DES},
+                                  protocol::EventCode::kScannedDeserter},
                       VerdictCase{2, false, " is:\n<color=red>innocent</color>",
                                   " has been found <<color=green>innocent</color>> by the scanner",
                                   " ha sido declarado como <<color=green>inocente</color>> por el escaner",
-                                  protocol::BYTES::IS_INO}),
+                                  protocol::EventCode::kScannedInnocent}),
     [](const ::testing::TestParamInfo<VerdictCase>& i) {
         return std::string(i.param.impostor ? "Deserter" : "Innocent");
     });
@@ -183,9 +183,9 @@ TEST_P(ScanInterruptTest, ASabotageStopsTheScanWithItsErrorAndNothingIsChargedOr
     const double pressed = scan(2);
     seconds(10);
     if (c.electricity)
-        HackingGlobal::HackElectricity(client(0), false);
+        Hacking::cutElectricity(client(0), false);
     else
-        HackingGlobal::HackTP(client(0), false);
+        Hacking::breakTeleportSystem(client(0), false);
     frames(3);
     EXPECT_NE(display().find("segundos restantes"), std::string::npos) << "until the next tick";
     ASSERT_TRUE(net_.runUntil([&] { return display() == c.error; }, 1.1));
@@ -201,8 +201,8 @@ TEST_P(ScanInterruptTest, ASabotageStopsTheScanWithItsErrorAndNothingIsChargedOr
     for (int k = 0; k < kPlayers; ++k) {
         SCOPED_TRACE(k);
         EXPECT_TRUE(verdicts(k).empty());
-        EXPECT_EQ(tap(k).count(protocol::BYTES::IS_INO), 0);
-        EXPECT_EQ(tap(k).count(protocol::BYTES::IS_DES), 0);
+        EXPECT_EQ(tap(k).count(protocol::EventCode::kScannedInnocent), 0);
+        EXPECT_EQ(tap(k).count(protocol::EventCode::kScannedDeserter), 0);
         for (const auto& n : notices(k)) EXPECT_EQ(n.text.find("scanner"), std::string::npos) << n.text;
     }
 }
@@ -290,10 +290,10 @@ TEST_F(ScannerTest, AVerdictFromAnyoneButTheDetectiveOrOnAStrangerIsDropped) {
         bool shown;
     };
     const Case cases[] = {
-        {"an innocent's verdict", 2, protocol::BYTES::IS_DES, -1, false},
-        {"the deserter's verdict", 0, protocol::BYTES::IS_INO, -1, false},
-        {"the detective's verdict on a stranger", 1, protocol::BYTES::IS_DES, 999, false},
-        {"the detective's verdict", 1, protocol::BYTES::IS_INO, -1, true},
+        {"an innocent's verdict", 2, protocol::EventCode::kScannedDeserter, -1, false},
+        {"the deserter's verdict", 0, protocol::EventCode::kScannedInnocent, -1, false},
+        {"the detective's verdict on a stranger", 1, protocol::EventCode::kScannedDeserter, 999, false},
+        {"the detective's verdict", 1, protocol::EventCode::kScannedInnocent, -1, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

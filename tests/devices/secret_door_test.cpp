@@ -13,7 +13,7 @@
 namespace jelly::devices::testing {
 namespace {
 
-using protocol::BYTES;
+using protocol::EventCode;
 
 class SecretDoorTest : public DeviceMatch {
   public:
@@ -28,7 +28,7 @@ class SecretDoorTest : public DeviceMatch {
         return true;
     }
     int opens() {
-        return taps_[1]->count(BYTES::OPEN_SECRET_DOOR) + taps_[2]->count(BYTES::OPEN_SECRET_DOOR);
+        return taps_[1]->count(EventCode::kOpenSecretDoor) + taps_[2]->count(EventCode::kOpenSecretDoor);
     }
 };
 
@@ -38,7 +38,7 @@ TEST_F(SecretDoorTest, TheDeserterOpensItForEverybodyAndItShutsAgain) {
     EXPECT_TRUE(SecretDoor::secretDoor(client(0))->playerClose);
     pressAction(0);
     EXPECT_EQ(opens(), 2);
-    EXPECT_EQ(taps_[1]->count(BYTES::OPEN_SECRET_DOOR, actor(0)), 1);
+    EXPECT_EQ(taps_[1]->count(EventCode::kOpenSecretDoor, actor(0)), 1);
     EXPECT_TRUE(openEverywhere(true));
     seconds(4.2);
     EXPECT_TRUE(openEverywhere(false)) << "the door shuts again at the end of its clip";

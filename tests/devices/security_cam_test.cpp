@@ -64,7 +64,7 @@ TEST_F(CameraTest, AScreenTakenAwayByAMeetingStillStopsTheWatching) {
     watch(1, 0);
     seconds(0.2);
     ASSERT_TRUE(watching(0));
-    core::GameData::DestroyAllScreens(scene(1), false);
+    core::GameData::destroyAllScreens(scene(1), false);
     seconds(0.2);
     EXPECT_FALSE(core::GameData::statics(client(1)).gameData->isLocalWatching);
     for (int i = 0; i < kPlayers; ++i) EXPECT_FALSE(watching(i)) << "client " << i;

@@ -20,7 +20,7 @@
 namespace jelly::devices::testing {
 namespace {
 
-using protocol::BYTES;
+using protocol::EventCode;
 using realtime::Value;
 
 class TeleportTest : public DeviceMatch {
@@ -28,14 +28,14 @@ class TeleportTest : public DeviceMatch {
     // Pad `sub` of group 1 on a client.
     engine::GameObject* pad(int i, int sub) {
         for (auto* o : tagged(i, "TP"))
-            if (auto* p = o->getComponent<teletransportation>(); p && p->ID_TP == 1 && p->SUBID_TP == sub)
+            if (auto* p = o->getComponent<TeleportPad>(); p && p->groupId == 1 && p->padNumber == sub)
                 return o;
         return nullptr;
     }
     engine::Vec2 padAt(int sub) { return pad(0, sub)->position().xy(); }
-    DesertorTP_UI* chooser(int i) {
+    TeleportPadChooser* chooser(int i) {
         auto open = tagged(i, "TP_UI");
-        return open.empty() ? nullptr : open.front()->getComponent<DesertorTP_UI>();
+        return open.empty() ? nullptr : open.front()->getComponent<TeleportPadChooser>();
     }
     // Whether client `viewer` draws player `owner`'s body and name.
     bool seen(int viewer, int owner) {
@@ -53,7 +53,7 @@ class TeleportTest : public DeviceMatch {
             if (seen(v, owner) != shown) return false;
         return true;
     }
-    int travels() { return taps_[1]->count(BYTES::TP_ENEMY) + taps_[2]->count(BYTES::TP_ENEMY); }
+    int travels() { return taps_[1]->count(EventCode::kDeserterTravel) + taps_[2]->count(EventCode::kDeserterTravel); }
 };
 
 TEST_F(TeleportTest, TheChooserWrapsRoundTheGroupAndCarriesTheInvisibleAvatar) {
@@ -68,11 +68,11 @@ TEST_F(TeleportTest, TheChooserWrapsRoundTheGroupAndCarriesTheInvisibleAvatar) {
         moveTo(0, padAt(c.from));
         pressAction(0);
         ASSERT_NE(chooser(0), nullptr) << "the press on a pad opens the chooser";
-        EXPECT_EQ(chooser(0)->ACTUALSUB_ID, c.from);
-        EXPECT_EQ(chooser(0)->MaxID, 3);
+        EXPECT_EQ(chooser(0)->padNumber, c.from);
+        EXPECT_EQ(chooser(0)->padCount, 3);
         seconds(0.5);
         ASSERT_TRUE(press(0, c.next ? "NextTP" : "PrevTP"));
-        EXPECT_EQ(chooser(0)->ACTUALSUB_ID, c.to);
+        EXPECT_EQ(chooser(0)->padNumber, c.to);
         ASSERT_TRUE(net_.runUntil([&] { return avatar(1, 0)->position().xy() == padAt(c.to); }, 2))
             << "the others see the move by replication";
         EXPECT_EQ(avatar(0, 0)->position().xy(), padAt(c.to));
@@ -91,7 +91,7 @@ TEST_F(TeleportTest, TheTravellerVanishesAndAppearsOnEveryClient) {
     moveTo(0, padAt(1));
     pressAction(0);
     for (int i : {1, 2}) {
-        ASSERT_EQ(taps_[static_cast<size_t>(i)]->count(BYTES::TP_ENEMY, actor(0)), 1);
+        ASSERT_EQ(taps_[static_cast<size_t>(i)]->count(EventCode::kDeserterTravel, actor(0)), 1);
         const auto& p = taps_[static_cast<size_t>(i)]->got.back().payload;
         EXPECT_EQ(*p[0].get<std::int32_t>(), viewId(0));
         EXPECT_FALSE(*p[1].get<bool>()) << "the first press starts a journey";
@@ -132,11 +132,11 @@ TEST_F(TeleportTest, ThePadReArmsOnlyForTheDeserterStillStandingOnIt) {
     // Away through the chooser before the sequence reaches its re-arm.
     ASSERT_TRUE(press(0, "NextTP"));
     seconds(0.5);
-    EXPECT_FALSE(pad(0, 1)->getComponent<teletransportation>()->playerClose) << "the traveller left the pad";
+    EXPECT_FALSE(pad(0, 1)->getComponent<TeleportPad>()->playerClose) << "the traveller left the pad";
     for (int i : {1, 2})
-        EXPECT_FALSE(pad(i, 1)->getComponent<teletransportation>()->playerClose)
+        EXPECT_FALSE(pad(i, 1)->getComponent<TeleportPad>()->playerClose)
             << "client " << i << " ran the sequence for somebody else's avatar";
-    EXPECT_TRUE(pad(0, 2)->getComponent<teletransportation>()->playerClose) << "the arrival pad answers";
+    EXPECT_TRUE(pad(0, 2)->getComponent<TeleportPad>()->playerClose) << "the arrival pad answers";
 }
 
 TEST_F(TeleportTest, OnlyALivingDeserterWithNoScreenOpenUsesAPad) {
@@ -167,7 +167,7 @@ TEST_F(TeleportTest, OnlyALivingDeserterWithNoScreenOpenUsesAPad) {
     }
     // The innocent's pad was never lit for it.
     moveTo(1, padAt(3));
-    EXPECT_FALSE(pad(1, 3)->getComponent<teletransportation>()->playerClose);
+    EXPECT_FALSE(pad(1, 3)->getComponent<TeleportPad>()->playerClose);
 }
 
 TEST_F(TeleportTest, ForgedTravelsAreDroppedBeforeAnyPadMoves) {
@@ -175,15 +175,15 @@ TEST_F(TeleportTest, ForgedTravelsAreDroppedBeforeAnyPadMoves) {
     const auto before = router.counters();
     const auto start = avatar(2, 1)->position().xy();
     // An innocent making itself travel, the deserter making an innocent travel.
-    forge(1, BYTES::TP_ENEMY, {Value(viewId(1)), Value(false), Value(1), Value(1)});
-    forge(0, BYTES::TP_ENEMY, {Value(viewId(1)), Value(false), Value(1), Value(1)});
+    forge(1, EventCode::kDeserterTravel, {Value(viewId(1)), Value(false), Value(1), Value(1)});
+    forge(0, EventCode::kDeserterTravel, {Value(viewId(1)), Value(false), Value(1), Value(1)});
     seconds(0.4);
     EXPECT_EQ(router.counters().refusedWrongRole - before.refusedWrongRole, 1u);
     EXPECT_EQ(router.counters().refusedNotOwner - before.refusedNotOwner, 1u);
     EXPECT_TRUE(seenEverywhere(1, true));
     EXPECT_EQ(avatar(2, 1)->position().xy(), start);
     // A pad this client does not have changes nothing.
-    forge(0, BYTES::TP_ENEMY, {Value(viewId(0)), Value(false), Value(9), Value(9)});
+    forge(0, EventCode::kDeserterTravel, {Value(viewId(0)), Value(false), Value(9), Value(9)});
     seconds(0.4);
     EXPECT_TRUE(seen(2, 0));
 }

@@ -13,9 +13,9 @@ namespace jelly::kills {
 namespace {
 
 // One client with the kill controls only: the cooldown needs no room.
-class KillTimeTest : public ::testing::Test {
+class KillCooldownLabelTest : public ::testing::Test {
   protected:
-    KillTimeTest()
+    KillCooldownLabelTest()
         : client_(
               engine::ClientConfig{"solo", engine::Folders::fromEnvironment(), 3, engine::LogLevel::Error}) {
         client_.registerScene(2, "Game", [](engine::Scene& s) {
@@ -47,13 +47,13 @@ class KillTimeTest : public ::testing::Test {
         }
         return -1;
     }
-    int& actualTime() { return killState(client_).actualTime; }
+    int& cooldownLeft() { return killState(client_).cooldownLeft; }
 
     engine::Client client_;
 };
 
-TEST_F(KillTimeTest, TwentyTicksToZeroThenTheButtonOnTheTwentyFirst) {
-    actualTime() = 20;
+TEST_F(KillCooldownLabelTest, TwentyTicksToZeroThenTheButtonOnTheTwentyFirst) {
+    cooldownLeft() = 20;
     label().setActive(true);
     EXPECT_FLOAT_EQ(text().color.a, 0.5f);
     for (int t = 19; t >= 0; --t) {
@@ -69,30 +69,30 @@ TEST_F(KillTimeTest, TwentyTicksToZeroThenTheButtonOnTheTwentyFirst) {
     EXPECT_EQ(text().text, "0");
 }
 
-TEST_F(KillTimeTest, HidingTheLabelStopsTheCountAndShowingItStartsAgain) {
-    actualTime() = 10;
+TEST_F(KillCooldownLabelTest, HidingTheLabelStopsTheCountAndShowingItStartsAgain) {
+    cooldownLeft() = 10;
     label().setActive(true);
     client_.runFor(3.05);
-    EXPECT_EQ(actualTime(), 7);
+    EXPECT_EQ(cooldownLeft(), 7);
     label().setActive(false);
     client_.runFor(5);
-    EXPECT_EQ(actualTime(), 7);
-    actualTime() = 20;  // the end of the meeting sets the full kill time
+    EXPECT_EQ(cooldownLeft(), 7);
+    cooldownLeft() = 20;  // the end of the meeting sets the full kill time
     label().setActive(true);
     client_.runFor(1.05);
-    EXPECT_EQ(actualTime(), 19);
+    EXPECT_EQ(cooldownLeft(), 19);
     client_.runFor(1);
-    EXPECT_EQ(actualTime(), 18) << "one loop only, not one per showing";
+    EXPECT_EQ(cooldownLeft(), 18) << "one loop only, not one per showing";
 }
 
-TEST_F(KillTimeTest, ACountAlreadySpentStaysInvisibleAndFreesTheButtonAtTheFirstTick) {
-    actualTime() = 0;
+TEST_F(KillCooldownLabelTest, ACountAlreadySpentStaysInvisibleAndFreesTheButtonAtTheFirstTick) {
+    cooldownLeft() = 0;
     find("KillButton")->getComponent<engine::Button>()->interactable = false;
     label().setActive(true);
     EXPECT_FLOAT_EQ(text().color.a, 0.0f);
     client_.runFor(1.05);
     EXPECT_TRUE(buttonUsable());
-    EXPECT_EQ(actualTime(), 0);
+    EXPECT_EQ(cooldownLeft(), 0);
 }
 
 }  // namespace

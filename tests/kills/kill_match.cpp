@@ -96,16 +96,16 @@ void buildGame(Scene& s, TestPlayer& player) {
     wall.setLayer(core::Layers::Map);
     wall.setPosition(engine::Vec3{KillMatch::kWallX, 0, 0});
     wall.addComponent<engine::Collider>(engine::Vec2{1, 20});
-    wall.addComponent<CollisionDetection>();
+    wall.addComponent<BulletStopper>();
 
     auto& holder = s.createObject("SceneSetup");
     holder.setActive(false);
     auto& events = s.createObject("EventSystem", &holder);
     auto& data = events.addComponent<core::GameData>(&player);
-    data.Darkness = s.createObject("DarknessOverlay").id();
+    data.darknessCover = s.createObject("DarknessOverlay").id();
     auto& ghostView = s.createObject("FOVDEAD");
     ghostView.setActive(false);
-    data.FOVDEAD = ghostView.id();
+    data.ghostVision = ghostView.id();
     buildKillControls(s, data, nullptr);
     events.setParent(nullptr);
     s.destroy(holder);

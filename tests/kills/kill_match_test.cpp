@@ -24,14 +24,14 @@
 namespace jelly::kills::testing {
 namespace {
 
-using protocol::BYTES;
+using protocol::EventCode;
 
 class KillMatchTest : public ::testing::Test {
   protected:
     void SetUp() override {
         for (int i = 0; i < 3; ++i) {
-            killState(m.client(i)).actualTime = 0;
-            m.client(i).state().get<core::customData>().dataActual["rechargetime"] = 20;
+            killState(m.client(i)).cooldownLeft = 0;
+            m.client(i).state().get<core::RoomRuleValues>().ruleValues["rechargetime"] = 20;
         }
         m.showKillControls(0);
     }
@@ -48,7 +48,7 @@ class KillMatchTest : public ::testing::Test {
             if (o->name() == name && !o->isBeingDestroyed()) out.push_back(o);
         return out;
     }
-    int shootsSeen() { return m.receivedCount(1, BYTES::SHOOT) + m.receivedCount(2, BYTES::SHOOT); }
+    int shootsSeen() { return m.receivedCount(1, EventCode::kShoot) + m.receivedCount(2, EventCode::kShoot); }
 
     KillMatch m;
 };
@@ -80,8 +80,8 @@ TEST_F(KillMatchTest, NothingIsFiredWhileAGuardHolds) {
         {"meeting alert",
          [](KillMatch& k) { core::GameData::statics(k.client(0)).gameState = core::GameStates::Meeting; },
          [](KillMatch& k) { core::GameData::statics(k.client(0)).gameState = core::GameStates::Playing; }},
-        {"cooldown running", [](KillMatch& k) { killState(k.client(0)).actualTime = 1; },
-         [](KillMatch& k) { killState(k.client(0)).actualTime = 0; }},
+        {"cooldown running", [](KillMatch& k) { killState(k.client(0)).cooldownLeft = 1; },
+         [](KillMatch& k) { killState(k.client(0)).cooldownLeft = 0; }},
         {"button hidden", [](KillMatch& k) { k.client(0).scene().find("KillButton")->setActive(false); },
          [](KillMatch& k) { k.showKillControls(0); }},
         {"shooter dead", [](KillMatch& k) { k.controller(0, 0)->isPlayerAlive = false; },
@@ -91,7 +91,7 @@ TEST_F(KillMatchTest, NothingIsFiredWhileAGuardHolds) {
         SCOPED_TRACE(c.what);
         c.set(m);
         m.frames(1);
-        const int before = killState(m.client(0)).actualTime;
+        const int before = killState(m.client(0)).cooldownLeft;
         pressKill(0);
         m.client(0).input().pressKey(engine::Key::Space);
         m.frames(1);
@@ -99,7 +99,7 @@ TEST_F(KillMatchTest, NothingIsFiredWhileAGuardHolds) {
         m.frames(10);
         EXPECT_EQ(shootsSeen(), 0);
         EXPECT_TRUE(named(0, "Bullet").empty());
-        EXPECT_EQ(killState(m.client(0)).actualTime, before);
+        EXPECT_EQ(killState(m.client(0)).cooldownLeft, before);
         c.undo(m);
         m.frames(1);
     }
@@ -114,12 +114,12 @@ TEST_F(KillMatchTest, OneShotSendsOneShootAndStartsTheCooldown) {
     m.frames(30);  // held down for half a second
     m.client(0).input().releaseButton("KillButton");
     m.frames(10);
-    ASSERT_EQ(m.receivedCount(1, BYTES::SHOOT), 1);
-    EXPECT_EQ(m.receivedCount(2, BYTES::SHOOT), 1);
+    ASSERT_EQ(m.receivedCount(1, EventCode::kShoot), 1);
+    EXPECT_EQ(m.receivedCount(2, EventCode::kShoot), 1);
     const auto& shoot = m.player(1).received.front();
     EXPECT_EQ(shoot.payload, (realtime::ValueArray{realtime::Value(m.viewId(0)), realtime::Value(0)}));
     EXPECT_EQ(shoot.sender, m.actor(0));
-    EXPECT_EQ(killState(m.client(0)).actualTime, 20);
+    EXPECT_EQ(killState(m.client(0)).cooldownLeft, 20);
     EXPECT_FALSE(m.client(0).scene().find("KillButton")->getComponent<engine::Button>()->interactable);
 }
 
@@ -129,13 +129,13 @@ TEST_F(KillMatchTest, AnInnocentHitDiesOnEveryClientAndLeavesItsBodyAtTheSpot) {
     // The victim walks off as a ghost; the body must stay where the shot landed.
     m.moveOwnAvatar(1, {3, -6});
 
-    ASSERT_EQ(m.receivedCount(0, BYTES::KILL_ENEMY) + m.receivedCount(2, BYTES::KILL_ENEMY), 0);
+    ASSERT_EQ(m.receivedCount(0, EventCode::kKill) + m.receivedCount(2, EventCode::kKill), 0);
     m.frames(10);
     for (int i : {0, 2}) {
-        ASSERT_EQ(m.receivedCount(i, BYTES::KILL_ENEMY), 1);
+        ASSERT_EQ(m.receivedCount(i, EventCode::kKill), 1);
         const auto* kill = &m.player(i).received.back();
         for (const auto& e : m.player(i).received)
-            if (e.code == BYTES::KILL_ENEMY) kill = &e;
+            if (e.code == EventCode::kKill) kill = &e;
         EXPECT_EQ(kill->payload,
                   (realtime::ValueArray{realtime::Value(m.viewId(1)), realtime::Value(m.viewId(0))}));
         EXPECT_EQ(kill->sender, m.actor(1));
@@ -164,7 +164,7 @@ TEST_F(KillMatchTest, AnInnocentHitDiesOnEveryClientAndLeavesItsBodyAtTheSpot) {
         // The victim's colour number is 4: the jelly on the plate carries preset 4.
         auto* jelly = bodies[0]->findChild("plato")->findChild("gelatina")->findChild("gelatina");
         const auto& preset = appearance::ColorPresets::defaults()[3];
-        const auto* tint = jelly->getComponent<appearance::ColorMatrixNow>()->matrix();
+        const auto* tint = jelly->getComponent<appearance::SpriteGroupTint>()->matrix();
         EXPECT_FLOAT_EQ(tint->lightness, preset.lightness);
         EXPECT_FLOAT_EQ(tint->saturation, preset.saturation);
         EXPECT_EQ(m.player(v).finalResultChecks, 1);
@@ -229,8 +229,8 @@ TEST_F(KillMatchTest, NoHitKillOrDeathIsDecidedOutsideTheRound) {
         SCOPED_TRACE(c.name);
         KillMatch k;
         for (int i = 0; i < 3; ++i) {
-            killState(k.client(i)).actualTime = 0;
-            k.client(i).state().get<core::customData>().dataActual["rechargetime"] = 20;
+            killState(k.client(i)).cooldownLeft = 0;
+            k.client(i).state().get<core::RoomRuleValues>().ruleValues["rechargetime"] = 20;
         }
         k.showKillControls(0);
         int deaths = 0;
@@ -255,7 +255,7 @@ TEST_F(KillMatchTest, NoHitKillOrDeathIsDecidedOutsideTheRound) {
         } else {
             k.frames(60);
             EXPECT_FALSE(k.controller(1, 1)->isDying);
-            for (int i = 0; i < 3; ++i) EXPECT_EQ(k.receivedCount(i, BYTES::KILL_ENEMY), 0);
+            for (int i = 0; i < 3; ++i) EXPECT_EQ(k.receivedCount(i, EventCode::kKill), 0);
         }
         k.seconds(4.3);
         EXPECT_EQ(deaths, 0);
@@ -268,7 +268,7 @@ TEST_F(KillMatchTest, ADeserterHitDoesNotDie) {
     pressKill(0);
     m.frames(30);
     EXPECT_TRUE(m.client(1).log().contains("character.MyRole: 0"));
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(m.receivedCount(i, BYTES::KILL_ENEMY), 0);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(m.receivedCount(i, EventCode::kKill), 0);
     m.seconds(5);
     for (int v = 0; v < 3; ++v) EXPECT_TRUE(m.controller(v, 1)->isPlayerAlive);
     EXPECT_TRUE(named(1, "Gelatina").empty());
@@ -276,7 +276,7 @@ TEST_F(KillMatchTest, ADeserterHitDoesNotDie) {
 
 TEST_F(KillMatchTest, TheRoundStartCooldownHoldsTheTriggerBack) {
     // The start of the round sets the full kill time, and the label counts it down.
-    killState(m.client(0)).actualTime = 20;
+    killState(m.client(0)).cooldownLeft = 20;
     m.seconds(10);
     m.client(0).input().pressKey(engine::Key::Space);
     m.frames(1);
@@ -284,7 +284,7 @@ TEST_F(KillMatchTest, TheRoundStartCooldownHoldsTheTriggerBack) {
     m.frames(5);
     EXPECT_EQ(shootsSeen(), 0);
     m.seconds(11.5);
-    EXPECT_LE(killState(m.client(0)).actualTime, 0);
+    EXPECT_LE(killState(m.client(0)).cooldownLeft, 0);
     m.client(0).input().pressKey(engine::Key::Space);
     m.frames(1);
     m.client(0).input().releaseKey(engine::Key::Space);
@@ -298,7 +298,7 @@ TEST_F(KillMatchTest, ABulletPassesADeadAvatarAndBurstsOnTheWall) {
     ASSERT_FALSE(m.controller(0, 1)->isPlayerAlive);
     m.moveOwnAvatar(1, {3, 0});  // the ghost stands in the line of fire
     m.frames(10);
-    killState(m.client(0)).actualTime = 0;
+    killState(m.client(0)).cooldownLeft = 0;
     for (int i = 0; i < 3; ++i) m.client(i).log().clear();
     pressKill(0);
     m.frames(40);
@@ -310,7 +310,7 @@ TEST_F(KillMatchTest, ABulletPassesADeadAvatarAndBurstsOnTheWall) {
         EXPECT_FALSE(m.client(v).log().contains("character.MyRole"));
     }
     EXPECT_FALSE(m.client(1).log().contains("KILLING"));
-    EXPECT_EQ(m.receivedCount(0, BYTES::KILL_ENEMY), 1) << "no second death";
+    EXPECT_EQ(m.receivedCount(0, EventCode::kKill), 1) << "no second death";
 }
 
 TEST_F(KillMatchTest, AimingLeftTurnsTheAvatarAndTheShotFliesLeft) {
@@ -337,7 +337,7 @@ TEST_F(KillMatchTest, AimingLeftTurnsTheAvatarAndTheShotFliesLeft) {
         EXPECT_LT(shots[0]->position().x, -0.8f);
         EXPECT_NEAR(shots[0]->position().y, 0, 0.05);
     }
-    EXPECT_EQ(m.receivedCount(1, BYTES::KILL_ENEMY) + m.receivedCount(0, BYTES::KILL_ENEMY), 0);
+    EXPECT_EQ(m.receivedCount(1, EventCode::kKill) + m.receivedCount(0, EventCode::kKill), 0);
 }
 
 TEST_F(KillMatchTest, AWeaponMovedToTheOwnAvatarAimsWithTheOwnStick) {
@@ -361,29 +361,29 @@ TEST_F(KillMatchTest, KillBroadcastsFromTheWrongSenderOrMalformedAreDropped) {
         bool malformed;
     };
     std::vector<Case> cases = {
-        {"kill of another's avatar", 2, BYTES::KILL_ENEMY,
+        {"kill of another's avatar", 2, EventCode::kKill,
          [](KillMatch& k) {
              return realtime::ValueArray{Value(k.viewId(1)), Value(k.viewId(0))};
          },
          false},
-        {"shot for another's avatar", 2, BYTES::SHOOT,
+        {"shot for another's avatar", 2, EventCode::kShoot,
          [](KillMatch& k) {
              return realtime::ValueArray{Value(k.viewId(0)), Value(0)};
          },
          false},
-        {"shot by an innocent", 2, BYTES::SHOOT,
+        {"shot by an innocent", 2, EventCode::kShoot,
          [](KillMatch& k) {
              return realtime::ValueArray{Value(k.viewId(2)), Value(0)};
          },
          false},
-        {"kill with a float id", 1, BYTES::KILL_ENEMY,
+        {"kill with a float id", 1, EventCode::kKill,
          [](KillMatch& k) {
              return realtime::ValueArray{Value(static_cast<float>(k.viewId(1))), Value(k.viewId(0))};
          },
          true},
-        {"short shot", 0, BYTES::SHOOT, [](KillMatch& k) { return realtime::ValueArray{Value(k.viewId(0))}; },
+        {"short shot", 0, EventCode::kShoot, [](KillMatch& k) { return realtime::ValueArray{Value(k.viewId(0))}; },
          true},
-        {"shot of an unknown type", 0, BYTES::SHOOT,
+        {"shot of an unknown type", 0, EventCode::kShoot,
          [](KillMatch& k) {
              return realtime::ValueArray{Value(k.viewId(0)), Value(7)};
          },

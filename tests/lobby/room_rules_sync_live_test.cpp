@@ -16,15 +16,15 @@ namespace {
 
 using realtime::Value;
 
-// Two members of a room whose match scene holds the DataRoom component.
-class DataRoomLiveTest : public ::testing::Test {
+// Two members of a room whose match scene holds the RoomRulesSync component.
+class RoomRulesSyncLiveTest : public ::testing::Test {
   protected:
     void SetUp() override {
         jelly::test::RoomPlan plan(2, root_, "R");
         plan.firstSeed = 5;
         plan.setUpClient = [](session::GameSession& s) {
             s.client().registerScene(2, "Game", [](engine::Scene& scene) {
-                scene.createObject("DataRoom").addComponent<DataRoom>();
+                scene.createObject("DataRoom").addComponent<RoomRulesSync>();
             });
         };
         auto& options = plan.options;
@@ -36,15 +36,15 @@ class DataRoomLiveTest : public ::testing::Test {
         ASSERT_TRUE(jelly::test::fillRoom(net_, plan));
         net_.frames(3);
     }
-    core::customData& rules(int i) {
-        return net_.session(static_cast<size_t>(i)).client().state().get<core::customData>();
+    core::RoomRuleValues& rules(int i) {
+        return net_.session(static_cast<size_t>(i)).client().state().get<core::RoomRuleValues>();
     }
 
     jelly::test::TempFolder root_{"jelly-dataroom"};
     harness::LocalNetwork net_;
 };
 
-TEST_F(DataRoomLiveTest, LoadsAtTheMatchStartAndTakesOnlyTheEditorsChanges) {
+TEST_F(RoomRulesSyncLiveTest, LoadsAtTheMatchStartAndTakesOnlyTheEditorsChanges) {
     for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(rules(i).value("rechargetime"), 20.0f);
         EXPECT_EQ(rules(i).value("penalizacion"), 1.0f);
@@ -60,7 +60,7 @@ TEST_F(DataRoomLiveTest, LoadsAtTheMatchStartAndTakesOnlyTheEditorsChanges) {
     net_.frames(5);
     for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(rules(i).value("rechargetime"), 40.0f) << "the host takes its own change too";
-        EXPECT_EQ(rules(i).dataActual.count("other"), 0u);
+        EXPECT_EQ(rules(i).ruleValues.count("other"), 0u);
     }
 }
 

@@ -32,7 +32,7 @@ namespace {
 using N = RoomInfoNames;
 using realtime::Value;
 
-TEST(CustomizeRoomStep, EveryNumericSettingWrapsRoundAtBothEndsAndStepsInside) {
+TEST(RoomSettingsEditorStep, EveryNumericSettingWrapsRoundAtBothEndsAndStepsInside) {
     struct Case {
         const char* key;
         float from;
@@ -71,26 +71,26 @@ TEST(CustomizeRoomStep, EveryNumericSettingWrapsRoundAtBothEndsAndStepsInside) {
         // A value off the steps (a hand-edited room) still lands inside the range.
         {"inovision", 1.4f, true, 0.5f},
     };
-    const core::customData data;
+    const core::RoomRuleValues data;
     for (const Case& c : cases) {
-        const auto& range = data.dataActualranges.at(c.key);
-        EXPECT_FLOAT_EQ(CustomizeRoom::stepped(c.from, range, c.up), c.expected)
+        const auto& range = data.ruleRanges.at(c.key);
+        EXPECT_FLOAT_EQ(RoomSettingsEditor::stepped(c.from, range, c.up), c.expected)
             << c.key << " from " << c.from << (c.up ? " plus" : " minus");
     }
     // Five presses of a quarter step come back to the start without drifting off two decimals.
     float v = 1;
-    for (int i = 0; i < 5; ++i) v = CustomizeRoom::stepped(v, data.dataActualranges.at("inovision"), true);
+    for (int i = 0; i < 5; ++i) v = RoomSettingsEditor::stepped(v, data.ruleRanges.at("inovision"), true);
     EXPECT_EQ(v, 1.0f);
 }
 
-TEST(CustomizeRoomShown, NumbersLoseTrailingZerosAndTakeTheirSuffix) {
+TEST(RoomSettingsEditorShown, NumbersLoseTrailingZerosAndTakeTheirSuffix) {
     const std::pair<std::pair<const char*, float>, const char*> cases[] = {
         {{"deserters", 2}, "2"},     {{"inovision", 1.25f}, "1.25x"},  {{"desvision", 0.5f}, "0.5x"},
         {{"inovision", 1}, "1x"},    {{"rechargetime", 20}, "20s"},    {{"discusstime", 35}, "35s"},
         {{"votetime", 90}, "90s"},   {{"startnewdiscuss", 10}, "10s"}, {{"complex", 3}, "3"},
         {{"normal", 0.75f}, "0.75"},
     };
-    for (const auto& [in, out] : cases) EXPECT_EQ(CustomizeRoom::shown(in.first, in.second), out) << in.first;
+    for (const auto& [in, out] : cases) EXPECT_EQ(RoomSettingsEditor::shown(in.first, in.second), out) << in.first;
 }
 
 // Records every room change a member hears, in order.
@@ -115,8 +115,8 @@ class RoomInfoWindowTest : public ::testing::Test {
         plan.setUpClient = [](session::GameSession& s) {
             RoomInfoWindow::registerTemplate(s.client());
             s.client().registerScene(2, "Game", [](engine::Scene& scene) {
-                scene.createObject("DataRoom").addComponent<DataRoom>();
-                scene.createObject("RoomInfoSettingsButton").addComponent<roomInfoBtn>();
+                scene.createObject("DataRoom").addComponent<RoomRulesSync>();
+                scene.createObject("RoomInfoSettingsButton").addComponent<RoomInfoButton>();
             });
         };
         for (const auto& r : protocol::kRoomSettings)
@@ -128,15 +128,15 @@ class RoomInfoWindowTest : public ::testing::Test {
     }
     engine::Client& client(int i) { return net_.session(static_cast<size_t>(i)).client(); }
     realtime::RealtimeClient& network(int i) { return net_.session(static_cast<size_t>(i)).network(); }
-    core::customData& rules(int i) { return client(i).state().get<core::customData>(); }
-    roomInfoBtn& opener(int i) {
-        return *client(i).scene().find("RoomInfoSettingsButton")->getComponent<roomInfoBtn>();
+    core::RoomRuleValues& rules(int i) { return client(i).state().get<core::RoomRuleValues>(); }
+    RoomInfoButton& opener(int i) {
+        return *client(i).scene().find("RoomInfoSettingsButton")->getComponent<RoomInfoButton>();
     }
     // Opens the window on a player; false when it did not open.
-    bool open(int i, bool canCustom = true) {
-        if (!opener(i).OpenRoomData()) return false;
+    bool open(int i, bool hideControlsFromGuests = true) {
+        if (!opener(i).openWindow()) return false;
         if (auto* w = client(i).scene().find(std::string(N::window)))
-            w->getComponent<CustomizeRoom>()->canCustom = canCustom;
+            w->getComponent<RoomSettingsEditor>()->hideControlsFromGuests = hideControlsFromGuests;
         net_.frames(2);
         return client(i).scene().find(std::string(N::window)) != nullptr;
     }
@@ -210,7 +210,7 @@ TEST_F(RoomInfoWindowTest, AMembersPressChangesNothingAnywhereAndItsControlsAreH
         EXPECT_TRUE(roomHolds(i, "C3", Value(1.0f))) << i;
     }
     EXPECT_FALSE(client(1).settings().hasKey("rechargetime"));
-    EXPECT_TRUE(toogle_publicroom::isPublic(client(1)));
+    EXPECT_TRUE(PublicRoomSwitch::isPublic(client(1)));
 
     // With the controls hidden, as a member normally sees the window: plus and minus are gone, toggles inert.
     ASSERT_TRUE(open(2));
@@ -245,7 +245,7 @@ TEST_F(RoomInfoWindowTest, TheWindowOpensOnlyBeforeTheRoundAndWithNoTaskOrChatOp
             screen = &scene.createObject(std::string("Open") + c.openTag);
             screen->setTag(c.openTag);
         }
-        EXPECT_EQ(opener(1).OpenRoomData(), c.opens) << c.what;
+        EXPECT_EQ(opener(1).openWindow(), c.opens) << c.what;
         if (auto* w = scene.find(std::string(N::window))) scene.destroy(*w);
         if (screen) scene.destroy(*screen);
         net_.frames(1);
@@ -264,7 +264,7 @@ TEST_F(RoomInfoWindowTest, TheWindowClosesWhenTheStartSequenceBeginsAndTheRulesS
     // Nor does one once the round runs.
     scene.destroy(*scene.find("Startings"));
     core::GameData::statics(client(0)).gameState = core::GameStates::Playing;
-    ASSERT_TRUE(opener(0).OpenRoomData() == false);
+    ASSERT_TRUE(opener(0).openWindow() == false);
     RoomInfoWindow::build(scene, nullptr);
     net_.frames(1);
     EXPECT_EQ(scene.find(std::string(N::window)), nullptr) << "a window made anyway closes at once";
@@ -284,7 +284,7 @@ TEST_F(RoomInfoWindowTest, TheHostsSwitchRewritesC3EverySecondUntilTheRoundStart
     }
     EXPECT_GE(c3, 3);
     EXPECT_LE(c3, 5);
-    EXPECT_FALSE(toogle_publicroom::isPublic(client(1))) << "the member's switch follows the room";
+    EXPECT_FALSE(PublicRoomSwitch::isPublic(client(1))) << "the member's switch follows the room";
     EXPECT_TRUE(client(1).scene().find(std::string(N::privateFace)) != nullptr);
     EXPECT_EQ(rules(1).value("deserters"), 1.0f) << "the switch never reaches the copy";
 
@@ -308,8 +308,8 @@ TEST_F(SlowRoomInfoWindowTest, AFlipOfTheSwitchIsNotUndoneByTheRoomsLateEcho) {
     jelly::test::runSeconds(net_, 2.5);
     ASSERT_TRUE(engine::controls::press(client(0).scene(), std::string(N::publicSwitch)));
     jelly::test::runSeconds(net_, 6.0);
-    EXPECT_FALSE(toogle_publicroom::isPublic(client(0)));
-    EXPECT_FALSE(toogle_publicroom::isPublic(client(1)));
+    EXPECT_FALSE(PublicRoomSwitch::isPublic(client(0)));
+    EXPECT_FALSE(PublicRoomSwitch::isPublic(client(1)));
     for (int i = 0; i < 2; ++i) EXPECT_TRUE(roomHolds(i, "C3", Value(std::int32_t{0}))) << i;
 }
 

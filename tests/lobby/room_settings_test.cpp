@@ -88,30 +88,30 @@ TEST_F(RoomSettingsTest, StoredSettingsAreUsedAndMirrorsFollowThem) {
     EXPECT_EQ(r.lobbyKeys, (std::vector<std::string>{"C0", "C1", "C2", "C3", "Nickname", "nameRoom"}));
 }
 
-TEST(DataRoomCopy, StartsAtOneWithTheRanges) {
-    core::customData d;
-    EXPECT_EQ(d.dataActual.size(), 13u);
-    for (const auto& [k, v] : d.dataActual) EXPECT_EQ(v, 1.0f) << k;
-    EXPECT_EQ(d.dataActualranges["inovision"], (std::array<float, 3>{0.5f, 1.5f, 0.25f}));
-    EXPECT_EQ(d.dataActualranges["votetime"], (std::array<float, 3>{10, 90, 5}));
+TEST(RoomRulesSyncCopy, StartsAtOneWithTheRanges) {
+    core::RoomRuleValues d;
+    EXPECT_EQ(d.ruleValues.size(), 13u);
+    for (const auto& [k, v] : d.ruleValues) EXPECT_EQ(v, 1.0f) << k;
+    EXPECT_EQ(d.ruleRanges["inovision"], (std::array<float, 3>{0.5f, 1.5f, 0.25f}));
+    EXPECT_EQ(d.ruleRanges["votetime"], (std::array<float, 3>{10, 90, 5}));
 }
 
-TEST(DataRoomCopy, LoadStopsAtTheFirstRuleThatIsNotAFloat) {
-    core::customData d;
+TEST(RoomRulesSyncCopy, LoadStopsAtTheFirstRuleThatIsNotAFloat) {
+    core::RoomRuleValues d;
     Properties room = {{"deserters", 2.0f},
                        {"inovision", 0.5f},
                        {"desvision", std::int32_t{1}},
                        {"detectivepoints", 2.0f},
                        {"votetime", 90.0f}};
-    EXPECT_EQ(DataRoom::Load(d, room), 2);
-    EXPECT_EQ(d.dataActual["deserters"], 2.0f);
-    EXPECT_EQ(d.dataActual["inovision"], 0.5f);
-    EXPECT_EQ(d.dataActual["desvision"], 1.0f);
-    EXPECT_EQ(d.dataActual["detectivepoints"], 1.0f);
-    EXPECT_EQ(d.dataActual["votetime"], 1.0f);
+    EXPECT_EQ(RoomRulesSync::loadRules(d, room), 2);
+    EXPECT_EQ(d.ruleValues["deserters"], 2.0f);
+    EXPECT_EQ(d.ruleValues["inovision"], 0.5f);
+    EXPECT_EQ(d.ruleValues["desvision"], 1.0f);
+    EXPECT_EQ(d.ruleValues["detectivepoints"], 1.0f);
+    EXPECT_EQ(d.ruleValues["votetime"], 1.0f);
 }
 
-TEST(DataRoomCopy, OnlyEditorChangesReachTheCopy) {
+TEST(RoomRulesSyncCopy, OnlyEditorChangesReachTheCopy) {
     struct Case {
         const char* what;
         Properties change;
@@ -130,11 +130,11 @@ TEST(DataRoomCopy, OnlyEditorChangesReachTheCopy) {
         {"marker with a rule of the wrong kind", {{"votetime", "60"}, {"customroom", std::int32_t{1}}}, 1, 1},
     };
     for (const auto& c : cases) {
-        core::customData d;
-        DataRoom::ApplyChange(d, c.change);
-        EXPECT_EQ(d.dataActual["votetime"], c.votetime) << c.what;
-        EXPECT_EQ(d.dataActual["deserters"], c.deserters) << c.what;
-        EXPECT_EQ(d.dataActual.count("bogus"), 0u) << c.what;
+        core::RoomRuleValues d;
+        RoomRulesSync::applyRuleChange(d, c.change);
+        EXPECT_EQ(d.ruleValues["votetime"], c.votetime) << c.what;
+        EXPECT_EQ(d.ruleValues["deserters"], c.deserters) << c.what;
+        EXPECT_EQ(d.ruleValues.count("bogus"), 0u) << c.what;
     }
 }
 

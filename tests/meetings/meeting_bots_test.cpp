@@ -59,7 +59,7 @@ class MeetingBotTest : public MeetingFixture {
     }
     // The detective's scanner gives its verdict on the shooter's player to the room, as a scan's end does.
     void scannerDeclaresShooter(bool deserter) {
-        s(0).network().raiseEvent(deserter ? protocol::BYTES::IS_DES : protocol::BYTES::IS_INO,
+        s(0).network().raiseEvent(deserter ? protocol::EventCode::kScannedDeserter : protocol::EventCode::kScannedInnocent,
                                   {realtime::Value(actor(kShooter))});
         runWithBot(1.0);
     }

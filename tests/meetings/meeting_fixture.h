@@ -57,7 +57,7 @@ class MeetingFixture : public content::test::MatchFixture {
         seen.held.push_back(e.voteVoid.subscribe([&seen](const core::VoteVoid&) { ++seen.voids; }));
         seen.held.push_back(e.meetingCalled.subscribe([&seen, &s](const core::MeetingCalled&) {
             ++seen.meetings;
-            seen.cooldownAtCall = core::GameData::statics(s.client()).actualTimeBIO;
+            seen.cooldownAtCall = core::GameData::statics(s.client()).callCooldownLeft;
         }));
         seen.held.push_back(e.meetingEnded.subscribe([&seen](const core::MeetingEnded&) { ++seen.ended; }));
         seen.held.push_back(e.roundEnded.subscribe(
@@ -87,7 +87,7 @@ class MeetingFixture : public content::test::MatchFixture {
         return *protocol::intProperty(*host().network().player(actor(i)), "ViewID");
     }
     int seatOf(size_t i) { return *protocol::intProperty(*host().network().player(actor(i)), "SpawnID") + 1; }
-    tps_script* tps(size_t i) { return tps_script::current(scene(i)); }
+    VotingScreen* voteScreen(size_t i) { return VotingScreen::current(scene(i)); }
     Meeting* timer(size_t i) {
         auto* o = scene(i).find(std::string(N::meeting));
         return o ? o->getComponent<Meeting>() : nullptr;
@@ -97,14 +97,14 @@ class MeetingFixture : public content::test::MatchFixture {
     // Player i calls an emergency meeting from the panel, its cooldown over; the voting screen opens
     // everywhere.
     void emergency(size_t i) {
-        statics(s(i)).actualTimeBIO = 0;
+        statics(s(i)).callCooldownLeft = 0;
         auto* panel = scene(i).instantiate(std::string(N::panelTemplate));
         ASSERT_NE(panel, nullptr);
         panel->setName(std::string(N::panel));
         step();
-        ASSERT_TRUE(engine::controls::press(scene(i), std::string(N::susButton)));
+        ASSERT_TRUE(engine::controls::press(scene(i), std::string(N::callButton)));
         ASSERT_TRUE(runUntil(
-            [&] { return all([&](auto& x) { return tps_script::current(x.client().scene()); }); }, 6))
+            [&] { return all([&](auto& x) { return VotingScreen::current(x.client().scene()); }); }, 6))
             << "the voting screen did not open everywhere";
         // The screens start in the frame after they appear.
         run(0.1);

@@ -51,16 +51,16 @@ TEST_F(MeetingHostTest, LeavingInTheDiscussion) {
     untilVoting();
     othersVote(true);
     // Everybody living has voted: the new host closes the vote at once, long before its countdown ends.
-    ASSERT_TRUE(runUntil([&] { return tps(0) && tps(0)->votationEnded; }, 2));
+    ASSERT_TRUE(runUntil([&] { return voteScreen(0) && voteScreen(0)->votingEnded; }, 2));
     expectMeetingEnded(2);
 }
 
 TEST_F(MeetingHostTest, LeavingWhenEverybodyElseHasVoted) {
     untilVoting();
     othersVote(false);
-    ASSERT_FALSE(tps(1)->votationEnded) << "the host's own vote is still missing";
+    ASSERT_FALSE(voteScreen(1)->votingEnded) << "the host's own vote is still missing";
     hostLeaves();
-    ASSERT_TRUE(runUntil([&] { return tps(0) && tps(0)->votationEnded; }, 2))
+    ASSERT_TRUE(runUntil([&] { return voteScreen(0) && voteScreen(0)->votingEnded; }, 2))
         << "the new host closes the vote as soon as it takes over";
     expectMeetingEnded(2);
 }
@@ -69,9 +69,9 @@ TEST_F(MeetingHostTest, LeavingAfterTheVotingCountdownEnded) {
     untilVoting();
     ASSERT_TRUE(voteFor(1, 2));
     // The host's program stalls past its own countdown, then leaves without having closed the vote.
-    ASSERT_TRUE(runUntil([&] { return timer(1) && timer(1)->total_vote <= 0; }, 15));
+    ASSERT_TRUE(runUntil([&] { return timer(1) && timer(1)->voteLeft <= 0; }, 15));
     hostLeaves();
-    ASSERT_TRUE(runUntil([&] { return tps(0) && tps(0)->votationEnded; }, 3));
+    ASSERT_TRUE(runUntil([&] { return voteScreen(0) && voteScreen(0)->votingEnded; }, 3));
     expectMeetingEnded(1);
 }
 
@@ -79,7 +79,7 @@ TEST_F(MeetingHostTest, LeavingDuringTheReveal) {
     untilVoting();
     othersVote(false);
     ASSERT_TRUE(skip(0));
-    ASSERT_TRUE(runUntil([&] { return tps(1)->votationEnded; }, 2));
+    ASSERT_TRUE(runUntil([&] { return voteScreen(1)->votingEnded; }, 2));
     hostLeaves();
     // The reveal shows six votes half a second apart; the leaver's skip is counted, its token in grey where
     // the others' take their voters' colours.

@@ -44,11 +44,11 @@ class MeetingTest : public MeetingFixture {
 TEST_F(MeetingTest, TheCallWaitsForItsCooldownThenGathersEveryoneAtTheirSeats) {
     play({kInnocent, kInnocent, kInnocent, kDeserter});
     // With the cooldown running the panel's button does nothing.
-    statics(s(1)).actualTimeBIO = 5;
+    statics(s(1)).callCooldownLeft = 5;
     auto* panel = scene(1).instantiate(std::string(N::panelTemplate));
     ASSERT_NE(panel, nullptr);
     step();
-    EXPECT_TRUE(engine::controls::press(scene(1), std::string(N::susButton)));
+    EXPECT_TRUE(engine::controls::press(scene(1), std::string(N::callButton)));
     run(1);
     EXPECT_EQ(state(s(1)), GameStates::Playing);
     scene(1).destroy(*panel);
@@ -58,10 +58,10 @@ TEST_F(MeetingTest, TheCallWaitsForItsCooldownThenGathersEveryoneAtTheirSeats) {
         SCOPED_TRACE(x->client().name());
         EXPECT_EQ(state(*x), GameStates::Meeting);
         EXPECT_EQ(seen_[x->network().localActor()].meetings, 1);
-        auto* t = tps_script::current(x->client().scene());
+        auto* t = VotingScreen::current(x->client().scene());
         ASSERT_NE(t, nullptr);
-        EXPECT_EQ(t->alertID, actor(1));
-        EXPECT_EQ(t->sospechosoID, -1) << "an emergency call names no suspect";
+        EXPECT_EQ(t->callerID, actor(1));
+        EXPECT_EQ(t->suspectID, -1) << "an emergency call names no suspect";
         auto* callerSeat = t->gameObject().findChild(std::to_string(seatOf(1)));
         ASSERT_NE(callerSeat, nullptr);
         EXPECT_TRUE(callerSeat->findChild(std::string(N::callerMark))->activeSelf());
@@ -75,11 +75,11 @@ TEST_F(MeetingTest, TheCallWaitsForItsCooldownThenGathersEveryoneAtTheirSeats) {
         }
     }
     // The call cooldown does not run during the meeting.
-    statics(s(2)).actualTimeBIO = 7;
+    statics(s(2)).callCooldownLeft = 7;
     run(3);
-    EXPECT_EQ(statics(s(2)).actualTimeBIO, 7);
+    EXPECT_EQ(statics(s(2)).callCooldownLeft, 7);
     // A second call while the meeting is on is dropped on every client.
-    Sospecha::SusClass(s(2).client())->DeclararSospecha(-1, actor(2), -1);
+    MeetingCaller::current(s(2).client())->callMeeting(-1, actor(2), -1);
     run(0.5);
     for (auto* x : net_.sessions()) EXPECT_EQ(seen_[x->network().localActor()].meetings, 1);
 }
@@ -114,11 +114,11 @@ TEST_F(MeetingTest, EachTallyGivesTheSameVerdictEverywhereAndSetsTheCallCooldown
                 EXPECT_FALSE(seen.ejected.back().impostor);
                 EXPECT_FALSE(seen.ejected.back().penalty) << "the room plays without the penalty";
                 // An ejection leaves the cooldown where the alert found it (the caller's was spent).
-                EXPECT_EQ(statics(*x).actualTimeBIO, seen.cooldownAtCall);
+                EXPECT_EQ(statics(*x).callCooldownLeft, seen.cooldownAtCall);
             } else {
-                EXPECT_EQ(statics(*x).actualTimeBIO, 15) << "a void vote restarts the call cooldown";
+                EXPECT_EQ(statics(*x).callCooldownLeft, 15) << "a void vote restarts the call cooldown";
             }
-            EXPECT_EQ(tps_script::current(x->client().scene()), nullptr);
+            EXPECT_EQ(VotingScreen::current(x->client().scene()), nullptr);
             // The living show their name labels again once the meeting is over.
             for (size_t i = 0; i < net_.size(); ++i) {
                 auto* label = x->view(viewOf(i))->gameObject().findChild("nameUI");
@@ -178,7 +178,7 @@ TEST_F(MeetingTest, TheDeadCannotVoteAndForgedCallsAreDropped) {
     dead(3);
     // A meeting in another player's name is refused.
     const auto refusedBefore = core::EventRouter::of(s(2).client()).counters().refusedNotOwner;
-    s(1).network().raiseEvent(protocol::BYTES::SOSPECHA, {Value(-1), Value(actor(2)), Value(-1)});
+    s(1).network().raiseEvent(protocol::EventCode::kCallMeeting, {Value(-1), Value(actor(2)), Value(-1)});
     run(0.5);
     EXPECT_EQ(core::EventRouter::of(s(2).client()).counters().refusedNotOwner, refusedBefore + 1);
     EXPECT_EQ(state(s(2)), GameStates::Playing);
@@ -191,17 +191,17 @@ TEST_F(MeetingTest, TheDeadCannotVoteAndForgedCallsAreDropped) {
     step();
     EXPECT_FALSE(engine::controls::canPress(scene(3), std::string(N::voteYes)))
         << "a seat opens no confirmation for the dead";
-    auto votation = [&](size_t i) { return s(i).view(protocol::ViewIds::VotingScreen); };
+    auto votingRelay = [&](size_t i) { return s(i).view(protocol::ViewIds::VotingScreen); };
     // The dead player's own client sends a vote anyway; and a living one votes in another's name.
-    votation(3)->rpc("publishMyVote", realtime::CallTarget::AllKept, {Value(viewOf(3)), Value(-1)});
-    votation(1)->rpc("publishMyVote", realtime::CallTarget::AllKept, {Value(viewOf(2)), Value(-1)});
+    votingRelay(3)->rpc("publishMyVote", realtime::CallTarget::AllKept, {Value(viewOf(3)), Value(-1)});
+    votingRelay(1)->rpc("publishMyVote", realtime::CallTarget::AllKept, {Value(viewOf(2)), Value(-1)});
     // Only the host closes the vote or gives the verdict.
-    votation(2)->rpc("callNoVotes", realtime::CallTarget::AllKept);
+    votingRelay(2)->rpc("callNoVotes", realtime::CallTarget::AllKept);
     run(1);
     for (size_t i : {0u, 1u, 2u, 4u}) {
         SCOPED_TRACE(i);
-        EXPECT_TRUE(tps(i)->totalVotes.empty()) << "no forged or dead vote counts";
-        EXPECT_GE(Sospecha::counters(s(i).client()).votesDropped, 1u);
+        EXPECT_TRUE(voteScreen(i)->totalVotes.empty()) << "no forged or dead vote counts";
+        EXPECT_GE(MeetingCaller::counters(s(i).client()).votesDropped, 1u);
         EXPECT_EQ(seen_[actor(i)].voids, 0);
     }
     EXPECT_GE(core::EventRouter::of(s(0).client()).counters().refusedNotHost, 1u);
@@ -209,7 +209,7 @@ TEST_F(MeetingTest, TheDeadCannotVoteAndForgedCallsAreDropped) {
     ASSERT_TRUE(skip(0));
     EXPECT_FALSE(skip(0));
     run(0.5);
-    EXPECT_EQ(tps(1)->totalVotes.size(), 1u);
+    EXPECT_EQ(voteScreen(1)->totalVotes.size(), 1u);
 }
 
 TEST_F(MeetingTest, SkipDuringTheDiscussionDoesNothing) {
@@ -219,8 +219,8 @@ TEST_F(MeetingTest, SkipDuringTheDiscussionDoesNothing) {
     ASSERT_TRUE(timer(0) && timer(0)->discussing());
     EXPECT_TRUE(engine::controls::press(scene(0), std::string(N::skipButton)));
     run(0.5);
-    EXPECT_TRUE(tps(1)->totalVotes.empty());
-    EXPECT_TRUE(statics(s(0)).CanVote);
+    EXPECT_TRUE(voteScreen(1)->totalVotes.empty());
+    EXPECT_TRUE(statics(s(0)).canVote);
 }
 
 }  // namespace

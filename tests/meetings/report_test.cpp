@@ -32,7 +32,7 @@ class ReportTest : public MeetingFixture {
     // Opens the suspects screen at the body as the body does, and lets it set itself up.
     Suspects* open(size_t i) {
         auto* screen = scene(i).instantiate(std::string(N::suspectsTemplate));
-        scene(i).findById(bodies_[i])->getComponent<kills::BodyFound>()->suspectsPrefab = screen->id();
+        scene(i).findById(bodies_[i])->getComponent<kills::BodyFound>()->suspectsScreen = screen->id();
         run(0.1);
         return screen->getComponent<Suspects>();
     }
@@ -59,13 +59,13 @@ TEST_F(ReportTest, TheReportNamesTheChosenSuspectAndMarksTheBodyWhereItsScreenIs
     const std::int32_t suspect = mine->SuspectsIDs[2];
     ASSERT_TRUE(engine::controls::press(scene(1), std::string(N::report)));
     ASSERT_TRUE(
-        runUntil([&] { return all([&](auto& x) { return tps_script::current(x.client().scene()); }); }, 6));
+        runUntil([&] { return all([&](auto& x) { return VotingScreen::current(x.client().scene()); }); }, 6));
     run(0.1);
     for (size_t i = 0; i < net_.size(); ++i) {
         SCOPED_TRACE(i);
-        auto* t = tps(i);
-        EXPECT_EQ(t->sospechosoID, suspect);
-        EXPECT_EQ(t->alertID, actor(1));
+        auto* t = voteScreen(i);
+        EXPECT_EQ(t->suspectID, suspect);
+        EXPECT_EQ(t->callerID, actor(1));
         const int slot = *protocol::intProperty(*host().network().player(suspect), "SpawnID") + 1;
         EXPECT_TRUE(t->gameObject()
                         .findChild(std::to_string(slot))
@@ -78,7 +78,7 @@ TEST_F(ReportTest, TheReportNamesTheChosenSuspectAndMarksTheBodyWhereItsScreenIs
     EXPECT_FALSE(body(0).found) << "a client without an open screen does not hear the report";
     // A report that names another player as its reporter is dropped.
     const auto before = core::EventRouter::of(s(4).client()).counters().refusedNotOwner;
-    s(0).network().raiseEvent(protocol::BYTES::REPORT_BODY,
+    s(0).network().raiseEvent(protocol::EventCode::kReportBody,
                               {realtime::Value(actor(2)), realtime::Value(actor(3))});
     run(0.3);
     EXPECT_EQ(core::EventRouter::of(s(4).client()).counters().refusedNotOwner, before + 1);
@@ -91,9 +91,9 @@ TEST_F(ReportTest, ReportingWithNoChoiceNamesNoSuspectAndTheBodyCountsItsSeconds
     auto* label = scene(0).findById(screen->TimePassedText)->getComponent<engine::Text>();
     EXPECT_EQ(label->text, std::to_string(screen->TimePassed) + " segundos antes");
     ASSERT_TRUE(engine::controls::press(scene(0), std::string(N::report)));
-    ASSERT_TRUE(runUntil([&] { return tps(2) != nullptr; }, 6));
+    ASSERT_TRUE(runUntil([&] { return voteScreen(2) != nullptr; }, 6));
     run(0.1);
-    EXPECT_EQ(tps(2)->sospechosoID, -1);
+    EXPECT_EQ(voteScreen(2)->suspectID, -1);
     EXPECT_EQ(seen_[actor(2)].meetings, 1);
 }
 

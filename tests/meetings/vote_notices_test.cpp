@@ -20,7 +20,7 @@ class VoteNoticesTest : public MeetingFixture {
   protected:
     // The notices are drawn only inside their list's rectangle.
     engine::Rect noticeList(size_t i) {
-        auto* list = chat::NotifationsHandGlobal::NHD(s(i).client());
+        auto* list = chat::NoticeList::current(s(i).client());
         EXPECT_NE(list, nullptr);
         return list ? list->gameObject().getComponent<engine::RectTransform>()->canvasRect() : engine::Rect{};
     }
@@ -45,7 +45,7 @@ TEST_F(VoteNoticesTest, VoteNoticesCoverNoSeatAndTheListReturnsWhenPlayResumes) 
     for (size_t i = 0; i < net_.size(); ++i) {
         SCOPED_TRACE("client " + std::to_string(i));
         EXPECT_GE(noticesShown(i), 4) << "the votes' notices are showing";
-        auto* t = tps(i);
+        auto* t = voteScreen(i);
         ASSERT_NE(t, nullptr);
         const engine::Rect list = noticeList(i);
         int seats = 0;

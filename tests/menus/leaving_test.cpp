@@ -14,7 +14,7 @@ namespace {
 
 using N = MenuNames;
 
-class LeavingTest : public MenusFixture {
+class LeavingTest : public MenuFixture {
   protected:
     // Opens the pause menu and its leave confirmation on player i.
     void openConfirmation(size_t i) {
@@ -26,8 +26,8 @@ class LeavingTest : public MenusFixture {
     int exitCount(size_t i) {
         engine::Log log{"check", engine::LogLevel::Error, nullptr};
         appearance::SaveLoad fresh(log, inventoryFile(i).parent_path());
-        fresh.Load(false);
-        return fresh.savedGames.inventory.exitButtonPressed;
+        fresh.load(false);
+        return fresh.savedGame.inventory.exitButtonPressed;
     }
 };
 
@@ -59,7 +59,7 @@ TEST_F(LeavingTest, AConfirmedLeaveReturnsToTheLobbyAndCountsItInTheInventoryFil
     EXPECT_EQ(leftSeenBy, std::vector<std::int32_t>{leaver}) << "the others saw the player go";
     ASSERT_TRUE(std::filesystem::exists(inventoryFile(2))) << "the first leave creates the file";
     EXPECT_EQ(exitCount(2), 1);
-    EXPECT_EQ(appearance::ClientInventory::of(player(2).client()).savedGames.inventory.exitButtonPressed, 1)
+    EXPECT_EQ(appearance::ClientInventory::of(player(2).client()).savedGame.inventory.exitButtonPressed, 1)
         << "the lobby read the file back";
     EXPECT_FALSE(std::filesystem::exists(inventoryFile(0))) << "the others counted nothing";
 }
@@ -72,7 +72,7 @@ struct PressCase {
     bool leaves;
 };
 
-class ExitControlTest : public MenusFixture, public ::testing::WithParamInterface<PressCase> {
+class ExitControlTest : public MenuFixture, public ::testing::WithParamInterface<PressCase> {
   protected:
     void pressExit(size_t i) {
         auto& input = player(i).client().input();

@@ -18,7 +18,7 @@
 namespace jelly::menus::test {
 
 // Players on the shipped map with the menus installed, in the waiting room of one room.
-class MenusFixture : public ::testing::Test {
+class MenuFixture : public ::testing::Test {
   protected:
     void startMatch(int n) {
         jelly::test::RoomPlan plan(n, root_);

@@ -20,7 +20,7 @@ TEST(EventCodes, EveryCodeAppearsOnceAndTwentySixReadsAsReload) {
     std::set<int> codes;
     for (const auto& e : eventCodes()) EXPECT_TRUE(codes.insert(e.code).second) << e.name;
     EXPECT_EQ(findEventCode(26)->name, "RELOAD");
-    EXPECT_EQ(BYTES::COMPLETE_TPS, BYTES::RELOAD);
+    EXPECT_EQ(EventCode::kMeetingComplete, EventCode::kReload);
     // 1 and 4 are other constants' values and never travel.
     EXPECT_EQ(findEventCode(1), nullptr);
     EXPECT_EQ(findEventCode(4), nullptr);
@@ -34,18 +34,18 @@ TEST(EventCodes, PayloadKindsAreChecked) {
         bool ok;
     };
     const Case cases[] = {
-        {BYTES::STARTING, {}, true},
-        {BYTES::STARTING, {Value(std::int32_t{0})}, false},
-        {BYTES::KILL_ENEMY, {Value(std::int32_t{11}), Value(std::int32_t{12})}, true},
-        {BYTES::KILL_ENEMY, {Value(std::int32_t{11}), Value(12.0f)}, false},
-        {BYTES::TP_ENEMY,
+        {EventCode::kStartMatch, {}, true},
+        {EventCode::kStartMatch, {Value(std::int32_t{0})}, false},
+        {EventCode::kKill, {Value(std::int32_t{11}), Value(std::int32_t{12})}, true},
+        {EventCode::kKill, {Value(std::int32_t{11}), Value(12.0f)}, false},
+        {EventCode::kDeserterTravel,
          {Value(std::int32_t{11}), Value(true), Value(std::int32_t{1}), Value(std::int32_t{2})},
          true},
-        {BYTES::TP_ENEMY,
+        {EventCode::kDeserterTravel,
          {Value(std::int32_t{11}), Value(std::int32_t{1}), Value(std::int32_t{1}), Value(std::int32_t{2})},
          false},
-        {BYTES::ROUND_LOSE, {Value(false)}, true},
-        {BYTES::SOSPECHA, {Value(std::int32_t{-1}), Value(std::int32_t{2}), Value(std::int32_t{-1})}, true},
+        {EventCode::kRoundLost, {Value(false)}, true},
+        {EventCode::kCallMeeting, {Value(std::int32_t{-1}), Value(std::int32_t{2}), Value(std::int32_t{-1})}, true},
         {4, {}, false},
     };
     for (const auto& c : cases) EXPECT_EQ(payloadMatches(c.code, c.payload), c.ok) << int(c.code);

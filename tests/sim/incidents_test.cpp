@@ -132,8 +132,8 @@ TEST(IncidentsTest, ALeaveInAMatchGoesThroughTheConfirmationAndIsCountedInTheLea
     engine::Log quiet{"check", engine::LogLevel::Error, nullptr};
     appearance::SaveLoad file(quiet, leaver.client().folders().data);
     ASSERT_TRUE(std::filesystem::exists(file.file()));
-    file.Load(false);
-    EXPECT_EQ(file.savedGames.inventory.exitButtonPressed, 1);
+    file.load(false);
+    EXPECT_EQ(file.savedGame.inventory.exitButtonPressed, 1);
     for (size_t i : {0u, 1u, 2u, 4u})
         EXPECT_FALSE(std::filesystem::exists(m->players().at(i)->client().folders().data / "inv.dat"))
             << "bot " << i + 1 << " left nothing to count";

@@ -44,7 +44,7 @@ class RoomTest : public ::testing::Test {
         return true;
     }
     session::GameSession& s(size_t i) { return net_.session(i); }
-    Progress_bar& bar(size_t i) { return *Progress_bar::of(s(i).client().scene()); }
+    TaskProgressBar& bar(size_t i) { return *TaskProgressBar::of(s(i).client().scene()); }
     core::GameData& data(size_t i) { return *core::GameData::statics(s(i).client()).gameData; }
     RoundEndProbe& roundEnd(size_t i) {
         return *s(i).client().scene().find("WIN_LOSE")->getComponent<RoundEndProbe>();
@@ -54,7 +54,7 @@ class RoomTest : public ::testing::Test {
         for (size_t i = 0; i < net_.size(); ++i)
             bar(i).gameObject().getComponent<engine::ClipPlayer>()->play("Show_progress_bar");
         net_.runUntil(
-            [&] { return all([](auto& x) { return Progress_bar::of(x.client().scene())->initialized; }); },
+            [&] { return all([](auto& x) { return TaskProgressBar::of(x.client().scene())->initialized; }); },
             2);
         net_.frames(10);
     }
@@ -83,7 +83,7 @@ TEST_P(DrawTest, InnocentsDrawTheRulesCountsAndTheRoomAddsTheirSteps) {
     join({2, 1, 0});
     const auto rules = GetParam();
     for (auto* x : net_.sessions()) {
-        auto& d = x->client().state().get<core::customData>().dataActual;
+        auto& d = x->client().state().get<core::RoomRuleValues>().ruleValues;
         d["complex"] = static_cast<float>(rules.complex) + 0.5f;  // truncated when read
         d["normal"] = static_cast<float>(rules.normal);
     }
@@ -127,14 +127,14 @@ TEST_F(RoomTest, NineAndElevenStepsWinOnTheNineteenthOnlyThroughTheHost) {
     s(0).view(3)->rpc("receive_tasks", CallTarget::AllKept, {Value(std::int32_t{9}), Value(actor(0))});
     s(1).view(3)->rpc("receive_tasks", CallTarget::AllKept, {Value(std::int32_t{11}), Value(actor(1))});
     net_.frames(10);
-    for (int step = 1; step <= 18; ++step) bar(static_cast<size_t>(step % 2)).CompleteTaskProgress(1, 1);
+    for (int step = 1; step <= 18; ++step) bar(static_cast<size_t>(step % 2)).completeStep(1, 1);
     net_.runUntil([] { return false; }, 4);
     for (size_t i = 0; i < 3; ++i) {
-        EXPECT_EQ(data(i).TotalTaskCompleted, 18);
+        EXPECT_EQ(data(i).totalTasksCompleted, 18);
         EXPECT_FLOAT_EQ(bar(i).fillAmount, 0.9f);
         EXPECT_EQ(roundEnd(i).wins, 0);
     }
-    bar(1).CompleteTaskProgress(1, 2);
+    bar(1).completeStep(1, 2);
     net_.runUntil([] { return false; }, 1);
     for (size_t i = 0; i < 3; ++i) {
         EXPECT_FLOAT_EQ(bar(i).fillAmount, 0.95f) << "the deserter's bar fills too";
@@ -162,7 +162,7 @@ TEST_F(RoomTest, ForgedTotalsAndEndingsFromOthersAreDropped) {
         EXPECT_EQ(counted.refusedNotHost, 2u) << i;
         EXPECT_EQ(counted.refusedNotOwner, 1u) << i;
     }
-    bar(0).CallLose();
+    bar(0).callLose();
     net_.frames(10);
     for (size_t i = 0; i < 3; ++i) EXPECT_EQ(roundEnd(i).loses, 1);
 }
@@ -172,31 +172,31 @@ TEST_F(RoomTest, ACompletionHidesOneMarkerOnTheCompletersScreenOnly) {
     for (size_t i = 0; i < 2; ++i) {
         bar(i).initialized = true;
         bar(i).tasks = {{2, 3}};
-        bar(i).ShowTaskInMini();
+        bar(i).showTasksOnMinimap();
     }
-    bar(1).CompleteTaskProgress(2, 2);
+    bar(1).completeStep(2, 2);
     net_.frames(10);
     EXPECT_TRUE(marker(1, 2, 1));
     EXPECT_FALSE(marker(1, 2, 2));
     EXPECT_TRUE(marker(1, 2, 3));
     for (int sub = 1; sub <= 3; ++sub) EXPECT_TRUE(marker(0, 2, sub));
-    EXPECT_EQ(data(0).TotalTaskCompleted, 1);
-    EXPECT_EQ(data(1).TotalTaskCompleted, 1);
+    EXPECT_EQ(data(0).totalTasksCompleted, 1);
+    EXPECT_EQ(data(1).totalTasksCompleted, 1);
 }
 
 TEST_F(RoomTest, AWatcherLeavingTheCamerasIsOverruledByOneStillWatching) {
     join({2, 2, 2});
     for (size_t i = 0; i < 2; ++i) {
         data(i).isLocalWatching = true;
-        bar(i).CallRPCWatchCam(true);
+        bar(i).callWatchingCam(true);
     }
     net_.frames(10);
     data(0).isLocalWatching = false;
-    bar(0).CallRPCWatchCam(false);
+    bar(0).callWatchingCam(false);
     net_.frames(10);
     for (size_t i = 0; i < 3; ++i) EXPECT_TRUE(data(i).isGlobalWatching) << "client " << i;
     data(1).isLocalWatching = false;
-    bar(1).CallRPCWatchCam(false);
+    bar(1).callWatchingCam(false);
     net_.frames(10);
     for (size_t i = 0; i < 3; ++i) EXPECT_FALSE(data(i).isGlobalWatching) << "client " << i;
 }

@@ -47,7 +47,7 @@ TEST_F(CodePanelTest, NumbersCompleteOnThePressThatMatchesTheThirdWhateverTheOrd
         EXPECT_FALSE(engine::controls::canPress(scene(), control)) << control;
     press("TabletConfirm");
     client_->runFor(1.5);
-    EXPECT_EQ(state().gameData->TotalTaskCompleted, 1);
+    EXPECT_EQ(state().gameData->totalTasksCompleted, 1);
 }
 
 TEST_F(CodePanelTest, NumbersCountToFiveAndRoundToOneAndTheTargetsDiffer) {
@@ -105,17 +105,17 @@ TEST_F(PasswordTest, TheHintsComeFromWordsOneToFiveAndTheMaskedWordIsOneOfTheFir
         std::set<std::string> hints;
         for (int i = 1; i <= 3; ++i) {
             const std::string hint = shown("PassTip" + std::to_string(i));
-            const auto it = std::find_if(tipsPass::words.begin(), tipsPass::words.end(),
+            const auto it = std::find_if(PasswordWords::words.begin(), PasswordWords::words.end(),
                                          [&hint](const auto& w) { return w.pass == hint; });
-            ASSERT_NE(it, tipsPass::words.end()) << hint;
-            const auto number = it - tipsPass::words.begin();
+            ASSERT_NE(it, PasswordWords::words.end()) << hint;
+            const auto number = it - PasswordWords::words.begin();
             EXPECT_TRUE(number >= 1 && number <= 5) << hint;
             hints.insert(hint);
         }
         EXPECT_EQ(hints.size(), 3u);
-        auto& game = *scene().find("task")->getComponent<passwordGeneralTask>();
+        auto& game = *scene().find("task")->getComponent<PasswordPanel>();
         const auto& target =
-            tipsPass::words[static_cast<size_t>(game.tips[static_cast<size_t>(game.realPassID)])];
+            PasswordWords::words[static_cast<size_t>(game.tips[static_cast<size_t>(game.realPassID)])];
         EXPECT_LE(game.realPassID, 1);
         EXPECT_EQ(shown("PassTip4"), target.passHidden);
         for (size_t k = 0; k < 9; ++k)
@@ -141,12 +141,12 @@ TEST_F(PasswordTest, AWrongWordClearsTheEntryAndTheRightOneCompletes) {
 
 TEST_F(PasswordTest, TheWordIsTakenInLowerCaseTooAndTheEntryStopsAtTenLetters) {
     openStation(4, 3);
-    auto& game = *scene().find("task")->getComponent<passwordGeneralTask>();
+    auto& game = *scene().find("task")->getComponent<PasswordPanel>();
     pressTimes("PassKey1", 11);
     EXPECT_EQ(shown("PassEntry").size(), 10u) << "an eleventh letter is not added";
     press("PassEnter");
     EXPECT_EQ(shown("PassEntry"), "");
-    for (char c : word()) game.AddKey(std::string(1, c));
+    for (char c : word()) game.addLetter(std::string(1, c));
     press("PassEnter");
     EXPECT_TRUE(tablet());
 }
@@ -179,7 +179,7 @@ TEST_F(ClockTest, SettingTheMarkedClockToItsTimeCompletes) {
         EXPECT_FALSE(engine::controls::canPress(scene(), control)) << control;
     press("TabletConfirm");
     client_->runFor(1.5);
-    EXPECT_EQ(state().gameData->TotalTaskCompleted, 1);
+    EXPECT_EQ(state().gameData->totalTasksCompleted, 1);
 }
 
 TEST_F(ClockTest, AWrongTimeClosesThePanelAndTheNextOpeningDrawsANewPuzzle) {

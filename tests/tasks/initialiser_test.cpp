@@ -11,10 +11,10 @@ namespace {
 class InitialiserTest : public StationTest {
   protected:
     void openInitialiser() { openStation(3, 1); }
-    Inicializador_Counter& counter() {
-        return *stationGroup(scene(), 3, 1)->findChild("Active")->getComponent<Inicializador_Counter>();
+    InitialiserCountdown& counter() {
+        return *stationGroup(scene(), 3, 1)->findChild("Active")->getComponent<InitialiserCountdown>();
     }
-    Inicializador_Master& master() { return *scene().find("task")->getComponent<Inicializador_Master>(); }
+    InitialiserGame& master() { return *scene().find("task")->getComponent<InitialiserGame>(); }
     void closeAndLeave() {
         press("TaskClose");
         client_->frame();
@@ -25,7 +25,7 @@ class InitialiserTest : public StationTest {
 
 TEST_F(InitialiserTest, TheStationsCountRunsOnWhileAwayAndAReopenedCopyFinishesShortlyAfterOpening) {
     openInitialiser();
-    EXPECT_EQ(master().inicializador_Counter, &counter()) << "the station hands over its own counter";
+    EXPECT_EQ(master().stationCounter, &counter()) << "the station hands over its own counter";
     EXPECT_EQ(shown("InitSeconds"), "10 segundos");
     EXPECT_FALSE(scene().find("InitDisplay")) << "the display is dark until switched on";
     press("InitPower");
@@ -46,7 +46,7 @@ TEST_F(InitialiserTest, TheStationsCountRunsOnWhileAwayAndAReopenedCopyFinishesS
     ASSERT_TRUE(tablet());
     press("TabletConfirm");
     client_->runFor(1.5);
-    EXPECT_EQ(state().gameData->TotalTaskCompleted, 1);
+    EXPECT_EQ(state().gameData->totalTasksCompleted, 1);
 }
 
 TEST_F(InitialiserTest, ReopeningBeforeTheEndKeepsTheCountAndACopyOpenAtTheEndFinishesASecondLater) {
@@ -61,7 +61,7 @@ TEST_F(InitialiserTest, ReopeningBeforeTheEndKeepsTheCountAndACopyOpenAtTheEndFi
     EXPECT_TRUE(scene().find("InitDisplay"));
     // Switching on again, however it is reached, does not start the count over.
     const int counted = counter().time;
-    master().poweron();
+    master().powerOn();
     EXPECT_EQ(counter().time, counted);
     client_->frame();
     EXPECT_EQ(shown("InitSeconds"), std::to_string(10 - counter().time) + " segundos");
@@ -84,9 +84,9 @@ TEST_F(InitialiserTest, ANewCopyShowsTheWholeCountUntilItsFirstFrame) {
     // Opening by hand, as the station does, so the copy is seen before any of its frames.
     auto* game = scene().instantiate("Task_3");
     ASSERT_NE(game, nullptr);
-    auto& copy = *game->getComponent<Inicializador_Master>();
-    copy.inicializador_Counter = &counter();
-    copy.Open();
+    auto& copy = *game->getComponent<InitialiserGame>();
+    copy.stationCounter = &counter();
+    copy.onOpen();
     EXPECT_EQ(game->findChild("Window")
                   ->findChild("InitScreen")
                   ->findChild("InitSeconds")

@@ -22,15 +22,15 @@ class MicrobeTest : public MiniGameStation {
         openStation(7);
     }
     static std::string microbe(int k) { return "Microbio" + std::to_string(k); }
-    SmashInsectMaster& master() { return *scene().find("task")->getComponent<SmashInsectMaster>(); }
+    MicrobeGame& master() { return *scene().find("task")->getComponent<MicrobeGame>(); }
 };
 
 TEST_F(MicrobeTest, EveryMicrobeRegistersSpinsAndTheTapOnTheLastOneGivesTheTablet) {
-    EXPECT_EQ(master().maxInsect, kMicrobes);
+    EXPECT_EQ(master().microbesStarted, kMicrobes);
     for (int k = 1; k <= kMicrobes; ++k) {
         auto& m = control(microbe(k));
-        const float rate = m.getComponent<Microbio>()->rotation;
-        EXPECT_LE(std::abs(rate), Microbio::maxRotation);
+        const float rate = m.getComponent<Microbe>()->rotation;
+        EXPECT_LE(std::abs(rate), Microbe::maxRotation);
         const float before = m.rotationZ();
         client_->frames(10);
         EXPECT_NEAR(m.rotationZ() - before, 10 * rate, 1e-3f) << microbe(k);
@@ -67,7 +67,7 @@ TEST_F(MicrobeTest, ClosingHalfwayAndOpeningAgainBringsEveryMicrobeBack) {
     tapE();
     ASSERT_TRUE(opened());
     EXPECT_EQ(master().smashed, 0);
-    EXPECT_EQ(master().maxInsect, kMicrobes);
+    EXPECT_EQ(master().microbesStarted, kMicrobes);
     for (int k = 1; k <= kMicrobes; ++k) EXPECT_TRUE(engine::controls::canPress(scene(), microbe(k)));
 }
 

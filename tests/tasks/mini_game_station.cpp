@@ -29,10 +29,10 @@ engine::Scene& MiniGameStation::scene() {
 }
 
 void MiniGameStation::openStation(int taskId, int sub) {
-    auto& bar = *Progress_bar::of(scene());
+    auto& bar = *TaskProgressBar::of(scene());
     bar.initialized = true;
     bar.tasks[taskId] = 3;
-    bar.ShowTaskInMini();
+    bar.showTasksOnMinimap();
     scene().find("Me")->setPosition(stationAt(taskId, sub));
     client_->frames(3);
     tapE();
@@ -57,7 +57,7 @@ bool MiniGameStation::tablet() {
 int MiniGameStation::sendTablet() {
     EXPECT_TRUE(engine::controls::press(scene(), "TabletConfirm"));
     client_->runFor(1.5);
-    return core::GameData::statics(*client_).gameData->TotalTaskCompleted;
+    return core::GameData::statics(*client_).gameData->totalTasksCompleted;
 }
 
 engine::GameObject& MiniGameStation::control(const std::string& name) {

@@ -29,7 +29,7 @@ class RepairTest : public ::testing::Test {
         client_ = jelly::test::makeQuietClient(root_);
         registerTaskScene(*client_);
         // The sabotage code is what a finished repair ends the sabotage through.
-        devices::HackingGlobal::install(*client_);
+        devices::Hacking::install(*client_);
         client_->loadScene(2);
         state().gameState = core::GameStates::Playing;
         client_->frames(2);
@@ -83,49 +83,49 @@ class RepairTest : public ::testing::Test {
 };
 
 TEST_F(RepairTest, ThreeFusesPulledOutRepairTheElectricityAndCloseTheFuseBox) {
-    state().ElectricityFailing = true;
+    state().electricityFailing = true;
     auto* game = open("Task_9");
     ASSERT_NE(game, nullptr);
     const auto id = game->id();
-    auto& box = *game->getComponent<CompleteFusil>();
+    auto& box = *game->getComponent<FuseBoxRepair>();
     // Held still, a fuse does not come loose: the prying plays only while the pointer moves.
     auto* first = findUnder(*game, "Fusil1");
     ASSERT_NE(first, nullptr);
     pointer(centreOf(*first), false);
     pointer(centreOf(*first), true, jelly::test::framesIn(2));
-    EXPECT_EQ(first->getComponent<FusilBad>()->times, 1);
-    EXPECT_FALSE(first->getComponent<FusilBad>()->dropped);
+    EXPECT_EQ(first->getComponent<BrokenFuse>()->times, 1);
+    EXPECT_FALSE(first->getComponent<BrokenFuse>()->dropped);
     pointer(centreOf(*first), false, 2);
     for (int i = 1; i <= 3; ++i) {
         SCOPED_TRACE(i);
         pullOut(*findUnder(*game, "Fusil" + std::to_string(i)), 1.0);
-        EXPECT_EQ(box.fusilCount, i);
+        EXPECT_EQ(box.fusesRemoved, i);
     }
     // The new fuse goes in and a moment later the lights are back.
-    EXPECT_TRUE(state().ElectricityFailing);
+    EXPECT_TRUE(state().electricityFailing);
     client_->frames(jelly::test::framesIn(1.3));
-    EXPECT_FALSE(state().ElectricityFailing);
+    EXPECT_FALSE(state().electricityFailing);
     EXPECT_FALSE(isOpen(id));
 }
 
 TEST_F(RepairTest, TenSpotsRubbedAwayRepairTheTeleportSystemAndOnlyAPressedPointerWipes) {
-    state().TPFailing = true;
+    state().teleportFailing = true;
     auto* game = open("Task_10");
     ASSERT_NE(game, nullptr);
     const auto id = game->id();
-    auto& panel = *game->getComponent<CompleteClean>();
+    auto& panel = *game->getComponent<TeleportPanelRepair>();
     // Passing over the spots without pressing wipes nothing.
     for (int i = 1; i <= 10; ++i) pointer(centreOf(*findUnder(*game, "Mugre" + std::to_string(i))), false);
     client_->frames(jelly::test::framesIn(0.6));
-    EXPECT_EQ(panel.cleanCount, 0);
+    EXPECT_EQ(panel.spotsCleaned, 0);
     EXPECT_NE(findUnder(*game, "Dedo"), nullptr);
     rub(*game, 3);
-    EXPECT_EQ(panel.cleanCount, 3);
+    EXPECT_EQ(panel.spotsCleaned, 3);
     EXPECT_EQ(findUnder(*game, "Dedo"), nullptr) << "the finger goes with the first spot";
     rub(*game, 10);
-    EXPECT_EQ(panel.cleanCount, 10);
+    EXPECT_EQ(panel.spotsCleaned, 10);
     client_->frames(jelly::test::framesIn(1.3));
-    EXPECT_FALSE(state().TPFailing);
+    EXPECT_FALSE(state().teleportFailing);
     EXPECT_FALSE(isOpen(id));
 }
 
@@ -134,8 +134,8 @@ TEST_F(RepairTest, ARepairMadeElsewhereClosesTheOpenRepairAndAReopenedOneStartsA
         const char* screen;
         bool core::GameDataStatics::*failing;
     };
-    for (const Case c : {Case{"Task_9", &core::GameDataStatics::ElectricityFailing},
-                         Case{"Task_10", &core::GameDataStatics::TPFailing}}) {
+    for (const Case c : {Case{"Task_9", &core::GameDataStatics::electricityFailing},
+                         Case{"Task_10", &core::GameDataStatics::teleportFailing}}) {
         SCOPED_TRACE(c.screen);
         state().*c.failing = true;
         auto* game = open(c.screen);
@@ -146,8 +146,8 @@ TEST_F(RepairTest, ARepairMadeElsewhereClosesTheOpenRepairAndAReopenedOneStartsA
         client_->frames(2);
         auto* again = open(c.screen);
         ASSERT_NE(again, nullptr);
-        if (auto* box = again->getComponent<CompleteFusil>()) {
-            EXPECT_EQ(box->fusilCount, 0);
+        if (auto* box = again->getComponent<FuseBoxRepair>()) {
+            EXPECT_EQ(box->fusesRemoved, 0);
         }
         EXPECT_NE(findUnder(*again, std::string(c.screen) == "Task_9" ? "Fusil1" : "Mugre1"), nullptr);
         // Somebody else repaired it: the flag falls and the screen goes at once.

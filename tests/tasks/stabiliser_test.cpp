@@ -12,7 +12,7 @@
 namespace jelly::tasks::test {
 namespace {
 
-using Master = Estabilizador_Master;
+using Master = StabiliserGame;
 constexpr size_t kBars = Master::barCount;
 
 class StabiliserTest : public MiniGameStation {
@@ -25,8 +25,8 @@ class StabiliserTest : public MiniGameStation {
         return std::string(Master::buttonPrefix) + std::to_string(bar + 1);
     }
     Master& master() { return *scene().find("task")->getComponent<Master>(); }
-    Estabilizador_Boton& hold(size_t bar) {
-        return *control(button(bar)).getComponent<Estabilizador_Boton>();
+    StabiliserButton& hold(size_t bar) {
+        return *control(button(bar)).getComponent<StabiliserButton>();
     }
     float alpha(size_t bar) { return control(button(bar)).getComponent<engine::Image>()->color.a; }
     // Holds a button until its bar shows at least `value` (as a person watching the bar), then lets go.
@@ -56,7 +56,7 @@ TEST_F(StabiliserTest, TargetsAreDrawnInRangeAndBarsLetGoNearTheirMarksGiveTheTa
         EXPECT_FLOAT_EQ(alpha(i), Master::usedAlpha);
     }
     ASSERT_TRUE(tablet());
-    EXPECT_TRUE(master().Completed);
+    EXPECT_TRUE(master().isFinished);
     EXPECT_EQ(scene().find("TaskClose"), nullptr);
     EXPECT_EQ(sendTablet(), 1);
     EXPECT_EQ(lastStepTask(), 6) << "the step names its task";
@@ -65,7 +65,7 @@ TEST_F(StabiliserTest, TargetsAreDrawnInRangeAndBarsLetGoNearTheirMarksGiveTheTa
 TEST_F(StabiliserTest, HoldingFillsAtItsRateAndStopsAtFull) {
     holdDown(button(0));
     client_->runFor(0.5);
-    EXPECT_NEAR(master().barValue(0), 0.5f * Estabilizador_Boton::fillRate, 0.02f);
+    EXPECT_NEAR(master().barValue(0), 0.5f * StabiliserButton::fillRate, 0.02f);
     client_->runFor(1.5);
     EXPECT_FLOAT_EQ(master().barValue(0), 1.0f);
 }
@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(Edges, StabiliserReachTest,
 TEST_F(StabiliserTest, SlidingOffAHeldButtonLetsGoAndAUsedButtonCannotBeHeldAgain) {
     // The mark where 0.3 seconds of holding ends, so the slide-off is a good release.
     control(std::string(Master::targetPrefix) + "1").getComponent<engine::Image>()->fillAmount =
-        0.3f * Estabilizador_Boton::fillRate;
+        0.3f * StabiliserButton::fillRate;
     holdDown(button(0));
     client_->runFor(0.3);
     slideOff(button(0));

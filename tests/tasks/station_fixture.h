@@ -34,7 +34,7 @@ class StationTest : public ::testing::Test {
     void TearDown() override { client_.reset(); }
     engine::Scene& scene() { return client_->scene(); }
     core::GameDataStatics& state() { return core::GameData::statics(*client_); }
-    Progress_bar& bar() { return *Progress_bar::of(scene()); }
+    TaskProgressBar& bar() { return *TaskProgressBar::of(scene()); }
     void walkTo(int taskId, int sub) {
         avatar_->setPosition(stationAt(taskId, sub));
         client_->frames(3);
@@ -56,7 +56,7 @@ class StationTest : public ::testing::Test {
     void activate(int taskId) {
         bar().initialized = true;
         bar().tasks[taskId] = 3;
-        bar().ShowTaskInMini();
+        bar().showTasksOnMinimap();
     }
     void press(const std::string& control) {
         ASSERT_TRUE(engine::controls::press(scene(), control)) << control;
@@ -73,7 +73,7 @@ class StationTest : public ::testing::Test {
     void completeOpenGame() {
         auto* game = scene().find("task");
         ASSERT_NE(game, nullptr);
-        game->getComponent<TaskMiniGame>()->CompleteTask();
+        game->getComponent<TaskMiniGame>()->completeTask();
     }
     std::string shown(const std::string& object) {
         auto* o = scene().find(object);

@@ -28,7 +28,7 @@ TEST_F(StationTest, OpensOnReleasingEAndNotOnPressing) {
     auto [onPress, onRelease] = tapE();
     EXPECT_FALSE(onPress);
     EXPECT_TRUE(onRelease);
-    EXPECT_EQ(state().TareaObject, stationGroup(scene(), 2, 1)->id());
+    EXPECT_EQ(state().openTaskGroup, stationGroup(scene(), 2, 1)->id());
 }
 
 // Each case leaves one reason not to open; the station must then open nothing.
@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(StationTest, AGhostOpensATaskStationButNotARepairPoint) {
     alive_->alive = false;
-    state().ElectricityFailing = true;
+    state().electricityFailing = true;
     walkTo(9, 1);
     tapE();
     EXPECT_FALSE(opened()) << "a ghost repairs nothing";
@@ -78,8 +78,8 @@ TEST_F(StationTest, ARepairPointOpensOnlyWhileItsSystemFailsAndAfterReEntering) 
     walkTo(9, 1);
     tapE();
     EXPECT_FALSE(opened());
-    // The sabotage starting while inside is not enough: the area must be left and entered again.
-    state().ElectricityFailing = true;
+    // The sabotage startSequence while inside is not enough: the area must be left and entered again.
+    state().electricityFailing = true;
     tapE();
     EXPECT_FALSE(opened());
     walkAway();
@@ -110,10 +110,10 @@ TEST_F(StationTest, ConfirmingCountsOneStepAfterTheTabletHides) {
     press("TabletConfirm");
     auto* group = stationGroup(scene(), 4, 2);
     client_->runFor(1.2);
-    EXPECT_EQ(state().gameData->TotalTaskCompleted, 0) << "the step counts only once the tablet has hidden";
+    EXPECT_EQ(state().gameData->totalTasksCompleted, 0) << "the step counts only once the tablet has hidden";
     EXPECT_TRUE(opened());
     client_->runFor(0.3);
-    EXPECT_EQ(state().gameData->TotalTaskCompleted, 1);
+    EXPECT_EQ(state().gameData->totalTasksCompleted, 1);
     EXPECT_FALSE(opened());
     EXPECT_EQ(scene().findWithTag("Tablet"), nullptr);
     EXPECT_FALSE(group->findChild("Active")->activeSelf());
@@ -130,7 +130,7 @@ TEST_F(StationTest, ClosingTheTabletWithinItsFirstMomentCountsNothing) {
     client_->runFor(0.7);
     press("TabletClose");
     client_->runFor(3);
-    EXPECT_EQ(state().gameData->TotalTaskCompleted, 0);
+    EXPECT_EQ(state().gameData->totalTasksCompleted, 0);
     EXPECT_FALSE(opened());
     EXPECT_TRUE(stationGroup(scene(), 4, 1)->findChild("Active")->activeSelf()) << "the station stays usable";
     tapE();
@@ -161,10 +161,10 @@ class CableTest : public StationTest {
         client_->frame();
         ASSERT_TRUE(opened());
     }
-    std::vector<CableTask*> cables() {
-        std::vector<CableTask*> out;
+    std::vector<CablePiece*> cables() {
+        std::vector<CablePiece*> out;
         for (int i = 1; i <= 4; ++i)
-            out.push_back(scene().find("Cable" + std::to_string(i))->getComponent<CableTask>());
+            out.push_back(scene().find("Cable" + std::to_string(i))->getComponent<CablePiece>());
         return out;
     }
 };
@@ -173,8 +173,8 @@ TEST_F(CableTest, StartingSolvedStillNeedsAFullTurnOfACable) {
     openCables();
     const int solution[4] = {1, 4, 2, 3};
     auto cs = cables();
-    for (int i = 0; i < 4; ++i) cs[static_cast<size_t>(i)]->Rotation = solution[i];
-    CableTaskMaster::shared(*client_).Cables = {1, 4, 2, 3};
+    for (int i = 0; i < 4; ++i) cs[static_cast<size_t>(i)]->orientation = solution[i];
+    CableGame::shared(*client_).Cables = {1, 4, 2, 3};
     client_->runFor(0.5);
     EXPECT_FALSE(tablet()) << "the combination is tested only when a turn ends";
     for (int tap = 1; tap <= 4; ++tap) {
@@ -185,18 +185,18 @@ TEST_F(CableTest, StartingSolvedStillNeedsAFullTurnOfACable) {
         EXPECT_EQ(tablet(), tap == 4) << "after tap " << tap;
     }
     EXPECT_FALSE(engine::controls::canPress(scene(), "Cable2")) << "cables stop reacting once complete";
-    EXPECT_EQ(cs[0]->Rotation, 1);
+    EXPECT_EQ(cs[0]->orientation, 1);
 }
 
 TEST_F(CableTest, TurnsTheShortWayAndRecordsTheNumberAtTheEndOfTheTurn) {
     openCables();
     auto* c = cables()[1];
-    c->Rotation = 4;
+    c->orientation = 4;
     c->gameObject().setRotationZ(360);
     press("Cable2");
     client_->runFor(0.2);
-    EXPECT_EQ(c->Rotation, 1);
-    EXPECT_EQ(CableTaskMaster::shared(*client_).Cables[1], 1);
+    EXPECT_EQ(c->orientation, 1);
+    EXPECT_EQ(CableGame::shared(*client_).Cables[1], 1);
     EXPECT_NEAR(std::fmod(c->gameObject().rotationZ() + 720.0f, 360.0f), 90.0f, 0.01f);
 }
 
@@ -206,13 +206,13 @@ using FillTest = StationTest;
 TEST_F(FillTest, OverlappingRunsEndAtTheLastTargetAndALowerTargetSnapsDown) {
     bar().initialized = true;
     state().gameData->totalTasks = 10;
-    for (int i = 0; i < 3; ++i) bar().AddFill(true);
+    for (int i = 0; i < 3; ++i) bar().addFill(true);
     client_->frames(2);
     EXPECT_LT(bar().fillAmount, 0.3f) << "the bar grows in steps";
     client_->runFor(2);
     EXPECT_FLOAT_EQ(bar().fillAmount, 0.3f);
     // A leaver's larger total lowers the target: the bar drops at once.
-    bar().reduce_tasks(-20);
+    bar().reduceStepTotal(-20);
     client_->frame();
     EXPECT_FLOAT_EQ(bar().fillAmount, 0.1f);
     EXPECT_EQ(scene().find("WIN_LOSE")->getComponent<RoundEndProbe>()->wins, 0);
@@ -220,9 +220,9 @@ TEST_F(FillTest, OverlappingRunsEndAtTheLastTargetAndALowerTargetSnapsDown) {
 
 TEST_F(FillTest, CompletionsBeforeTheBarIsShownCountNothing) {
     state().gameData->totalTasks = 4;
-    bar()._CompleteTaskProgress(-1);
+    bar().countStep(-1);
     client_->runFor(1);
-    EXPECT_EQ(state().gameData->TotalTaskCompleted, 0);
+    EXPECT_EQ(state().gameData->totalTasksCompleted, 0);
     EXPECT_EQ(bar().fillAmount, 0.0f);
 }
 
@@ -238,9 +238,9 @@ TEST_P(EmptyRoomFillTest, WithNoStepsLeftTheFillStaysAndOnlyTheWinTestRepeats) {
     const auto c = GetParam();
     bar().initialized = true;
     bar().fillAmount = c.fill;
-    state().gameData->TotalTaskCompleted = 5;
+    state().gameData->totalTasksCompleted = 5;
     state().gameData->totalTasks = c.totalTasks;
-    bar().AddFill(false);
+    bar().addFill(false);
     client_->runFor(1);
     EXPECT_EQ(bar().fillAmount, c.fill);
     EXPECT_EQ(scene().find("WIN_LOSE")->getComponent<RoundEndProbe>()->wins, c.wins);

@@ -78,10 +78,10 @@ void buildTaskScene(engine::Scene& s) {
     holder.setActive(false);
     auto& events = s.createObject("EventSystem", &holder);
     auto& data = events.addComponent<core::GameData>();
-    for (auto n : kNames) data.prefabsTask.emplace_back(n);
-    data._progressBar = bar.id();
-    data._win_lose = winLose.id();
-    data.MINIMAP = mini.id();
+    for (auto n : kNames) data.taskTemplates.emplace_back(n);
+    data.progressBar = bar.id();
+    data.roundEndObject = winLose.id();
+    data.minimapScreen = mini.id();
     events.setParent(nullptr);
 }
 

@@ -25,8 +25,8 @@ render::Vision screenVision(const engine::Scene& scene) {
         const engine::GameObject* o = id ? scene.findById(id) : nullptr;
         return o && o->activeInHierarchy() && !o->isBeingDestroyed();
     };
-    const bool ghostView = data && shown(data->FOVDEAD);
-    const bool darknessOverlay = !data || shown(data->Darkness);
+    const bool ghostView = data && shown(data->ghostVision);
+    const bool darknessOverlay = !data || shown(data->darknessCover);
 
     if (auto* fov = scene.findComponent<avatar::FieldOfView>();
         fov && fov->isActiveAndEnabled() && !ghostView) {
@@ -38,7 +38,7 @@ render::Vision screenVision(const engine::Scene& scene) {
 
     const engine::GameObject* cam = scene.find("cam");
     const engine::GameObject* dark = cam ? cam->findChild("Darkness") : nullptr;
-    const engine::GameObject* dot = movement->DotOut ? scene.findById(movement->DotOut) : nullptr;
+    const engine::GameObject* dot = movement->visionCircle ? scene.findById(movement->visionCircle) : nullptr;
     if (darknessOverlay && dark && dark->activeInHierarchy() && dark->transform().localScale.x > 0 && dot &&
         dot->activeInHierarchy()) {
         v.darkness = true;

@@ -40,7 +40,7 @@ engine::Color GroupTint::fromMatrix(float hueRotation, float saturation, float l
 
 engine::Color GroupTint::colourFor(const engine::GameObject& object, engine::Color own) {
     for (const engine::GameObject* o = &object; o; o = o->parent()) {
-        auto* group = o->getComponent<appearance::ColorMatrixNow>();
+        auto* group = o->getComponent<appearance::SpriteGroupTint>();
         if (!group || !group->element) continue;
         const auto& m = *group->element;
         engine::Color tint = fromMatrix(m.hueRotation, m.saturation, m.lightness);

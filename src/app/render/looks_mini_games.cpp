@@ -155,7 +155,7 @@ void drawStabButton(Painter& p, const LookArgs& a) {
 
 }  // namespace
 
-void addMiniGameLooks1(SpriteLooks& looks) {
+void addMiniGameLooks(SpriteLooks& looks) {
     looks.add("crowbar", drawCrowbar);
     looks.add("crowbar_housing", drawHousing);
     looks.add("crowbar_lid", drawLid);

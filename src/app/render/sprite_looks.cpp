@@ -13,7 +13,7 @@ SpriteLooks SpriteLooks::withDefaults() {
     addCharacterLooks(looks);
     addEffectLooks(looks);
     addHackingLooks(looks);
-    addMiniGameLooks1(looks);
+    addMiniGameLooks(looks);
     addTaskPanelLooks(looks);
     addDeviceLooks(looks);
     addMeetingLooks(looks);

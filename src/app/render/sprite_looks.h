@@ -42,7 +42,7 @@ void addCharacterLooks(SpriteLooks& looks);
 void addEffectLooks(SpriteLooks& looks);
 void addHackingLooks(SpriteLooks& looks);
 // The crowbar, microbe and stabiliser mini-games.
-void addMiniGameLooks1(SpriteLooks& looks);
+void addMiniGameLooks(SpriteLooks& looks);
 // The pieces of the task panels: cable pieces, the power switch, clock faces.
 void addTaskPanelLooks(SpriteLooks& looks);
 void addDeviceLooks(SpriteLooks& looks);

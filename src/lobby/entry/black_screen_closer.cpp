@@ -4,7 +4,7 @@
 
 namespace jelly::lobby {
 
-void DestroBlackScreenJoinCreate::close() {
+void BlackScreenCloser::close() {
     if (engine::GameObject* black = scene().findById(blackScreen)) scene().destroy(*black);
 }
 

@@ -6,7 +6,7 @@
 namespace jelly::lobby {
 
 // Removes the black join screen.
-class DestroBlackScreenJoinCreate : public engine::Component {
+class BlackScreenCloser : public engine::Component {
   public:
     // The black screen to remove (by id: it may already be gone).
     engine::ObjectId blackScreen = 0;

@@ -7,16 +7,16 @@
 
 namespace jelly::lobby {
 
-void CreateOrJoinRoomCanvas::FirstInitilize(RoomsCanvases* canvases) {
-    _roomsCanvases = canvases;
-    if (_roomListingsMenu) _roomListingsMenu->FirstInitilize(canvases);
+void CreateOrJoinRoomCanvas::attachCanvases(RoomsCanvases* canvases) {
+    lobbyCanvases = canvases;
+    if (listingsMenu) listingsMenu->attachCanvases(canvases);
 }
 
-void CreateOrJoinRoomCanvas::Show() {
+void CreateOrJoinRoomCanvas::show() {
     gameObject().setActive(true);
 }
 
-void CreateOrJoinRoomCanvas::Hide() {
+void CreateOrJoinRoomCanvas::hide() {
     gameObject().setActive(false);
 }
 

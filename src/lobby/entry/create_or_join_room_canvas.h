@@ -12,18 +12,18 @@ class RoomsCanvases;
 // The create-or-join screen: the create and join controls and the room list; joining a room hides it.
 class CreateOrJoinRoomCanvas : public engine::Component, private realtime::RealtimeListener {
   public:
-    RoomListingsMenu* _roomListingsMenu = nullptr;
-    RoomsCanvases* _roomsCanvases = nullptr;
+    RoomListingsMenu* listingsMenu = nullptr;
+    RoomsCanvases* lobbyCanvases = nullptr;
 
-    void FirstInitilize(RoomsCanvases* canvases);
-    void Show();
-    void Hide();
+    void attachCanvases(RoomsCanvases* canvases);
+    void show();
+    void hide();
 
     void onEnable() override;
     void onDestroy() override;
 
   private:
-    void onJoinedRoom() override { Hide(); }
+    void onJoinedRoom() override { hide(); }
     NetworkListening listening_;
 };
 

@@ -30,7 +30,7 @@ CreateRoomMenu* CreateRoomMenu::createRoomMenu(engine::Client& client) {
     return client.state().get<Statics>().createRoomMenu;
 }
 
-std::string CreateRoomMenu::GetRoomName(engine::Random& random, int length) {
+std::string CreateRoomMenu::randomRoomCode(engine::Random& random, int length) {
     const std::string_view chars = EntryTunables::roomCodeLetters;
     std::string code;
     for (int i = 0; i < length; ++i)
@@ -54,7 +54,7 @@ void CreateRoomMenu::start() {
     registration_.claim(client(), &slot, *this);
 }
 
-void CreateRoomMenu::OnClick_CreateRoom(const std::string& roomName) {
+void CreateRoomMenu::onCreateRoomPressed(const std::string& roomName) {
     if (!roomName.empty()) {
         // Only generated codes create rooms; covering the lobby for a request that is never sent would leave
         // the black screen up for good.
@@ -69,9 +69,9 @@ void CreateRoomMenu::OnClick_CreateRoom(const std::string& roomName) {
 }
 
 bool CreateRoomMenu::createUnderNewCode(realtime::RealtimeClient& n) {
-    const std::string name = GetRoomName(client().random(), EntryTunables::roomCodeLength);
+    const std::string name = randomRoomCode(client().random(), EntryTunables::roomCodeLength);
     const RoomCreation creation =
-        makeRoomCreation(client().settings(), client().state().get<GameSettings>().NickName, name);
+        makeRoomCreation(client().settings(), client().state().get<GameSettings>().nickname, name);
     realtime::RoomOptions options;
     options.maxPlayers = creation.maxPlayers;
     options.isOpen = creation.isOpen;
@@ -83,12 +83,12 @@ bool CreateRoomMenu::createUnderNewCode(realtime::RealtimeClient& n) {
     return n.createRoom(name, options, lobby);
 }
 
-void CreateRoomMenu::JoinRoom(const std::string& joinName) {
+void CreateRoomMenu::joinPublicRoom(const std::string& joinName) {
     realtime::RealtimeClient* n = RoomRequest::begin(scene(), EntryTexts::joinNotConnected);
     if (!n) return;
     // Only a public room with that code qualifies; "C3" is a 32-bit integer once the host's switch has run.
-    realtime::Properties expected{{std::string(protocol::RoomKeys::nameRoom), realtime::Value(joinName)},
-                                  {std::string(ROOM_PUBLIC), realtime::Value(std::int32_t{1})}};
+    realtime::Properties expected{{std::string(protocol::RoomKeys::RoomCode), realtime::Value(joinName)},
+                                  {std::string(PublicMirror), realtime::Value(std::int32_t{1})}};
     const std::string lobby = customLobby;
     RoomRequest::send(scene(), [n, expected, lobby] { return n->joinRandomRoom(expected, 0, lobby); });
 }
@@ -111,15 +111,15 @@ void CreateRoomMenu::onCreateRoomFailed(std::int32_t code, const std::string& me
             client().log().info("The room code was taken; creating the room under a new one.");
             if (createUnderNewCode(*n)) return;
         }
-    ShowError::showError(scene(), failure(EntryTexts::createFailed, message));
+    ErrorReporter::showError(scene(), failure(EntryTexts::createFailed, message));
 }
 
 void CreateRoomMenu::onJoinRoomFailed(std::int32_t, const std::string& message) {
-    ShowError::showError(scene(), failure(EntryTexts::joinFailed, message));
+    ErrorReporter::showError(scene(), failure(EntryTexts::joinFailed, message));
 }
 
 void CreateRoomMenu::onJoinRandomFailed(std::int32_t, const std::string& message) {
-    ShowError::showError(scene(), failure(EntryTexts::joinRandomFailed, message));
+    ErrorReporter::showError(scene(), failure(EntryTexts::joinRandomFailed, message));
 }
 
 }  // namespace jelly::lobby

@@ -25,22 +25,22 @@ class CreateRoomMenu : public engine::Component, private realtime::RealtimeListe
         CreateRoomMenu* createRoomMenu = nullptr;
     };
 
-    static constexpr std::string_view ROOM_DESERTERS = protocol::RoomKeys::ROOM_DESERTERS;
-    static constexpr std::string_view ROOM_PENALIZACION = protocol::RoomKeys::ROOM_PENALIZACION;
-    static constexpr std::string_view ROOM_DETECTIVE = protocol::RoomKeys::ROOM_DETECTIVE;
-    static constexpr std::string_view ROOM_PUBLIC = protocol::RoomKeys::ROOM_PUBLIC;
+    static constexpr std::string_view DeserterCountMirror = protocol::RoomKeys::DeserterCountMirror;
+    static constexpr std::string_view PenaltyMirror = protocol::RoomKeys::PenaltyMirror;
+    static constexpr std::string_view DetectiveMirror = protocol::RoomKeys::DetectiveMirror;
+    static constexpr std::string_view PublicMirror = protocol::RoomKeys::PublicMirror;
 
     std::string customLobby{protocol::RoomKeys::lobbyName};
 
     // The running instance of this client's lobby, or nullptr.
     static CreateRoomMenu* createRoomMenu(engine::Client& client);
     // A random code of `length` capital letters.
-    static std::string GetRoomName(engine::Random& random, int length);
+    static std::string randomRoomCode(engine::Random& random, int length);
 
     // Creates a room under a new random code; bound to the create button, which passes an empty text.
-    void OnClick_CreateRoom(const std::string& roomName = {});
+    void onCreateRoomPressed(const std::string& roomName = {});
     // Joins the public room whose code is joinName; the room list calls it with the picked room's name.
-    void JoinRoom(const std::string& joinName);
+    void joinPublicRoom(const std::string& joinName);
 
     void onEnable() override;
     void onDisable() override;

@@ -6,17 +6,17 @@
 
 namespace jelly::lobby {
 
-void CurrentRoomCanvas::FirstInitilize(RoomsCanvases* canvases) {
-    _roomsCanvases = canvases;
-    if (_playerListingMenu) _playerListingMenu->FirstInitilize(canvases);
-    if (_leaveRoomMenu) _leaveRoomMenu->FirstInitilize(canvases);
+void CurrentRoomCanvas::attachCanvases(RoomsCanvases* canvases) {
+    lobbyCanvases = canvases;
+    if (playerListMenu) playerListMenu->attachCanvases(canvases);
+    if (leaveMenu) leaveMenu->attachCanvases(canvases);
 }
 
-void CurrentRoomCanvas::Show() {
+void CurrentRoomCanvas::show() {
     gameObject().setActive(true);
 }
 
-void CurrentRoomCanvas::Hide() {
+void CurrentRoomCanvas::hide() {
     gameObject().setActive(false);
 }
 

@@ -11,14 +11,14 @@ class RoomsCanvases;
 // The current-room screen: the room's player list with its ready, start and leave controls.
 class CurrentRoomCanvas : public engine::Component {
   public:
-    PlayerListingsMenu* _playerListingMenu = nullptr;
-    LeaveRoomMenu* _leaveRoomMenu = nullptr;
-    RoomsCanvases* _roomsCanvases = nullptr;
+    PlayerListingsMenu* playerListMenu = nullptr;
+    LeaveRoomMenu* leaveMenu = nullptr;
+    RoomsCanvases* lobbyCanvases = nullptr;
 
-    lobby::LeaveRoomMenu* leaveRoomMenu() const { return _leaveRoomMenu; }
-    void FirstInitilize(RoomsCanvases* canvases);
-    void Show();
-    void Hide();
+    lobby::LeaveRoomMenu* leaveRoomMenu() const { return leaveMenu; }
+    void attachCanvases(RoomsCanvases* canvases);
+    void show();
+    void hide();
 };
 
 }  // namespace jelly::lobby

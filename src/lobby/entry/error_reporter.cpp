@@ -8,7 +8,7 @@
 
 namespace jelly::lobby {
 
-void ShowError::start() {
+void ErrorReporter::start() {
     auto& statics = client().state().get<Statics>();
     statics.errorTemplate = errorTemplate;
     if (statics.pending.empty()) return;
@@ -17,7 +17,7 @@ void ShowError::start() {
     showError(scene(), text);
 }
 
-void ShowError::listenForReturns(engine::Client& client) {
+void ErrorReporter::listenForReturns(engine::Client& client) {
     auto& statics = client.state().get<Statics>();
     statics.leftToLobby =
         core::MatchEvents::of(client).leftToLobby.subscribe([&client](const core::LeftToLobby& e) {
@@ -32,14 +32,14 @@ void ShowError::listenForReturns(engine::Client& client) {
         });
 }
 
-void ShowError::showError(engine::Scene& scene, const std::string& text) {
+void ErrorReporter::showError(engine::Scene& scene, const std::string& text) {
     // One window at a time: the player reads and closes the first message before any other is shown.
     if (scene.anyWithTag(std::string(LobbyNames::errorTag))) return;
     if (engine::GameObject* black = scene.findWithTag(std::string(LobbyNames::blackScreenTag)))
         scene.destroy(*black);
     engine::GameObject* window = scene.instantiate(scene.client().state().get<Statics>().errorTemplate);
     if (!window) return;
-    if (auto* shown = window->getComponent<ErrorShow>()) shown->ShowError(text);
+    if (auto* shown = window->getComponent<ErrorWindow>()) shown->setMessage(text);
 }
 
 }  // namespace jelly::lobby

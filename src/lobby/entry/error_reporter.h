@@ -9,7 +9,7 @@
 namespace jelly::lobby {
 
 // Opens the one error window. Its template is kept in the client's state so any scene can show errors.
-class ShowError : public engine::Component {
+class ErrorReporter : public engine::Component {
   public:
     // The client-wide copy of the window's template name.
     struct Statics {

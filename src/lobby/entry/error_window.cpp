@@ -6,11 +6,11 @@
 
 namespace jelly::lobby {
 
-void ErrorShow::ShowError(const std::string& text) {
+void ErrorWindow::setMessage(const std::string& text) {
     if (errorText) errorText->text = text;
 }
 
-void ErrorShow::Close() {
+void ErrorWindow::close() {
     scene().destroy(gameObject());
 }
 

@@ -11,15 +11,15 @@ class Text;
 namespace jelly::lobby {
 
 // The error window (tagged "Error"): shows one message until its close button is pressed.
-class ErrorShow : public engine::Component {
+class ErrorWindow : public engine::Component {
   public:
     // The text that shows the message (a child of the window).
     engine::Text* errorText = nullptr;
 
     // Sets the message shown.
-    void ShowError(const std::string& text);
+    void setMessage(const std::string& text);
     // Removes the window; bound to its close button.
-    void Close();
+    void close();
 };
 
 }  // namespace jelly::lobby

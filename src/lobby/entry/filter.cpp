@@ -16,30 +16,30 @@ void Filter::storeDeserter(engine::LocalSettings& settings, const char* key, con
 }
 
 void Filter::start() {
-    UpdateFiltersButtons();
+    updateToggles();
 }
 
-void Filter::OneDeserter(bool on) {
+void Filter::setOneDeserterFilter(bool on) {
     storeDeserter(client().settings(), F::one, F::two, on);
-    UpdateFiltersButtons();
+    updateToggles();
 }
 
-void Filter::TwoDeserter(bool on) {
+void Filter::setTwoDesertersFilter(bool on) {
     storeDeserter(client().settings(), F::two, F::one, on);
-    UpdateFiltersButtons();
+    updateToggles();
 }
 
-void Filter::EnableDetective(bool on) {
+void Filter::setDetectiveFilter(bool on) {
     client().settings().setInt(F::detective, on ? 1 : 0);
-    UpdateFiltersButtons();
+    updateToggles();
 }
 
-void Filter::EnablePenalty(bool on) {
+void Filter::setPenaltyFilter(bool on) {
     client().settings().setInt(F::penalty, on ? 1 : 0);
-    UpdateFiltersButtons();
+    updateToggles();
 }
 
-void Filter::UpdateFiltersButtons() {
+void Filter::updateToggles() {
     show(oneDesertersToggle, F::one);
     show(twoDesertersToggle, F::two);
     show(enableDetectiveToggle, F::detective);

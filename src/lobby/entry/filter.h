@@ -17,13 +17,13 @@ class Filter : public engine::Component {
 
     void start() override;
     // The panel shown again shows the settings as they are now (a hand-edited file, say).
-    void onEnable() override { UpdateFiltersButtons(); }
-    void OneDeserter(bool on);
-    void TwoDeserter(bool on);
-    void EnableDetective(bool on);
-    void EnablePenalty(bool on);
+    void onEnable() override { updateToggles(); }
+    void setOneDeserterFilter(bool on);
+    void setTwoDesertersFilter(bool on);
+    void setDetectiveFilter(bool on);
+    void setPenaltyFilter(bool on);
     // Each toggle shows whether its setting is 1.
-    void UpdateFiltersButtons();
+    void updateToggles();
 
     // Stores a deserter filter; turning one off while the other is off turns the other on first.
     static void storeDeserter(engine::LocalSettings& settings, const char* key, const char* other, bool on);

@@ -8,11 +8,11 @@
 namespace jelly::lobby {
 
 void HideLoading::awake() {
-    onMessage(std::string(LobbyNames::hideLoadingClose), [this] { HideLoadingClose(); });
+    onMessage(std::string(LobbyNames::hideLoadingClose), [this] { onCloseClipEnded(); });
 }
 
-void HideLoading::HideLoadingClose() {
-    if (engine::GameObject* ground = scene().findById(loadingGround)) scene().destroy(*ground);
+void HideLoading::onCloseClipEnded() {
+    if (engine::GameObject* ground = scene().findById(loadingBackground)) scene().destroy(*ground);
 }
 
 }  // namespace jelly::lobby

@@ -9,11 +9,11 @@ namespace jelly::lobby {
 class HideLoading : public engine::Component {
   public:
     // The background to remove (by id: it may already be gone).
-    engine::ObjectId loadingGround = 0;
+    engine::ObjectId loadingBackground = 0;
 
     void awake() override;
-    // Removes loadingGround; called by the end event of the closing clip.
-    void HideLoadingClose();
+    // Removes loadingBackground; called by the end event of the closing clip.
+    void onCloseClipEnded();
 };
 
 }  // namespace jelly::lobby

@@ -28,13 +28,13 @@ std::string JoinRoomByID::toCapitals(const std::string& text) {
 }
 
 void JoinRoomByID::start() {
-    activateDisactivateButton(JoinID ? JoinID->text() : std::string());
+    updateJoinButton(codeInput ? codeInput->text() : std::string());
     if (realtime::RealtimeClient* n = networkOf(client()))
         n->requestRoomList(customLobby,
-                           std::string(protocol::RoomKeys::ROOM_DESERTERS) + EntryTexts::everyRoomFilterTail);
+                           std::string(protocol::RoomKeys::DeserterCountMirror) + EntryTexts::everyRoomFilterTail);
 }
 
-void JoinRoomByID::activateDisactivateButton(const std::string& text) {
+void JoinRoomByID::updateJoinButton(const std::string& text) {
     if (!button) return;
     const bool usable = characterCount(text) > EntryTunables::shortestRejectedCodeLength;
     button->interactable = usable;
@@ -42,20 +42,20 @@ void JoinRoomByID::activateDisactivateButton(const std::string& text) {
         image->color.a = usable ? EntryTunables::joinButtonOpacityOn : EntryTunables::joinButtonOpacityOff;
 }
 
-void JoinRoomByID::Join() {
-    if (!JoinID || !JoinID->isActiveAndEnabled()) return;
-    const std::string typed = JoinID->text();
+void JoinRoomByID::join() {
+    if (!codeInput || !codeInput->isActiveAndEnabled()) return;
+    const std::string typed = codeInput->text();
     if (characterCount(typed) <= EntryTunables::shortestRejectedCodeLength) return;
     realtime::RealtimeClient* n = RoomRequest::begin(scene(), EntryTexts::joinNotConnected);
     if (!n) return;
     // No "C3" in the request: a private room is joined by whoever knows its code.
     realtime::Properties expected{
-        {std::string(protocol::RoomKeys::nameRoom), realtime::Value(toCapitals(typed))}};
+        {std::string(protocol::RoomKeys::RoomCode), realtime::Value(toCapitals(typed))}};
     const std::string lobby = customLobby;
     RoomRequest::send(scene(), [n, expected, lobby] { return n->joinRandomRoom(expected, 0, lobby); });
 }
 
-void JoinRoomByID::Close() {
+void JoinRoomByID::close() {
     scene().destroy(gameObject());
 }
 

@@ -18,17 +18,17 @@ class JoinRoomByID : public engine::Component {
     // The join button (its image shows whether it can be pressed).
     engine::Button* button = nullptr;
     // The field that holds the typed code.
-    engine::InputField* JoinID = nullptr;
+    engine::InputField* codeInput = nullptr;
     std::string customLobby{protocol::RoomKeys::lobbyName};
 
     // Asks for the every-room list, so the list is current while the window is open.
     void start() override;
     // Joins the room with the typed code in capitals; bound to the join button.
-    void Join();
+    void join();
     // Enables the join button for codes longer than five characters; bound to every change of the text.
-    void activateDisactivateButton(const std::string& text);
+    void updateJoinButton(const std::string& text);
     // Removes the window.
-    void Close();
+    void close();
 
     // Characters (not bytes) of a UTF-8 text.
     static int characterCount(const std::string& text);

@@ -7,10 +7,10 @@
 
 namespace jelly::lobby {
 
-void LeaveRoomMenu::OnClick_LeaveRoom() {
+void LeaveRoomMenu::onLeaveRoomPressed() {
     // Asks to stay an inactive member; rooms made by this game keep none, so the player is simply out.
     if (realtime::RealtimeClient* n = networkOf(client()); n && n->inRoom()) n->leaveRoom(true);
-    if (_roomsCanvases && _roomsCanvases->currentRoomCanvas()) _roomsCanvases->currentRoomCanvas()->Hide();
+    if (lobbyCanvases && lobbyCanvases->currentRoomCanvas()) lobbyCanvases->currentRoomCanvas()->hide();
 }
 
 }  // namespace jelly::lobby

@@ -9,9 +9,9 @@ class RoomsCanvases;
 // The current room's leave control: leaves the room, staying connected, and hides the screen.
 class LeaveRoomMenu : public engine::Component {
   public:
-    RoomsCanvases* _roomsCanvases = nullptr;
-    void FirstInitilize(RoomsCanvases* canvases) { _roomsCanvases = canvases; }
-    void OnClick_LeaveRoom();
+    RoomsCanvases* lobbyCanvases = nullptr;
+    void attachCanvases(RoomsCanvases* canvases) { lobbyCanvases = canvases; }
+    void onLeaveRoomPressed();
 };
 
 }  // namespace jelly::lobby

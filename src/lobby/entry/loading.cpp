@@ -16,11 +16,11 @@ void Loading::start() {
     if (network && network->isConnected()) scene().destroy(gameObject());
 }
 
-void Loading::notLoading() {
+void Loading::startClosing() {
     if (gameObject().isBeingDestroyed()) return;
     // Asked again while closing (joined the lobby and then timed out, say): let the running clip finish.
-    if (showAnim && showAnim->isPlaying(std::string(LobbyNames::loadingCloseClip))) return;
-    if (!showAnim || !showAnim->play(std::string(LobbyNames::loadingCloseClip)))
+    if (closeClips && closeClips->isPlaying(std::string(LobbyNames::loadingCloseClip))) return;
+    if (!closeClips || !closeClips->play(std::string(LobbyNames::loadingCloseClip)))
         scene().destroy(gameObject());
 }
 

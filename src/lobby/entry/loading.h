@@ -13,14 +13,14 @@ namespace jelly::lobby {
 class Loading : public engine::Component {
   public:
     // The screen's closing animation (on the same object).
-    engine::ClipPlayer* showAnim = nullptr;
+    engine::ClipPlayer* closeClips = nullptr;
     // The screen's "Loading..." text.
-    engine::Text* TextLoading = nullptr;
+    engine::Text* loadingLabel = nullptr;
 
     // A client that is already connected never needs the screen.
     void start() override;
     // Plays the closing animation, which removes the screen when it ends.
-    void notLoading();
+    void startClosing();
 };
 
 }  // namespace jelly::lobby

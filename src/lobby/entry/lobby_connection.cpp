@@ -14,37 +14,37 @@ namespace jelly::lobby {
 
 namespace {
 
-ConnectionTest*& slot(engine::Client& client) {
-    return client.state().get<ConnectionTest::Statics>().connectionTest;
+LobbyConnection*& slot(engine::Client& client) {
+    return client.state().get<LobbyConnection::Statics>().lobbyConnection;
 }
 
-constexpr const char* kTestConnection = "TestConnection";
-constexpr const char* kTestConnection2 = "TestConnection2";
+constexpr const char* kTryTcp = "TestConnection";
+constexpr const char* kReportUnreachable = "TestConnection2";
 constexpr const char* kRetry = "_ConnectionRetry";
 constexpr const char* kCloseLoading = "closeLoading";
 }  // namespace
 
-ConnectionTest* ConnectionTest::connectionTest(engine::Client& client) {
-    return client.state().get<Statics>().connectionTest;
+LobbyConnection* LobbyConnection::lobbyConnection(engine::Client& client) {
+    return client.state().get<Statics>().lobbyConnection;
 }
 
-void ConnectionTest::showJoinBlack(engine::Scene& scene) {
+void LobbyConnection::showBlackScreen(engine::Scene& scene) {
     scene.instantiate(scene.client().state().get<Statics>().blackScreenTemplate);
 }
 
-realtime::RealtimeClient* ConnectionTest::network() const {
+realtime::RealtimeClient* LobbyConnection::network() const {
     return networkOf(client());
 }
 
-void ConnectionTest::onEnable() {
+void LobbyConnection::onEnable() {
     listening_.listen(client(), *this, true);
 }
 
-void ConnectionTest::onDisable() {
+void LobbyConnection::onDisable() {
     listening_.listen(client(), *this, false);
 }
 
-void ConnectionTest::start() {
+void LobbyConnection::start() {
     auto& statics = client().state().get<Statics>();
     registration_.claim(client(), &slot, *this);
     statics.blackScreenTemplate = blackScreenTemplate;
@@ -65,24 +65,24 @@ void ConnectionTest::start() {
     }
     n->setFollowHostScene(true);
     auto& settings = client().state().get<GameSettings>();
-    settings.NickName = client().settings().getString("Name", EntryTunables::defaultNickname);
+    settings.nickname = client().settings().getString("Name", EntryTunables::defaultNickname);
     attempt(*n, realtime::Protocol::Udp);
-    invoke(kTestConnection, EntryTunables::udpAttemptSeconds, [this] { TestConnection(); });
+    invoke(kTryTcp, EntryTunables::udpAttemptSeconds, [this] { tryTcp(); });
 }
 
-bool ConnectionTest::attempt(realtime::RealtimeClient& n, realtime::Protocol protocol) {
+bool LobbyConnection::attempt(realtime::RealtimeClient& n, realtime::Protocol protocol) {
     const auto& settings = client().state().get<GameSettings>();
-    if (n.connect(settings.GameVersion(), settings.NickName, protocol)) return true;
+    if (n.connect(settings.gameVersion(), settings.nickname, protocol)) return true;
     client().log().info(protocol == realtime::Protocol::Udp ? "No UDP connection could be opened."
                                                             : "No TCP connection could be opened.");
     return false;
 }
 
-void ConnectionTest::closeLoading() {
+void LobbyConnection::closeLoading() {
     if (EntryTunables::closesLoadingEarly) closeLoadingScreen();
 }
 
-void ConnectionTest::TestConnection() {
+void LobbyConnection::tryTcp() {
     realtime::RealtimeClient* n = network();
     if (!n || n->isConnected()) return;
     // The UDP attempt may still be waiting for an answer; the TCP attempt needs the connection slot.
@@ -90,70 +90,70 @@ void ConnectionTest::TestConnection() {
     n->disconnect();
     // A new connection takes the place of the dropped one before its end is ever reported.
     if (attempt(*n, realtime::Protocol::Tcp)) droppingAttempt_ = false;
-    invoke(kTestConnection2, EntryTunables::tcpAttemptSeconds, [this] { TestConnection2(); });
+    invoke(kReportUnreachable, EntryTunables::tcpAttemptSeconds, [this] { reportUnreachable(); });
 }
 
-void ConnectionTest::TestConnection2() {
+void LobbyConnection::reportUnreachable() {
     realtime::RealtimeClient* n = network();
     if (!n || n->isConnected()) return;
     closeLoadingScreen();
-    ShowError::showError(
+    ErrorReporter::showError(
         scene(), client().localization().pick(EntryTexts::cannotConnectEn, EntryTexts::cannotConnectEs));
 }
 
-void ConnectionTest::ConnectionRetry(bool instant) {
+void LobbyConnection::retryConnection(bool instant) {
     if (instant)
-        _ConnectionRetry();
+        attemptNow();
     else
-        invoke(kRetry, EntryTunables::retryDelaySeconds, [this] { _ConnectionRetry(); });
+        invoke(kRetry, EntryTunables::retryDelaySeconds, [this] { attemptNow(); });
 }
 
-void ConnectionTest::_ConnectionRetry() {
+void LobbyConnection::attemptNow() {
     realtime::RealtimeClient* n = network();
     if (!n || n->isConnected()) return;
     // One timeline of attempts at a time: a retry replaces the checks of the attempt it follows.
-    cancelInvoke(kTestConnection);
-    cancelInvoke(kTestConnection2);
+    cancelInvoke(kTryTcp);
+    cancelInvoke(kReportUnreachable);
     n->setFollowHostScene(true);
     attempt(*n, realtime::Protocol::Udp);
-    invoke(kTestConnection, EntryTunables::udpAttemptSeconds, [this] { TestConnection(); });
+    invoke(kTryTcp, EntryTunables::udpAttemptSeconds, [this] { tryTcp(); });
 }
 
-void ConnectionTest::closeLoadingScreen() {
+void LobbyConnection::closeLoadingScreen() {
     engine::GameObject* screen = scene().findById(loading);
     if (!screen) return;
-    if (auto* l = screen->getComponent<Loading>()) l->notLoading();
+    if (auto* l = screen->getComponent<Loading>()) l->startClosing();
 }
 
-void ConnectionTest::joinLobbyOnce() {
+void LobbyConnection::joinLobbyOnce() {
     realtime::RealtimeClient* n = network();
     if (!n || n->inLobby() || lobbyRequested_) return;
     lobbyRequested_ = true;
     n->joinLobby(customLobby);
 }
 
-void ConnectionTest::onConnected() {
+void LobbyConnection::onConnected() {
     droppingAttempt_ = false;
     lobbyRequested_ = false;
     joinLobbyOnce();
 }
 
-void ConnectionTest::onJoinedLobby() {
+void LobbyConnection::onJoinedLobby() {
     lobbyRequested_ = false;
     closeLoadingScreen();
 }
 
-void ConnectionTest::onDisconnected(realtime::DisconnectCause cause) {
+void LobbyConnection::onDisconnected(realtime::DisconnectCause cause) {
     lobbyRequested_ = false;
     if (droppingAttempt_ && cause == realtime::DisconnectCause::DisconnectByClientLogic) {
         droppingAttempt_ = false;
         return;
     }
     const std::string name(realtime::disconnectCauseName(cause));
-    ShowError::showError(scene(),
+    ErrorReporter::showError(scene(),
                          client().localization().pick(std::string(EntryTexts::disconnectedEn) + name,
                                                       std::string(EntryTexts::disconnectedEs) + name));
-    ConnectionRetry(false);
+    retryConnection(false);
 }
 
 }  // namespace jelly::lobby

@@ -18,11 +18,11 @@ namespace jelly::lobby {
 
 // Connects the client to the service when the lobby starts (UDP, then TCP, then a message), joins the lobby,
 // and reports and retries a lost connection.
-class ConnectionTest : public engine::Component, private realtime::RealtimeListener {
+class LobbyConnection : public engine::Component, private realtime::RealtimeListener {
   public:
     // What other screens reach through the client's state: the instance and the black screen's template.
     struct Statics {
-        ConnectionTest* connectionTest = nullptr;
+        LobbyConnection* lobbyConnection = nullptr;
         std::string blackScreenTemplate{LobbyNames::blackScreenTemplate};
     };
 
@@ -33,14 +33,14 @@ class ConnectionTest : public engine::Component, private realtime::RealtimeListe
     std::string customLobby{protocol::RoomKeys::lobbyName};
 
     // The running instance of this client's lobby, or nullptr outside the lobby.
-    static ConnectionTest* connectionTest(engine::Client& client);
+    static LobbyConnection* lobbyConnection(engine::Client& client);
     // Creates the black join screen that covers the lobby while a room is created or joined.
-    static void showJoinBlack(engine::Scene& scene);
+    static void showBlackScreen(engine::Scene& scene);
 
     // Asks for a new attempt now or after the retry delay.
-    void ConnectionRetry(bool instant);
+    void retryConnection(bool instant);
     // One attempt over UDP, with the TCP attempt and the final message following when it does not succeed.
-    void _ConnectionRetry();
+    void attemptNow();
 
     void onEnable() override;
     void onDisable() override;
@@ -48,8 +48,8 @@ class ConnectionTest : public engine::Component, private realtime::RealtimeListe
 
   private:
     void closeLoading();
-    void TestConnection();
-    void TestConnection2();
+    void tryTcp();
+    void reportUnreachable();
     void closeLoadingScreen();
     void joinLobbyOnce();
     // Opens a connection with the stored settings; false when none could be opened.
@@ -66,7 +66,7 @@ class ConnectionTest : public engine::Component, private realtime::RealtimeListe
     // Set while an unanswered attempt is being dropped for the next one, so its end is not taken for a loss.
     bool droppingAttempt_ = false;
     // Keeps this one as the client's current one while it lives.
-    engine::SceneSingleton<ConnectionTest> registration_;
+    engine::SceneSingleton<LobbyConnection> registration_;
 };
 
 }  // namespace jelly::lobby

@@ -27,7 +27,7 @@ struct LobbyNames {
     static constexpr std::string_view blackScreenTag = "JoinCreateBlack";
 
     // Scene objects.
-    static constexpr std::string_view connectionTest = "ConnectionTest";
+    static constexpr std::string_view lobbyConnection = "ConnectionTest";
     static constexpr std::string_view roomsCanvases = "RoomsCanvases";
     static constexpr std::string_view createOrJoinRoomCanvas = "CreateOrJoinRoomCanvas";
     static constexpr std::string_view currentRoomCanvas = "CurrentRoomCanvas";

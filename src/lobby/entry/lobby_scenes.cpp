@@ -43,17 +43,17 @@ LogoScreen LobbyScenes::buildLogo(engine::Scene& scene) {
 }
 
 void LobbyScenes::buildRooms(engine::Scene& scene) {
-    auto& connection = scene.createObject(std::string(LobbyNames::connectionTest));
-    auto& test = connection.addComponent<ConnectionTest>();
-    connection.addComponent<ShowError>();
+    auto& connection = scene.createObject(std::string(LobbyNames::lobbyConnection));
+    auto& test = connection.addComponent<LobbyConnection>();
+    connection.addComponent<ErrorReporter>();
 
     auto& canvases = scene.createObject(std::string(LobbyNames::roomsCanvases));
     auto& set = canvases.addComponent<RoomsCanvases>();
     if (GameObject* o = scene.instantiate(std::string(LobbyNames::createOrJoinTemplate), {}, 0, &canvases))
-        set._createOrJoinRoomCanvas = o->getComponent<CreateOrJoinRoomCanvas>();
+        set.createOrJoinCanvas = o->getComponent<CreateOrJoinRoomCanvas>();
     // The current-room screen is part of the set but no lobby operation shows it.
     if (GameObject* o = scene.instantiate(std::string(LobbyNames::currentRoomTemplate), {}, 0, &canvases)) {
-        set._currentRoomCanvas = o->getComponent<CurrentRoomCanvas>();
+        set.currentCanvas = o->getComponent<CurrentRoomCanvas>();
         o->setActive(false);
     }
 
@@ -64,7 +64,7 @@ void LobbyScenes::buildRooms(engine::Scene& scene) {
 void registerLobbyScenes(engine::Client& client) {
     LobbyTemplates::registerAll(client);
     RoomInfoWindow::registerTemplate(client);
-    ShowError::listenForReturns(client);
+    ErrorReporter::listenForReturns(client);
     client.registerScene(LobbyNames::logoBuildIndex, std::string(LobbyNames::logoScene),
                          LobbyScenes::buildLogo);
     client.registerScene(LobbyNames::roomsBuildIndex, std::string(LobbyNames::roomsScene),

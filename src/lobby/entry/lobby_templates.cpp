@@ -77,19 +77,19 @@ CreateOrJoinScreen LobbyTemplates::createOrJoin(Scene& scene, GameObject* parent
     auto& field = ui.input(&root, LobbyNames::nicknameField, at({-330, 88}, {420, 64}),
                            pick(scene, "Your nickname", "Tu apodo"), Size::large);
     auto& setName = field.gameObject().addComponent<SetName>();
-    setName.RoomName = field.gameObject().id();
-    field.onEndEdit([&setName](const std::string& text) { setName.SetUserName(text); });
+    setName.nameField = field.gameObject().id();
+    field.onEndEdit([&setName](const std::string& text) { setName.commitNickname(text); });
 
     auto& create = ui.button(&root, LobbyNames::createRoomButton, at({-330, -30}, Theme::wideButton),
                              pick(scene, "Create room", "Crear sala"), Size::body, Theme::accent);
-    create.addListener([&menu] { menu.OnClick_CreateRoom(std::string()); });
+    create.addListener([&menu] { menu.onCreateRoomPressed(std::string()); });
     auto& join = ui.button(&root, LobbyNames::joinByCodeButton, at({-330, -140}, Theme::wideButton),
                            pick(scene, "Join by code", "Unirse con código"), Size::body, Theme::secondary);
     auto& show = join.gameObject().addComponent<ShowJoin>();
     join.addListener([&show] { show.showJoin(); });
     auto& version = ui.text(&root, LobbyNames::versionText, engine::anchored({0, 0}, {70, 24}, {120, 30}), "",
                             Size::caption, Theme::mutedInk);
-    version.gameObject().addComponent<versionShow>();
+    version.gameObject().addComponent<VersionLabel>();
 
     // The room list: the public rooms that the filters below allow.
     auto& panel = ui.panel(&root, LobbyNames::roomListPanel, at({300, 0}, {600, 640}), Theme::window);
@@ -99,15 +99,15 @@ CreateOrJoinScreen LobbyTemplates::createOrJoin(Scene& scene, GameObject* parent
                               pick(scene, "Refresh", "Actualizar"), Size::note, Theme::secondary);
     auto& content = ui.node(&panel, LobbyNames::roomListContent, at({0, 15}, {560, 480}));
     auto& listings = content.addComponent<RoomListingsMenu>();
-    listings._emptyText =
+    listings.emptyText =
         ui.text(&panel, "RoomListEmpty", at({0, 40}, {520, 40}),
                 pick(scene, "No open rooms match the filters", "Ninguna sala abierta coincide"), Size::note,
                 Theme::mutedInk)
             .gameObject()
             .id();
-    listings._content = content.id();
-    listings._roomListing = std::string(LobbyNames::roomListingTemplate);
-    canvas._roomListingsMenu = &listings;
+    listings.listParent = content.id();
+    listings.entryTemplate = std::string(LobbyNames::roomListingTemplate);
+    canvas.listingsMenu = &listings;
     auto& view = panel.addComponent<RoomView>();
     view.listings = &listings;
     // Showing the panel again asks again, with the filters as they are now.
@@ -126,12 +126,12 @@ CreateOrJoinScreen LobbyTemplates::createOrJoin(Scene& scene, GameObject* parent
     };
     const FilterControl controls[] = {
         {LobbyNames::filterOneDeserter, "1 impostor", "1 impostor", &filter.oneDesertersToggle,
-         &Filter::OneDeserter},
+         &Filter::setOneDeserterFilter},
         {LobbyNames::filterTwoDeserters, "2 impostors", "2 impostores", &filter.twoDesertersToggle,
-         &Filter::TwoDeserter},
+         &Filter::setTwoDesertersFilter},
         {LobbyNames::filterDetective, "Detective", "Detective", &filter.enableDetectiveToggle,
-         &Filter::EnableDetective},
-        {LobbyNames::filterPenalty, "Penalty", "Penalización", &filter.penaltyToggle, &Filter::EnablePenalty},
+         &Filter::setDetectiveFilter},
+        {LobbyNames::filterPenalty, "Penalty", "Penalización", &filter.penaltyToggle, &Filter::setPenaltyFilter},
     };
     for (size_t i = 0; i < std::size(controls); ++i) {
         const auto& c = controls[i];
@@ -174,9 +174,9 @@ RoomListingScreen LobbyTemplates::roomListing(Scene& scene, GameObject* parent) 
     nick.align = engine::Text::Align::Left;
     auto& players = ui.text(&button.gameObject(), LobbyNames::roomEntryPlayers, at({170, 0}, {200, 34}), "",
                             Size::caption, Theme::highlight);
-    listing._text = nick.gameObject().id();
-    listing._conections = players.gameObject().id();
-    button.addListener([&listing] { listing.OnClick_Button(); });
+    listing.textId = nick.gameObject().id();
+    listing.playerCountText = players.gameObject().id();
+    button.addListener([&listing] { listing.onButtonPressed(); });
     return {button.gameObject().id(), nick.gameObject().id(), players.gameObject().id()};
 }
 
@@ -190,31 +190,31 @@ CurrentRoomScreen LobbyTemplates::currentRoom(Scene& scene, GameObject* parent) 
     auto& list = ui.panel(&root, LobbyNames::playerList, at({-200, -30}, {520, 480}), Theme::window);
     list.addComponent<session::NetworkView>(protocol::ViewIds::PlayerList);
     auto& players = list.addComponent<PlayerListingsMenu>();
-    players._content = list.id();
-    players._playerListing = std::string(LobbyNames::playerListingTemplate);
-    canvas._playerListingMenu = &players;
+    players.listParent = list.id();
+    players.entryTemplate = std::string(LobbyNames::playerListingTemplate);
+    canvas.playerListMenu = &players;
 
     auto& ready = ui.button(&root, LobbyNames::readyButton, at({330, 150}, {300, 80}), "", Size::body,
                             Theme::secondary);
     auto& readyText =
         ui.boldText(&ready.gameObject(), LobbyNames::readyText, at({0, 0}, {280, 70}), "N", Size::large);
-    players._readyUpText = readyText.gameObject().id();
-    ready.addListener([&players] { players.OnClick_ReadyUp(); });
+    players.readyLabel = readyText.gameObject().id();
+    ready.addListener([&players] { players.onReadyPressed(); });
     auto& start = ui.button(&root, LobbyNames::startRoomButton, at({330, 50}, {300, 80}),
                             pick(scene, "Start", "Empezar"), Size::body, Theme::accent);
-    start.addListener([&players] { players.OnClick_StartGame(); });
+    start.addListener([&players] { players.onStartGamePressed(); });
     auto& leave = ui.button(&root, LobbyNames::leaveRoomButton, at({330, -50}, {300, 80}),
                             pick(scene, "Leave", "Salir"), Size::body, Theme::danger);
     auto& leaveMenu = leave.gameObject().addComponent<LeaveRoomMenu>();
-    canvas._leaveRoomMenu = &leaveMenu;
-    leave.addListener([&leaveMenu] { leaveMenu.OnClick_LeaveRoom(); });
+    canvas.leaveMenu = &leaveMenu;
+    leave.addListener([&leaveMenu] { leaveMenu.onLeaveRoomPressed(); });
     auto& random = ui.button(&root, LobbyNames::randomNumberButton, at({330, -150}, {300, 80}),
                              pick(scene, "Random number", "Número al azar"), Size::note, Theme::inset);
     auto& randomText = ui.boldText(&root, LobbyNames::randomNumberText, at({330, -225}, {300, 50}), "",
                                    Size::large, Theme::highlight);
-    auto& generator = random.gameObject().addComponent<RandomCustomPropertyGenerator>();
-    generator._text = randomText.gameObject().id();
-    random.addListener([&generator] { generator.OnClick_Button(); });
+    auto& generator = random.gameObject().addComponent<RandomNumberPicker>();
+    generator.textId = randomText.gameObject().id();
+    random.addListener([&generator] { generator.onButtonPressed(); });
 
     ids.root = root.id();
     ids.playerList = list.id();
@@ -234,7 +234,7 @@ PlayerListingScreen LobbyTemplates::playerListing(Scene& scene, GameObject* pare
     auto& listing = row.addComponent<PlayerListing>();
     auto& text = ui.text(&row, LobbyNames::playerEntryText, at({0, 0}, {460, 36}), "", Size::note);
     text.align = engine::Text::Align::Left;
-    listing._text = text.gameObject().id();
+    listing.textId = text.gameObject().id();
     return {row.id(), text.gameObject().id()};
 }
 
@@ -252,10 +252,10 @@ JoinWindowScreen LobbyTemplates::joinWindow(Scene& scene, GameObject* parent) {
     auto& close = ui.button(&panel, LobbyNames::joinCloseButton, at({262, 142}, Theme::closeButton), "X",
                             Size::body, Theme::danger);
     window.button = &join;
-    window.JoinID = &field;
-    field.onValueChanged([&window](const std::string& text) { window.activateDisactivateButton(text); });
-    join.addListener([&window] { window.Join(); });
-    close.addListener([&window] { window.Close(); });
+    window.codeInput = &field;
+    field.onValueChanged([&window](const std::string& text) { window.updateJoinButton(text); });
+    join.addListener([&window] { window.join(); });
+    close.addListener([&window] { window.close(); });
     return {root.id(),
             panel.id(),
             title.gameObject().id(),
@@ -268,13 +268,13 @@ ErrorWindowScreen LobbyTemplates::errorWindow(Scene& scene, GameObject* parent) 
     const engine::ScreenBuilder ui(scene);
     auto& root = ui.cover(parent, LobbyNames::errorWindow, Theme::backdrop, kErrorOrder);
     root.setTag(std::string(LobbyNames::errorTag));
-    auto& shown = root.addComponent<ErrorShow>();
+    auto& shown = root.addComponent<ErrorWindow>();
     auto& panel = ui.panel(&root, "ErrorPanel", at({0, 0}, {760, 340}), Theme::window);
     shown.errorText =
         &ui.text(&panel, LobbyNames::errorText, at({0, 40}, {680, 190}), std::string(), Size::control);
     auto& ok = ui.button(&panel, LobbyNames::errorCloseButton, at({0, -115}, {220, 70}), "OK", Size::body,
                          Theme::accent);
-    ok.addListener([&shown] { shown.Close(); });
+    ok.addListener([&shown] { shown.close(); });
     return {root.id(), panel.id(), shown.errorText->gameObject().id(), ok.gameObject().id()};
 }
 
@@ -288,19 +288,19 @@ LoadingScreen LobbyTemplates::loading(Scene& scene, GameObject* parent) {
                    {},
                    std::string(LobbyNames::hideLoadingClose)});
     auto& hide = root.addComponent<HideLoading>();
-    hide.loadingGround = root.id();
+    hide.loadingBackground = root.id();
     auto& loading = root.addComponent<Loading>();
-    loading.showAnim = &clips;
-    loading.TextLoading = &ui.text(&root, LobbyNames::loadingText, at({0, 0}, {600, 80}),
+    loading.closeClips = &clips;
+    loading.loadingLabel = &ui.text(&root, LobbyNames::loadingText, at({0, 0}, {600, 80}),
                                    pick(scene, "Loading...", "Cargando..."), Size::banner, Theme::mutedInk);
-    return {root.id(), loading.TextLoading->gameObject().id()};
+    return {root.id(), loading.loadingLabel->gameObject().id()};
 }
 
 BlackScreen LobbyTemplates::blackScreen(Scene& scene, GameObject* parent) {
     const engine::ScreenBuilder ui(scene);
     auto& root = ui.cover(parent, LobbyNames::blackScreen, Theme::black, kBlackScreenOrder);
     root.setTag(std::string(LobbyNames::blackScreenTag));
-    root.addComponent<DestroBlackScreenJoinCreate>().blackScreen = root.id();
+    root.addComponent<BlackScreenCloser>().blackScreen = root.id();
     return {root.id()};
 }
 

@@ -8,10 +8,10 @@
 namespace jelly::lobby {
 
 void LogoShow::awake() {
-    onMessage(std::string(LobbyNames::logoEnded), [this] { LogoEnded(); });
+    onMessage(std::string(LobbyNames::logoEnded), [this] { onLogoClipEnded(); });
 }
 
-void LogoShow::LogoEnded() {
+void LogoShow::onLogoClipEnded() {
     if (!client().loadScene(LobbyNames::roomsBuildIndex))
         client().log().error("The lobby scene is not registered; the logo stays.");
 }

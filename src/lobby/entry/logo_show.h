@@ -9,7 +9,7 @@ class LogoShow : public engine::Component {
   public:
     void awake() override;
     // Loads the scene with build index 1; called by the end event of the logo clip.
-    void LogoEnded();
+    void onLogoClipEnded();
 };
 
 }  // namespace jelly::lobby

@@ -13,9 +13,9 @@ std::string PlayerListing::entryText(const realtime::Player& player) {
     return std::to_string(number) + ", " + player.nickname;
 }
 
-void PlayerListing::SetPlayerInfo(const realtime::Player& player) {
+void PlayerListing::setPlayer(const realtime::Player& player) {
     actor = player.actorNumber;
-    if (auto* o = scene().findById(_text))
+    if (auto* o = scene().findById(textId))
         if (auto* text = o->getComponent<engine::Text>()) {
             // The nickname is shown as typed.
             const std::string shown = entryText(player);

@@ -12,11 +12,11 @@ namespace jelly::lobby {
 // One player of the current room's list: "RandomNumber, nickname"; the host keeps the player's ready flag.
 class PlayerListing : public engine::Component {
   public:
-    engine::ObjectId _text = 0;
+    engine::ObjectId textId = 0;
     std::int32_t actor = 0;
-    bool Ready = false;
+    bool isReady = false;
 
-    void SetPlayerInfo(const realtime::Player& player);
+    void setPlayer(const realtime::Player& player);
     // The entry's text: the player's "RandomNumber" (-1 without one), a comma, a space and the nickname.
     static std::string entryText(const realtime::Player& player);
 };

@@ -32,12 +32,12 @@ void PlayerListingsMenu::awake() {
                 client().log().warning("Dropped a malformed ready call");
                 return;
             }
-            RPC_ChangeReadyState(*actor, *state);
+            changeReadyState(*actor, *state);
         });
 }
 
 PlayerListing* PlayerListingsMenu::listingOf(std::int32_t actor) const {
-    for (engine::ObjectId id : _listings) {
+    for (engine::ObjectId id : listings_) {
         engine::GameObject* o = scene().findById(id);
         auto* listing = o && !o->isBeingDestroyed() ? o->getComponent<PlayerListing>() : nullptr;
         if (listing && listing->actor == actor) return listing;
@@ -47,18 +47,18 @@ PlayerListing* PlayerListingsMenu::listingOf(std::int32_t actor) const {
 
 void PlayerListingsMenu::onEnable() {
     listen(true);
-    _ready = false;
+    ready_ = false;
     showReady();
     realtime::RealtimeClient* n = networkOf(client());
     if (n && n->isConnected() && n->inRoom())
-        for (const realtime::Player* p : n->players()) AddPlayerListing(*p);
+        for (const realtime::Player* p : n->players()) addListing(*p);
 }
 
 void PlayerListingsMenu::onDisable() {
     listen(false);
-    for (engine::ObjectId id : _listings)
+    for (engine::ObjectId id : listings_)
         if (engine::GameObject* o = scene().findById(id)) scene().destroy(*o);
-    _listings.clear();
+    listings_.clear();
 }
 
 void PlayerListingsMenu::onDestroy() {
@@ -69,55 +69,55 @@ void PlayerListingsMenu::listen(bool on) {
     listening_.listen(client(), *this, on);
 }
 
-void PlayerListingsMenu::AddPlayerListing(const realtime::Player& player) {
+void PlayerListingsMenu::addListing(const realtime::Player& player) {
     if (PlayerListing* existing = listingOf(player.actorNumber)) {
-        existing->SetPlayerInfo(player);
+        existing->setPlayer(player);
         return;
     }
-    engine::GameObject* made = scene().instantiate(_playerListing, {}, 0, scene().findById(_content));
+    engine::GameObject* made = scene().instantiate(entryTemplate, {}, 0, scene().findById(listParent));
     auto* listing = made ? made->getComponent<PlayerListing>() : nullptr;
     if (!listing) {
         if (made) scene().destroy(*made);
         return;
     }
-    listing->SetPlayerInfo(player);
+    listing->setPlayer(player);
     if (auto* rect = made->getComponent<engine::RectTransform>())
-        rect->anchoredPosition = {0, -kEntryPitch * (0.5f + static_cast<float>(_listings.size()))};
-    _listings.push_back(made->id());
+        rect->anchoredPosition = {0, -kEntryPitch * (0.5f + static_cast<float>(listings_.size()))};
+    listings_.push_back(made->id());
 }
 
 void PlayerListingsMenu::onPlayerPropertiesChanged(const realtime::Player& player,
                                                    const realtime::Properties& changed) {
     if (!changed.count("RandomNumber")) return;
-    if (PlayerListing* listing = listingOf(player.actorNumber)) listing->SetPlayerInfo(player);
+    if (PlayerListing* listing = listingOf(player.actorNumber)) listing->setPlayer(player);
 }
 
 void PlayerListingsMenu::onHostSwitched(const realtime::Player&) {
-    if (_roomsCanvases && _roomsCanvases->currentRoomCanvas() &&
-        _roomsCanvases->currentRoomCanvas()->leaveRoomMenu())
-        _roomsCanvases->currentRoomCanvas()->leaveRoomMenu()->OnClick_LeaveRoom();
+    if (lobbyCanvases && lobbyCanvases->currentRoomCanvas() &&
+        lobbyCanvases->currentRoomCanvas()->leaveRoomMenu())
+        lobbyCanvases->currentRoomCanvas()->leaveRoomMenu()->onLeaveRoomPressed();
 }
 
 void PlayerListingsMenu::showReady() {
-    if (auto* o = scene().findById(_readyUpText))
-        if (auto* text = o->getComponent<engine::Text>()) text->text = _ready ? "R" : "N";
+    if (auto* o = scene().findById(readyLabel))
+        if (auto* text = o->getComponent<engine::Text>()) text->text = ready_ ? "R" : "N";
 }
 
-void PlayerListingsMenu::OnClick_ReadyUp() {
+void PlayerListingsMenu::onReadyPressed() {
     realtime::RealtimeClient* n = networkOf(client());
     auto* view = gameObject().getComponent<session::NetworkView>();
     if (!n || !n->inRoom() || n->isHost() || !view) return;
-    _ready = !_ready;
+    ready_ = !ready_;
     showReady();
     view->rpc(kReadyCall, realtime::CallTarget::Host,
-              {realtime::Value(n->localActor()), realtime::Value(_ready)});
+              {realtime::Value(n->localActor()), realtime::Value(ready_)});
 }
 
-void PlayerListingsMenu::RPC_ChangeReadyState(std::int32_t actor, bool ready) {
-    if (PlayerListing* listing = listingOf(actor)) listing->Ready = ready;
+void PlayerListingsMenu::changeReadyState(std::int32_t actor, bool ready) {
+    if (PlayerListing* listing = listingOf(actor)) listing->isReady = ready;
 }
 
-void PlayerListingsMenu::OnClick_StartGame() {
+void PlayerListingsMenu::onStartGamePressed() {
     realtime::RealtimeClient* n = networkOf(client());
     if (!n || !n->inRoom() || !n->isHost()) return;
     n->setRoomOpen(false);

@@ -20,12 +20,12 @@ class PlayerListingsMenu : public engine::Component, private realtime::RealtimeL
   public:
     static constexpr const char* kReadyCall = "RPC_ChangeReadyState";
 
-    engine::ObjectId _content = 0;
-    std::string _playerListing;
-    engine::ObjectId _readyUpText = 0;
-    RoomsCanvases* _roomsCanvases = nullptr;
+    engine::ObjectId listParent = 0;
+    std::string entryTemplate;
+    engine::ObjectId readyLabel = 0;
+    RoomsCanvases* lobbyCanvases = nullptr;
 
-    void FirstInitilize(RoomsCanvases* canvases) { _roomsCanvases = canvases; }
+    void attachCanvases(RoomsCanvases* canvases) { lobbyCanvases = canvases; }
 
     void awake() override;
     void onEnable() override;
@@ -33,27 +33,27 @@ class PlayerListingsMenu : public engine::Component, private realtime::RealtimeL
     void onDestroy() override;
 
     // Bound to the ready control (not the host's): flips the local ready state and tells the host.
-    void OnClick_ReadyUp();
+    void onReadyPressed();
     // Bound to the start control (host only): closes and hides the room and loads the match for everybody.
-    void OnClick_StartGame();
+    void onStartGamePressed();
 
-    bool ready() const { return _ready; }
-    const std::vector<engine::ObjectId>& listings() const { return _listings; }
+    bool ready() const { return ready_; }
+    const std::vector<engine::ObjectId>& listings() const { return listings_; }
     // The entry of a player, or nullptr.
     PlayerListing* listingOf(std::int32_t actor) const;
 
   private:
-    void AddPlayerListing(const realtime::Player& player);
-    void RPC_ChangeReadyState(std::int32_t actor, bool ready);
+    void addListing(const realtime::Player& player);
+    void changeReadyState(std::int32_t actor, bool ready);
     void showReady();
-    void onPlayerEnteredRoom(const realtime::Player& player) override { AddPlayerListing(player); }
+    void onPlayerEnteredRoom(const realtime::Player& player) override { addListing(player); }
     void onPlayerPropertiesChanged(const realtime::Player& player,
                                    const realtime::Properties& changed) override;
     void onHostSwitched(const realtime::Player& newHost) override;
     void listen(bool on);
 
-    std::vector<engine::ObjectId> _listings;
-    bool _ready = false;
+    std::vector<engine::ObjectId> listings_;
+    bool ready_ = false;
     NetworkListening listening_;
 };
 

@@ -11,9 +11,9 @@
 
 namespace jelly::lobby {
 
-void RandomCustomPropertyGenerator::OnClick_Button() {
+void RandomNumberPicker::onButtonPressed() {
     const int number = client().random().range(0, LobbyTunables::randomNumberMax + 1);
-    if (auto* o = scene().findById(_text))
+    if (auto* o = scene().findById(textId))
         if (auto* text = o->getComponent<engine::Text>()) text->text = std::to_string(number);
     if (realtime::RealtimeClient* n = networkOf(client()); n && n->inRoom())
         n->setLocalPlayerProperties({{"RandomNumber", realtime::Value(std::int32_t{number})}});

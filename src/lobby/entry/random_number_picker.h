@@ -6,10 +6,10 @@
 namespace jelly::lobby {
 
 // Draws a number from 0 to 98, shows it and publishes it as the local player's "RandomNumber".
-class RandomCustomPropertyGenerator : public engine::Component {
+class RandomNumberPicker : public engine::Component {
   public:
-    engine::ObjectId _text = 0;
-    void OnClick_Button();
+    engine::ObjectId textId = 0;
+    void onButtonPressed();
 };
 
 }  // namespace jelly::lobby

@@ -21,20 +21,20 @@ void RoomListing::onDestroy() {
     if (last == this) last = nullptr;
 }
 
-void RoomListing::SetRoomInfo(const realtime::RoomInfo& room) {
+void RoomListing::setRoomInfo(const realtime::RoomInfo& room) {
     room_ = room;
     std::string nickname;
     const auto it = room.properties.find(std::string(protocol::RoomKeys::Nickname));
     if (it != room.properties.end())
         if (const auto* s = it->second.get<std::string>()) nickname = *s;
-    if (auto* o = scene().findById(_text))
+    if (auto* o = scene().findById(textId))
         if (auto* text = o->getComponent<engine::Text>()) text->text = engine::Text::literal(nickname);
-    if (auto* o = scene().findById(_conections))
+    if (auto* o = scene().findById(playerCountText))
         if (auto* text = o->getComponent<engine::Text>()) text->text = connections(room);
 }
 
-void RoomListing::OnClick_Button() {
-    if (CreateRoomMenu* menu = CreateRoomMenu::createRoomMenu(client())) menu->JoinRoom(room_.name);
+void RoomListing::onButtonPressed() {
+    if (CreateRoomMenu* menu = CreateRoomMenu::createRoomMenu(client())) menu->joinPublicRoom(room_.name);
 }
 
 }  // namespace jelly::lobby

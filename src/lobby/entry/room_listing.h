@@ -16,15 +16,15 @@ class RoomListing : public engine::Component {
         RoomListing* roomListing = nullptr;
     };
 
-    engine::ObjectId _text = 0;
-    engine::ObjectId _conections = 0;
+    engine::ObjectId textId = 0;
+    engine::ObjectId playerCountText = 0;
 
     void start() override;
     void onDestroy() override;
     // Fills the entry from the room as the lobby reports it.
-    void SetRoomInfo(const realtime::RoomInfo& room);
+    void setRoomInfo(const realtime::RoomInfo& room);
     // Joins the entry's room through the create-room menu.
-    void OnClick_Button();
+    void onButtonPressed();
 
     const realtime::RoomInfo& RoomInfo() const { return room_; }
     // The player count as the entry shows it: "N/M JUGADORES".

@@ -25,17 +25,17 @@ RoomListing* RoomListingsMenu::entry(engine::ObjectId id) const {
     return o && !o->isBeingDestroyed() ? o->getComponent<RoomListing>() : nullptr;
 }
 
-void RoomListingsMenu::OnHide() {
-    for (engine::ObjectId id : _listings)
+void RoomListingsMenu::clearEntries() {
+    for (engine::ObjectId id : listings_)
         if (engine::GameObject* o = scene().findById(id)) scene().destroy(*o);
-    _listings.clear();
+    listings_.clear();
     layOut();
 }
 
 void RoomListingsMenu::onRoomList(const std::vector<realtime::RoomInfo>& rooms) {
     if (!isActiveAndEnabled()) return;
     auto same = [this](const std::string& name) {
-        return std::find_if(_listings.begin(), _listings.end(), [&](engine::ObjectId id) {
+        return std::find_if(listings_.begin(), listings_.end(), [&](engine::ObjectId id) {
             const RoomListing* e = entry(id);
             return e && e->RoomInfo().name == name;
         });
@@ -43,38 +43,38 @@ void RoomListingsMenu::onRoomList(const std::vector<realtime::RoomInfo>& rooms) 
     for (const auto& room : rooms) {
         const auto found = same(room.name);
         if (room.removed) {
-            if (found == _listings.end()) continue;
+            if (found == listings_.end()) continue;
             if (engine::GameObject* o = scene().findById(*found)) scene().destroy(*o);
-            _listings.erase(found);
+            listings_.erase(found);
             continue;
         }
         // An entry that exists is left as it was made; the list never grows past its limit.
-        if (found != _listings.end() || count() >= LobbyTunables::maxListedRooms) continue;
-        engine::GameObject* content = scene().findById(_content);
-        engine::GameObject* made = scene().instantiate(_roomListing, {}, 0, content);
+        if (found != listings_.end() || count() >= LobbyTunables::maxListedRooms) continue;
+        engine::GameObject* content = scene().findById(listParent);
+        engine::GameObject* made = scene().instantiate(entryTemplate, {}, 0, content);
         RoomListing* listing = made ? made->getComponent<RoomListing>() : nullptr;
         if (!listing) {
             if (made) scene().destroy(*made);
             continue;
         }
-        listing->SetRoomInfo(room);
-        _listings.push_back(made->id());
+        listing->setRoomInfo(room);
+        listings_.push_back(made->id());
     }
     layOut();
     core::MatchEvents::of(client()).roomListShown.emit({count()});
 }
 
 void RoomListingsMenu::layOut() {
-    if (engine::GameObject* empty = scene().findById(_emptyText)) empty->setActive(_listings.empty());
-    for (size_t i = 0; i < _listings.size(); ++i)
-        if (engine::GameObject* o = scene().findById(_listings[i]))
+    if (engine::GameObject* empty = scene().findById(emptyText)) empty->setActive(listings_.empty());
+    for (size_t i = 0; i < listings_.size(); ++i)
+        if (engine::GameObject* o = scene().findById(listings_[i]))
             if (auto* rect = o->getComponent<engine::RectTransform>())
                 rect->anchoredPosition = {0, -kEntryPitch * (0.5f + static_cast<float>(i))};
 }
 
 void RoomListingsMenu::onLeftRoom() {
     // The entries' objects go; the list keeps its names until it is shown again.
-    if (engine::GameObject* content = scene().findById(_content))
+    if (engine::GameObject* content = scene().findById(listParent))
         for (engine::GameObject* child : content->children()) scene().destroy(*child);
 }
 
@@ -84,8 +84,8 @@ void RoomListingsMenu::onRequestRefused(realtime::MessageKind request, const std
     if (request != realtime::MessageKind::GetRoomList || !isActiveAndEnabled() ||
         message.find(invalid) == std::string::npos)
         return;
-    OnHide();
-    ShowError::showError(scene(), message);
+    clearEntries();
+    ErrorReporter::showError(scene(), message);
 }
 
 void RoomListingsMenu::onEnable() {

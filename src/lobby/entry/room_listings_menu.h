@@ -18,21 +18,21 @@ class RoomsCanvases;
 class RoomListingsMenu : public engine::Component, private realtime::RealtimeListener {
   public:
     // Parent of the entries and the template of one entry.
-    engine::ObjectId _content = 0;
-    std::string _roomListing;
-    RoomsCanvases* _roomsCanvases = nullptr;
+    engine::ObjectId listParent = 0;
+    std::string entryTemplate;
+    RoomsCanvases* lobbyCanvases = nullptr;
     // A line shown while the list holds no entry.
-    engine::ObjectId _emptyText = 0;
+    engine::ObjectId emptyText = 0;
 
-    void FirstInitilize(RoomsCanvases* canvases) { _roomsCanvases = canvases; }
+    void attachCanvases(RoomsCanvases* canvases) { lobbyCanvases = canvases; }
     // Removes every entry.
-    void OnHide();
+    void clearEntries();
     // The lobby's answer: entries added and removed in order.
     void onRoomList(const std::vector<realtime::RoomInfo>& rooms);
 
     // The entries, in the order they were made.
-    const std::vector<engine::ObjectId>& listings() const { return _listings; }
-    int count() const { return static_cast<int>(_listings.size()); }
+    const std::vector<engine::ObjectId>& listings() const { return listings_; }
+    int count() const { return static_cast<int>(listings_.size()); }
 
     void onEnable() override;
     void onDisable() override;
@@ -47,7 +47,7 @@ class RoomListingsMenu : public engine::Component, private realtime::RealtimeLis
     void layOut();
     void listen(bool on);
 
-    std::vector<engine::ObjectId> _listings;
+    std::vector<engine::ObjectId> listings_;
     NetworkListening listening_;
 };
 

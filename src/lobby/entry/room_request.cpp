@@ -18,19 +18,19 @@ realtime::RealtimeClient* RoomRequest::begin(engine::Scene& scene, const char* n
     if (scene.anyWithTag(std::string(LobbyNames::blackScreenTag))) return nullptr;
     realtime::RealtimeClient* network = networkOf(scene.client());
     if (network && network->isConnected()) return network;
-    if (ConnectionTest* connection = ConnectionTest::connectionTest(scene.client()))
-        connection->ConnectionRetry(true);
-    ShowError::showError(scene, notConnectedText);
+    if (LobbyConnection* connection = LobbyConnection::lobbyConnection(scene.client()))
+        connection->retryConnection(true);
+    ErrorReporter::showError(scene, notConnectedText);
     return nullptr;
 }
 
 void RoomRequest::send(engine::Scene& scene, const std::function<bool()>& request) {
-    ConnectionTest::showJoinBlack(scene);
+    LobbyConnection::showBlackScreen(scene);
     if (request()) return;
     // Nothing will answer a request that never left, so nothing would ever remove the screen.
     scene.client().log().warning("A room request could not be sent; the lobby is uncovered again.");
     if (engine::GameObject* black = scene.findWithTag(std::string(LobbyNames::blackScreenTag))) {
-        if (auto* closer = black->getComponent<DestroBlackScreenJoinCreate>())
+        if (auto* closer = black->getComponent<BlackScreenCloser>())
             closer->close();
         else
             scene.destroy(*black);

@@ -12,9 +12,9 @@ namespace jelly::lobby {
 
 std::string RoomView::filterText(int d, int pen, int det) {
     using K = protocol::RoomKeys;
-    return std::string(ROOM_DESERTERS) + " = " + std::to_string(d) + " AND " + std::string(K::ROOM_PUBLIC) +
-           " = " + "1" + " AND " + std::string(K::ROOM_PENALIZACION) + " = " + std::to_string(pen) + " AND " +
-           std::string(K::ROOM_DETECTIVE) + " = " + std::to_string(det);
+    return std::string(DeserterCountMirror) + " = " + std::to_string(d) + " AND " + std::string(K::PublicMirror) +
+           " = " + "1" + " AND " + std::string(K::PenaltyMirror) + " = " + std::to_string(pen) + " AND " +
+           std::string(K::DetectiveMirror) + " = " + std::to_string(det);
 }
 
 std::vector<std::string> RoomView::filters(const engine::LocalSettings& settings, std::string& error) {
@@ -35,7 +35,7 @@ std::vector<std::string> RoomView::filters(const engine::LocalSettings& settings
 
 void RoomView::onEnable() {
     listen(true);
-    Show();
+    refresh();
 }
 
 void RoomView::onDisable() {
@@ -50,13 +50,13 @@ void RoomView::listen(bool on) {
     listening_.listen(client(), *this, on);
 }
 
-void RoomView::Show() {
-    if (listings) listings->OnHide();
+void RoomView::refresh() {
+    if (listings) listings->clearEntries();
     std::string error;
     const auto texts = filters(client().settings(), error);
     if (!error.empty()) {
         // The list stays empty until the filters are set again with the toggles.
-        ShowError::showError(scene(), error);
+        ErrorReporter::showError(scene(), error);
         return;
     }
     realtime::RealtimeClient* n = networkOf(client());

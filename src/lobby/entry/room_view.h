@@ -21,7 +21,7 @@ class RoomListingsMenu;
 class RoomView : public engine::Component, private realtime::RealtimeListener {
   public:
     std::string customLobby{protocol::RoomKeys::lobbyName};
-    static constexpr std::string_view ROOM_DESERTERS = protocol::RoomKeys::ROOM_DESERTERS;
+    static constexpr std::string_view DeserterCountMirror = protocol::RoomKeys::DeserterCountMirror;
     // The list the answers fill.
     RoomListingsMenu* listings = nullptr;
 
@@ -36,11 +36,11 @@ class RoomView : public engine::Component, private realtime::RealtimeListener {
     static std::string filterText(int d, int pen, int det);
 
     // Empties the list and sends the two requests.
-    void Show();
+    void refresh();
 
   private:
     // The panel shown before the lobby was joined asks again once it is.
-    void onJoinedLobby() override { Show(); }
+    void onJoinedLobby() override { refresh(); }
     void listen(bool on);
     NetworkListening listening_;
 };

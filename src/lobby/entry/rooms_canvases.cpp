@@ -6,8 +6,8 @@
 namespace jelly::lobby {
 
 void RoomsCanvases::start() {
-    if (_createOrJoinRoomCanvas) _createOrJoinRoomCanvas->FirstInitilize(this);
-    if (_currentRoomCanvas) _currentRoomCanvas->FirstInitilize(this);
+    if (createOrJoinCanvas) createOrJoinCanvas->attachCanvases(this);
+    if (currentCanvas) currentCanvas->attachCanvases(this);
 }
 
 }  // namespace jelly::lobby

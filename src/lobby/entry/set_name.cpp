@@ -21,19 +21,19 @@ engine::InputField* fieldOf(engine::Scene& scene, engine::ObjectId id) {
 void SetName::start() {
     nickname = client().settings().getString("Name", EntryTunables::defaultNickname);
     if (realtime::RealtimeClient* n = networkOf(client())) n->setNickname(nickname);
-    client().state().get<GameSettings>().NickName = nickname;
-    if (auto* field = fieldOf(scene(), RoomName)) field->setTextWithoutNotify(nickname);
+    client().state().get<GameSettings>().nickname = nickname;
+    if (auto* field = fieldOf(scene(), nameField)) field->setTextWithoutNotify(nickname);
 }
 
-void SetName::SetUserName(const std::string& name) {
+void SetName::commitNickname(const std::string& name) {
     realtime::RealtimeClient* n = networkOf(client());
     if (name.empty()) {
         if (n) n->setNickname(nickname);
-        if (auto* field = fieldOf(scene(), RoomName)) field->setTextWithoutNotify(nickname);
+        if (auto* field = fieldOf(scene(), nameField)) field->setTextWithoutNotify(nickname);
         return;
     }
     nickname = name;
-    client().state().get<GameSettings>().NickName = name;
+    client().state().get<GameSettings>().nickname = name;
     if (n) n->setNickname(name);
     client().settings().setString("Name", name);
 }

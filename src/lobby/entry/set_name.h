@@ -12,11 +12,11 @@ class SetName : public engine::Component {
   public:
     std::string nickname;
     // The nickname input field.
-    engine::ObjectId RoomName = 0;
+    engine::ObjectId nameField = 0;
 
     void start() override;
     // Bound to the end of editing: an empty name puts the stored one back, any other is kept.
-    void SetUserName(const std::string& name);
+    void commitNickname(const std::string& name);
 };
 
 }  // namespace jelly::lobby

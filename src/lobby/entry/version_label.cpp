@@ -6,7 +6,7 @@
 
 namespace jelly::lobby {
 
-void versionShow::start() {
+void VersionLabel::start() {
     if (auto* text = gameObject().getComponent<engine::Text>()) text->text = EntryTunables::appVersion;
 }
 

@@ -5,7 +5,7 @@
 namespace jelly::lobby {
 
 // A text that shows the application's version.
-class versionShow : public engine::Component {
+class VersionLabel : public engine::Component {
   public:
     void start() override;
 };

@@ -202,7 +202,7 @@ void Scene::runStarts() {
             waiting.push_back(c);
         }
     }
-    // Components added while starting wait for the next frame, after those still waiting to be enabled.
+    // Components added while startSequence wait for the next frame, after those still waiting to be enabled.
     if (!pendingStart_.empty()) pendingUnsorted_ = true;
     waiting.insert(waiting.end(), pendingStart_.begin(), pendingStart_.end());
     pendingStart_.swap(waiting);

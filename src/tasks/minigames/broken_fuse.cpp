@@ -10,19 +10,19 @@
 
 namespace jelly::tasks {
 
-void FusilBad::start() {
+void BrokenFuse::start() {
     // It hangs in place until freed; the panel plays its opening sound.
     fallSpeed = 0;
     mousePos = client().input().pointer();
     if (auto* sound = gameObject().getComponent<engine::SoundSource>()) sound->playOneShot(open);
 }
 
-bool FusilBad::pointerOnPart(engine::Vec2 pointer) const {
+bool BrokenFuse::pointerOnPart(engine::Vec2 pointer) const {
     auto* rt = gameObject().getComponent<engine::RectTransform>();
     return rt && rt->canvasRect().contains(pointer);
 }
 
-void FusilBad::follow(engine::Vec2 pointer) {
+void BrokenFuse::follow(engine::Vec2 pointer) {
     auto* rt = gameObject().getComponent<engine::RectTransform>();
     auto* parent = gameObject().parent();
     auto* prt = parent ? parent->getComponent<engine::RectTransform>() : nullptr;
@@ -30,7 +30,7 @@ void FusilBad::follow(engine::Vec2 pointer) {
     rt->anchoredPosition = pointer - prt->canvasRect().center();
 }
 
-void FusilBad::update() {
+void BrokenFuse::update() {
     if (!taskEnabled) return;
     taskEnabled = false;
     const auto& input = client().input();
@@ -54,10 +54,10 @@ void FusilBad::update() {
     if (times >= RepairTunables::fusePlays && !animPlaying && !dropped) {
         if (dragging) {
             follow(pointer);
-            if (!takePilaSoundPlayed) {
-                takePilaSoundPlayed = true;
+            if (!takeFuseSoundPlayed) {
+                takeFuseSoundPlayed = true;
                 if (auto* sound = gameObject().getComponent<engine::SoundSource>())
-                    sound->playOneShot(takePila);
+                    sound->playOneShot(takeFuse);
             }
         } else {
             dropped = true;
@@ -70,7 +70,7 @@ void FusilBad::update() {
         if (rt) rt->anchoredPosition.y -= fallSpeed * dt;
         if (!rt || rt->anchoredPosition.y <= RepairTunables::fuseGone) {
             // Counted once; the fuse never updates again.
-            completeFusil->newFusil();
+            fuseBox->fuseRemoved();
             return;
         }
     }

@@ -7,13 +7,13 @@
 
 namespace jelly::tasks {
 
-class CompleteFusil;
+class FuseBoxRepair;
 
 // One bad fuse: held and wiggled it pries loose (its clip plays only while the pointer moves), then it
 // follows the pointer; let go, it falls out of the panel and counts as pulled out.
-class FusilBad : public engine::Component {
+class BrokenFuse : public engine::Component {
   public:
-    explicit FusilBad(CompleteFusil& root) : completeFusil(&root) {}
+    explicit BrokenFuse(FuseBoxRepair& root) : fuseBox(&root) {}
 
     void start() override;
     void update() override;
@@ -25,9 +25,9 @@ class FusilBad : public engine::Component {
     bool animPlaying = false;
     double animTime = 0;
     bool taskEnabled = true;
-    bool takePilaSoundPlayed = false;
-    std::string takePila, open;
-    CompleteFusil* completeFusil;
+    bool takeFuseSoundPlayed = false;
+    std::string takeFuse, open;
+    FuseBoxRepair* fuseBox;
 
   private:
     void follow(engine::Vec2 pointer);

@@ -8,27 +8,27 @@
 
 namespace jelly::tasks {
 
-CableTaskMaster::Shared& CableTaskMaster::shared(engine::Client& client) {
+CableGame::Shared& CableGame::shared(engine::Client& client) {
     return client.state().get<Shared>();
 }
 
-void CableTaskMaster::start() {
-    shared(client()).CablesObjects = CablesObject;
+void CableGame::start() {
+    shared(client()).openCableButtons = cableButtons;
     if (auto* sound = gameObject().getComponent<engine::SoundSource>()) sound->playOneShot(open);
 }
 
-void CableTaskMaster::setCable(int CableID, int rotation) {
-    if (CableID < 1 || CableID > TasksTunables::cableCount) return;
+void CableGame::setCable(int CableID, int rotation) {
+    if (CableID < 1 || CableID > TaskTunables::cableCount) return;
     auto& cables = shared(client()).Cables;
     cables[static_cast<size_t>(CableID - 1)] = rotation;
     if (auto* sound = gameObject().getComponent<engine::SoundSource>()) sound->playOneShot(movedSound);
     for (size_t i = 0; i < cables.size(); ++i)
         if (cables[i] != Cables::solution[i]) return;
-    CompleteTask();
+    completeTask();
 }
 
-void CableTaskMaster::disableControls() {
-    for (auto id : CablesObject)
+void CableGame::disableControls() {
+    for (auto id : cableButtons)
         if (auto* o = scene().findById(id))
             if (auto* b = o->getComponent<engine::Button>()) b->interactable = false;
 }

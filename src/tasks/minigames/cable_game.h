@@ -12,12 +12,12 @@ namespace jelly::tasks {
 
 // The cable mini-game's root: records each cable's orientation after every turn and completes on the
 // solution.
-class CableTaskMaster : public TaskMiniGame {
+class CableGame : public TaskMiniGame {
   public:
     // The recorded orientations and the cables of the open mini-game, kept per client.
     struct Shared {
-        std::array<int, TasksTunables::cableCount> Cables{};
-        std::vector<engine::ObjectId> CablesObjects;
+        std::array<int, TaskTunables::cableCount> Cables{};
+        std::vector<engine::ObjectId> openCableButtons;
     };
     static Shared& shared(engine::Client& client);
 
@@ -26,7 +26,7 @@ class CableTaskMaster : public TaskMiniGame {
     // Records a cable's orientation when its turn ends and completes on the solution.
     void setCable(int CableID, int rotation);
 
-    std::vector<engine::ObjectId> CablesObject;
+    std::vector<engine::ObjectId> cableButtons;
     std::string open, movedSound;
 
   protected:

@@ -21,29 +21,29 @@ float shortestDelta(float a, float b) {
 }
 }  // namespace
 
-void CableTask::start() {
-    Rotation =
-        static_cast<int>(client().random().range(TasksTunables::cableStartMin, TasksTunables::cableStartMax));
-    gameObject().setRotationZ(Cables::rotation(Rotation));
-    CableTaskMaster::shared(client())
-        .Cables[static_cast<size_t>(std::clamp(IDCable, 1, TasksTunables::cableCount) - 1)] = Rotation;
+void CablePiece::start() {
+    orientation =
+        static_cast<int>(client().random().range(TaskTunables::cableStartMin, TaskTunables::cableStartMax));
+    gameObject().setRotationZ(Cables::rotation(orientation));
+    CableGame::shared(client())
+        .Cables[static_cast<size_t>(std::clamp(cableId, 1, TaskTunables::cableCount) - 1)] = orientation;
 }
 
-void CableTask::ChangeRotation() {
-    Rotation = Rotation % 4 + 1;
+void CablePiece::turnToNext() {
+    orientation = orientation % 4 + 1;
     startRoutine(turn());
 }
 
-engine::Routine CableTask::turn() {
+engine::Routine CablePiece::turn() {
     const float start = gameObject().rotationZ();
-    const float delta = shortestDelta(start, Cables::rotation(Rotation));
+    const float delta = shortestDelta(start, Cables::rotation(orientation));
     float t = 0;
     do {
-        t += static_cast<float>(client().clock().deltaTime()) * TasksTunables::cableTurnSpeed;
+        t += static_cast<float>(client().clock().deltaTime()) * TaskTunables::cableTurnSpeed;
         gameObject().setRotationZ(start + delta * std::min(t, 1.0f));
-        co_await engine::wait(TasksTunables::cableTurnWait);
+        co_await engine::wait(TaskTunables::cableTurnWait);
     } while (t < 1);
-    cableTaskMaster->setCable(IDCable, Rotation);
+    cableGame->setCable(cableId, orientation);
 }
 
 }  // namespace jelly::tasks

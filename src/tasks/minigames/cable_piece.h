@@ -4,20 +4,20 @@
 
 namespace jelly::tasks {
 
-class CableTaskMaster;
+class CableGame;
 
 // One cable piece: starts at a random quarter turn and turns a quarter on every tap; its image turns with it.
-class CableTask : public engine::Component {
+class CablePiece : public engine::Component {
   public:
-    CableTask(int id, CableTaskMaster& master) : IDCable(id), cableTaskMaster(&master) {}
+    CablePiece(int id, CableGame& master) : cableId(id), cableGame(&master) {}
 
     void start() override;
     // Bound to the cable's button: the next orientation, reached by a short turn.
-    void ChangeRotation();
+    void turnToNext();
 
-    int IDCable;
-    int Rotation = 1;
-    CableTaskMaster* cableTaskMaster;
+    int cableId;
+    int orientation = 1;
+    CableGame* cableGame;
 
   private:
     engine::Routine turn();

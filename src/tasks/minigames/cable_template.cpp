@@ -24,30 +24,30 @@ constexpr const char* kHints[4] = {"\u2191", "\u2192", "\u2190", "\u2193"};
 CableScreen CableTemplate::build(engine::Scene& s, engine::GameObject* parent) {
     using engine::Theme;
     using Size = Theme::FontSize;
-    static_assert(TasksTunables::cableCount == std::tuple_size_v<decltype(CableScreen::cables)>);
+    static_assert(TaskTunables::cableCount == std::tuple_size_v<decltype(CableScreen::cables)>);
     const engine::ScreenBuilder ui(s);
     const auto frame = TaskScreens::miniGameFrame(ui, parent, "Task_Cables", "Cables", 50);
     auto& root = *s.findById(frame.root);
     auto& win = *s.findById(frame.window);
     CableScreen ids{frame.root, frame.window, {}, {}, {}};
-    auto& master = TaskScreens::addGame<CableTaskMaster>(root);
+    auto& master = TaskScreens::addGame<CableGame>(root);
     master.movedSound = std::string(TaskNames::movedSound);
     ids.hint = TaskScreens::hint(ui, win, "Turn every piece to match its socket.", 170, 680);
-    for (int i = 1; i <= TasksTunables::cableCount; ++i) {
+    for (int i = 1; i <= TaskTunables::cableCount; ++i) {
         const float x = -270.0f + 180.0f * static_cast<float>(i - 1);
         auto& socket =
             ui.panel(&win, "Socket" + std::to_string(i), engine::at({x, 10}, {150, 150}), Theme::inset);
         auto& button = ui.imageButton(&socket, std::string(TaskNames::cablePrefix) + std::to_string(i),
                                       engine::at({0, 0}, {120, 120}), "cable_piece", Theme::piece);
-        auto& cable = button.gameObject().addComponent<CableTask>(i, master);
-        button.addListener([&cable] { cable.ChangeRotation(); });
+        auto& cable = button.gameObject().addComponent<CablePiece>(i, master);
+        button.addListener([&cable] { cable.turnToNext(); });
         ui.text(&win, "Goal" + std::to_string(i), engine::at({x, -110}, {150, 50}), kHints[i - 1],
                 Size::subtitle);
-        master.CablesObject.push_back(button.gameObject().id());
+        master.cableButtons.push_back(button.gameObject().id());
         ids.cables[static_cast<size_t>(i - 1)] = button.gameObject().id();
     }
     auto& close = TaskScreens::closeControl(ui, win, TaskNames::closeControl);
-    close.addListener([&master] { master.OnHitClose(); });
+    close.addListener([&master] { master.closeMiniGame(); });
     master.close = close.gameObject().id();
     ids.close = master.close;
     return ids;

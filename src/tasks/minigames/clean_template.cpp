@@ -39,7 +39,7 @@ CleanScreen CleanTemplate::build(engine::Scene& s, engine::GameObject* parent) {
     auto& root = *s.findById(frame.root);
     auto& win = *s.findById(frame.window);
     CleanScreen ids{frame.root, frame.window, {}, {}, {}, {}};
-    auto& master = root.addComponent<CompleteClean>();
+    auto& master = root.addComponent<TeleportPanelRepair>();
     master.put = std::string(RepairNames::put);
     master.swipe = std::string(RepairNames::swipe);
     root.addComponent<engine::SoundSource>();
@@ -60,14 +60,14 @@ CleanScreen CleanTemplate::build(engine::Scene& s, engine::GameObject* parent) {
                                                          {},
                                                          std::string(RepairNames::cleanComplete)});
         spot.addComponent<engine::SoundSource>();
-        spot.addComponent<MugreRemove>(master).clean = std::string(RepairNames::clean);
+        spot.addComponent<DirtSpot>(master).clean = std::string(RepairNames::clean);
         ids.spots[static_cast<size_t>(i - 1)] = spot.id();
     }
-    auto& dedo = ui.boldText(&win, RepairNames::dedo, engine::at(kSpots[0] + engine::Vec2{0, -70}, {80, 60}),
+    auto& fingerHint = ui.boldText(&win, RepairNames::fingerHint, engine::at(kSpots[0] + engine::Vec2{0, -70}, {80, 60}),
                              "\u261D", Size::heading, Theme::highlight);
-    ids.dedo = master.dedo = dedo.gameObject().id();
+    ids.fingerHint = master.fingerHint = fingerHint.gameObject().id();
     auto& close = TaskScreens::closeControl(ui, win, TaskNames::closeControl);
-    close.addListener([&master] { master.Close(); });
+    close.addListener([&master] { master.close(); });
     ids.close = close.gameObject().id();
     return ids;
 }

@@ -13,7 +13,7 @@ namespace jelly::tasks {
 
 // The teleport panel screen's objects.
 struct CleanScreen {
-    engine::ObjectId root{}, window{}, hint{}, dedo{}, close{};
+    engine::ObjectId root{}, window{}, hint{}, fingerHint{}, close{};
     std::array<engine::ObjectId, RepairTunables::dirtSpots> spots{};
 };
 

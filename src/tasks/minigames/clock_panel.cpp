@@ -25,57 +25,57 @@ std::string clockText(int minutes) {
     return "12:" + std::string(m < 10 ? "0" : "") + std::to_string(m);
 }
 
-void PanelTask::start() {
+void ClockPanel::start() {
     taskEnabled = true;
     newPuzzle();
     if (auto* events = scene().find("EventSystem"))
         if (events->getComponent<engine::SoundSource>()) audioSource = events->id();
 }
 
-void PanelTask::newPuzzle() {
-    actualTimer = client().random().range(0, 2);
-    seconds = 0;
+void ClockPanel::newPuzzle() {
+    markedClock = client().random().range(0, 2);
+    setMinutes = 0;
     for (size_t i = 0; i < clocks.size(); ++i) {
         const int target =
-            client().random().range(TasksTunables::clockTargetMin, TasksTunables::clockTargetMax + 1);
-        setText(scene(), clocks[i].displayRelojTipText, clockText(target));
-        const bool marked = static_cast<int>(i) == actualTimer;
-        if (auto* mark = byId(scene(), clocks[i].displayRelojObject)) mark->setActive(marked);
-        if (marked) secondsSelect = target;
-        setText(scene(), clocks[i].displayRelojText, clockText(0));
+            client().random().range(TaskTunables::clockTargetMin, TaskTunables::clockTargetMax + 1);
+        setText(scene(), clocks[i].targetTimeText, clockText(target));
+        const bool marked = static_cast<int>(i) == markedClock;
+        if (auto* mark = byId(scene(), clocks[i].markObject)) mark->setActive(marked);
+        if (marked) markedTargetMinutes = target;
+        setText(scene(), clocks[i].setTimeText, clockText(0));
     }
 }
 
-void PanelTask::showSet() {
-    setText(scene(), clocks[static_cast<size_t>(actualTimer)].displayRelojText, clockText(seconds));
+void ClockPanel::showSet() {
+    setText(scene(), clocks[static_cast<size_t>(markedClock)].setTimeText, clockText(setMinutes));
 }
 
-void PanelTask::AddTime() {
+void ClockPanel::addMinute() {
     if (!taskEnabled) return;
-    seconds = std::min(seconds + 1, TasksTunables::clockSecondsMax);
+    setMinutes = std::min(setMinutes + 1, TaskTunables::clockMinutesMax);
     showSet();
 }
 
-void PanelTask::MinusTime() {
+void ClockPanel::removeMinute() {
     if (!taskEnabled) return;
-    seconds = std::max(seconds - 1, 0);
+    setMinutes = std::max(setMinutes - 1, 0);
     showSet();
 }
 
-void PanelTask::play(const std::string& sound) {
+void ClockPanel::play(const std::string& sound) {
     auto* source = byId(scene(), audioSource);
     if (auto* s = source ? source->getComponent<engine::SoundSource>()
                          : gameObject().getComponent<engine::SoundSource>())
         s->playOneShot(sound);
 }
 
-void PanelTask::DoneTime() {
-    if (seconds != secondsSelect) {
+void ClockPanel::confirmTime() {
+    if (setMinutes != markedTargetMinutes) {
         play(wrong);
         if (!prefabWrong.empty() && !scene().instantiate(prefabWrong))
             client().log().warning("No wrong-answer template \"" + prefabWrong + "\"");
         // The player has to open the station again, which draws a new puzzle.
-        scene().destroy(gameObject(), TasksTunables::clockWrongCloseWait);
+        scene().destroy(gameObject(), TaskTunables::clockWrongCloseWait);
         return;
     }
     if (!isNotComplete(scene())) return;
@@ -85,7 +85,7 @@ void PanelTask::DoneTime() {
         if (auto* o = byId(scene(), id)) scene().destroy(*o);
     close = buttonAdd = buttonMinus = buttonDone = 0;
     const auto at = gameObject().position();
-    if (!scene().instantiate(tablet, {at.x, at.y, TasksTunables::tabletZ}))
+    if (!scene().instantiate(tablet, {at.x, at.y, TaskTunables::tabletZ}))
         client().log().warning("No tablet template \"" + tablet + "\"");
 }
 

@@ -10,22 +10,22 @@ namespace jelly::tasks {
 
 // The clock panel: one of the first two of three clocks is marked; the player sets it to the time shown
 // above it with plus and minus and confirms. A wrong time closes the panel, and the next opening draws anew.
-class PanelTask : public TaskMiniGame {
+class ClockPanel : public TaskMiniGame {
   public:
     // One clock: the time to reach, the time set so far and the marker of the clock to set.
     struct Clock {
-        engine::ObjectId displayRelojTipText = 0, displayRelojText = 0, displayRelojObject = 0;
+        engine::ObjectId targetTimeText = 0, setTimeText = 0, markObject = 0;
     };
 
     void start() override;
-    void AddTime();
-    void MinusTime();
-    void DoneTime();
+    void addMinute();
+    void removeMinute();
+    void confirmTime();
 
     std::array<Clock, 3> clocks{};
-    int actualTimer = 0;
-    int secondsSelect = 0;
-    int seconds = 0;
+    int markedClock = 0;
+    int markedTargetMinutes = 0;
+    int setMinutes = 0;
     bool taskEnabled = false;
     engine::ObjectId buttonAdd = 0, buttonMinus = 0, buttonDone = 0;
     std::string prefabWrong, wrong;

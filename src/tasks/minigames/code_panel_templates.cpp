@@ -37,7 +37,7 @@ void finishFrame(const engine::ScreenBuilder& ui, engine::GameObject& win, Game&
     game.tablet = std::string(N::tabletTemplate);
     game.completed = std::string(N::completedSound);
     auto& control = TaskScreens::closeControl(ui, win, N::closeControl);
-    control.addListener([&game] { game.OnHitClose(); });
+    control.addListener([&game] { game.closeMiniGame(); });
     game.close = close = control.gameObject().id();
 }
 }  // namespace
@@ -49,7 +49,7 @@ NumbersScreen CodePanelTemplates::buildNumbers(engine::Scene& s, engine::GameObj
     auto& root = *s.findById(frame.root);
     auto& win = *s.findById(frame.window);
     NumbersScreen ids{frame.root, frame.window, {}, {}, {}};
-    auto& game = root.addComponent<CoincidenciasTask>();
+    auto& game = root.addComponent<NumbersPanel>();
     game.open = std::string(N::openSound);
     root.addComponent<engine::SoundSource>();
     TaskScreens::hint(ui, win, "Set each number to the one shown above it.", 165, 680);
@@ -62,10 +62,10 @@ NumbersScreen CodePanelTemplates::buildNumbers(engine::Scene& s, engine::GameObj
             ui.button(&win, numbered(N::numberPrefix, i), engine::at({kColumns[i], -90}, {150, 150}),
                       std::to_string(kStartNumbers[i]), Size::glyph, Theme::secondary);
         const int id = static_cast<int>(i) + 1;
-        number.addListener([&game, id] { game.ChangeNumber(id); });
-        game.TipText[i] = ids.tips[i] = tip.gameObject().id();
-        game.TriggerText[i] = ids.numbers[i] = number.gameObject().id();
-        game.BotonObjects.push_back(number.gameObject().id());
+        number.addListener([&game, id] { game.changeNumber(id); });
+        game.targetTexts[i] = ids.tips[i] = tip.gameObject().id();
+        game.numberTexts[i] = ids.numbers[i] = number.gameObject().id();
+        game.numberButtons.push_back(number.gameObject().id());
     }
     finishFrame(ui, win, game, ids.close);
     return ids;
@@ -77,7 +77,7 @@ PasswordScreen CodePanelTemplates::buildPassword(engine::Scene& s, engine::GameO
     auto& root = *s.findById(frame.root);
     auto& win = *s.findById(frame.window);
     PasswordScreen ids{frame.root, frame.window, {}, {}, {}, {}, {}};
-    auto& game = root.addComponent<passwordGeneralTask>();
+    auto& game = root.addComponent<PasswordPanel>();
     game.wrong = std::string(N::wrongSound);
     game.movedSound = std::string(N::movedSound);
     root.addComponent<engine::SoundSource>();
@@ -101,16 +101,16 @@ PasswordScreen CodePanelTemplates::buildPassword(engine::Scene& s, engine::GameO
         auto& key = ui.button(&win, numbered(N::passKeyPrefix, k), engine::at({x, y}, {95, 70}), "",
                               Size::large, Theme::secondary);
         auto* label = key.gameObject().getComponent<engine::Text>();
-        key.addListener([&game, label] { game.AddKey(label ? label->text : std::string()); });
+        key.addListener([&game, label] { game.addLetter(label ? label->text : std::string()); });
         ids.keys[k] = key.gameObject().id();
     }
     auto& enter = ui.button(&win, N::passEnter, engine::at({180, -125}, {240, 100}), "ENTER", Size::control,
                             Theme::accent);
-    enter.addListener([&game] { game.Return(); });
+    enter.addListener([&game] { game.submit(); });
     ids.enter = enter.gameObject().id();
     game.tipsText = ids.tips;
-    game.Teclas = ids.keys;
-    game.EnterPass = ids.entry;
+    game.keyButtons = ids.keys;
+    game.entryField = ids.entry;
     finishFrame(ui, win, game, ids.close);
     return ids;
 }
@@ -121,7 +121,7 @@ ClockScreen CodePanelTemplates::buildClock(engine::Scene& s, engine::GameObject*
     auto& root = *s.findById(frame.root);
     auto& win = *s.findById(frame.window);
     ClockScreen ids{frame.root, frame.window, {}, {}, {}, {}, {}, {}, {}};
-    auto& game = root.addComponent<PanelTask>();
+    auto& game = root.addComponent<ClockPanel>();
     game.wrong = std::string(N::wrongSound);
     game.prefabWrong = std::string(N::wrongTemplate);
     root.addComponent<engine::SoundSource>();
@@ -144,13 +144,13 @@ ClockScreen CodePanelTemplates::buildClock(engine::Scene& s, engine::GameObject*
     }
     auto& minus = ui.button(&win, N::clockMinus, engine::at({-220, -180}, {130, 80}), "-", Size::heading,
                             Theme::secondary);
-    minus.addListener([&game] { game.MinusTime(); });
+    minus.addListener([&game] { game.removeMinute(); });
     auto& add = ui.button(&win, N::clockAdd, engine::at({-70, -180}, {130, 80}), "+", Size::heading,
                           Theme::secondary);
-    add.addListener([&game] { game.AddTime(); });
+    add.addListener([&game] { game.addMinute(); });
     auto& done = ui.button(&win, N::clockDone, engine::at({170, -180}, {240, 80}), "DONE", Size::control,
                            Theme::accent);
-    done.addListener([&game] { game.DoneTime(); });
+    done.addListener([&game] { game.confirmTime(); });
     game.buttonMinus = ids.minus = minus.gameObject().id();
     game.buttonAdd = ids.add = add.gameObject().id();
     game.buttonDone = ids.done = done.gameObject().id();
@@ -161,7 +161,7 @@ ClockScreen CodePanelTemplates::buildClock(engine::Scene& s, engine::GameObject*
 WrongScreen CodePanelTemplates::buildWrong(engine::Scene& s, engine::GameObject* parent) {
     const engine::ScreenBuilder ui(s);
     auto& root = ui.screen(parent, N::wrongTemplate, kWrongOrder);
-    root.addComponent<wrong>();
+    root.addComponent<WrongAnswerMarker>();
     auto& badge = ui.panel(&root, "WrongBadge", engine::at({0, 0}, {360, 120}), Theme::danger);
     ui.boldText(&badge, "WrongText", engine::at({0, 0}, {360, 120}), "WRONG", Size::heading);
     return {root.id()};

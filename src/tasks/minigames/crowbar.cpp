@@ -22,7 +22,7 @@ void Crowbar::start() {
     if (auto* r = rect()) rest_ = r->anchoredPosition;
     if (auto* l = lid ? scene().findById(lid) : nullptr)
         if (auto* r = l->getComponent<engine::RectTransform>()) lidRest_ = r->anchoredPosition;
-    if (auto* root = scene().findById(generalTask))
+    if (auto* root = scene().findById(miniGameRoot))
         if (auto* sound = root->getComponent<engine::SoundSource>()) sound->playOneShot(open);
 }
 
@@ -40,7 +40,7 @@ bool Crowbar::pointerAt(engine::Vec2& at) const {
     return false;
 }
 
-void Crowbar::OnMouseDown() {
+void Crowbar::startHolding() {
     if (dropped) return;
     dragging = true;
 }
@@ -96,7 +96,7 @@ void Crowbar::update() {
     if (dropped && rigidbody2D.awake) {
         rigidbody2D.velocityY -= rigidbody2D.gravityScale * gravityUnit * dt;
         r->anchoredPosition.y += rigidbody2D.velocityY * dt;
-        if (r->anchoredPosition.y <= outHeight) CompleteTask();
+        if (r->anchoredPosition.y <= outHeight) completeTask();
     }
 }
 
@@ -114,17 +114,17 @@ void Crowbar::showClip() {
                                                                  static_cast<float>(plays)};
 }
 
-void Crowbar::CompleteTask() {
+void Crowbar::completeTask() {
     if (!TaskMiniGame::isNotComplete(scene())) return;
     taskEnabled = false;
-    auto* root = scene().findById(generalTask);
+    auto* root = scene().findById(miniGameRoot);
     const auto pos = root ? root->position() : gameObject().position();
-    if (!scene().instantiate(tablet, {pos.x, pos.y, TasksTunables::tabletZ}))
+    if (!scene().instantiate(tablet, {pos.x, pos.y, TaskTunables::tabletZ}))
         client().log().warning("No tablet template \"" + tablet + "\"");
 }
 
-void Crowbar::OnHitClose() {
-    if (auto* root = scene().findById(generalTask)) scene().destroy(*root);
+void Crowbar::closeMiniGame() {
+    if (auto* root = scene().findById(miniGameRoot)) scene().destroy(*root);
 }
 
 }  // namespace jelly::tasks

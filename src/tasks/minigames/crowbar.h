@@ -39,14 +39,14 @@ class Crowbar : public engine::Component {
     void update() override;
 
     // Bound to the part's control: a press on the part starts holding it, unless it has already dropped.
-    void OnMouseDown();
-    void CompleteTask();
+    void startHolding();
+    void completeTask();
     // Bound to the close control: removes the whole mini-game.
-    void OnHitClose();
+    void closeMiniGame();
 
     std::string tablet;
     engine::ObjectId close = 0;
-    engine::ObjectId generalTask = 0;
+    engine::ObjectId miniGameRoot = 0;
     std::string open, completed;
     engine::ObjectId smoke = 0;
     engine::ObjectId lid = 0;

@@ -36,12 +36,12 @@ CrowbarScreen CrowbarTemplate::build(engine::Scene& s, engine::GameObject* paren
     crowbar.tablet = std::string(TaskNames::tabletTemplate);
     crowbar.completed = std::string(TaskNames::completedSound);
     crowbar.open = std::string(TaskNames::openSound);
-    crowbar.generalTask = root.id();
+    crowbar.miniGameRoot = root.id();
     crowbar.smoke = smoke.id();
     crowbar.lid = ids.lid;
-    part.addListener([&crowbar] { crowbar.OnMouseDown(); });
+    part.addListener([&crowbar] { crowbar.startHolding(); });
     auto& close = TaskScreens::closeControl(ui, win, TaskNames::closeControl);
-    close.addListener([&crowbar] { crowbar.OnHitClose(); });
+    close.addListener([&crowbar] { crowbar.closeMiniGame(); });
     crowbar.close = ids.close = close.gameObject().id();
     ids.part = part.gameObject().id();
     ids.smoke = smoke.id();

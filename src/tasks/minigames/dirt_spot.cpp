@@ -12,13 +12,13 @@
 
 namespace jelly::tasks {
 
-void MugreRemove::start() {
+void DirtSpot::start() {
     onMessage(std::string(RepairNames::cleanComplete), [this] { cleanComplete(); });
     auto* rt = gameObject().getComponent<engine::RectTransform>();
     inside_ = rt && rt->canvasRect().contains(client().input().pointer());
 }
 
-void MugreRemove::update() {
+void DirtSpot::update() {
     const auto& input = client().input();
     auto* rt = gameObject().getComponent<engine::RectTransform>();
     const bool inside = rt && rt->canvasRect().contains(input.pointer());
@@ -40,9 +40,9 @@ void MugreRemove::update() {
     }
 }
 
-void MugreRemove::cleanComplete() {
+void DirtSpot::cleanComplete() {
     if (gameObject().isBeingDestroyed()) return;
-    completeClean->newClean();
+    panelRepair->spotCleaned();
     scene().destroy(gameObject());
 }
 

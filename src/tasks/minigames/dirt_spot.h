@@ -6,20 +6,20 @@
 
 namespace jelly::tasks {
 
-class CompleteClean;
+class TeleportPanelRepair;
 
 // One dirt spot: a pressed pointer coming onto it starts its wiping clip; when the clip ends the spot
 // counts and goes.
-class MugreRemove : public engine::Component {
+class DirtSpot : public engine::Component {
   public:
-    explicit MugreRemove(CompleteClean& root) : completeClean(&root) {}
+    explicit DirtSpot(TeleportPanelRepair& root) : panelRepair(&root) {}
 
     void start() override;
     void update() override;
     // The end of the wiping clip.
     void cleanComplete();
 
-    CompleteClean* completeClean;
+    TeleportPanelRepair* panelRepair;
     std::string clean;
 
   private:

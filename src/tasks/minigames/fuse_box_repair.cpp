@@ -7,17 +7,17 @@
 
 namespace jelly::tasks {
 
-void CompleteFusil::newFusil() {
-    if (++fusilCount <= RepairTunables::fuseCount - 1) return;
-    if (auto* good = goodFusil ? scene().findById(goodFusil) : nullptr) good->setActive(true);
+void FuseBoxRepair::fuseRemoved() {
+    if (++fusesRemoved <= RepairTunables::fuseCount - 1) return;
+    if (auto* good = goodFuse ? scene().findById(goodFuse) : nullptr) good->setActive(true);
     finish();
 }
 
-bool CompleteFusil::failing() const {
-    return core::GameData::statics(client()).ElectricityFailing;
+bool FuseBoxRepair::failing() const {
+    return core::GameData::statics(client()).electricityFailing;
 }
 
-void CompleteFusil::repair() {
+void FuseBoxRepair::repair() {
     if (auto& fix = core::GameData::statics(client()).fixElectricity) fix(client());
 }
 

@@ -7,15 +7,15 @@ namespace jelly::tasks {
 
 // The electricity repair's root: counts the bad fuses pulled out; after the third the new fuse goes in and
 // the electricity works again for everybody.
-class CompleteFusil : public RepairCompletion {
+class FuseBoxRepair : public RepairCompletion {
   public:
     // One more fuse is out.
-    void newFusil();
+    void fuseRemoved();
     // Bound to the close control.
     void close() { closeScreen(); }
 
-    int fusilCount = 0;
-    engine::ObjectId goodFusil = 0;
+    int fusesRemoved = 0;
+    engine::ObjectId goodFuse = 0;
 
   protected:
     bool failing() const override;

@@ -24,7 +24,7 @@ constexpr engine::Color kSocket{0.07f, 0.08f, 0.12f, 1};
 constexpr engine::Vec2 kFuseSize{90, 170};
 }  // namespace
 
-FusilScreen FusilTemplate::build(engine::Scene& s, engine::GameObject* parent) {
+FuseBoxScreen FuseBoxTemplate::build(engine::Scene& s, engine::GameObject* parent) {
     using engine::Theme;
     const engine::ScreenBuilder ui(s);
     auto& loc = s.client().localization();
@@ -32,8 +32,8 @@ FusilScreen FusilTemplate::build(engine::Scene& s, engine::GameObject* parent) {
         TaskScreens::miniGameFrame(ui, parent, "Task_Fusibles", loc.pick("Fuse box", "Fusibles"), 50);
     auto& root = *s.findById(frame.root);
     auto& win = *s.findById(frame.window);
-    FusilScreen ids{frame.root, frame.window, {}, {}, {}, {}};
-    auto& master = root.addComponent<CompleteFusil>();
+    FuseBoxScreen ids{frame.root, frame.window, {}, {}, {}, {}};
+    auto& master = root.addComponent<FuseBoxRepair>();
     master.put = std::string(RepairNames::put);
     master.swipe = std::string(RepairNames::swipe);
     root.addComponent<engine::SoundSource>();
@@ -46,17 +46,17 @@ FusilScreen FusilTemplate::build(engine::Scene& s, engine::GameObject* parent) {
         ui.panel(&win, "Socket" + std::to_string(i), engine::at({x, 10}, {110, 190}), kSocket);
     }
     // The new fuse waits hidden in the middle socket.
-    auto& good = ui.image(&win, RepairNames::goodFusil, engine::at({0, 10}, kFuseSize), "fuse", kGoodFuse);
+    auto& good = ui.image(&win, RepairNames::goodFuse, engine::at({0, 10}, kFuseSize), "fuse", kGoodFuse);
     good.setActive(false);
-    ids.good = master.goodFusil = good.id();
+    ids.good = master.goodFuse = good.id();
     // The fuses come after the sockets, so they are drawn over them while they fall.
     for (int i = 1; i <= RepairTunables::fuseCount; ++i) {
         const float x = -200.0f + 200.0f * static_cast<float>(i - 1);
         auto& fuse = ui.image(&win, std::string(RepairNames::fusePrefix) + std::to_string(i),
                               engine::at({x, 10}, kFuseSize), "fuse", kBadFuse);
         fuse.addComponent<engine::SoundSource>();
-        auto& bad = fuse.addComponent<FusilBad>(master);
-        bad.takePila = std::string(RepairNames::takePila);
+        auto& bad = fuse.addComponent<BrokenFuse>(master);
+        bad.takeFuse = std::string(RepairNames::takeFuse);
         bad.open = i == 1 ? std::string(RepairNames::open) : std::string();
         ids.fuses[static_cast<size_t>(i - 1)] = fuse.id();
     }

@@ -12,16 +12,16 @@ class Scene;
 namespace jelly::tasks {
 
 // The fuse box screen's objects.
-struct FusilScreen {
+struct FuseBoxScreen {
     engine::ObjectId root{}, window{}, hint{}, good{}, close{};
     std::array<engine::ObjectId, RepairTunables::fuseCount> fuses{};
 };
 
 // The electricity repair screen: the bad fuses "Fusil1" to "Fusil3", the new fuse and the close control
 // "TaskClose".
-class FusilTemplate {
+class FuseBoxTemplate {
   public:
-    static FusilScreen build(engine::Scene& scene, engine::GameObject* parent);
+    static FuseBoxScreen build(engine::Scene& scene, engine::GameObject* parent);
 };
 
 }  // namespace jelly::tasks

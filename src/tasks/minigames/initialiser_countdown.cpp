@@ -2,14 +2,14 @@
 
 namespace jelly::tasks {
 
-void Inicializador_Counter::CargaInicilizada() {
+void InitialiserCountdown::switchOn() {
     if (loading) return;
     loading = true;
     time = 0;
     startRoutine(count());
 }
 
-engine::Routine Inicializador_Counter::count() {
+engine::Routine InitialiserCountdown::count() {
     while (time < totalTime) {
         co_await engine::wait(1.0);
         ++time;

@@ -6,12 +6,12 @@ namespace jelly::tasks {
 
 // The initialiser station's own countdown: once switched on it counts on whether or not its mini-game is
 // open.
-class Inicializador_Counter : public engine::Component {
+class InitialiserCountdown : public engine::Component {
   public:
-    explicit Inicializador_Counter(int total) : totalTime(total) {}
+    explicit InitialiserCountdown(int total) : totalTime(total) {}
 
     // Starts counting from 0 unless it already runs; switching on twice never restarts the count.
-    void CargaInicilizada();
+    void switchOn();
 
     int totalTime;
     // Whole seconds counted so far, and whether the count has been started.

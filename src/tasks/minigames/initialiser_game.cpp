@@ -18,9 +18,9 @@ engine::GameObject* byId(engine::Scene& s, engine::ObjectId id) {
 }
 }  // namespace
 
-void Inicializador_Master::Open() {
+void InitialiserGame::onOpen() {
     if (auto* sound = gameObject().getComponent<engine::SoundSource>()) sound->playOneShot(open);
-    auto* counter = inicializador_Counter;
+    auto* counter = stationCounter;
     if (!counter) return;
     if (counter->loading) {
         setPower(false);
@@ -28,17 +28,17 @@ void Inicializador_Master::Open() {
     }
     // The copy's own value is still 0 here, so the first frame shows the whole count.
     showRemaining(time);
-    if (counter->time >= counter->totalTime) finish(TasksTunables::initialiserLateOpenWait);
+    if (counter->time >= counter->totalTime) finish(TaskTunables::initialiserLateOpenWait);
 }
 
-void Inicializador_Master::poweron() {
+void InitialiserGame::powerOn() {
     setPower(false);
     showDisplay();
-    if (inicializador_Counter) inicializador_Counter->CargaInicilizada();
+    if (stationCounter) stationCounter->switchOn();
 }
 
-void Inicializador_Master::update() {
-    auto* counter = inicializador_Counter;
+void InitialiserGame::update() {
+    auto* counter = stationCounter;
     if (!taskEnabled || !counter) return;
     if (time < counter->totalTime) {
         if (counter->time != time) {
@@ -46,40 +46,40 @@ void Inicializador_Master::update() {
             showRemaining(time);
         }
     } else {
-        finish(TasksTunables::initialiserEndWait);
+        finish(TaskTunables::initialiserEndWait);
     }
 }
 
-void Inicializador_Master::CompleteTask() {
+void InitialiserGame::completeTask() {
     if (!isNotComplete(scene())) return;
     const auto at = gameObject().position();
-    if (!scene().instantiate(tablet, {at.x, at.y, TasksTunables::tabletZ}))
+    if (!scene().instantiate(tablet, {at.x, at.y, TaskTunables::tabletZ}))
         client().log().warning("No tablet template \"" + tablet + "\"");
 }
 
-void Inicializador_Master::showRemaining(int counted) {
-    if (auto* o = byId(scene(), iniciando))
+void InitialiserGame::showRemaining(int counted) {
+    if (auto* o = byId(scene(), secondsText))
         if (auto* text = o->getComponent<engine::Text>())
             // Spanish whatever the language, as the device's own display.
-            text->text = std::to_string(inicializador_Counter->totalTime - counted) + " segundos";
+            text->text = std::to_string(stationCounter->totalTime - counted) + " segundos";
 }
 
-void Inicializador_Master::finish(double wait) {
+void InitialiserGame::finish(double wait) {
     taskEnabled = false;
     if (auto* sound = gameObject().getComponent<engine::SoundSource>()) sound->playOneShot(completed);
     showDisplay();
     if (auto* c = byId(scene(), close)) scene().destroy(*c);
     close = 0;
-    invoke("CompleteTask", wait, [this] { CompleteTask(); });
+    invoke("CompleteTask", wait, [this] { completeTask(); });
 }
 
-void Inicializador_Master::setPower(bool usable) {
+void InitialiserGame::setPower(bool usable) {
     if (auto* o = byId(scene(), power))
         if (auto* b = o->getComponent<engine::Button>()) b->interactable = usable;
 }
 
-void Inicializador_Master::showDisplay() {
-    if (auto* o = byId(scene(), encendiendo)) o->setActive(true);
+void InitialiserGame::showDisplay() {
+    if (auto* o = byId(scene(), startingDisplay)) o->setActive(true);
 }
 
 }  // namespace jelly::tasks

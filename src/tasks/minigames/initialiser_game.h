@@ -7,23 +7,23 @@
 
 namespace jelly::tasks {
 
-class Inicializador_Counter;
+class InitialiserCountdown;
 
 // The initialiser's screen: switches the station's counter on and shows the seconds left; it finishes once
 // the counter has run out, whether it was open all along or opened again afterwards.
-class Inicializador_Master : public TaskMiniGame {
+class InitialiserGame : public TaskMiniGame {
   public:
     // Called by the station right after the copy is made, once the counter has been handed over.
-    void Open();
+    void onOpen();
     // Bound to the switch-on control.
-    void poweron();
+    void powerOn();
     void update() override;
     // Only the tablet: the controls and the close control went when the countdown ended.
-    void CompleteTask() override;
+    void completeTask() override;
 
-    engine::ObjectId power = 0, encendiendo = 0, iniciando = 0;
+    engine::ObjectId power = 0, startingDisplay = 0, secondsText = 0;
     std::string open;
-    Inicializador_Counter* inicializador_Counter = nullptr;
+    InitialiserCountdown* stationCounter = nullptr;
     bool taskEnabled = true;
     // The counter value shown last.
     int time = 0;

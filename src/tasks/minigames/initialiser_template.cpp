@@ -13,19 +13,19 @@
 
 namespace jelly::tasks {
 
-InicializadorScreen InicializadorTemplate::build(engine::Scene& s, engine::GameObject* parent) {
+InitialiserScreen InitialiserTemplate::build(engine::Scene& s, engine::GameObject* parent) {
     using engine::Theme;
     using Size = Theme::FontSize;
     const engine::ScreenBuilder ui(s);
     const auto frame = TaskScreens::miniGameFrame(ui, parent, "Task_Inicializador", "Initialiser", 50);
     auto& root = *s.findById(frame.root);
     auto& win = *s.findById(frame.window);
-    InicializadorScreen ids{frame.root, frame.window, {}, {}, {}, {}};
-    auto& master = TaskScreens::addGame<Inicializador_Master>(root);
+    InitialiserScreen ids{frame.root, frame.window, {}, {}, {}, {}};
+    auto& master = TaskScreens::addGame<InitialiserGame>(root);
     TaskScreens::hint(ui, win, "Switch it on, then come back when it is ready.", 160, 680);
     auto& power = ui.imageButton(&win, TaskNames::initialiserPower, engine::at({-170, -10}, {200, 200}),
                                  "power_switch", Theme::danger);
-    power.addListener([&master] { master.poweron(); });
+    power.addListener([&master] { master.powerOn(); });
     auto& screen = ui.panel(&win, "InitScreen", engine::at({150, -10}, {330, 200}), Theme::inset);
     auto& display =
         ui.panel(&screen, TaskNames::initialiserDisplay, engine::at({0, 50}, {290, 60}), Theme::accent);
@@ -34,10 +34,10 @@ InicializadorScreen InicializadorTemplate::build(engine::Scene& s, engine::GameO
     auto& seconds = ui.boldText(&screen, TaskNames::initialiserSeconds, engine::at({0, -40}, {310, 70}), "",
                                 Size::subtitle, Theme::highlight);
     master.power = ids.power = power.gameObject().id();
-    master.encendiendo = ids.display = display.id();
-    master.iniciando = ids.seconds = seconds.gameObject().id();
+    master.startingDisplay = ids.display = display.id();
+    master.secondsText = ids.seconds = seconds.gameObject().id();
     auto& close = TaskScreens::closeControl(ui, win, TaskNames::closeControl);
-    close.addListener([&master] { master.OnHitClose(); });
+    close.addListener([&master] { master.closeMiniGame(); });
     master.close = ids.close = close.gameObject().id();
     return ids;
 }

@@ -9,15 +9,15 @@ class Scene;
 namespace jelly::tasks {
 
 // The initialiser screen's objects.
-struct InicializadorScreen {
+struct InitialiserScreen {
     engine::ObjectId root{}, window{}, power{}, display{}, seconds{}, close{};
 };
 
 // The initialiser screen: the switch-on control "InitPower", the powering-up display "InitDisplay" (hidden
 // until switched on), the seconds left "InitSeconds" and the close control.
-class InicializadorTemplate {
+class InitialiserTemplate {
   public:
-    static InicializadorScreen build(engine::Scene& scene, engine::GameObject* parent);
+    static InitialiserScreen build(engine::Scene& scene, engine::GameObject* parent);
 };
 
 }  // namespace jelly::tasks

@@ -11,20 +11,20 @@
 
 namespace jelly::tasks {
 
-void Microbio::start() {
-    smashInsectMaster->AddInsect();
+void Microbe::start() {
+    microbeGame->addMicrobe();
     auto& random = client().random();
-    const auto& pictures = smashInsectMaster->insectVariatons;
+    const auto& pictures = microbeGame->microbePictures;
     if (auto* image = gameObject().getComponent<engine::Image>(); image && !pictures.empty())
         image->sprite = pictures[static_cast<size_t>(random.range(0, static_cast<int>(pictures.size())))];
     rotation = random.range(-maxRotation, maxRotation);
 }
 
-void Microbio::update() {
+void Microbe::update() {
     gameObject().setRotationZ(gameObject().rotationZ() + rotation);
 }
 
-void Microbio::splashMicrobio() {
+void Microbe::splashAway() {
     // A tapped microbe takes no second tap while it fades: one tap, one microbe.
     if (auto* button = gameObject().getComponent<engine::Button>()) {
         if (!button->interactable) return;
@@ -43,9 +43,9 @@ void Microbio::splashMicrobio() {
         splash.getComponent<engine::Image>()->raycastTarget = false;
     }
     if (auto* image = gameObject().getComponent<engine::Image>()) image->color.a = 0;
-    if (auto* root = smashInsectMaster->gameObject().getComponent<engine::SoundSource>())
+    if (auto* root = microbeGame->gameObject().getComponent<engine::SoundSource>())
         root->playOneShot(smash);
-    smashInsectMaster->SmashInsect();
+    microbeGame->smashMicrobe();
     scene().destroy(gameObject(), removeDelay);
 }
 

@@ -9,10 +9,10 @@
 
 namespace jelly::tasks {
 
-class SmashInsectMaster;
+class MicrobeGame;
 
 // One microbe: a picture drawn from the master's variations, turning slowly; a tap splashes it away.
-class Microbio : public engine::Component {
+class Microbe : public engine::Component {
   public:
     // The microbes' controls are "Microbio1", "Microbio2", ...
     static constexpr std::string_view namePrefix = "Microbio";
@@ -21,17 +21,17 @@ class Microbio : public engine::Component {
     // A tapped microbe is removed this long after the tap (seconds).
     static constexpr double removeDelay = 1.0;
 
-    explicit Microbio(SmashInsectMaster& master) : smashInsectMaster(&master) {}
+    explicit Microbe(MicrobeGame& master) : microbeGame(&master) {}
 
     void start() override;
     void update() override;
     // Bound to the microbe's button.
-    void splashMicrobio();
+    void splashAway();
 
     std::vector<std::string> splashEffects;
     engine::ObjectId parent = 0;
     std::string smash;
-    SmashInsectMaster* smashInsectMaster;
+    MicrobeGame* microbeGame;
     float rotation = 0;
 };
 

@@ -5,13 +5,13 @@
 
 namespace jelly::tasks {
 
-void SmashInsectMaster::start() {
+void MicrobeGame::start() {
     if (auto* sound = gameObject().getComponent<engine::SoundSource>()) sound->playOneShot(open);
 }
 
-void SmashInsectMaster::SmashInsect() {
+void MicrobeGame::smashMicrobe() {
     ++smashed;
-    if (smashed >= maxInsect) CompleteTask();
+    if (smashed >= microbesStarted) completeTask();
 }
 
 }  // namespace jelly::tasks

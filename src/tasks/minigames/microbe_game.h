@@ -9,19 +9,19 @@ namespace jelly::tasks {
 
 // The microbe mini-game's root: counts the microbes as they start and completes on the tap that removes the
 // last one.
-class SmashInsectMaster : public TaskMiniGame {
+class MicrobeGame : public TaskMiniGame {
   public:
     void start() override;
 
     // A microbe has started.
-    void AddInsect() { ++maxInsect; }
+    void addMicrobe() { ++microbesStarted; }
     // A microbe was tapped.
-    void SmashInsect();
+    void smashMicrobe();
 
-    std::vector<std::string> insectVariatons;
+    std::vector<std::string> microbePictures;
     std::string open;
     int smashed = 0;
-    int maxInsect = 0;
+    int microbesStarted = 0;
 };
 
 }  // namespace jelly::tasks

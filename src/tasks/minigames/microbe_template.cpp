@@ -29,8 +29,8 @@ MicrobeScreen MicrobeTemplate::build(engine::Scene& s, engine::GameObject* paren
     auto& root = *s.findById(frame.root);
     auto& win = *s.findById(frame.window);
     MicrobeScreen ids{frame.root, frame.window, {}, {}, {}, {}, {}};
-    auto& master = TaskScreens::addGame<SmashInsectMaster>(root);
-    master.insectVariatons = {"microbe:1", "microbe:2", "microbe:3", "microbe:4"};
+    auto& master = TaskScreens::addGame<MicrobeGame>(root);
+    master.microbePictures = {"microbe:1", "microbe:2", "microbe:3", "microbe:4"};
     ids.hint = TaskScreens::hint(ui, win, "Tap every microbe on the dish.", 180);
     auto& dish = ui.image(&win, "Dish", engine::at({0, -30}, kDishSize), "petri_dish", Theme::inset);
     auto& splashes = ui.node(&dish, "Splashes", engine::at({0, 0}, kDishSize));
@@ -38,17 +38,17 @@ MicrobeScreen MicrobeTemplate::build(engine::Scene& s, engine::GameObject* paren
     ids.splashes = splashes.id();
     for (int i = 0; i < MicrobeScreen::microbeCount; ++i) {
         auto& button =
-            ui.imageButton(&dish, std::string(Microbio::namePrefix) + std::to_string(i + 1),
+            ui.imageButton(&dish, std::string(Microbe::namePrefix) + std::to_string(i + 1),
                            engine::at(kSpots[i], kMicrobeSize), "microbe:1", engine::Color{1, 1, 1, 1});
-        auto& microbe = button.gameObject().addComponent<Microbio>(master);
+        auto& microbe = button.gameObject().addComponent<Microbe>(master);
         microbe.splashEffects = {"splash:1", "splash:2", "splash:3", "splash:4"};
         microbe.parent = splashes.id();
         microbe.smash = "microbe_smash";
-        button.addListener([&microbe] { microbe.splashMicrobio(); });
+        button.addListener([&microbe] { microbe.splashAway(); });
         ids.microbes[static_cast<size_t>(i)] = button.gameObject().id();
     }
     auto& close = TaskScreens::closeControl(ui, win, TaskNames::closeControl);
-    close.addListener([&master] { master.OnHitClose(); });
+    close.addListener([&master] { master.closeMiniGame(); });
     master.close = ids.close = close.gameObject().id();
     return ids;
 }

@@ -19,39 +19,39 @@ engine::Text* textOf(engine::Scene& s, engine::ObjectId id) {
 }
 }  // namespace
 
-void CoincidenciasTask::start() {
+void NumbersPanel::start() {
     if (auto* sound = gameObject().getComponent<engine::SoundSource>()) sound->playOneShot(open);
-    for (size_t i = 0; i < SetInt.size(); ++i) {
+    for (size_t i = 0; i < targetNumbers.size(); ++i) {
         int drawn = 0;
         // Three different targets: a number already taken is drawn again.
         do {
-            drawn = client().random().range(1, TasksTunables::numberTargetMax + 1);
-        } while (std::find(SetInt.begin(), SetInt.begin() + static_cast<std::ptrdiff_t>(i), drawn) !=
-                 SetInt.begin() + static_cast<std::ptrdiff_t>(i));
-        SetInt[i] = drawn;
-        if (auto* t = textOf(scene(), TipText[i])) t->text = std::to_string(drawn);
+            drawn = client().random().range(1, TaskTunables::numberTargetMax + 1);
+        } while (std::find(targetNumbers.begin(), targetNumbers.begin() + static_cast<std::ptrdiff_t>(i), drawn) !=
+                 targetNumbers.begin() + static_cast<std::ptrdiff_t>(i));
+        targetNumbers[i] = drawn;
+        if (auto* t = textOf(scene(), targetTexts[i])) t->text = std::to_string(drawn);
     }
 }
 
-int CoincidenciasTask::shown(size_t i) const {
-    auto* t = textOf(scene(), TriggerText[i]);
+int NumbersPanel::shown(size_t i) const {
+    auto* t = textOf(scene(), numberTexts[i]);
     int value = 0;
     if (t) std::from_chars(t->text.data(), t->text.data() + t->text.size(), value);
     return value;
 }
 
-void CoincidenciasTask::ChangeNumber(int NumberID) {
-    if (NumberID < 1 || NumberID > static_cast<int>(TriggerText.size())) return;
+void NumbersPanel::changeNumber(int NumberID) {
+    if (NumberID < 1 || NumberID > static_cast<int>(numberTexts.size())) return;
     const auto i = static_cast<size_t>(NumberID - 1);
-    const int next = shown(i) % TasksTunables::numberShownMax + 1;
-    if (auto* t = textOf(scene(), TriggerText[i])) t->text = std::to_string(next);
-    for (size_t k = 0; k < SetInt.size(); ++k)
-        if (shown(k) != SetInt[k]) return;
-    CompleteTask();
+    const int next = shown(i) % TaskTunables::numberShownMax + 1;
+    if (auto* t = textOf(scene(), numberTexts[i])) t->text = std::to_string(next);
+    for (size_t k = 0; k < targetNumbers.size(); ++k)
+        if (shown(k) != targetNumbers[k]) return;
+    completeTask();
 }
 
-void CoincidenciasTask::disableControls() {
-    for (auto id : BotonObjects)
+void NumbersPanel::disableControls() {
+    for (auto id : numberButtons)
         if (auto* o = scene().findById(id))
             if (auto* b = o->getComponent<engine::Button>()) b->interactable = false;
 }

@@ -11,16 +11,16 @@ namespace jelly::tasks {
 
 // The numbers panel: three buttons each count 1 to 5 and round again; the panel is done on the press that
 // makes all three show the three numbers drawn above them.
-class CoincidenciasTask : public TaskMiniGame {
+class NumbersPanel : public TaskMiniGame {
   public:
     void start() override;
     // Bound to number button 1 to 3.
-    void ChangeNumber(int NumberID);
+    void changeNumber(int NumberID);
 
     // The target texts, the player's number texts (each a whole number) and the targets.
-    std::array<engine::ObjectId, 3> TipText{}, TriggerText{};
-    std::array<int, 3> SetInt{};
-    std::vector<engine::ObjectId> BotonObjects;
+    std::array<engine::ObjectId, 3> targetTexts{}, numberTexts{};
+    std::array<int, 3> targetNumbers{};
+    std::vector<engine::ObjectId> numberButtons;
     std::string open;
 
   protected:

@@ -26,48 +26,48 @@ bool sameIgnoringCase(const std::string& a, std::string_view b) {
 }
 }  // namespace
 
-void passwordGeneralTask::start() {
+void PasswordPanel::start() {
     for (size_t i = 0; i < tips.size(); ++i) {
         int drawn = 0;
         // Word 0 and a word already taken are drawn again, so the hints come from words 1 to 5.
         do {
-            drawn = client().random().range(0, tipsPass::lastDrawn + 1);
+            drawn = client().random().range(0, PasswordWords::lastDrawn + 1);
         } while (drawn == 0 || std::find(tips.begin(), tips.begin() + static_cast<std::ptrdiff_t>(i),
                                          drawn) != tips.begin() + static_cast<std::ptrdiff_t>(i));
         tips[i] = drawn;
         if (auto* t = textOf(scene(), tipsText[i]))
-            t->text = std::string(tipsPass::words[static_cast<size_t>(drawn)].pass);
+            t->text = std::string(PasswordWords::words[static_cast<size_t>(drawn)].pass);
     }
     realPassID = client().random().range(0, 2);
-    const auto& word = tipsPass::words[static_cast<size_t>(tips[static_cast<size_t>(realPassID)])];
+    const auto& word = PasswordWords::words[static_cast<size_t>(tips[static_cast<size_t>(realPassID)])];
     realPass = std::string(word.pass);
     if (auto* t = textOf(scene(), tipsText[3])) t->text = std::string(word.passHidden);
-    for (size_t k = 0; k < Teclas.size() && k < word.passKeyboard.size(); ++k)
-        if (auto* t = textOf(scene(), Teclas[k])) t->text = std::string(1, word.passKeyboard[k]);
+    for (size_t k = 0; k < keyButtons.size() && k < word.passKeyboard.size(); ++k)
+        if (auto* t = textOf(scene(), keyButtons[k])) t->text = std::string(1, word.passKeyboard[k]);
 }
 
-std::string passwordGeneralTask::entry() const {
-    auto* t = textOf(scene(), EnterPass);
+std::string PasswordPanel::entry() const {
+    auto* t = textOf(scene(), entryField);
     return t ? t->text : std::string();
 }
 
-void passwordGeneralTask::setEntry(const std::string& text) {
-    if (auto* t = textOf(scene(), EnterPass)) t->text = text;
+void PasswordPanel::setEntry(const std::string& text) {
+    if (auto* t = textOf(scene(), entryField)) t->text = text;
 }
 
-void passwordGeneralTask::play(const std::string& sound) {
+void PasswordPanel::play(const std::string& sound) {
     if (auto* s = gameObject().getComponent<engine::SoundSource>()) s->playOneShot(sound);
 }
 
-void passwordGeneralTask::AddKey(const std::string& tecla) {
+void PasswordPanel::addLetter(const std::string& letter) {
     play(movedSound);
     const std::string now = entry();
-    if (now.size() <= static_cast<size_t>(TasksTunables::passEntryMax)) setEntry(now + tecla);
+    if (now.size() <= static_cast<size_t>(TaskTunables::passEntryMax)) setEntry(now + letter);
 }
 
-void passwordGeneralTask::Return() {
+void PasswordPanel::submit() {
     if (sameIgnoringCase(entry(), realPass)) {
-        CompleteTask();
+        completeTask();
         return;
     }
     play(wrong);

@@ -10,19 +10,19 @@ namespace jelly::tasks {
 
 // The word panel: three words are shown as hints, one of the first two half hidden as the word to type on a
 // nine-key keyboard that holds its letters.
-class passwordGeneralTask : public TaskMiniGame {
+class PasswordPanel : public TaskMiniGame {
   public:
     void start() override;
     // Bound to each key with its own label: adds the letter while the entry is short enough.
-    void AddKey(const std::string& tecla);
+    void addLetter(const std::string& letter);
     // Bound to the enter key: the right word (any case) completes, any other clears the entry.
-    void Return();
+    void submit();
 
     // Three word hints, then the masked target word.
     std::array<engine::ObjectId, 4> tipsText{};
     std::array<int, 3> tips{};
-    std::array<engine::ObjectId, 9> Teclas{};
-    engine::ObjectId EnterPass = 0;
+    std::array<engine::ObjectId, 9> keyButtons{};
+    engine::ObjectId entryField = 0;
     std::string realPass;
     int realPassID = 0;
     std::string wrong, movedSound;

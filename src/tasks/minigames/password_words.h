@@ -7,7 +7,7 @@ namespace jelly::tasks {
 
 // The word panel's fixed words: each word, its masked form ('?' for a hidden letter) and the nine letters
 // of its keyboard, which hold the word's letters in upper case.
-struct tipsPass {
+struct PasswordWords {
     struct Word {
         std::string_view pass, passHidden, passKeyboard;
     };

@@ -19,15 +19,15 @@ void RepairCompletion::update() {
 
 void RepairCompletion::finish() {
     playOne(gameObject(), swipe);
-    invoke("onCompleteFusil", RepairTunables::swipeWait, [this] { onCompleteFusil(); });
+    invoke("onCompleteFusil", RepairTunables::swipeWait, [this] { onSwipeDone(); });
 }
 
-void RepairCompletion::onCompleteFusil() {
+void RepairCompletion::onSwipeDone() {
     playOne(gameObject(), put);
-    invoke("onCompleteFusil2", RepairTunables::putWait, [this] { onCompleteFusil2(); });
+    invoke("onCompleteFusil2", RepairTunables::putWait, [this] { onPutDone(); });
 }
 
-void RepairCompletion::onCompleteFusil2() {
+void RepairCompletion::onPutDone() {
     repair();
     scene().destroy(gameObject());
 }

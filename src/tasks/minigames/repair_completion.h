@@ -13,8 +13,8 @@ class RepairCompletion : public engine::Component {
   public:
     void update() override;
 
-    void onCompleteFusil();
-    void onCompleteFusil2();
+    void onSwipeDone();
+    void onPutDone();
 
     std::string put, swipe;
 

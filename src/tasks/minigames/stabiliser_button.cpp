@@ -10,7 +10,7 @@
 
 namespace jelly::tasks {
 
-void Estabilizador_Boton::OnPointerDown() {
+void StabiliserButton::startHolding() {
     if (!enabled() || isHolding) return;
     isHolding = true;
     if (auto* sound = gameObject().getComponent<engine::SoundSource>()) {
@@ -19,7 +19,7 @@ void Estabilizador_Boton::OnPointerDown() {
     }
 }
 
-void Estabilizador_Boton::update() {
+void StabiliserButton::update() {
     if (!isHolding) return;
     // Let go, or the pointer slid off the button: the bar stays where it got to.
     const auto state = client().input().button(gameObject().name());
@@ -27,19 +27,19 @@ void Estabilizador_Boton::update() {
         dropped();
         return;
     }
-    const float value = estabilizador_Master->barValue(bar_);
+    const float value = stabiliserGame->barValue(bar_);
     if (value < 1)
-        estabilizador_Master->setBarValue(
+        stabiliserGame->setBarValue(
             bar_, std::min(1.0f, value + static_cast<float>(client().clock().deltaTime()) * fillRate));
 }
 
-void Estabilizador_Boton::dropped() {
+void StabiliserButton::dropped() {
     if (auto* sound = gameObject().getComponent<engine::SoundSource>()) sound->stop();
     isHolding = false;
     if (auto* image = gameObject().getComponent<engine::Image>())
-        image->color.a = Estabilizador_Master::usedAlpha;
+        image->color.a = StabiliserGame::usedAlpha;
     setEnabled(false);
-    estabilizador_Master->UpdateBar();
+    stabiliserGame->checkBars();
 }
 
 }  // namespace jelly::tasks

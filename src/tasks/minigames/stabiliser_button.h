@@ -7,25 +7,25 @@
 
 namespace jelly::tasks {
 
-class Estabilizador_Master;
+class StabiliserGame;
 
 // One hold button of the stabiliser: held, it fills its bar; let go (or slid off), the bar is final until
 // the next reset. The component being enabled means the button has not been used since the last reset.
-class Estabilizador_Boton : public engine::Component {
+class StabiliserButton : public engine::Component {
   public:
     // Fill gained per second of holding.
     static constexpr float fillRate = 0.9f;
 
-    Estabilizador_Boton(Estabilizador_Master& master, size_t bar)
-        : estabilizador_Master(&master), bar_(bar) {}
+    StabiliserButton(StabiliserGame& master, size_t bar)
+        : stabiliserGame(&master), bar_(bar) {}
 
     void update() override;
     // Bound to the button: a press starts holding, only while the button is unused.
-    void OnPointerDown();
+    void startHolding();
     void dropped();
 
-    engine::ObjectId progressbars = 0;
-    Estabilizador_Master* estabilizador_Master;
+    engine::ObjectId fillBars = 0;
+    StabiliserGame* stabiliserGame;
     std::string filling;
     bool isHolding = false;
 

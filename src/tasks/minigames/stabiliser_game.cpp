@@ -17,29 +17,29 @@ engine::Image* imageOf(const engine::Scene& scene, engine::ObjectId id) {
 }
 }  // namespace
 
-void Estabilizador_Master::start() {
+void StabiliserGame::start() {
     if (auto* sound = gameObject().getComponent<engine::SoundSource>()) sound->playOneShot(open);
     for (size_t i = 0; i < barCount; ++i) setTarget(i, client().random().range(targetMin, targetMax));
 }
 
-float Estabilizador_Master::barValue(size_t bar) const {
-    auto* image = bar < barCount ? imageOf(scene(), progressbars[bar]) : nullptr;
+float StabiliserGame::barValue(size_t bar) const {
+    auto* image = bar < barCount ? imageOf(scene(), fillBars[bar]) : nullptr;
     return image ? image->fillAmount : 0;
 }
 
-float Estabilizador_Master::targetValue(size_t bar) const {
-    auto* image = bar < barCount ? imageOf(scene(), progressbars_objective[bar]) : nullptr;
+float StabiliserGame::targetValue(size_t bar) const {
+    auto* image = bar < barCount ? imageOf(scene(), targetBars[bar]) : nullptr;
     return image ? image->fillAmount : 0;
 }
 
-void Estabilizador_Master::setBarValue(size_t bar, float value) {
-    if (auto* image = bar < barCount ? imageOf(scene(), progressbars[bar]) : nullptr)
+void StabiliserGame::setBarValue(size_t bar, float value) {
+    if (auto* image = bar < barCount ? imageOf(scene(), fillBars[bar]) : nullptr)
         image->fillAmount = value;
 }
 
 // The target bar fills up to the target, and its mark stands at the target's end.
-void Estabilizador_Master::setTarget(size_t bar, float value) {
-    auto* o = scene().findById(progressbars_objective[bar]);
+void StabiliserGame::setTarget(size_t bar, float value) {
+    auto* o = scene().findById(targetBars[bar]);
     if (!o) return;
     if (auto* image = o->getComponent<engine::Image>()) image->fillAmount = value;
     auto* rt = o->getComponent<engine::RectTransform>();
@@ -48,44 +48,44 @@ void Estabilizador_Master::setTarget(size_t bar, float value) {
         mrt->anchoredPosition.x = (value - 0.5f) * rt->sizeDelta.x;
 }
 
-void Estabilizador_Master::UpdateBar() {
+void StabiliserGame::checkBars() {
     int good = 0;
     for (size_t i = 0; i < barCount; ++i) {
-        auto* o = scene().findById(botons[i]);
-        auto* button = o ? o->getComponent<Estabilizador_Boton>() : nullptr;
+        auto* o = scene().findById(holdButtons[i]);
+        auto* button = o ? o->getComponent<StabiliserButton>() : nullptr;
         if (!button || button->enabled()) continue;
         const float fill = barValue(i), target = targetValue(i);
         if (target - reach < fill && fill < target + reach) {
             ++good;
         } else {
-            barsRestard();
+            resetBars();
             return;
         }
     }
-    if (good == barCount) CompleteTask();
+    if (good == barCount) completeTask();
 }
 
-void Estabilizador_Master::barsRestard() {
-    if (Completed) return;
+void StabiliserGame::resetBars() {
+    if (isFinished) return;
     auto* sound = gameObject().getComponent<engine::SoundSource>();
     for (size_t i = 0; i < barCount; ++i) {
         if (sound) sound->playOneShot(wrong);
         setBarValue(i, 0);
         setTarget(i, client().random().range(targetMin, targetMax));
-        if (auto* o = scene().findById(botons[i])) {
+        if (auto* o = scene().findById(holdButtons[i])) {
             if (auto* image = o->getComponent<engine::Image>()) image->color.a = 1;
-            if (auto* button = o->getComponent<Estabilizador_Boton>()) button->setEnabled(true);
+            if (auto* button = o->getComponent<StabiliserButton>()) button->setEnabled(true);
         }
     }
 }
 
-void Estabilizador_Master::CompleteTask() {
-    if (Completed) return;
-    Completed = true;
+void StabiliserGame::completeTask() {
+    if (isFinished) return;
+    isFinished = true;
     if (auto* sound = gameObject().getComponent<engine::SoundSource>()) sound->playOneShot(completed);
     if (auto* c = close ? scene().findById(close) : nullptr) scene().destroy(*c);
     const auto at = gameObject().position();
-    if (!scene().instantiate(tablet, {at.x, at.y, TasksTunables::tabletZ}))
+    if (!scene().instantiate(tablet, {at.x, at.y, TaskTunables::tabletZ}))
         client().log().warning("No tablet template \"" + tablet + "\"");
 }
 

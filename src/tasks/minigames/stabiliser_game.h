@@ -11,7 +11,7 @@ namespace jelly::tasks {
 
 // The stabiliser mini-game's root: three bars, each with a random mark; every bar must be let go close to
 // its mark, and one bad release starts all three again with new marks.
-class Estabilizador_Master : public TaskMiniGame {
+class StabiliserGame : public TaskMiniGame {
   public:
     static constexpr int barCount = 3;
     // The hold buttons are "EstabilizadorBoton1" to "EstabilizadorBoton3"; the fill bars "StabFill1" to
@@ -30,20 +30,20 @@ class Estabilizador_Master : public TaskMiniGame {
     void start() override;
 
     // After every release: completes when all three bars are good, resets all three at the first bad one.
-    void UpdateBar();
-    void barsRestard();
-    void CompleteTask() override;
+    void checkBars();
+    void resetBars();
+    void completeTask() override;
 
     // A bar's value 0..1 as its image shows it.
     float barValue(size_t bar) const;
     float targetValue(size_t bar) const;
     void setBarValue(size_t bar, float value);
 
-    std::array<engine::ObjectId, barCount> progressbars{};
-    std::array<engine::ObjectId, barCount> progressbars_objective{};
-    std::array<engine::ObjectId, barCount> botons{};
+    std::array<engine::ObjectId, barCount> fillBars{};
+    std::array<engine::ObjectId, barCount> targetBars{};
+    std::array<engine::ObjectId, barCount> holdButtons{};
     std::string open, wrong;
-    bool Completed = false;
+    bool isFinished = false;
 
   private:
     void setTarget(size_t bar, float value);

@@ -29,37 +29,37 @@ StabiliserScreen StabiliserTemplate::build(engine::Scene& s, engine::GameObject*
     auto& root = *s.findById(frame.root);
     auto& win = *s.findById(frame.window);
     StabiliserScreen ids{frame.root, frame.window, {}, {}, {}, {}, {}, {}};
-    auto& master = TaskScreens::addGame<Estabilizador_Master>(root);
+    auto& master = TaskScreens::addGame<StabiliserGame>(root);
     master.wrong = "stabiliser_wrong";
     ids.hint = TaskScreens::hint(ui, win, "Hold each button; let go when its bar reaches the mark.", 170);
     for (size_t i = 0; i < StabiliserScreen::bars; ++i) {
         const std::string n = std::to_string(i + 1);
         ui.panel(&win, "Track" + n, engine::at({kBarX, kRowY[i]}, kBarSize), Theme::inset);
-        auto& target = ui.image(&win, std::string(Estabilizador_Master::targetPrefix) + n,
+        auto& target = ui.image(&win, std::string(StabiliserGame::targetPrefix) + n,
                                 engine::at({kBarX, kRowY[i]}, kBarSize), "stab_target", Theme::mutedInk);
-        auto& fill = ui.image(&target, std::string(Estabilizador_Master::fillPrefix) + n,
+        auto& fill = ui.image(&target, std::string(StabiliserGame::fillPrefix) + n,
                               engine::at({0, 0}, kBarSize), "stab_fill", Theme::accent);
         fill.getComponent<engine::Image>()->fillAmount = 0;
-        auto& mark = ui.image(&target, std::string(Estabilizador_Master::markName),
+        auto& mark = ui.image(&target, std::string(StabiliserGame::markName),
                               engine::at({0, 0}, kMarkSize), "stab_mark", Theme::highlight);
         mark.getComponent<engine::Image>()->raycastTarget = false;
         auto& button =
-            ui.imageButton(&win, std::string(Estabilizador_Master::buttonPrefix) + n,
+            ui.imageButton(&win, std::string(StabiliserGame::buttonPrefix) + n,
                            engine::at({kButtonX, kRowY[i]}, kButtonSize), "stab_button", Theme::secondary);
         ui.boldText(&button.gameObject(), "Label", engine::at({0, 0}, kButtonSize), "HOLD",
                     Theme::FontSize::control);
         button.gameObject().addComponent<engine::SoundSource>();
-        auto& hold = button.gameObject().addComponent<Estabilizador_Boton>(master, i);
-        hold.progressbars = fill.id();
+        auto& hold = button.gameObject().addComponent<StabiliserButton>(master, i);
+        hold.fillBars = fill.id();
         hold.filling = "stabiliser_filling";
-        button.addListener([&hold] { hold.OnPointerDown(); });
-        master.progressbars[i] = ids.fills[i] = fill.id();
-        master.progressbars_objective[i] = ids.targets[i] = target.id();
-        master.botons[i] = ids.buttons[i] = button.gameObject().id();
+        button.addListener([&hold] { hold.startHolding(); });
+        master.fillBars[i] = ids.fills[i] = fill.id();
+        master.targetBars[i] = ids.targets[i] = target.id();
+        master.holdButtons[i] = ids.buttons[i] = button.gameObject().id();
         ids.marks[i] = mark.id();
     }
     auto& close = TaskScreens::closeControl(ui, win, TaskNames::closeControl);
-    close.addListener([&master] { master.OnHitClose(); });
+    close.addListener([&master] { master.closeMiniGame(); });
     master.close = ids.close = close.gameObject().id();
     return ids;
 }

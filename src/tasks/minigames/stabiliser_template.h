@@ -13,7 +13,7 @@ namespace jelly::tasks {
 
 // The stabiliser mini-game screen's objects.
 struct StabiliserScreen {
-    static constexpr size_t bars = Estabilizador_Master::barCount;
+    static constexpr size_t bars = StabiliserGame::barCount;
     engine::ObjectId root{}, window{}, hint{}, close{};
     std::array<engine::ObjectId, bars> targets{}, fills{}, marks{}, buttons{};
 };

@@ -7,19 +7,19 @@
 
 namespace jelly::tasks {
 
-void CompleteClean::newClean() {
-    if (auto* hint = dedo ? scene().findById(dedo) : nullptr) scene().destroy(*hint);
-    dedo = 0;
-    if (++cleanCount <= RepairTunables::dirtToClean - 1) return;
+void TeleportPanelRepair::spotCleaned() {
+    if (auto* hint = fingerHint ? scene().findById(fingerHint) : nullptr) scene().destroy(*hint);
+    fingerHint = 0;
+    if (++spotsCleaned <= RepairTunables::dirtToClean - 1) return;
     finish();
 }
 
-bool CompleteClean::failing() const {
-    return core::GameData::statics(client()).TPFailing;
+bool TeleportPanelRepair::failing() const {
+    return core::GameData::statics(client()).teleportFailing;
 }
 
-void CompleteClean::repair() {
-    if (auto& fix = core::GameData::statics(client()).fixTP) fix(client());
+void TeleportPanelRepair::repair() {
+    if (auto& fix = core::GameData::statics(client()).fixTeleport) fix(client());
 }
 
 }  // namespace jelly::tasks

@@ -7,16 +7,16 @@ namespace jelly::tasks {
 
 // The teleport repair's root: counts the dirt spots wiped away; after the tenth the teleport system works
 // again for everybody.
-class CompleteClean : public RepairCompletion {
+class TeleportPanelRepair : public RepairCompletion {
   public:
     // One more spot is gone.
-    void newClean();
+    void spotCleaned();
     // Bound to the close control.
-    void Close() { closeScreen(); }
+    void close() { closeScreen(); }
 
-    int cleanCount = 0;
+    int spotsCleaned = 0;
     // The pointing finger shown until the first spot goes.
-    engine::ObjectId dedo = 0;
+    engine::ObjectId fingerHint = 0;
 
   protected:
     bool failing() const override;

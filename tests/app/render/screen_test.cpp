@@ -85,7 +85,7 @@ TEST_F(RenderScreen, AColourMaterialDrawsAScreenImageInThePlayersJellyColour) {
             swatch = &screen(s, "swatch", {0.5f, 0.5f}, {200, 200});
             swatch->addComponent<engine::Image>("rect", Color{1, 1, 1, 1});
         });
-        appearance::MatrixGlobalAdd::AddMatrix(*client_, colour, *swatch);
+        appearance::PortraitTint::tintPortrait(*client_, colour, *swatch);
         const auto* p = appearance::ColorPresets::presetFor(*client_, colour);
         ASSERT_NE(p, nullptr);
         const Color jelly = GroupTint::fromMatrix(p->hueRotation, p->saturation, p->lightness);

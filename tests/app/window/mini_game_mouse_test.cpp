@@ -86,7 +86,7 @@ TEST_F(MiniGameMouse, MicrobesAreClickedAway) {
 
 TEST_F(MiniGameMouse, AStabiliserButtonFillsWhileTheMouseHoldsItAndStopsWhenItSlidesOff) {
     open(6);
-    auto* master = scene_->find("task")->getComponent<tasks::Estabilizador_Master>();
+    auto* master = scene_->find("task")->getComponent<tasks::StabiliserGame>();
     const auto target = [&](int bar) { return master->targetValue(static_cast<size_t>(bar)); };
     for (int bar = 0; bar < 3; ++bar) {
         const auto p = pixelOf("EstabilizadorBoton" + std::to_string(bar + 1));
@@ -100,7 +100,7 @@ TEST_F(MiniGameMouse, AStabiliserButtonFillsWhileTheMouseHoldsItAndStopsWhenItSl
         }
         frame();
         const auto* hold = scene_->find("EstabilizadorBoton" + std::to_string(bar + 1))
-                               ->getComponent<tasks::Estabilizador_Boton>();
+                               ->getComponent<tasks::StabiliserButton>();
         EXPECT_FALSE(hold->isHolding) << "bar " << bar;
     }
     send(mouseButton(640, 160, false));

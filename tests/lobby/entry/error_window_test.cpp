@@ -18,32 +18,32 @@ class ErrorWindowTest : public LobbyFixture {
 };
 
 TEST_F(ErrorWindowTest, AnErrorRemovesTheBlackJoinScreen) {
-    ConnectionTest::showJoinBlack(scene());
+    LobbyConnection::showBlackScreen(scene());
     frame();
     ASSERT_TRUE(tagged(*player_, N::blackScreenTag));
-    ShowError::showError(scene(), "Room creation failed: Game full.");
+    ErrorReporter::showError(scene(), "Room creation failed: Game full.");
     frame();
     EXPECT_FALSE(tagged(*player_, N::blackScreenTag));
     EXPECT_EQ(errorText(*player_), "Room creation failed: Game full.");
 }
 
 TEST_F(ErrorWindowTest, OneWindowAtATimeAndClosingMakesRoomForTheNext) {
-    ShowError::showError(scene(), "first");
-    ShowError::showError(scene(), "second");
+    ErrorReporter::showError(scene(), "first");
+    ErrorReporter::showError(scene(), "second");
     frame();
     EXPECT_EQ(errorWindows(*player_), 1);
     EXPECT_EQ(errorText(*player_), "first");
 
     // A black screen raised while the window is open stays: the dropped message removes nothing.
-    ConnectionTest::showJoinBlack(scene());
-    ShowError::showError(scene(), "third");
+    LobbyConnection::showBlackScreen(scene());
+    ErrorReporter::showError(scene(), "third");
     frame();
     EXPECT_TRUE(tagged(*player_, N::blackScreenTag));
 
     ASSERT_TRUE(press(*player_, N::errorCloseButton));
     frame();
     EXPECT_EQ(errorWindows(*player_), 0);
-    ShowError::showError(scene(), "fourth");
+    ErrorReporter::showError(scene(), "fourth");
     frame();
     EXPECT_EQ(errorText(*player_), "fourth");
     EXPECT_FALSE(tagged(*player_, N::blackScreenTag));

@@ -11,7 +11,7 @@ namespace {
 
 using realtime::Protocol;
 
-class ConnectionTestTest : public LobbyFixture {};
+class LobbyConnectionTest : public LobbyFixture {};
 
 constexpr double kFrame = engine::Clock::kFrameSeconds;
 
@@ -20,7 +20,7 @@ struct LanguageCase {
     const char* message;
 };
 
-TEST_F(ConnectionTestTest, TheLogoLoadsTheLobbyWhenItsClipEndsAndTheLobbyConnects) {
+TEST_F(LobbyConnectionTest, TheLogoLoadsTheLobbyWhenItsClipEndsAndTheLobbyConnects) {
     TestConnector& connector = serviceConnector();
     auto& player = addPlayerVia(connector, "Fay");
     player.client().loadScene(N::logoBuildIndex);
@@ -31,7 +31,7 @@ TEST_F(ConnectionTestTest, TheLogoLoadsTheLobbyWhenItsClipEndsAndTheLobbyConnect
     EXPECT_TRUE(runUntil([&] { return inLobby(player); }, 2));
 }
 
-TEST_F(ConnectionTestTest, UnreachableServiceGetsUdpThenTcpAfterFourSecondsThenTheMessageThreeSecondsLater) {
+TEST_F(LobbyConnectionTest, UnreachableServiceGetsUdpThenTcpAfterFourSecondsThenTheMessageThreeSecondsLater) {
     for (const LanguageCase& c :
          {LanguageCase{0, EntryTexts::cannotConnectEn}, LanguageCase{1, EntryTexts::cannotConnectEs}}) {
         SCOPED_TRACE(c.locale);
@@ -60,18 +60,18 @@ TEST_F(ConnectionTestTest, UnreachableServiceGetsUdpThenTcpAfterFourSecondsThenT
     }
 }
 
-TEST_F(ConnectionTestTest, AnOpenErrorWindowSwallowsTheFinalMessage) {
+TEST_F(LobbyConnectionTest, AnOpenErrorWindowSwallowsTheFinalMessage) {
     TestConnector& connector = deadConnector();
     auto& player = addPlayerVia(connector, "offline");
     runFor(1);
-    ShowError::showError(player.client().scene(), "Something else went wrong.");
+    ErrorReporter::showError(player.client().scene(), "Something else went wrong.");
     runFor(8);
     EXPECT_EQ(connector.attempts.size(), 2u);
     EXPECT_EQ(errorWindows(player), 1);
     EXPECT_EQ(errorText(player), "Something else went wrong.");
 }
 
-TEST_F(ConnectionTestTest, ConnectsJoinsTheLobbyWithTheStoredNicknameAndClosesLoading) {
+TEST_F(LobbyConnectionTest, ConnectsJoinsTheLobbyWithTheStoredNicknameAndClosesLoading) {
     TestConnector& connector = serviceConnector();
     auto& player = addPlayerVia(connector, "Alice");
     ASSERT_TRUE(runUntil([&] { return inLobby(player) && !has(player, N::loadingScreen); }, 3));
@@ -82,7 +82,7 @@ TEST_F(ConnectionTestTest, ConnectsJoinsTheLobbyWithTheStoredNicknameAndClosesLo
     EXPECT_EQ(errorWindows(player), 0);
 }
 
-TEST_F(ConnectionTestTest, ReturningToTheLobbyConnectedShowsNoLoadingAndMakesNoAttempt) {
+TEST_F(LobbyConnectionTest, ReturningToTheLobbyConnectedShowsNoLoadingAndMakesNoAttempt) {
     TestConnector& connector = serviceConnector();
     auto& player = addPlayerVia(connector, "Bob");
     ASSERT_TRUE(runUntil([&] { return inLobby(player) && !has(player, N::loadingScreen); }, 3));
@@ -99,7 +99,7 @@ TEST_F(ConnectionTestTest, ReturningToTheLobbyConnectedShowsNoLoadingAndMakesNoA
 
 // The match sends the client back with a message (the manager's exit) or with the cause of a lost connection;
 // the lobby that opens shows it in its error window, in the selected language where there are two.
-TEST_F(ConnectionTestTest, AWayBackFromTheMatchIsToldInTheLobbysErrorWindow) {
+TEST_F(LobbyConnectionTest, AWayBackFromTheMatchIsToldInTheLobbysErrorWindow) {
     struct Case {
         core::LeftToLobby left;
         int locale;
@@ -141,13 +141,13 @@ class ExitWhenAsked : public engine::Component {
     void update() override {
         if (!go) return;
         go = false;
-        scene().findComponent<avatar::AvatarExit>()->ExitRoomMethod();
+        scene().findComponent<avatar::AvatarExit>()->returnToLobby();
     }
     bool go = false;
 };
 
 // A connection lost during a match: the avatar's exit takes the client back, and the lobby tells the cause.
-TEST_F(ConnectionTestTest, AConnectionLostInTheMatchIsToldWithItsCauseInTheLobby) {
+TEST_F(LobbyConnectionTest, AConnectionLostInTheMatchIsToldWithItsCauseInTheLobby) {
     TestConnector& connector = serviceConnector();
     auto& player = addPlayerVia(connector, "Gil");
     ASSERT_TRUE(runUntil([&] { return inLobby(player) && !has(player, N::loadingScreen); }, 3));
@@ -167,7 +167,7 @@ TEST_F(ConnectionTestTest, AConnectionLostInTheMatchIsToldWithItsCauseInTheLobby
     EXPECT_EQ(errorText(player), "Disconnected from server for: ServerTimeout");
 }
 
-TEST_F(ConnectionTestTest, ALostConnectionIsReportedWithItsCauseAndRetriedOverUdpTwoSecondsLater) {
+TEST_F(LobbyConnectionTest, ALostConnectionIsReportedWithItsCauseAndRetriedOverUdpTwoSecondsLater) {
     TestConnector& connector = serviceConnector();
     auto& player = addPlayerVia(connector, "Carol");
     ASSERT_TRUE(runUntil([&] { return inLobby(player); }, 3));
@@ -184,11 +184,11 @@ TEST_F(ConnectionTestTest, ALostConnectionIsReportedWithItsCauseAndRetriedOverUd
         << "the retry connects and joins the lobby again";
 }
 
-TEST_F(ConnectionTestTest, ALossWhileAnErrorWindowIsOpenShowsNoSecondMessage) {
+TEST_F(LobbyConnectionTest, ALossWhileAnErrorWindowIsOpenShowsNoSecondMessage) {
     TestConnector& connector = serviceConnector();
     auto& player = addPlayerVia(connector, "Dan", 1);
     ASSERT_TRUE(runUntil([&] { return inLobby(player); }, 3));
-    ShowError::showError(player.client().scene(), "First.");
+    ErrorReporter::showError(player.client().scene(), "First.");
     connector.cutLatest(realtime::DisconnectCause::DisconnectByServerLogic);
     runFor(1);
     EXPECT_EQ(errorWindows(player), 1);

@@ -24,7 +24,7 @@ TEST_F(NicknameTest, ATypedNameIsKeptAndAClearedFieldPutsTheStoredOneBack) {
     ASSERT_TRUE(type(s, N::nicknameField, "Lee"));
     EXPECT_EQ(s.client().settings().getString("Name"), "Lee");
     EXPECT_EQ(s.network().nickname(), "Lee");
-    EXPECT_EQ(s.client().state().get<GameSettings>().NickName, "Lee") << "new rooms carry it";
+    EXPECT_EQ(s.client().state().get<GameSettings>().nickname, "Lee") << "new rooms carry it";
 
     ASSERT_TRUE(type(s, N::nicknameField, ""));
     EXPECT_EQ(field()->text(), "Lee");

@@ -40,7 +40,7 @@ class PlayerListTest : public LobbyFixture {
         ASSERT_TRUE(runUntil([&] { return p(0).network().inRoom(); }, 2));
         for (int i = 1; i < 3; ++i) ASSERT_TRUE(p(i).network().joinRoom("LISTED"));
         ASSERT_TRUE(runUntil([&] { return p(1).network().inRoom() && p(2).network().inRoom(); }, 2));
-        for (auto* s : players_) canvas(*s).Show();
+        for (auto* s : players_) canvas(*s).show();
         runFor(0.2);
     }
     session::GameSession& p(int i) { return *players_[static_cast<size_t>(i)]; }
@@ -48,13 +48,13 @@ class PlayerListTest : public LobbyFixture {
         auto* set = s.client().scene().find(std::string(N::roomsCanvases))->getComponent<RoomsCanvases>();
         return *set->currentRoomCanvas();
     }
-    PlayerListingsMenu& list(int i) { return *canvas(p(i))._playerListingMenu; }
+    PlayerListingsMenu& list(int i) { return *canvas(p(i)).playerListMenu; }
     PlayerListing* entryOf(int viewer, int player) {
         return list(viewer).listingOf(p(player).network().localActor());
     }
     std::string entryText(int viewer, int player) {
         auto* e = entryOf(viewer, player);
-        auto* o = e ? p(viewer).client().scene().findById(e->_text) : nullptr;
+        auto* o = e ? p(viewer).client().scene().findById(e->textId) : nullptr;
         return o ? o->getComponent<engine::Text>()->text : std::string();
     }
     std::string readyText(int i) {
@@ -87,19 +87,19 @@ TEST_F(PlayerListTest, AReadyFlagReachesTheHostOnlyAndTheHostsOwnReadyDoesNothin
     runFor(0.2);
     EXPECT_EQ(readyText(1), "R");
     EXPECT_TRUE(list(1).ready());
-    EXPECT_TRUE(entryOf(0, 1)->Ready) << "the host's entry took it";
-    EXPECT_FALSE(entryOf(1, 1)->Ready) << "the sender's own list keeps no flags";
-    EXPECT_FALSE(entryOf(2, 1)->Ready) << "nor does another member's";
+    EXPECT_TRUE(entryOf(0, 1)->isReady) << "the host's entry took it";
+    EXPECT_FALSE(entryOf(1, 1)->isReady) << "the sender's own list keeps no flags";
+    EXPECT_FALSE(entryOf(2, 1)->isReady) << "nor does another member's";
 
     ASSERT_TRUE(press(p(1), N::readyButton));
     runFor(0.2);
     EXPECT_EQ(readyText(1), "N");
-    EXPECT_FALSE(entryOf(0, 1)->Ready);
+    EXPECT_FALSE(entryOf(0, 1)->isReady);
 
     ASSERT_TRUE(press(p(0), N::readyButton));
     runFor(0.2);
     EXPECT_EQ(readyText(0), "N");
-    EXPECT_FALSE(entryOf(0, 0)->Ready);
+    EXPECT_FALSE(entryOf(0, 0)->isReady);
 }
 
 TEST_F(PlayerListTest, AReadyCallNamingAnotherPlayerIsDropped) {
@@ -112,8 +112,8 @@ TEST_F(PlayerListTest, AReadyCallNamingAnotherPlayerIsDropped) {
     // And a call with the wrong shape.
     view->rpc(PlayerListingsMenu::kReadyCall, realtime::CallTarget::Host, {Value("ready")});
     runFor(0.2);
-    EXPECT_FALSE(entryOf(0, 1)->Ready);
-    EXPECT_FALSE(entryOf(0, 2)->Ready);
+    EXPECT_FALSE(entryOf(0, 1)->isReady);
+    EXPECT_FALSE(entryOf(0, 2)->isReady);
     EXPECT_EQ(routed(0).refusedNotOwner, refusedBefore + 1);
 }
 
@@ -132,10 +132,10 @@ TEST_F(PlayerListTest, OnlyTheHostStartsAndAHostChangeTakesTheOthersOut) {
 }
 
 TEST_F(PlayerListTest, HidingTheListRemovesItsEntries) {
-    canvas(p(0)).Hide();
+    canvas(p(0)).hide();
     runFor(0.1);
     EXPECT_TRUE(list(0).listings().empty());
-    canvas(p(0)).Show();
+    canvas(p(0)).show();
     runFor(0.1);
     EXPECT_EQ(list(0).listings().size(), 3u);
     EXPECT_EQ(readyText(0), "N");

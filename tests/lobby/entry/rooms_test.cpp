@@ -62,7 +62,7 @@ class RoomsTest : public LobbyFixture {
         runFor(0.2);
     }
     void setPublic(Value c3) {
-        host_->network().setRoomProperties({{std::string(protocol::RoomKeys::ROOM_PUBLIC), std::move(c3)}});
+        host_->network().setRoomProperties({{std::string(protocol::RoomKeys::PublicMirror), std::move(c3)}});
         runFor(0.2);
     }
     bool listed(const std::string& name) {
@@ -151,7 +151,7 @@ TEST_F(RoomsTest, APrivateRoomIsJoinedByCodeButNotFromTheList) {
 
     CreateRoomMenu* menu = CreateRoomMenu::createRoomMenu(guest_->client());
     ASSERT_NE(menu, nullptr);
-    menu->JoinRoom(code);
+    menu->joinPublicRoom(code);
     ASSERT_TRUE(runUntil([&] { return errorWindows(*guest_) > 0; }, 2));
     EXPECT_EQ(errorText(*guest_),
               std::string(EntryTexts::joinRandomFailed) +
@@ -179,7 +179,7 @@ TEST_F(RoomsTest, JoiningFromTheListNeedsThePublicFlagAsAnInteger) {
         setPublic(c.c3);
         CreateRoomMenu* menu = CreateRoomMenu::createRoomMenu(guest_->client());
         ASSERT_NE(menu, nullptr);
-        menu->JoinRoom(code);
+        menu->joinPublicRoom(code);
         if (c.joins) {
             EXPECT_TRUE(guestJoined());
         } else {

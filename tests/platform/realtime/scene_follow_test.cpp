@@ -49,7 +49,7 @@ class SceneFollowTest : public ::testing::Test {
     RealtimeClient& client(size_t n) { return *members_[n].client; }
     SceneRecorder& rec(size_t n) { return *members_[n].recorder; }
     // Client n creates a room and loads the match scene in it.
-    void roomInGame(size_t n, const std::string& name) {
+    void createMatchRoom(size_t n, const std::string& name) {
         RoomOptions options;
         options.maxPlayers = 10;
         ASSERT_TRUE(client(n).createRoom(name, options));
@@ -65,7 +65,7 @@ class SceneFollowTest : public ::testing::Test {
 };
 
 TEST_F(SceneFollowTest, AClientThatLeftARoomEntersTheMatchOfTheNextRoomItJoins) {
-    roomInGame(0, "FIRST1");
+    createMatchRoom(0, "FIRST1");
     ASSERT_TRUE(client(2).joinRoom("FIRST1"));
     frames();
     EXPECT_EQ(rec(2).loads, std::vector<std::string>{"Game"});
@@ -73,7 +73,7 @@ TEST_F(SceneFollowTest, AClientThatLeftARoomEntersTheMatchOfTheNextRoomItJoins) 
     ASSERT_TRUE(client(2).leaveRoom());
     frames();
     ASSERT_FALSE(client(2).inRoom());
-    roomInGame(1, "OTHER2");
+    createMatchRoom(1, "OTHER2");
     ASSERT_TRUE(client(2).joinRoom("OTHER2"));
     frames();
     ASSERT_TRUE(client(2).inRoom());
@@ -81,7 +81,7 @@ TEST_F(SceneFollowTest, AClientThatLeftARoomEntersTheMatchOfTheNextRoomItJoins) 
 }
 
 TEST_F(SceneFollowTest, AClientWhoseConnectionWasCutComesBackIntoTheSameRoomAndItsMatch) {
-    roomInGame(0, "FIRST1");
+    createMatchRoom(0, "FIRST1");
     ASSERT_TRUE(client(2).joinRoom("FIRST1"));
     frames();
     client(2).dropConnection();
