@@ -2,7 +2,7 @@
 
 #include "sim/sim_match.h"
 
-namespace jelly::bots {
+namespace jelly::sim {
 namespace {
 
 constexpr int kPlayers = 10;
@@ -46,4 +46,4 @@ void BM_TenBotMatch(benchmark::State& state) {
 BENCHMARK(BM_TenBotMatch)->Arg(60)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
 }  // namespace
-}  // namespace jelly::bots
+}  // namespace jelly::sim

@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
         "with the mouse; while a text field has the focus, keys type into it and Return or Escape ends it.\n"
         "CHAT (top right) opens the chat: type, then Return or SEND sends the line.");
     auto* sim = app.add_subcommand("sim", "Play whole matches between bots with no window.");
-    jelly::bots::SimOptions so;
+    jelly::sim::SimOptions so;
     sim->add_option("--players", so.players, "Bot players, 3 to 10 (1 to 10 with --join)")
         ->capture_default_str();
     sim->add_option("--rounds", so.rounds, "Rounds to play in the one room")->capture_default_str();
@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     if (play->parsed()) return jelly::app::runPlay(po);
-    if (sim->parsed()) return jelly::bots::runSim(so, std::cout, std::cerr);
+    if (sim->parsed()) return jelly::sim::runSim(so, std::cout, std::cerr);
     if (inventory->parsed()) {
         std::optional<std::filesystem::path> path;
         if (!file.empty()) path = file;

@@ -118,11 +118,11 @@ class PlayLog {
             std::fprintf(stderr, "jelly play: cannot write the match log to %s.\n", file.c_str());
             return false;
         }
-        log_ = std::make_unique<bots::MatchLog>(&out_);
+        log_ = std::make_unique<matchlog::MatchLog>(&out_);
         return true;
     }
     void watch(session::GameSession& s) {
-        if (log_) watchers_.push_back(std::make_unique<bots::MatchLogWatcher>(s, *log_));
+        if (log_) watchers_.push_back(std::make_unique<matchlog::MatchLogWatcher>(s, *log_));
     }
     // The watchers listen to the sessions, so they go before the sessions do.
     struct Watching {
@@ -132,8 +132,8 @@ class PlayLog {
 
   private:
     std::ofstream out_;
-    std::unique_ptr<bots::MatchLog> log_;
-    std::vector<std::unique_ptr<bots::MatchLogWatcher>> watchers_;
+    std::unique_ptr<matchlog::MatchLog> log_;
+    std::vector<std::unique_ptr<matchlog::MatchLogWatcher>> watchers_;
 };
 
 unsigned long long playSeed(const PlayOptions& o) {

@@ -32,7 +32,7 @@ void AppearanceListener::onDisable() {
 }
 
 void AppearanceListener::onPlayerPropertiesChanged(const realtime::Player& player,
-                                                const realtime::Properties& changed) {
+                                                   const realtime::Properties& changed) {
     auto* s = session::GameSession::of(client());
     if (!s) return;
     auto& log = client().log();
@@ -51,7 +51,8 @@ void AppearanceListener::onPlayerPropertiesChanged(const realtime::Player& playe
     if (!role || !onRoleChanged) return;
     for (const auto& [id, object] : s->network().objects()) {
         auto* v = s->view(id);
-        if (!v || object.creator != player.actorNumber || !v->gameObject().getComponent<AvatarLooks>()) continue;
+        if (!v || object.creator != player.actorNumber || !v->gameObject().getComponent<AvatarLooks>())
+            continue;
         onRoleChanged(*role, id);
         break;
     }

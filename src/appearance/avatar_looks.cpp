@@ -3,10 +3,10 @@
 #include <set>
 #include <string>
 
-#include "appearance/sprite_group_tint.h"
 #include "appearance/color_presets.h"
 #include "appearance/colors.h"
 #include "appearance/player_values.h"
+#include "appearance/sprite_group_tint.h"
 #include "core/roles.h"
 #include "core/spawn_points.h"
 #include "platform/engine/client.h"

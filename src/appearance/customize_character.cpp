@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "appearance/colors.h"
 #include "appearance/avatar_looks.h"
-#include "appearance/preview_looks.h"
+#include "appearance/colors.h"
 #include "appearance/player_values.h"
+#include "appearance/preview_looks.h"
 #include "core/game_data.h"
 #include "core/game_states.h"
 #include "core/screen_guards.h"
@@ -103,8 +103,8 @@ void CustomizeCharacter::publish() {
 void CustomizeCharacter::setupPreview() {
     if (auto* p = preview())
         p->showLook(tableValue(choice_, PlayerKeys::MyColor, color),
-                           tableValue(choice_, PlayerKeys::MyHat, hat),
-                           tableValue(choice_, PlayerKeys::MyHead, head));
+                    tableValue(choice_, PlayerKeys::MyHat, hat),
+                    tableValue(choice_, PlayerKeys::MyHead, head));
 }
 
 void CustomizeCharacter::applyColor(int c) {
@@ -131,7 +131,7 @@ void CustomizeCharacter::applyHead(int h) {
 void CustomizeCharacter::refreshPreviewColor() {
     if (auto* p = preview())
         p->drawColor(tableValue(choice_, PlayerKeys::MyColor, color),
-                    tableValue(choice_, PlayerKeys::MyHead, head));
+                     tableValue(choice_, PlayerKeys::MyHead, head));
     choice_[key(PlayerKeys::MyHead)] = realtime::Value(head);
 }
 

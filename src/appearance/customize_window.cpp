@@ -3,14 +3,14 @@
 #include <functional>
 #include <string>
 
-#include "appearance/sprite_group_tint.h"
 #include "appearance/color_presets.h"
 #include "appearance/colors.h"
 #include "appearance/customize_character.h"
 #include "appearance/hat_list.h"
 #include "appearance/head_list.h"
-#include "appearance/preview_looks.h"
 #include "appearance/preview_character.h"
+#include "appearance/preview_looks.h"
+#include "appearance/sprite_group_tint.h"
 #include "platform/engine/button.h"
 #include "platform/engine/client.h"
 #include "platform/engine/image.h"

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "appearance/color_hsv.h"
-#include "appearance/sprite_group_tint.h"
 #include "appearance/color_presets.h"
+#include "appearance/sprite_group_tint.h"
 #include "platform/engine/client.h"
 #include "platform/engine/game_object.h"
 

@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "appearance/sprite_group_tint.h"
 #include "appearance/preview_looks.h"
+#include "appearance/sprite_group_tint.h"
 #include "platform/engine/image.h"
 
 namespace jelly::appearance {
 
 PreviewLooks& PreviewCharacter::build(const engine::ScreenBuilder& ui, engine::GameObject& parent,
-                                     std::string_view name, engine::Place place) {
+                                      std::string_view name, engine::Place place) {
     using engine::at;
     const engine::Vec2 size = place.size;
     auto& root = ui.node(&parent, name, place);

@@ -13,7 +13,7 @@ class PreviewCharacter {
   public:
     // Builds it at a place and hands back its PreviewLooks.
     static PreviewLooks& build(const engine::ScreenBuilder& ui, engine::GameObject& parent,
-                              std::string_view name, engine::Place place);
+                               std::string_view name, engine::Place place);
 };
 
 }  // namespace jelly::appearance

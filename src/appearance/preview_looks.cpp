@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "appearance/sprite_group_tint.h"
 #include "appearance/color_presets.h"
 #include "appearance/colors.h"
+#include "appearance/sprite_group_tint.h"
 #include "platform/engine/client.h"
 #include "platform/engine/image.h"
 #include "platform/engine/scene.h"

@@ -4,8 +4,8 @@
 #include <functional>
 #include <string>
 
-#include "appearance/saved_game.h"
 #include "appearance/net_date_time.h"
+#include "appearance/saved_game.h"
 #include "platform/engine/log.h"
 
 namespace jelly::appearance {

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "appearance/sprite_group_tint.h"
-#include "appearance/color_presets.h"
 #include "appearance/appearance_listener.h"
 #include "appearance/avatar_looks.h"
+#include "appearance/color_presets.h"
 #include "appearance/name_labels.h"
+#include "appearance/sprite_group_tint.h"
 #include "avatar/avatar_exit.h"
 #include "avatar/avatar_replication.h"
 #include "avatar/camera_zoom_restore.h"

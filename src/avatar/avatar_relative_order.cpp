@@ -12,7 +12,8 @@ void AvatarRelativeOrder::update() {
     const auto character = avatarStatics(client()).character;
     auto* avatar = character ? scene().findById(character) : nullptr;
     if (!renderer || !avatar) return;
-    renderer->sortingOrder = gameObject().position().y > avatar->position().y ? sortingBehind : sortingInFront;
+    renderer->sortingOrder =
+        gameObject().position().y > avatar->position().y ? sortingBehind : sortingInFront;
 }
 
 }  // namespace jelly::avatar

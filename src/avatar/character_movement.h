@@ -76,9 +76,9 @@ class CharacterMovement : public engine::Component {
 
   private:
     // The teleport, task, kill, vote, chat and start screens: while one is open the avatar stands still.
-    core::OpenScreens blockingScreens_{core::ScreenTags::TeleportChooser, core::ScreenTags::Task,
-                                       core::ScreenTags::Kill,  core::ScreenTags::VoteConfirmScreen,
-                                       core::ScreenTags::Chat,  core::ScreenTags::StartSequence};
+    core::OpenScreens blockingScreens_{
+        core::ScreenTags::TeleportChooser,   core::ScreenTags::Task, core::ScreenTags::Kill,
+        core::ScreenTags::VoteConfirmScreen, core::ScreenTags::Chat, core::ScreenTags::StartSequence};
     engine::GameObject* object(engine::ObjectId id) const;
     engine::Animator* activeLook() const;
     void setUpLocal();

@@ -4,9 +4,9 @@
 
 #include "appearance/player_values.h"
 #include "avatar/avatar_tunables.h"
-#include "core/match_values.h"
 #include "core/game_data.h"
 #include "core/game_states.h"
+#include "core/match_values.h"
 #include "core/roles.h"
 #include "platform/engine/client.h"
 #include "platform/session/game_session.h"

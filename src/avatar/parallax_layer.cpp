@@ -17,8 +17,8 @@ void ParallaxLayer::update() {
     auto* c = cam ? scene().findById(cam) : nullptr;
     if (!c) return;
     auto at = c->position();
-    gameObject().setPosition(engine::Vec3{at.x * parallaxEffect + startX,
-                                          startY + at.y * parallaxEffect, AvatarTunables::parallaxDepth});
+    gameObject().setPosition(engine::Vec3{at.x * parallaxEffect + startX, startY + at.y * parallaxEffect,
+                                          AvatarTunables::parallaxDepth});
 }
 
 }  // namespace jelly::avatar

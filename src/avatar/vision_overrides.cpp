@@ -1,8 +1,8 @@
 #include "avatar/vision_overrides.h"
 
 #include "avatar/avatar_tunables.h"
-#include "core/match_values.h"
 #include "core/game_data.h"
+#include "core/match_values.h"
 #include "platform/engine/client.h"
 #include "platform/engine/scene.h"
 

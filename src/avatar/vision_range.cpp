@@ -2,8 +2,8 @@
 
 #include "avatar/avatar_tunables.h"
 #include "core/match_values.h"
-#include "core/room_rule_values.h"
 #include "core/roles.h"
+#include "core/room_rule_values.h"
 #include "platform/engine/client.h"
 
 namespace jelly::avatar {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "bots/bot_tunables.h"
 #include "bots/bot_device_tunables.h"
+#include "bots/bot_tunables.h"
 #include "kills/kill_names.h"
 #include "kills/kill_tunables.h"
 

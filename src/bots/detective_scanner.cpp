@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "bots/bot_tunables.h"
 #include "bots/bot_device_tunables.h"
+#include "bots/bot_tunables.h"
 #include "devices/hacking_names.h"
 
 namespace jelly::bots {

@@ -297,7 +297,7 @@ void MeetingBehaviour::vote(const BotView& view, BotContext& c, engine::Scene& s
         voteAt_ = -1;
         choice_ = 0;
     }
-    if (voted_ || !view.alive || !shown(scene, "votar")) return;
+    if (voted_ || !view.alive || !shown(scene, N::votingBanner)) return;
     // Chosen when the voting starts, once the seats show their marks.
     if (voteAt_ < 0) {
         voteAt_ = view.time + c.random.range(1.0f, static_cast<float>(BotTunables::voteWithinSeconds));

@@ -7,6 +7,7 @@
 #include "platform/engine/button.h"
 #include "platform/engine/image.h"
 #include "tasks/minigames/microbe.h"
+#include "tasks/task_names.h"
 
 namespace jelly::bots {
 
@@ -15,7 +16,7 @@ namespace {
 void shownMicrobes(const engine::GameObject& o, std::vector<std::string>& out) {
     for (auto* child : o.children()) {
         if (!child->activeInHierarchy()) continue;
-        if (child->name().starts_with(tasks::Microbe::namePrefix)) {
+        if (child->name().starts_with(tasks::TaskNames::microbePrefix)) {
             // A tapped microbe vanishes at once, though it stays a moment before it is removed.
             auto* image = child->getComponent<engine::Image>();
             if (image && image->color.a > 0 && child->getComponent<engine::Button>())
@@ -27,7 +28,7 @@ void shownMicrobes(const engine::GameObject& o, std::vector<std::string>& out) {
 
 bool anyMicrobe(const engine::GameObject& o) {
     for (auto* child : o.children())
-        if (child->name().starts_with(tasks::Microbe::namePrefix) || anyMicrobe(*child)) return true;
+        if (child->name().starts_with(tasks::TaskNames::microbePrefix) || anyMicrobe(*child)) return true;
     return false;
 }
 }  // namespace

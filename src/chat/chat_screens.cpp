@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "chat/match_chat.h"
-#include "chat/chat_tunables.h"
 #include "chat/chat_line.h"
+#include "chat/chat_tunables.h"
+#include "chat/match_chat.h"
 #include "chat/notice_list.h"
 #include "chat/notification_handler.h"
 #include "core/game_data.h"

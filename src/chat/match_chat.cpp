@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "appearance/portrait_tint.h"
-#include "chat/chat_tunables.h"
 #include "chat/chat_line.h"
+#include "chat/chat_tunables.h"
 #include "core/alive_status.h"
 #include "core/event_router.h"
 #include "core/game_data.h"
@@ -250,7 +250,8 @@ void MatchChat::drawLine(std::int32_t sender, const std::string& message, bool i
     const std::int32_t me = session ? session->network().localActor() : 0;
     const bool own = sender == me;
     auto* content = linesId ? scene().findById(linesId) : nullptr;
-    auto* line = content ? scene().instantiate(own ? ownLineTemplate : lineTemplate, {}, 0, content) : nullptr;
+    auto* line =
+        content ? scene().instantiate(own ? ownLineTemplate : lineTemplate, {}, 0, content) : nullptr;
     auto* parts = line ? line->getComponent<ChatLine>() : nullptr;
     if (!parts) {
         client().log().warning("No chat line template \"" + (own ? ownLineTemplate : lineTemplate) + "\"");

@@ -10,10 +10,10 @@
 #include "content/match_wiring.h"
 #include "content/passage_scene.h"
 #include "content/scene_names.h"
-#include "core/match_values.h"
 #include "core/game_data.h"
 #include "core/layers.h"
 #include "core/match_manager.h"
+#include "core/match_values.h"
 #include "core/scene_view_id.h"
 #include "core/screen_guards.h"
 #include "core/task_catalogue.h"
@@ -224,8 +224,7 @@ void GameScene::build(Scene& s, const MapData& m, core::MatchNetwork* network) {
     auto& events = make(s, SceneNames::eventSystem, &holder);
     // The manager wakes after the match state (it reads it), from a holder of its own.
     auto& managerHolder = hidden(s, "ManagerSetup");
-    auto& manager =
-        make(s, SceneNames::networkManager, &managerHolder).addComponent<core::MatchManager>();
+    auto& manager = make(s, SceneNames::networkManager, &managerHolder).addComponent<core::MatchManager>();
     auto& data = events.addComponent<core::GameData>(network ? network : &manager);
     events.addComponent<core::MatchValues>();
     for (auto name : kTaskTemplates) data.taskTemplates.emplace_back(name);

@@ -59,7 +59,7 @@ struct MapData {
     engine::Vec2 meetingTable;
     std::vector<MapStation> stations;
     engine::Vec2 electricityRepairPoint;  // the electricity repair point
-    engine::Vec2 teleportRepairPoint;    // the teleport-system repair point
+    engine::Vec2 teleportRepairPoint;     // the teleport-system repair point
     engine::Vec2 preRoundStation;
     engine::Vec2 cameraStation;
     engine::Vec2 emergency;

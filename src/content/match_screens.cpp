@@ -8,18 +8,18 @@
 #include "core/core_tunables.h"
 #include "core/game_data.h"
 #include "core/layers.h"
-#include "core/match_registry.h"
-#include "core/role_assigner.h"
 #include "core/match_manager.h"
+#include "core/match_registry.h"
 #include "core/players_in_room.h"
+#include "core/role_assigner.h"
 #include "core/screen_guards.h"
 #include "core/start_game_button.h"
 #include "core/start_sequence.h"
 #include "core/versus_events.h"
 #include "kills/kill_parts.h"
+#include "lobby/public_room_switch.h"
 #include "lobby/room_info_button.h"
 #include "lobby/room_name_update.h"
-#include "lobby/public_room_switch.h"
 #include "platform/engine/button.h"
 #include "platform/engine/client.h"
 #include "platform/engine/clip_player.h"
@@ -79,8 +79,7 @@ PhoneScreen phone(const engine::ScreenBuilder& ui) {
     start.addComponent<core::StartGameButton>();
     Scene* scene = &ui.scene();
     button.addListener([scene] {
-        if (auto* mgr = scene->client().state().get<core::MatchRegistry>().matchManager)
-            mgr->hostStart();
+        if (auto* mgr = scene->client().state().get<core::MatchRegistry>().matchManager) mgr->hostStart();
     });
     auto& caption = ui.boldText(&start, "StartGameButtonText", at({0, 0}, {200, 60}), "START", Size::large);
     return {root.id(), idOf(title), start.id(), idOf(caption)};
@@ -142,8 +141,8 @@ MatchScreenIds MatchScreens::build(Scene& s, core::GameData& data, core::MatchMa
     auto& unstarted = ui.node(nullptr, "UI_Unstarted", anchored({0, 1}, {180, -130}, {320, 240}));
     auto& roomData = ui.panel(&unstarted, "RoomDatas", at({0, 60}, {300, 110}), Theme::hudPanel);
     clips(roomData, {"hide_public_data", "show_user_data"});
-    auto& roomText = ui.boldText(&roomData, "RoomDatasText", at({0, 27}, {280, 40}), "WAITING FOR PLAYERS",
-                                 Size::caption);
+    auto& roomText =
+        ui.boldText(&roomData, "RoomDatasText", at({0, 27}, {280, 40}), "WAITING FOR PLAYERS", Size::caption);
     ui.text(&roomData, "RoomCodeCaption", at({-95, -22}, {100, 40}),
             s.client().localization().pick("CODE", "CÓDIGO"), Size::caption, Theme::mutedInk);
     ui.boldText(&roomData, "RoomCode", at({40, -22}, {200, 56}), "", Size::subtitle, Theme::highlight)

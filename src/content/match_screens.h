@@ -33,8 +33,7 @@ struct MatchScreenIds {
 class MatchScreens {
   public:
     // Builds the screens and hands their objects to the match manager and the registry.
-    static MatchScreenIds build(engine::Scene& scene, core::GameData& data,
-                                core::MatchManager& manager);
+    static MatchScreenIds build(engine::Scene& scene, core::GameData& data, core::MatchManager& manager);
 };
 
 }  // namespace jelly::content

@@ -13,8 +13,8 @@
 #include "content/scene_names.h"
 #include "core/game_data.h"
 #include "core/match_events.h"
-#include "core/subscription.h"
 #include "core/round_end.h"
+#include "core/subscription.h"
 #include "devices/device_install.h"
 #include "devices/hack_screens.h"
 #include "kills/kill_events.h"
@@ -102,7 +102,9 @@ void MatchWiring::installAvatar(engine::GameObject& player) {
     move->playerAimWeapon = weapon->gameObject().id();
     weapon->appliesReplicatedAim = false;
     weapon->setAimEnabled = [move](bool enabled) { move->aimEnabled = enabled; };
-    weapon->animateTowards = [move](engine::Vec2 direction) { move->animateTowards(direction, move->movementSpeed); };
+    weapon->animateTowards = [move](engine::Vec2 direction) {
+        move->animateTowards(direction, move->movementSpeed);
+    };
 }
 
 }  // namespace jelly::content

@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "appearance/preview_looks.h"
 #include "appearance/preview_character.h"
+#include "appearance/preview_looks.h"
 #include "appearance/save_load_object.h"
 #include "content/content_tunables.h"
 #include "core/core_tunables.h"
-#include "core/result_slot.h"
 #include "core/result_ambience.h"
-#include "core/round_end.h"
 #include "core/result_background.h"
+#include "core/result_slot.h"
+#include "core/round_end.h"
 #include "platform/engine/clip_player.h"
 #include "platform/engine/image.h"
 #include "platform/engine/rect_transform.h"

@@ -2,8 +2,8 @@
 
 #include "core/core_tunables.h"
 #include "core/game_data.h"
-#include "core/match_registry.h"
 #include "core/match_manager.h"
+#include "core/match_registry.h"
 #include "platform/engine/client.h"
 #include "platform/engine/clip_player.h"
 #include "platform/engine/scene.h"

@@ -4,8 +4,8 @@
 
 #include "core/event_router.h"
 #include "core/match_events.h"
-#include "core/role_assigner.h"
 #include "core/match_manager.h"
+#include "core/role_assigner.h"
 #include "core/start_sequence.h"
 #include "platform/engine/client.h"
 #include "platform/engine/text.h"
@@ -34,21 +34,22 @@ void MatchManager::registerRoutes() {
     }));
     routes_.push_back(
         router.on(B::kSetRole, [this](const realtime::ValueArray& p, std::int32_t) { onSetRole(p); }));
-    routes_.push_back(router.on(
-        B::kScannedDeserter, [this](const realtime::ValueArray& p, std::int32_t) { scannerNotice(p, true); }));
-    routes_.push_back(router.on(
-        B::kScannedInnocent, [this](const realtime::ValueArray& p, std::int32_t) { scannerNotice(p, false); }));
+    routes_.push_back(router.on(B::kScannedDeserter, [this](const realtime::ValueArray& p, std::int32_t) {
+        scannerNotice(p, true);
+    }));
+    routes_.push_back(router.on(B::kScannedInnocent, [this](const realtime::ValueArray& p, std::int32_t) {
+        scannerNotice(p, false);
+    }));
     routes_.push_back(router.on(
         B::kReload, [this](const realtime::ValueArray&, std::int32_t) { followHostSceneLoads(true); }));
 }
 
-void MatchManager::onEvent(std::uint8_t code, const realtime::ValueArray& payload,
-                                 std::int32_t senderActor) {
+void MatchManager::onEvent(std::uint8_t code, const realtime::ValueArray& payload, std::int32_t senderActor) {
     handleEvent(code, payload, senderActor);
 }
 
 void MatchManager::handleEvent(std::uint8_t code, const realtime::ValueArray& payload,
-                                     std::int32_t senderActor) {
+                               std::int32_t senderActor) {
     EventRouter::of(client()).dispatch(client(), code, payload, senderActor);
 }
 
@@ -67,7 +68,8 @@ void MatchManager::scannerNotice(const realtime::ValueArray& p, bool impostor) {
     const int number = intAt(p, 0);
     const auto* player = session_ ? session_->network().player(number) : nullptr;
     if (!player) {
-        const auto code = impostor ? protocol::EventCode::kScannedDeserter : protocol::EventCode::kScannedInnocent;
+        const auto code =
+            impostor ? protocol::EventCode::kScannedDeserter : protocol::EventCode::kScannedInnocent;
         client().log().warning("Refused event " + std::to_string(code) + ": the scanned player " +
                                std::to_string(number) + " is not in the room");
         return;

@@ -1,7 +1,7 @@
 #include "core/match_values.h"
 
-#include "core/room_rule_values.h"
 #include "core/game_data.h"
+#include "core/room_rule_values.h"
 #include "platform/engine/client.h"
 
 namespace jelly::core {

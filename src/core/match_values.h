@@ -25,8 +25,8 @@ class MatchValues : public engine::Component {
     static int killCooldown(engine::Client& client);
     // Call cooldown in whole seconds: the room rule "startnewdiscuss" as it stands right now.
     static int callCooldown(engine::Client& client);
-    // Counts the door-trap cooldown (GameDataStatics::doorTrapCooldown) down by one every second until it is 0; kept
-    // here because the full map that starts it closes long before it ends.
+    // Counts the door-trap cooldown (GameDataStatics::doorTrapCooldown) down by one every second until it is
+    // 0; kept here because the full map that starts it closes long before it ends.
     void closeDoorTimer();
 
   private:

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "core/room_rule_values.h"
 #include "core/game_data.h"
 #include "core/game_states.h"
 #include "core/match_registry.h"
+#include "core/room_rule_values.h"
 #include "platform/engine/client.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/text.h"
@@ -73,7 +73,8 @@ void PlayersInRoom::refreshLabel() {
     if (!text) return;
     const bool spanish = client().localization().selected() == 1;
     text->text = (spanish ? "Jugadores: " : "Players: ") + playersCount + "\n" +
-                 (spanish ? "Impostores: " : "Impostors: ") + deserterCount + "\n" + "Detective: " + detectiveShown;
+                 (spanish ? "Impostores: " : "Impostors: ") + deserterCount + "\n" +
+                 "Detective: " + detectiveShown;
 }
 
 }  // namespace jelly::core

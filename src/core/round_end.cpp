@@ -4,15 +4,15 @@
 #include <vector>
 
 #include "core/alive_status.h"
-#include "core/match_values.h"
 #include "core/core_tunables.h"
 #include "core/event_router.h"
 #include "core/game_data.h"
 #include "core/game_states.h"
 #include "core/match_events.h"
 #include "core/match_scenes.h"
-#include "core/roles.h"
+#include "core/match_values.h"
 #include "core/result_slot.h"
+#include "core/roles.h"
 #include "platform/engine/client.h"
 #include "platform/engine/rect_transform.h"
 #include "platform/engine/scene.h"
@@ -59,13 +59,14 @@ void RoundEnd::awake() {
             teleportAlarm_ = true;
             showLoss();
         }));
-    routes_.push_back(router.on(protocol::EventCode::kTeleportLoss, [this](const realtime::ValueArray&, std::int32_t) {
-        teleportAlarm_ = true;
-        showLoss();
-    }));
+    routes_.push_back(
+        router.on(protocol::EventCode::kTeleportLoss, [this](const realtime::ValueArray&, std::int32_t) {
+            teleportAlarm_ = true;
+            showLoss();
+        }));
     // Every counted death may end the round; the host checks.
-    routes_.push_back(MatchEvents::of(client()).deathCounted.subscribe(
-        [this](const DeathCounted&) { checkRoundEnd(); }));
+    routes_.push_back(
+        MatchEvents::of(client()).deathCounted.subscribe([this](const DeathCounted&) { checkRoundEnd(); }));
 }
 
 void RoundEnd::onDestroy() {

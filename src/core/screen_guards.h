@@ -29,8 +29,9 @@ struct ScreenGuards {
     // The screens that keep a player from acting: while one is open the kill button stays off. Bots read the
     // same list to know when their player is held.
     static constexpr std::array<std::string_view, 7> Blocking = {
-        ScreenTags::Task, ScreenTags::Kill,  ScreenTags::VoteConfirmScreen, ScreenTags::MeetingScreen,
-        ScreenTags::Chat, ScreenTags::TeleportChooser, ScreenTags::StartSequence};
+        ScreenTags::Task,          ScreenTags::Kill, ScreenTags::VoteConfirmScreen,
+        ScreenTags::MeetingScreen, ScreenTags::Chat, ScreenTags::TeleportChooser,
+        ScreenTags::StartSequence};
     // True while no active object carries the tag.
     static bool noneOpen(const engine::Scene& scene, std::string_view tag);
     static bool isOpen(const engine::Scene& scene, std::string_view tag) { return !noneOpen(scene, tag); }

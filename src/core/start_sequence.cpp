@@ -2,17 +2,17 @@
 
 #include <string>
 
-#include "core/match_values.h"
-#include "core/room_rule_values.h"
 #include "core/game_data.h"
 #include "core/game_states.h"
 #include "core/hack_points.h"
 #include "core/match_events.h"
-#include "core/match_registry.h"
-#include "core/role_assigner.h"
 #include "core/match_manager.h"
+#include "core/match_registry.h"
+#include "core/match_values.h"
+#include "core/role_assigner.h"
 #include "core/role_counts.h"
 #include "core/roles.h"
+#include "core/room_rule_values.h"
 #include "core/round_end.h"
 #include "platform/engine/button.h"
 #include "platform/engine/client.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/match_values.h"
 #include "core/game_data.h"
+#include "core/match_values.h"
 #include "devices/device_names.h"
 #include "devices/device_tunables.h"
 #include "devices/door_trap.h"
@@ -21,8 +21,7 @@ void DoorTrapButton::closeDoor() {
     if (auto* events = scene().find("EventSystem"))
         if (auto* constants = events->getComponent<core::MatchValues>()) constants->closeDoorTimer();
     for (auto* o : scene().findAllWithTag(std::string(DeviceNames::doorTag)))
-        if (auto* door = o->getComponent<DoorTrap>(); door && door->doorId == doorId)
-            door->closeDoor();
+        if (auto* door = o->getComponent<DoorTrap>(); door && door->doorId == doorId) door->closeDoor();
 }
 
 void DoorTrapButton::update() {

@@ -16,8 +16,9 @@ namespace jelly::devices {
 
 bool HackButton::guardsHold() const {
     using core::ScreenTags;
-    for (auto tag : {ScreenTags::Task, ScreenTags::Kill, ScreenTags::VoteConfirmScreen, ScreenTags::MeetingScreen,
-                     ScreenTags::Chat, ScreenTags::TeleportChooser, ScreenTags::StartSequence})
+    for (auto tag :
+         {ScreenTags::Task, ScreenTags::Kill, ScreenTags::VoteConfirmScreen, ScreenTags::MeetingScreen,
+          ScreenTags::Chat, ScreenTags::TeleportChooser, ScreenTags::StartSequence})
         if (core::ScreenGuards::isOpen(scene(), tag)) return false;
     return true;
 }

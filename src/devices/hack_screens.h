@@ -16,7 +16,8 @@ struct HackTabletScreen {
 };
 // The repair pointer's objects.
 struct RepairPointerScreen {
-    engine::ObjectId root{}, warningPanel{}, electricityWarning{}, teleportWarning{}, pointer{}, arrow{}, cross{};
+    engine::ObjectId root{}, warningPanel{}, electricityWarning{}, teleportWarning{}, pointer{}, arrow{},
+        cross{};
 };
 
 // The hacking's screens: the deserter's and the detective's tablets, the repair pointer, the siren and the

@@ -28,8 +28,7 @@ void HackTablet::start() {
 
 void HackTablet::refreshPoints() {
     if (auto* o = totalPointsText ? scene().findById(totalPointsText) : nullptr)
-        if (auto* t = o->getComponent<engine::Text>())
-            t->text = pointsText(Hacking::pointCount(client()));
+        if (auto* t = o->getComponent<engine::Text>()) t->text = pointsText(Hacking::pointCount(client()));
 }
 
 void HackTablet::update() {

@@ -77,8 +77,8 @@ void Hacking::install(engine::Client& client) {
         repairTeleportSystem(client, false);
     }));
     // Every meeting ends a teleport sabotage without any event; the electricity cut outlasts it.
-    held.push_back(
-        events.meetingCalled.subscribe([&client](const core::MeetingCalled&) { repairTeleportSystem(client, true); }));
+    held.push_back(events.meetingCalled.subscribe(
+        [&client](const core::MeetingCalled&) { repairTeleportSystem(client, true); }));
     held.push_back(
         events.meetingEnded.subscribe([&client](const core::MeetingEnded&) { reapplyElectricity(client); }));
     // The income is paid to the players who use points, counted from the moment play starts.

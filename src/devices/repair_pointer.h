@@ -40,8 +40,8 @@ class RepairPointer : public engine::Component {
                                   engine::Vec2 target);
 
     // Scene values: the parts, found by name at start when not set.
-    engine::ObjectId warningPanel = 0, electricityWarning = 0, teleportWarning = 0, arrow = 0, crossSprite = 0, targetItem = 0,
-                     pointer = 0;
+    engine::ObjectId warningPanel = 0, electricityWarning = 0, teleportWarning = 0, arrow = 0,
+                     crossSprite = 0, targetItem = 0, pointer = 0;
     engine::Vec3 targetPosition{};
 
   private:

@@ -76,8 +76,9 @@ void ScanDisplay::hideTablet() {
 void ScanDisplay::announce(std::int32_t actor, bool impostor) {
     auto* session = session::GameSession::of(client());
     if (!session || !session->network().inRoom()) return;
-    session->network().raiseEvent(impostor ? protocol::EventCode::kScannedDeserter : protocol::EventCode::kScannedInnocent,
-                                  {realtime::Value(actor)});
+    session->network().raiseEvent(
+        impostor ? protocol::EventCode::kScannedDeserter : protocol::EventCode::kScannedInnocent,
+        {realtime::Value(actor)});
     core::EventRouter::of(client()).countSent();
 }
 

@@ -8,8 +8,8 @@
 
 namespace jelly::devices {
 
-// The scanner list on the detective's tablet: one row per player near the detective, each startSequence a scan
-// of that player.
+// The scanner list on the detective's tablet: one row per player near the detective, each startSequence a
+// scan of that player.
 class ScannerList : public engine::Component {
   public:
     // A row for the avatar of that id (its player's face in their colour and nickname), unless one is there.

@@ -7,9 +7,9 @@
 
 #include "core/game_data.h"
 #include "core/game_states.h"
+#include "devices/scanner_list.h"
 #include "devices/scanner_names.h"
 #include "devices/scanner_tunables.h"
-#include "devices/scanner_list.h"
 #include "kills/kill_network.h"
 #include "platform/engine/client.h"
 #include "platform/engine/collider.h"

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "devices/scan_display.h"
-#include "devices/scanner_range.h"
-#include "devices/scanner_names.h"
-#include "devices/scanner_tunables.h"
 #include "devices/scanner_list.h"
+#include "devices/scanner_names.h"
+#include "devices/scanner_range.h"
+#include "devices/scanner_tunables.h"
 #include "platform/engine/button.h"
 #include "platform/engine/client.h"
 #include "platform/engine/clip_player.h"

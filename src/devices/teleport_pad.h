@@ -18,7 +18,8 @@ class TeleportPad : public engine::Component {
     void onTriggerEnter(engine::Collider& other) override;
     void onTriggerExit(engine::Collider& other) override;
 
-    // The vanish (appearing false) or appear (appearing true) sequence of the traveller on this pad, on every client.
+    // The vanish (appearing false) or appear (appearing true) sequence of the traveller on this pad, on every
+    // client.
     void playTravel(engine::GameObject& c, bool appearing);
     // No mini-game, kill screen, vote confirmation or chat is open.
     bool canTravel() const;

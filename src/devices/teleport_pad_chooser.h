@@ -7,8 +7,8 @@
 
 namespace jelly::devices {
 
-// The travelling deserter's chooser (tagged "TeleportChooser"): its two arrows move the still invisible avatar to the
-// next or the previous pad of the group, wrapping round at either end.
+// The travelling deserter's chooser (tagged "TeleportChooser"): its two arrows move the still invisible
+// avatar to the next or the previous pad of the group, wrapping round at either end.
 class TeleportPadChooser : public engine::Component {
   public:
     void nextPad();

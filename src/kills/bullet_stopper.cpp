@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "kills/projectile.h"
 #include "kills/kill_names.h"
+#include "kills/projectile.h"
 #include "platform/engine/collider.h"
 #include "platform/engine/game_object.h"
 

@@ -3,14 +3,14 @@
 #include <string>
 
 #include "core/avatar_parts.h"
-#include "core/match_values.h"
 #include "core/game_data.h"
 #include "core/game_states.h"
 #include "core/match_events.h"
+#include "core/match_values.h"
 #include "core/roles.h"
 #include "core/screen_guards.h"
-#include "kills/death_effects.h"
 #include "kills/body_found.h"
+#include "kills/death_effects.h"
 #include "kills/kill_looks.h"
 #include "kills/kill_names.h"
 #include "kills/kill_network.h"
@@ -98,8 +98,7 @@ void KillController::playShot(engine::GameObject* killer, BulletType bulletType)
     client().log().info("shooting 1");
     if (!killer) return;
     client().log().info("shooting 2");
-    if (auto* weapon = killer->getComponentInChildren<PlayerAimWeapon>(true))
-        weapon->startShot(bulletType);
+    if (auto* weapon = killer->getComponentInChildren<PlayerAimWeapon>(true)) weapon->startShot(bulletType);
 }
 
 bool KillController::isCapableOfMove() const {
@@ -116,7 +115,8 @@ engine::Routine KillController::state() {
         auto* area = trigger ? trigger->getComponent<engine::Collider>() : nullptr;
         if (!area) continue;
         const bool on = core::GameData::statics(client()).gameState == core::GameStates::Playing &&
-                        isCapableOfMove() && killState(client()).cooldownLeft <= 0 && killButtonShown(client());
+                        isCapableOfMove() && killState(client()).cooldownLeft <= 0 &&
+                        killButtonShown(client());
         if (area->enabled() != on) area->setEnabled(on);
     }
 }

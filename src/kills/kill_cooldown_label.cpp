@@ -54,7 +54,8 @@ engine::Routine KillCooldownLabel::countDown() {
         } else {
             setKillButtonUsable(true);
         }
-        if (auto* label = gameObject().getComponent<engine::Text>()) label->text = std::to_string(cooldownLeft);
+        if (auto* label = gameObject().getComponent<engine::Text>())
+            label->text = std::to_string(cooldownLeft);
     }
     running = false;
 }

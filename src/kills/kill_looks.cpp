@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "appearance/sprite_group_tint.h"
-#include "appearance/color_presets.h"
 #include "appearance/avatar_looks.h"
+#include "appearance/color_presets.h"
+#include "appearance/sprite_group_tint.h"
 #include "kills/kill_names.h"
 #include "kills/kill_network.h"
 #include "platform/engine/client.h"

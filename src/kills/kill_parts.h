@@ -18,8 +18,8 @@ class KillParts {
     // root, the death smoke on the living look, and the weapon pivot with hands, muzzle and firing clip under
     // it.
     static void install(engine::GameObject& player);
-    // Creates the kill button "KillButton" and the cooldown label "killCooldownText" (both hidden until the start
-    // sequence shows them to deserters) under `parent`, and records them in `data`.
+    // Creates the kill button "KillButton" and the cooldown label "killCooldownText" (both hidden until the
+    // start sequence shows them to deserters) under `parent`, and records them in `data`.
     static void buildControls(engine::Scene& scene, core::GameData& data, engine::GameObject* parent);
 };
 

@@ -5,9 +5,9 @@
 
 #include "core/avatar_parts.h"
 #include "core/roles.h"
-#include "kills/projectile.h"
 #include "kills/kill_network.h"
 #include "kills/kill_tunables.h"
+#include "kills/projectile.h"
 #include "platform/engine/client.h"
 #include "platform/engine/clip_player.h"
 #include "platform/engine/scene.h"

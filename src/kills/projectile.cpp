@@ -19,7 +19,8 @@ void Projectile::start() {
 
 bool Projectile::isShooter(const engine::GameObject& o) const {
     auto* controller = o.getComponentInParent<KillController>();
-    return shooterViewId != 0 && controller && KillNetwork::viewIdOf(controller->gameObject()) == shooterViewId;
+    return shooterViewId != 0 && controller &&
+           KillNetwork::viewIdOf(controller->gameObject()) == shooterViewId;
 }
 
 void Projectile::onTriggerEnter(engine::Collider& other) {

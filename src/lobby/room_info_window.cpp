@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "lobby/room_settings_editor.h"
+#include "lobby/public_room_switch.h"
 #include "lobby/room_info_names.h"
 #include "lobby/room_name_update.h"
-#include "lobby/public_room_switch.h"
+#include "lobby/room_settings_editor.h"
 #include "platform/engine/button.h"
 #include "platform/engine/client.h"
 #include "platform/engine/scene.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/room_rule_values.h"
 #include "core/match_events.h"
+#include "core/room_rule_values.h"
 #include "platform/engine/client.h"
 #include "platform/engine/scene.h"
 #include "platform/session/game_session.h"

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "core/room_rule_values.h"
 #include "core/game_data.h"
 #include "core/game_states.h"
+#include "core/room_rule_values.h"
 #include "core/screen_guards.h"
 #include "lobby/lobby_tunables.h"
 #include "lobby/room_network.h"
@@ -146,7 +146,8 @@ void RoomSettingsEditor::updateMirror(const std::string& key, realtime::Properti
     change.erase(key);
     const auto* info = protocol::findRoomSetting(key);
     if (!info || info->mirror.empty()) return;
-    change[std::string(info->mirror)] = realtime::Value(client().state().get<core::RoomRuleValues>().value(key));
+    change[std::string(info->mirror)] =
+        realtime::Value(client().state().get<core::RoomRuleValues>().value(key));
     if (realtime::RealtimeClient* n = hostNetwork()) n->setRoomProperties(change);
 }
 

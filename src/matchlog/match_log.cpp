@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-namespace jelly::bots {
+namespace jelly::matchlog {
 
 void MatchLog::write(double t, std::int32_t client, std::string_view kind, const Line& fields) {
     Line line;
@@ -21,4 +21,4 @@ void MatchLog::write(double t, std::int32_t client, std::string_view kind, const
     for (const auto& o : observers_) o(line);
 }
 
-}  // namespace jelly::bots
+}  // namespace jelly::matchlog

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace jelly::bots {
+namespace jelly::matchlog {
 
 // The match log: one JSON object per line, {"t": game seconds, "client": actor, "ev": kind, ...fields}.
 // Every line also feeds a running hash, so two runs can be compared by one number.
@@ -34,4 +34,4 @@ class MatchLog {
     std::uint64_t lines_ = 0;
 };
 
-}  // namespace jelly::bots
+}  // namespace jelly::matchlog

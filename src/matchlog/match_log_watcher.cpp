@@ -4,7 +4,7 @@
 #include "platform/engine/client.h"
 #include "platform/session/game_session.h"
 
-namespace jelly::bots {
+namespace jelly::matchlog {
 
 MatchLogWatcher::MatchLogWatcher(session::GameSession& session, MatchLog& log)
     : session_(session), log_(log) {
@@ -126,4 +126,4 @@ void MatchLogWatcher::subscribe() {
         [this](const core::VoteVoid&) { write("vote_void", MatchLog::Line::object()); }));
 }
 
-}  // namespace jelly::bots
+}  // namespace jelly::matchlog

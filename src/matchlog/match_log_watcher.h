@@ -12,7 +12,7 @@ namespace jelly::session {
 class GameSession;
 }
 
-namespace jelly::bots {
+namespace jelly::matchlog {
 
 // Writes to the match log what one client sees happen: the rooms it makes and joins, from its realtime
 // client, and everything in the match from the match events the game writes on that client.
@@ -34,4 +34,4 @@ class MatchLogWatcher : private realtime::RealtimeListener {
     std::vector<core::Subscription> subscriptions_;
 };
 
-}  // namespace jelly::bots
+}  // namespace jelly::matchlog

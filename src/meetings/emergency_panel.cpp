@@ -2,9 +2,9 @@
 
 #include "core/game_data.h"
 #include "core/game_states.h"
+#include "meetings/meeting_caller.h"
 #include "meetings/meeting_lookup.h"
 #include "meetings/meeting_tunables.h"
-#include "meetings/meeting_caller.h"
 #include "platform/engine/client.h"
 #include "platform/engine/clip_player.h"
 #include "platform/engine/scene.h"

@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "core/room_rule_values.h"
 #include "core/game_data.h"
 #include "core/game_states.h"
+#include "core/room_rule_values.h"
 #include "meetings/meeting_lookup.h"
 #include "meetings/meeting_names.h"
 #include "meetings/meeting_tunables.h"
@@ -73,7 +73,7 @@ engine::Routine Meeting::discuss() {
         }
         --discussLeft;
         setText(discussLabel, std::to_string(discussLeft) +
-                                   (es ? " segundos restantes para discutir" : " seconds left to discuss"));
+                                  (es ? " segundos restantes para discutir" : " seconds left to discuss"));
         co_await engine::wait(1.0);
     }
 }
@@ -88,8 +88,8 @@ engine::Routine Meeting::vote() {
             co_return;
         }
         --voteLeft;
-        setText(voteLabel, std::to_string(voteLeft) +
-                                   (es ? " segundos restantes para votar" : " seconds left to vote"));
+        setText(voteLabel,
+                std::to_string(voteLeft) + (es ? " segundos restantes para votar" : " seconds left to vote"));
         if (voteLeft <= MeetingTunables::beepFrom)
             play(voteLeft < MeetingTunables::urgentBelow ? urgentTickSound : tickSound);
         co_await engine::wait(1.0);

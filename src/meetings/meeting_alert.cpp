@@ -96,7 +96,8 @@ engine::Routine MeetingAlert::gatherAvatars(std::int32_t /*localViewId*/) {
         co_return;
     }
     core::GameData::destroyAllScreens(scene(), false);
-    const std::string screen = votingTemplate.empty() ? std::string(MeetingNames::votingTemplate) : votingTemplate;
+    const std::string screen =
+        votingTemplate.empty() ? std::string(MeetingNames::votingTemplate) : votingTemplate;
     if (auto* voteScreen = scene().instantiate(screen)) {
         voteScreen->setName(std::string(MeetingNames::voteScreen));
         if (auto* script = voteScreen->getComponent<VotingScreen>()) {

@@ -1,9 +1,9 @@
 #include "meetings/meeting_install.h"
 
+#include "meetings/emergency_point.h"
+#include "meetings/meeting_caller.h"
 #include "meetings/meeting_names.h"
 #include "meetings/meeting_screens.h"
-#include "meetings/meeting_caller.h"
-#include "meetings/emergency_point.h"
 #include "meetings/voting_relay.h"
 #include "platform/engine/scene.h"
 #include "platform/session/network_view.h"

@@ -25,6 +25,12 @@ struct MeetingNames {
     static constexpr std::string_view emergencyPoint = "StartSus";
     static constexpr std::string_view alertBg = "BG";
     static constexpr std::string_view controlsCanvas = "RoleControls";
+    // The meeting's phase banners and its result message, each with a "_text" label inside.
+    static constexpr std::string_view discussionBanner = "discutir";
+    static constexpr std::string_view votingBanner = "votar";
+    static constexpr std::string_view resultMessage = "desertor";
+    // The emergency point's call control on the biometric panel.
+    static constexpr std::string_view callControl = "Sospechar";
     // Parts of a seat.
     static constexpr std::string_view seatJelly = "votador";
     static constexpr std::string_view suspectMark = "Sospechoso";

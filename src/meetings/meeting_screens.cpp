@@ -3,14 +3,14 @@
 #include <string>
 
 #include "appearance/sprite_group_tint.h"
-#include "meetings/meeting_alert.h"
 #include "meetings/emergency_panel.h"
 #include "meetings/meeting.h"
+#include "meetings/meeting_alert.h"
 #include "meetings/meeting_names.h"
 #include "meetings/suspects.h"
-#include "meetings/voting_screen.h"
 #include "meetings/vote_column.h"
 #include "meetings/vote_confirmation.h"
+#include "meetings/voting_screen.h"
 #include "platform/engine/button.h"
 #include "platform/engine/client.h"
 #include "platform/engine/rect_transform.h"
@@ -77,7 +77,7 @@ GameObject& buildSuspects(Scene& s, GameObject* parent) {
         ui.text(&phone, "TimePassedText", at({0, -35}, {380, 40}), "", Size::note, Theme::mutedInk)
             .gameObject()
             .id();
-    auto& act = ui.node(&phone, "Sospechar", at({0, -170}, {400, 200}));
+    auto& act = ui.node(&phone, MeetingNames::callControl, at({0, -170}, {400, 200}));
     sus.reportPart = act.id();
     ui.button(&act, N::report, at({0, 10}, {300, 80}), text(s, "REPORT", "REPORTAR"), Size::large,
               Theme::danger)
@@ -206,7 +206,7 @@ GameObject& buildTimer(Scene& s, GameObject* parent) {
     const engine::ScreenBuilder ui(s);
     auto& r = root(ui, parent, N::meetingTemplate, kTimerOrder);
     auto& m = r.addComponent<Meeting>();
-    auto phase = [&](const char* name, engine::ObjectId& panel, engine::ObjectId& label) {
+    auto phase = [&](std::string_view name, engine::ObjectId& panel, engine::ObjectId& label) {
         auto& p = ui.panel(&r, name, at({kSeatsCentre, -290}, {700, 50}), Theme::hudPanel);
         label = ui.boldText(&p, std::string(name) + "_text", at({0, 0}, {680, 44}), "", Size::note)
                     .gameObject()
@@ -214,12 +214,15 @@ GameObject& buildTimer(Scene& s, GameObject* parent) {
         panel = p.id();
         p.setActive(false);
     };
-    phase("discutir", m.discussPanel, m.discussLabel);
-    phase("votar", m.votePanel, m.voteLabel);
-    auto& message = ui.panel(&r, "desertor", at({kSeatsCentre, 0}, {720, 170}), Theme::versus);
+    phase(MeetingNames::discussionBanner, m.discussPanel, m.discussLabel);
+    phase(MeetingNames::votingBanner, m.votePanel, m.voteLabel);
+    auto& message =
+        ui.panel(&r, MeetingNames::resultMessage, at({kSeatsCentre, 0}, {720, 170}), Theme::versus);
     m.messagePanel = message.id();
-    m.messageLabel =
-        ui.boldText(&message, "desertor_text", at({0, 0}, {700, 150}), "", Size::heading).gameObject().id();
+    m.messageLabel = ui.boldText(&message, std::string(MeetingNames::resultMessage) + "_text",
+                                 at({0, 0}, {700, 150}), "", Size::heading)
+                         .gameObject()
+                         .id();
     message.setActive(false);
     auto& skip = ui.node(&r, N::skip, anchored({0, 0}, {200, 45}, {380, 70}));
     auto& button = ui.button(&skip, N::skipButton, at({-110, 0}, {150, 60}), text(s, "SKIP", "SALTAR"),

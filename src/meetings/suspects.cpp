@@ -3,9 +3,9 @@
 #include "core/game_data.h"
 #include "kills/body_found.h"
 #include "kills/kill_network.h"
+#include "meetings/meeting_caller.h"
 #include "meetings/meeting_lookup.h"
 #include "meetings/meeting_names.h"
-#include "meetings/meeting_caller.h"
 #include "meetings/vote_column.h"
 #include "platform/engine/client.h"
 #include "platform/engine/scene.h"
@@ -74,8 +74,7 @@ void Suspects::setUp() {
             ++total;
         }
         for (int i = total; i < 9; ++i)
-            if (auto* slot = scene().findById(suspectSlots[static_cast<size_t>(i)]))
-                scene().destroy(*slot);
+            if (auto* slot = scene().findById(suspectSlots[static_cast<size_t>(i)])) scene().destroy(*slot);
         return;
     }
     if (auto* phone = Phone ? scene().findById(Phone) : nullptr)

@@ -39,7 +39,9 @@ void VoteColumn::released() {
         return;
     for (auto* open : scene().findAllWithTag("Vote_UI")) scene().destroy(*open);
     if (auto* s = gameObject().getComponent<engine::SoundSource>()) s->playOneShot(clickSound);
-    auto* o = scene().instantiate(confirmationTemplate.empty() ? std::string(MeetingNames::confirmationTemplate) : confirmationTemplate);
+    auto* o =
+        scene().instantiate(confirmationTemplate.empty() ? std::string(MeetingNames::confirmationTemplate)
+                                                         : confirmationTemplate);
     auto* tablet = o ? o->getComponent<VoteConfirmation>() : nullptr;
     if (!tablet) return;
     std::int32_t voted = 0;

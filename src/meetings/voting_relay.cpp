@@ -2,9 +2,9 @@
 
 #include "core/event_router.h"
 #include "core/match_events.h"
+#include "meetings/meeting_caller.h"
 #include "meetings/meeting_lookup.h"
 #include "meetings/meeting_names.h"
-#include "meetings/meeting_caller.h"
 #include "meetings/voting_screen.h"
 #include "platform/engine/client.h"
 #include "platform/engine/scene.h"
@@ -75,8 +75,7 @@ void VotingRelay::send(const std::string& method, const realtime::ValueArray& ar
     received(method, args, MeetingLookup::localActor(client()));
 }
 
-void VotingRelay::received(const std::string& method, const realtime::ValueArray& args,
-                             std::int32_t sender) {
+void VotingRelay::received(const std::string& method, const realtime::ValueArray& args, std::int32_t sender) {
     auto& counters = MeetingCaller::counters(client());
     if (!wellFormed(method, args)) {
         ++counters.votesDropped;
@@ -116,8 +115,8 @@ void VotingRelay::apply(VotingScreen& voteScreen, const Call& c) {
     else if (c.method == "callNoVotes")
         voteScreen.callNoVotes();
     else if (c.method == "callCamToPlayer")
-        voteScreen.callCamToPlayer(*a[0].get<std::int32_t>(), *a[1].get<std::int32_t>(), *a[2].get<std::int32_t>(),
-                            *a[3].get<std::int32_t>(), *a[4].get<bool>());
+        voteScreen.callCamToPlayer(*a[0].get<std::int32_t>(), *a[1].get<std::int32_t>(),
+                                   *a[2].get<std::int32_t>(), *a[3].get<std::int32_t>(), *a[4].get<bool>());
 }
 
 void VotingRelay::onHostSwitched(const realtime::Player& newHost) {

@@ -4,12 +4,12 @@
 #include "avatar/follow_camera.h"
 #include "avatar/vision_overrides.h"
 #include "core/avatar_parts.h"
-#include "core/match_values.h"
-#include "core/room_rule_values.h"
 #include "core/game_data.h"
 #include "core/game_states.h"
 #include "core/match_events.h"
+#include "core/match_values.h"
 #include "core/roles.h"
+#include "core/room_rule_values.h"
 #include "core/round_end.h"
 #include "kills/death_effects.h"
 #include "kills/kill_controller.h"
@@ -17,15 +17,15 @@
 #include "kills/kill_names.h"
 #include "kills/kill_state.h"
 #include "meetings/meeting.h"
+#include "meetings/meeting_caller.h"
 #include "meetings/meeting_lookup.h"
 #include "meetings/meeting_names.h"
 #include "meetings/meeting_tunables.h"
 #include "meetings/penalty_draw.h"
-#include "meetings/meeting_caller.h"
-#include "meetings/voting_screen.h"
-#include "meetings/voting_relay.h"
 #include "meetings/vote_column.h"
 #include "meetings/vote_tally.h"
+#include "meetings/voting_relay.h"
+#include "meetings/voting_screen.h"
 #include "platform/engine/animator.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/client.h"
@@ -151,7 +151,7 @@ void VotingScreen::callNoVotes() {
 }
 
 void VotingScreen::callCamToPlayer(std::int32_t viewId, std::int32_t actor, std::int32_t view,
-                                 std::int32_t total, bool firstExecute) {
+                                   std::int32_t total, bool firstExecute) {
     // Each of the two ejection runs happens once, whoever sent it and however often it came.
     if (ended_ || (firstExecute && ejectionStarted_) ||
         (!firstExecute && (!ejectionStarted_ || penaltyDone_))) {
@@ -183,7 +183,7 @@ void VotingScreen::roundEndCheck() {
 }
 
 engine::Routine VotingScreen::camToPlayer(std::int32_t viewId, std::int32_t actor, std::int32_t view,
-                                        std::int32_t total, bool firstExecute) {
+                                          std::int32_t total, bool firstExecute) {
     auto* target = MeetingLookup::avatar(client(), viewId);
     const bool spanish = MeetingLookup::spanish(client());
     // No voter could pay for the innocent (the voters left): the meeting ends as after a plain ejection.
@@ -283,7 +283,8 @@ void VotingScreen::ejectAvatar(std::int32_t viewId) {
     if (auto* data = core::GameData::statics(client()).gameData) {
         if (auto* dark = data->darknessCover ? scene().findById(data->darknessCover) : nullptr)
             for (auto* r : dark->getComponents<engine::SpriteRenderer>()) r->setEnabled(false);
-        if (auto* ghost = data->ghostVision ? scene().findById(data->ghostVision) : nullptr) ghost->setActive(true);
+        if (auto* ghost = data->ghostVision ? scene().findById(data->ghostVision) : nullptr)
+            ghost->setActive(true);
     }
     kills::KillLooks::removeMarkerDot(*enemy);
 }

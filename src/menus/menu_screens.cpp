@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "menus/screen_closer.h"
 #include "menus/exit_button.h"
 #include "menus/exit_game.h"
 #include "menus/leave_confirmation.h"
 #include "menus/menu_names.h"
 #include "menus/menu_tunables.h"
-#include "menus/pause_menu_opener.h"
 #include "menus/pause_menu.h"
+#include "menus/pause_menu_opener.h"
+#include "menus/screen_closer.h"
 #include "platform/engine/button.h"
 #include "platform/engine/client.h"
 #include "platform/engine/clip_player.h"

@@ -48,7 +48,8 @@ constexpr std::array kTable = {
     // A body is reported by the sender's own player.
     row(EventCode::kReportBody, "REPORT_BODY", true, {I, I}, A::SenderIsPlayer, 0),
     // Only a deserter travels, and only on its own avatar.
-    row(EventCode::kDeserterTravel, "TP_ENEMY", true, {I, B, I, I}, A::SenderOwnsAvatarWithRole, 0, kDeserter),
+    row(EventCode::kDeserterTravel, "TP_ENEMY", true, {I, B, I, I}, A::SenderOwnsAvatarWithRole, 0,
+        kDeserter),
     row(EventCode::kDeserterTravelBack, "TP_ENEMY_GET_BACK", false, {}),
     // Only a deserter opens the secret door or closes the door traps.
     row(EventCode::kOpenSecretDoor, "OPEN_SECRET_DOOR", true, {I}, A::SenderHasRole, 0, kDeserter),

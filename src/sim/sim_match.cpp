@@ -15,7 +15,7 @@
 #include "platform/realtime/net/net_connector.h"
 #include "sim/sim_settings.h"
 
-namespace jelly::bots {
+namespace jelly::sim {
 
 namespace {
 
@@ -109,7 +109,7 @@ std::unique_ptr<realtime::Connector> connectorFor(const std::string& address, st
     // The game runs faster than the wall clock against a server and the connect time-out is on the game's
     // clock, so it is stretched to stay what it is in wall seconds: ENet's handshake resends on the wall.
     realtime::net::NetClientOptions options;
-    options.connectTimeout *= BotTunables::serverGameSpeed;
+    options.connectTimeout *= bots::BotTunables::serverGameSpeed;
     return std::make_unique<realtime::net::NetConnector>(address.substr(0, colon),
                                                          static_cast<std::uint16_t>(port), options);
 }
@@ -170,8 +170,9 @@ std::unique_ptr<SimMatch> SimMatch::create(const SimOptions& options, std::ostre
     }
 
     std::unique_ptr<SimMatch> m(new SimMatch(logOut));
-    m->log_.observe([raw = m.get()](const MatchLog::Line& line) { raw->observe(line); });
-    m->grid_ = NavGrid::fromMap(*map.map, BotTunables::gridCell, BotTunables::wallClearance);
+    m->log_.observe([raw = m.get()](const matchlog::MatchLog::Line& line) { raw->observe(line); });
+    m->grid_ =
+        bots::NavGrid::fromMap(*map.map, bots::BotTunables::gridCell, bots::BotTunables::wallClearance);
     for (const auto& s : map.map->stations) m->landmarks_.push_back(s.at);
     m->root_ =
         std::filesystem::temp_directory_path() / ("jelly-sim-" + std::to_string(::getpid()) + "-" +
@@ -213,13 +214,13 @@ std::unique_ptr<SimMatch> SimMatch::create(const SimOptions& options, std::ostre
         menus::LanguageController::setSystemLanguage(client, "en");
         const bool creator = i == 0 && !joining;
         m->sessions_.push_back(s);
-        m->watchers_.push_back(std::make_unique<MatchLogWatcher>(*s, m->log_));
+        m->watchers_.push_back(std::make_unique<matchlog::MatchLogWatcher>(*s, m->log_));
         m->lossListeners_.push_back(std::make_unique<LossListener>(*m, static_cast<size_t>(i)));
         s->network().addListener(*m->lossListeners_.back());
-        m->bots_.push_back(
-            std::make_unique<Bot>(*s, *m->grid_, m->landmarks_, m->board_,
-                                  BotOptions{creator, expected, creator ? settings : RoomRules{},
-                                             options.find == "list", options.customize}));
+        m->bots_.push_back(std::make_unique<bots::Bot>(
+            *s, *m->grid_, m->landmarks_, m->board_,
+            bots::BotOptions{creator, expected, creator ? settings : bots::RoomRules{},
+                             options.find == "list", options.customize}));
         client.loadScene(0);
     }
     return m;
@@ -253,7 +254,8 @@ void SimMatch::runIncidents() {
         }
         const bool gone = !network.inRoom();
         // A leave the menus could not finish (the scene changed under it) ends by disconnecting.
-        if (!gone && time() - incident.leavingSince > BotTunables::leaveGiveUpSeconds) network.disconnect();
+        if (!gone && time() - incident.leavingSince > bots::BotTunables::leaveGiveUpSeconds)
+            network.disconnect();
         if (!gone) continue;
         incident.done = true;
         left_[incident.bot] = true;
@@ -284,7 +286,7 @@ double SimMatch::time() const {
     return sessions_.empty() ? 0 : sessions_.front()->client().clock().time();
 }
 
-void SimMatch::observe(const MatchLog::Line& line) {
+void SimMatch::observe(const matchlog::MatchLog::Line& line) {
     session::GameSession* counted = watched();
     // A client out of any room has actor 0; what it logs there is no round of the match.
     const int client = line.value("client", -1);
@@ -308,4 +310,4 @@ void SimMatch::observe(const MatchLog::Line& line) {
     }
 }
 
-}  // namespace jelly::bots
+}  // namespace jelly::sim

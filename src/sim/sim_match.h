@@ -16,7 +16,7 @@
 #include "platform/realtime/transport.h"
 #include "sim/sim_options.h"
 
-namespace jelly::bots {
+namespace jelly::sim {
 
 // One round as the room's creator saw it.
 struct SimRound {
@@ -64,10 +64,10 @@ class SimMatch {
     // When the running round started (the previous one's end, or the start, while none runs).
     double roundClockStart() const { return roundClockStart_; }
     bool roundRunning() const { return current_.has_value(); }
-    MatchLog& log() { return log_; }
+    matchlog::MatchLog& log() { return log_; }
     std::vector<session::GameSession*> players() const { return sessions_; }
-    Bot& bot(size_t i) { return *bots_.at(i); }
-    const RoomCodeBoard& board() const { return board_; }
+    bots::Bot& bot(size_t i) { return *bots_.at(i); }
+    const bots::RoomCodeBoard& board() const { return board_; }
     // Every connection lost so far (a bot's own leaving is not a loss), in the order heard.
     const std::vector<SimLoss>& losses() const { return losses_; }
 
@@ -75,22 +75,22 @@ class SimMatch {
     class LossListener;
 
     explicit SimMatch(std::ostream* logOut);
-    void observe(const MatchLog::Line& line);
+    void observe(const matchlog::MatchLog::Line& line);
     void runIncidents();
     // The player whose log lines count the rounds: the first that has not left.
     session::GameSession* watched() const;
 
     std::filesystem::path root_;
-    MatchLog log_;
+    matchlog::MatchLog log_;
     std::unique_ptr<harness::LocalNetwork> local_;
     std::unique_ptr<realtime::Connector> connector_;
     std::vector<std::unique_ptr<session::GameSession>> remote_;
     std::vector<session::GameSession*> sessions_;
-    std::optional<NavGrid> grid_;
+    std::optional<bots::NavGrid> grid_;
     std::vector<engine::Vec2> landmarks_;
-    RoomCodeBoard board_;
-    std::vector<std::unique_ptr<Bot>> bots_;
-    std::vector<std::unique_ptr<MatchLogWatcher>> watchers_;
+    bots::RoomCodeBoard board_;
+    std::vector<std::unique_ptr<bots::Bot>> bots_;
+    std::vector<std::unique_ptr<matchlog::MatchLogWatcher>> watchers_;
     std::vector<std::unique_ptr<LossListener>> lossListeners_;
     std::vector<SimIncident> incidents_;
     std::vector<bool> left_;
@@ -101,4 +101,4 @@ class SimMatch {
     double roundClockStart_ = 0;
 };
 
-}  // namespace jelly::bots
+}  // namespace jelly::sim

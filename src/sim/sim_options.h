@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace jelly::bots {
+namespace jelly::sim {
 
 // What `jelly sim` is asked to play.
 struct SimOptions {
@@ -46,4 +46,4 @@ struct SimOptions {
     bool reconnect = false;
 };
 
-}  // namespace jelly::bots
+}  // namespace jelly::sim

@@ -8,7 +8,7 @@
 #include "bots/bot_tunables.h"
 #include "sim/sim_match.h"
 
-namespace jelly::bots {
+namespace jelly::sim {
 
 namespace {
 
@@ -71,8 +71,9 @@ int runSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
         }
         if (paced)
             std::this_thread::sleep_until(
-                wallStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                std::chrono::duration<double>(match->time() / BotTunables::serverGameSpeed)));
+                wallStart +
+                std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                    std::chrono::duration<double>(match->time() / bots::BotTunables::serverGameSpeed)));
     }
     // The host takes its own ending at once and the others a frame or so later; their last lines come in too.
     for (int k = 0; k < kEndingFrames; ++k) match->step();
@@ -89,4 +90,4 @@ int runSim(const SimOptions& options, std::ostream& out, std::ostream& err) {
     return 0;
 }
 
-}  // namespace jelly::bots
+}  // namespace jelly::sim

@@ -6,7 +6,7 @@
 
 #include "protocol/room_keys.h"
 
-namespace jelly::bots {
+namespace jelly::sim {
 
 std::map<std::string, float> SimSettings::parse(const std::vector<std::string>& texts, std::string& error) {
     std::map<std::string, float> values;
@@ -51,4 +51,4 @@ std::map<std::string, float> SimSettings::parse(const std::vector<std::string>& 
     return values;
 }
 
-}  // namespace jelly::bots
+}  // namespace jelly::sim

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace jelly::bots {
+namespace jelly::sim {
 
 // Room settings from "KEY=VALUE" texts, checked against the thirteen room rules and their ranges.
 class SimSettings {
@@ -13,4 +13,4 @@ class SimSettings {
     static std::map<std::string, float> parse(const std::vector<std::string>& texts, std::string& error);
 };
 
-}  // namespace jelly::bots
+}  // namespace jelly::sim

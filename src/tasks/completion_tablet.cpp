@@ -5,9 +5,9 @@
 #include "platform/engine/clip_player.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/sound_source.h"
-#include "tasks/task_progress_bar.h"
 #include "tasks/task.h"
 #include "tasks/task_names.h"
+#include "tasks/task_progress_bar.h"
 #include "tasks/task_tunables.h"
 
 namespace jelly::tasks {
@@ -55,8 +55,7 @@ engine::Routine CompletionTablet::onCompleteHide() {
         auto* active = group->findChild(std::string(TaskNames::active));
         auto* station = active ? active->getComponent<Task>() : nullptr;
         if (station) {
-            if (auto* bar = TaskProgressBar::of(scene()))
-                bar->completeStep(station->taskId, station->subId);
+            if (auto* bar = TaskProgressBar::of(scene())) bar->completeStep(station->taskId, station->subId);
             active->setActive(false);
             if (auto* inactive = group->findChild(std::string(TaskNames::inactive)))
                 inactive->setActive(true);

@@ -12,9 +12,9 @@
 #include "platform/session/network_view.h"
 #include "protocol/view_ids.h"
 #include "tasks/minigames/initialiser_countdown.h"
-#include "tasks/task_progress_bar.h"
 #include "tasks/task.h"
 #include "tasks/task_names.h"
+#include "tasks/task_progress_bar.h"
 #include "tasks/task_tunables.h"
 
 namespace jelly::tasks {

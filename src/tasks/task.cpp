@@ -15,8 +15,8 @@
 #include "platform/session/network_view.h"
 #include "tasks/minigames/initialiser_countdown.h"
 #include "tasks/minigames/initialiser_game.h"
-#include "tasks/task_progress_bar.h"
 #include "tasks/task_names.h"
+#include "tasks/task_progress_bar.h"
 #include "tasks/task_tunables.h"
 
 namespace jelly::tasks {
@@ -106,8 +106,8 @@ void Task::onTriggerExit(engine::Collider& other) {
 
 bool Task::anyScreenOpen() const {
     using core::ScreenTags;
-    for (auto tag : {ScreenTags::KeptScreen, ScreenTags::Task, ScreenTags::Kill, ScreenTags::VoteConfirmScreen,
-                     ScreenTags::Chat})
+    for (auto tag : {ScreenTags::KeptScreen, ScreenTags::Task, ScreenTags::Kill,
+                     ScreenTags::VoteConfirmScreen, ScreenTags::Chat})
         if (core::ScreenGuards::isOpen(scene(), tag)) return true;
     return false;
 }

@@ -7,8 +7,8 @@
 #include "platform/engine/rect_transform.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/text.h"
-#include "tasks/task_progress_bar.h"
 #include "tasks/task_names.h"
+#include "tasks/task_progress_bar.h"
 #include "tasks/task_tunables.h"
 
 namespace jelly::tasks {

@@ -19,7 +19,8 @@ struct TaskNames {
     static constexpr std::string_view closeControl = "TaskClose";
     static constexpr std::string_view tabletConfirm = "TabletConfirm";
     static constexpr std::string_view confirmationClose = "TabletClose";
-    static constexpr std::string_view cablePrefix = "Cable";  // "Cable1" .. "Cable4"
+    static constexpr std::string_view cablePrefix = "Cable";       // "Cable1" .. "Cable4"
+    static constexpr std::string_view microbePrefix = "Microbio";  // "Microbio1" .. "Microbio6"
     // The initialiser's and the code panels' controls and the texts they show.
     static constexpr std::string_view initialiserPower = "InitPower";
     static constexpr std::string_view initialiserDisplay = "InitDisplay";

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "avatar/character_movement.h"
-#include "core/room_rule_values.h"
 #include "core/event_router.h"
 #include "core/game_data.h"
 #include "core/match_events.h"
 #include "core/roles.h"
-#include "core/task_catalogue.h"
+#include "core/room_rule_values.h"
 #include "core/round_end.h"
+#include "core/task_catalogue.h"
 #include "platform/engine/client.h"
 #include "platform/engine/clip_player.h"
 #include "platform/engine/image.h"
@@ -86,8 +86,7 @@ void TaskProgressBar::awake() {
         }
         receiveStepTotal(*total, *player);
     });
-    v->onCall("_CompleteTaskProgress",
-              [this](const ValueArray&, std::int32_t sender) { countStep(sender); });
+    v->onCall("_CompleteTaskProgress", [this](const ValueArray&, std::int32_t sender) { countStep(sender); });
     router.onCall(client(), *v, "WinByProgressBar",
                   [this](const ValueArray&, std::int32_t) { winByProgressBar(); });
     router.onCall(client(), *v, "LoseByProgressBar",
@@ -153,7 +152,8 @@ void TaskProgressBar::onShow() {
     if (initialized) return;
     initialized = true;
     if (auto* gd = gameData())
-        if (auto* mini = gd->minimapScreen ? scene().findById(gd->minimapScreen) : nullptr) mini->setActive(true);
+        if (auto* mini = gd->minimapScreen ? scene().findById(gd->minimapScreen) : nullptr)
+            mini->setActive(true);
     tasks.clear();
     quickTasksLeft = quickTasks;
     normalTasksLeft = normalTasks;

@@ -85,7 +85,8 @@ class TaskProgressBar : public engine::Component {
     bool initialized = false;
 
     // Scene parts (set by the installer); 0 for a part the bar does without.
-    engine::ObjectId fillImage = 0, separators = 0, bgG = 0, fillG = 0, topG = 0, separatorsG = 0, minimapBg = 0;
+    engine::ObjectId fillImage = 0, separators = 0, bgG = 0, fillG = 0, topG = 0, separatorsG = 0,
+                     minimapBg = 0;
     std::string separatorPrefab{"ProgressSeparator"};
     std::string energyAddSound{"energy_add"};
 

@@ -3,12 +3,12 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "appearance/avatar_looks.h"
 #include "appearance/color_hsv.h"
-#include "appearance/sprite_group_tint.h"
 #include "appearance/color_presets.h"
 #include "appearance/colors.h"
 #include "appearance/portrait_tint.h"
-#include "appearance/avatar_looks.h"
+#include "appearance/sprite_group_tint.h"
 #include "platform/engine/client.h"
 #include "platform/engine/image.h"
 #include "platform/engine/scene.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "appearance/preview_looks.h"
 #include "appearance/preview_character.h"
+#include "appearance/preview_looks.h"
 #include "platform/engine/client.h"
 #include "platform/engine/image.h"
 #include "platform/engine/scene.h"

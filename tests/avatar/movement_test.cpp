@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "avatar/avatar_relative_order.h"
 #include "avatar/avatar_statics.h"
 #include "avatar/avatar_tunables.h"
 #include "avatar/camera_zoom_restore.h"
 #include "avatar/depth_rule.h"
 #include "avatar/follow_camera.h"
-#include "avatar/parallax_layer.h"
 #include "avatar/height_depth.h"
-#include "avatar/avatar_relative_order.h"
+#include "avatar/parallax_layer.h"
 #include "avatar_fixture.h"
 #include "core/game_data.h"
 #include "core/game_states.h"

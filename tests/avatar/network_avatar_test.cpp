@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "appearance/sprite_group_tint.h"
 #include "appearance/avatar_looks.h"
+#include "appearance/sprite_group_tint.h"
 #include "avatar/avatar_statics.h"
 #include "avatar/avatar_tunables.h"
 #include "avatar_fixture.h"

@@ -7,10 +7,10 @@
 #include "avatar/vision_overrides.h"
 #include "avatar/vision_range.h"
 #include "avatar_fixture.h"
-#include "core/match_values.h"
-#include "core/room_rule_values.h"
 #include "core/game_data.h"
 #include "core/game_states.h"
+#include "core/match_values.h"
+#include "core/room_rule_values.h"
 
 namespace jelly::avatar {
 namespace {

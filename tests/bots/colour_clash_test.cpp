@@ -28,12 +28,12 @@ class ColourClashTest : public ::testing::TestWithParam<ClashCase> {};
 // Ten players come in with colours drawn at random, so several clash; each settles its own in a few writes
 // instead of publishing again at every clash it hears of, also when the changes arrive late and out of step.
 TEST_P(ColourClashTest, EveryPlayerSettlesItsColourInAFewWrites) {
-    SimOptions options;
+    sim::SimOptions options;
     options.players = 10;
     options.seed = 7;
     options.chaos = GetParam().chaos;
     std::string error;
-    auto m = SimMatch::create(options, nullptr, error);
+    auto m = sim::SimMatch::create(options, nullptr, error);
     ASSERT_TRUE(m) << error;
     ColourWrites writes;
     auto& host = m->players().front()->network();

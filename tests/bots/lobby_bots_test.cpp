@@ -9,7 +9,7 @@
 namespace jelly::bots {
 namespace {
 
-bool allInTheRoom(SimMatch& m) {
+bool allInTheRoom(sim::SimMatch& m) {
     const auto players = m.players();
     const std::string code =
         players.front()->network().inRoom() ? players.front()->network().room()->name : "";
@@ -22,12 +22,12 @@ bool allInTheRoom(SimMatch& m) {
 }
 
 TEST(LobbyBotsTest, TheHostCreatesTheRoomAndEveryOtherBotTypesItsCode) {
-    SimOptions options;
+    sim::SimOptions options;
     options.players = 4;
     options.seed = 3;
     std::string error;
     std::ostringstream out;
-    auto m = SimMatch::create(options, &out, error);
+    auto m = sim::SimMatch::create(options, &out, error);
     ASSERT_TRUE(m) << error;
     for (int i = 0; i < 60 * 60 && !allInTheRoom(*m); ++i) m->step();
     ASSERT_TRUE(allInTheRoom(*m)) << "code on the board: \"" << m->board().code << "\"";
@@ -56,11 +56,11 @@ namespace jelly::bots {
 namespace {
 
 std::uint64_t logHash(std::uint64_t seed) {
-    SimOptions options;
+    sim::SimOptions options;
     options.players = 4;
     options.seed = seed;
     std::string error;
-    auto m = SimMatch::create(options, nullptr, error);
+    auto m = sim::SimMatch::create(options, nullptr, error);
     EXPECT_TRUE(m) << error;
     if (!m) return 0;
     while (m->time() < 12) m->step();

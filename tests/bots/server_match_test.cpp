@@ -23,16 +23,16 @@ TEST(ServerMatchTest, BotsJoinByCodeStartARoundAndCompleteStepsOverLoopback) {
     std::string error;
     ASSERT_TRUE(server.start(error)) << error;
 
-    SimOptions options;
+    sim::SimOptions options;
     options.players = 4;
     options.seed = 5;
     options.connect = "127.0.0.1:" + std::to_string(server.port());
     std::ostringstream out;
-    auto m = SimMatch::create(options, &out, error);
+    auto m = sim::SimMatch::create(options, &out, error);
     ASSERT_TRUE(m) << error;
 
     std::map<std::string, int> kinds;
-    m->log().observe([&](const MatchLog::Line& l) { ++kinds[l.value("ev", std::string())]; });
+    m->log().observe([&](const matchlog::MatchLog::Line& l) { ++kinds[l.value("ev", std::string())]; });
     const auto start = std::chrono::steady_clock::now();
     const auto wall = [&] {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -26,18 +26,18 @@ TEST(ServerRestartTest, AfterAKilledAndRestartedServerTheBotsMeetInANewRoomAndSt
     ASSERT_TRUE(server->start(error)) << error;
     serverOptions.port = server->port();
 
-    SimOptions options;
+    sim::SimOptions options;
     options.players = 4;
     options.seed = 5;
     options.reconnect = true;
     options.connect = "127.0.0.1:" + std::to_string(server->port());
     std::ostringstream out;
-    auto m = SimMatch::create(options, &out, error);
+    auto m = sim::SimMatch::create(options, &out, error);
     ASSERT_TRUE(m) << error;
 
     std::map<std::string, int> kinds;
     // Only what clients in a room log counts.
-    m->log().observe([&](const MatchLog::Line& l) {
+    m->log().observe([&](const matchlog::MatchLog::Line& l) {
         if (l.value("client", 0) > 0) ++kinds[l.value("ev", std::string())];
     });
     const auto start = std::chrono::steady_clock::now();

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "appearance/color_hsv.h"
-#include "chat/match_chat.h"
-#include "chat/chat_tunables.h"
 #include "chat/chat_line.h"
+#include "chat/chat_tunables.h"
+#include "chat/match_chat.h"
 #include "content/match_fixture.h"
 #include "kills/kill_controller.h"
 #include "platform/engine/image.h"

@@ -124,7 +124,8 @@ TEST_F(ChatFixture, ALineWhileThePanelIsClosedShowsTheUnreadMarkerUntilItOpens) 
     open(0);
     write(0, "hi");
     EXPECT_TRUE(marker.activeSelf());
-    EXPECT_FALSE(part(0, statics(s(0)).gameData->newMessageMarker).activeSelf()) << "the writer's panel is open";
+    EXPECT_FALSE(part(0, statics(s(0)).gameData->newMessageMarker).activeSelf())
+        << "the writer's panel is open";
     open(1);
     EXPECT_FALSE(marker.activeSelf());
     // Closing every screen (a kill, an alert, the round's start) closes the panel too.

@@ -7,9 +7,9 @@
 #include "core/roles.h"
 #include "match_fixture.h"
 #include "platform/engine/text.h"
-#include "tasks/task_progress_bar.h"
 #include "tasks/task_list.h"
 #include "tasks/task_names.h"
+#include "tasks/task_progress_bar.h"
 
 namespace jelly::content::test {
 namespace {

@@ -1,7 +1,8 @@
-#include "core/game_states.h"
-#include "core/roles.h"
-#include "core/result_slot.h"
 #include "core/round_end.h"
+
+#include "core/game_states.h"
+#include "core/result_slot.h"
+#include "core/roles.h"
 #include "kills/kill_controller.h"
 #include "kills/kill_state.h"
 #include "match_fixture.h"

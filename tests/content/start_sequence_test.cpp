@@ -1,7 +1,7 @@
 #include "core/game_states.h"
 #include "core/hack_points.h"
-#include "core/role_assigner.h"
 #include "core/players_in_room.h"
+#include "core/role_assigner.h"
 #include "core/roles.h"
 #include "match_fixture.h"
 #include "platform/engine/clip_player.h"

@@ -89,8 +89,8 @@ TEST_F(EventRouterTest, EachRuleRefusesOnceBeforeAnyHandlerAndCountsItsOwnRefusa
     auto& router = EventRouter::of(rx().client());
     int calls = 0;
     std::vector<Subscription> held;
-    for (auto code : {EventCode::kStartMatch, EventCode::kSetRole, EventCode::kShoot, EventCode::kKill, EventCode::kCloseDoor,
-                      EventCode::kReportBody})
+    for (auto code : {EventCode::kStartMatch, EventCode::kSetRole, EventCode::kShoot, EventCode::kKill,
+                      EventCode::kCloseDoor, EventCode::kReportBody})
         held.push_back(router.on(code, [&](const ValueArray&, std::int32_t) { ++calls; }));
     enum class Sender { Host, Other };
     struct Case {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "core/game_states.h"
 #include "core/match_values.h"
 #include "core/room_rule_values.h"
-#include "core/game_states.h"
 #include "core/spawn_points.h"
 #include "core/task_templates_by_id.h"
 #include "core_fixture.h"

@@ -54,8 +54,8 @@ TEST_F(OpenScreensTest, AKeptLookUpFollowsEveryChangeOfTheScreenObjects) {
         c.change(s, chat);
         client_->frame();
         EXPECT_EQ(screens.any(s), c.open);
-        EXPECT_EQ(screens.any(s),
-                  ScreenGuards::isOpen(s, ScreenTags::Chat) || ScreenGuards::isOpen(s, ScreenTags::StartSequence));
+        EXPECT_EQ(screens.any(s), ScreenGuards::isOpen(s, ScreenTags::Chat) ||
+                                      ScreenGuards::isOpen(s, ScreenTags::StartSequence));
     }
 }
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/room_rule_values.h"
 #include "core/hack_points.h"
+#include "core/room_rule_values.h"
 #include "core/start_sequence.h"
 
 namespace jelly::core {

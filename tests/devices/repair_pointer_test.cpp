@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "devices/repair_pointer.h"
+
+#include <gtest/gtest.h>
 
 namespace jelly::devices {
 namespace {

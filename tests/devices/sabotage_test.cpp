@@ -1,9 +1,9 @@
 #include <string>
 #include <vector>
 
-#include "core/match_values.h"
 #include "core/game_states.h"
 #include "core/hack_points.h"
+#include "core/match_values.h"
 #include "core/roles.h"
 #include "devices/hacking.h"
 #include "devices/hacking_names.h"
@@ -60,7 +60,9 @@ class SabotageTest : public MatchFixture {
         std::string seen = "?";
         for (size_t i = 0; i < net_.sessions().size(); ++i) {
             const auto& s = core::GameData::statics(client(i));
-            const std::string here = s.electricityFailing ? "electricity" : s.teleportFailing ? "teleport" : "";
+            const std::string here = s.electricityFailing ? "electricity"
+                                     : s.teleportFailing  ? "teleport"
+                                                          : "";
             const bool shown = pointer(client(i)) && pointer(client(i))->shown();
             if (shown != !here.empty() || sirenOn(client(i)) != (here == "teleport")) return "inconsistent";
             if (seen != "?" && seen != here) return "mixed";

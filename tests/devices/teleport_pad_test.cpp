@@ -53,7 +53,9 @@ class TeleportTest : public DeviceMatch {
             if (seen(v, owner) != shown) return false;
         return true;
     }
-    int travels() { return taps_[1]->count(EventCode::kDeserterTravel) + taps_[2]->count(EventCode::kDeserterTravel); }
+    int travels() {
+        return taps_[1]->count(EventCode::kDeserterTravel) + taps_[2]->count(EventCode::kDeserterTravel);
+    }
 };
 
 TEST_F(TeleportTest, TheChooserWrapsRoundTheGroupAndCarriesTheInvisibleAvatar) {

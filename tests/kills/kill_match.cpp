@@ -4,11 +4,11 @@
 #include <unistd.h>
 
 #include "core/avatar_parts.h"
-#include "core/room_rule_values.h"
 #include "core/event_router.h"
 #include "core/game_states.h"
 #include "core/layers.h"
 #include "core/match_events.h"
+#include "core/room_rule_values.h"
 #include "kills/bullet_stopper.h"
 #include "kills/kill_events.h"
 #include "kills/kill_parts.h"

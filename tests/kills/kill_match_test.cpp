@@ -5,16 +5,16 @@
 #include <cmath>
 #include <functional>
 
-#include "appearance/sprite_group_tint.h"
 #include "appearance/color_presets.h"
-#include "core/room_rule_values.h"
+#include "appearance/sprite_group_tint.h"
 #include "core/event_router.h"
 #include "core/game_data.h"
 #include "core/game_states.h"
 #include "core/match_events.h"
+#include "core/room_rule_values.h"
 #include "kills/body_found.h"
-#include "kills/projectile.h"
 #include "kills/kill_state.h"
+#include "kills/projectile.h"
 #include "platform/engine/animator.h"
 #include "platform/engine/button.h"
 #include "platform/engine/collider.h"
@@ -381,8 +381,8 @@ TEST_F(KillMatchTest, KillBroadcastsFromTheWrongSenderOrMalformedAreDropped) {
              return realtime::ValueArray{Value(static_cast<float>(k.viewId(1))), Value(k.viewId(0))};
          },
          true},
-        {"short shot", 0, EventCode::kShoot, [](KillMatch& k) { return realtime::ValueArray{Value(k.viewId(0))}; },
-         true},
+        {"short shot", 0, EventCode::kShoot,
+         [](KillMatch& k) { return realtime::ValueArray{Value(k.viewId(0))}; }, true},
         {"shot of an unknown type", 0, EventCode::kShoot,
          [](KillMatch& k) {
              return realtime::ValueArray{Value(k.viewId(0)), Value(7)};

@@ -1,18 +1,19 @@
+#include "lobby/room_settings_editor.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "core/room_rule_values.h"
 #include "core/game_data.h"
 #include "core/game_states.h"
+#include "core/room_rule_values.h"
 #include "harness/local_network.h"
-#include "lobby/room_settings_editor.h"
-#include "lobby/room_rules_sync.h"
+#include "lobby/public_room_switch.h"
 #include "lobby/room_info_button.h"
 #include "lobby/room_info_names.h"
 #include "lobby/room_info_window.h"
-#include "lobby/public_room_switch.h"
+#include "lobby/room_rules_sync.h"
 #include "platform/engine/button.h"
 #include "platform/engine/client.h"
 #include "platform/engine/local_settings.h"
@@ -90,7 +91,8 @@ TEST(RoomSettingsEditorShown, NumbersLoseTrailingZerosAndTakeTheirSuffix) {
         {{"votetime", 90}, "90s"},   {{"startnewdiscuss", 10}, "10s"}, {{"complex", 3}, "3"},
         {{"normal", 0.75f}, "0.75"},
     };
-    for (const auto& [in, out] : cases) EXPECT_EQ(RoomSettingsEditor::shown(in.first, in.second), out) << in.first;
+    for (const auto& [in, out] : cases)
+        EXPECT_EQ(RoomSettingsEditor::shown(in.first, in.second), out) << in.first;
 }
 
 // Records every room change a member hears, in order.

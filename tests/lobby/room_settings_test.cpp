@@ -5,8 +5,8 @@
 #include <string>
 
 #include "core/room_rule_values.h"
-#include "lobby/room_rules_sync.h"
 #include "lobby/room_creation.h"
+#include "lobby/room_rules_sync.h"
 #include "platform/engine/local_settings.h"
 #include "platform/engine/log.h"
 #include "support/temp_folder.h"

@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-namespace jelly::bots {
+namespace jelly::matchlog {
 namespace {
 
 TEST(MatchLogTest, EachLineIsOneObjectWithTimeClientKindAndFields) {
@@ -35,4 +35,4 @@ TEST(MatchLogTest, TheHashFollowsEveryLineAndItsOrder) {
 }
 
 }  // namespace
-}  // namespace jelly::bots
+}  // namespace jelly::matchlog

@@ -11,7 +11,7 @@
 #include "core/match_events.h"
 #include "harness/local_network.h"
 
-namespace jelly::bots {
+namespace jelly::matchlog {
 namespace {
 
 // One client in a room of its own, its match events written straight to the sink as the game would.
@@ -144,4 +144,4 @@ TEST_F(MatchLogWatcherTest, AWatcherGoneWritesNothingMore) {
 }
 
 }  // namespace
-}  // namespace jelly::bots
+}  // namespace jelly::matchlog

@@ -59,8 +59,9 @@ class MeetingBotTest : public MeetingFixture {
     }
     // The detective's scanner gives its verdict on the shooter's player to the room, as a scan's end does.
     void scannerDeclaresShooter(bool deserter) {
-        s(0).network().raiseEvent(deserter ? protocol::EventCode::kScannedDeserter : protocol::EventCode::kScannedInnocent,
-                                  {realtime::Value(actor(kShooter))});
+        s(0).network().raiseEvent(
+            deserter ? protocol::EventCode::kScannedDeserter : protocol::EventCode::kScannedInnocent,
+            {realtime::Value(actor(kShooter))});
         runWithBot(1.0);
     }
     std::vector<std::int32_t> votesOfBot() {

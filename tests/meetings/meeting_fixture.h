@@ -10,8 +10,8 @@
 #include "kills/kill_controller.h"
 #include "match_fixture.h"
 #include "meetings/meeting.h"
-#include "meetings/meeting_names.h"
 #include "meetings/meeting_caller.h"
+#include "meetings/meeting_names.h"
 #include "meetings/voting_screen.h"
 #include "support/run_until.h"
 

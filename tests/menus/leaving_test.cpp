@@ -5,8 +5,8 @@
 #include "appearance/save_load.h"
 #include "core/game_data.h"
 #include "core/match_events.h"
-#include "menus/exit_button.h"
 #include "menu_fixture.h"
+#include "menus/exit_button.h"
 #include "support/run_until.h"
 
 namespace jelly::menus::test {

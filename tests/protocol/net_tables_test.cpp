@@ -45,7 +45,9 @@ TEST(EventCodes, PayloadKindsAreChecked) {
          {Value(std::int32_t{11}), Value(std::int32_t{1}), Value(std::int32_t{1}), Value(std::int32_t{2})},
          false},
         {EventCode::kRoundLost, {Value(false)}, true},
-        {EventCode::kCallMeeting, {Value(std::int32_t{-1}), Value(std::int32_t{2}), Value(std::int32_t{-1})}, true},
+        {EventCode::kCallMeeting,
+         {Value(std::int32_t{-1}), Value(std::int32_t{2}), Value(std::int32_t{-1})},
+         true},
         {4, {}, false},
     };
     for (const auto& c : cases) EXPECT_EQ(payloadMatches(c.code, c.payload), c.ok) << int(c.code);

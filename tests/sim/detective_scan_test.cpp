@@ -8,7 +8,7 @@
 #include "core/roles.h"
 #include "sim/sim_match.h"
 
-namespace jelly::bots {
+namespace jelly::sim {
 namespace {
 
 using Line = nlohmann::json;
@@ -72,4 +72,4 @@ TEST(DetectiveScanTest, TheDetectiveBotScansAPlayerNearItAndEveryClientSeesTheTr
 }
 
 }  // namespace
-}  // namespace jelly::bots
+}  // namespace jelly::sim

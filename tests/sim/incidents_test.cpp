@@ -10,7 +10,7 @@
 #include "sim/sim_match.h"
 #include "sim/sim_runner.h"
 
-namespace jelly::bots {
+namespace jelly::sim {
 namespace {
 
 int roundLines(const std::string& out) {
@@ -115,7 +115,8 @@ TEST(IncidentsTest, ALeaveInAMatchGoesThroughTheConfirmationAndIsCountedInTheLea
     ASSERT_EQ(leaver.client().scene().name(), "Game") << "the leave is asked for in the match";
     while (leaver.network().inRoom() && m->time() < 40) m->step();
     ASSERT_FALSE(leaver.network().inRoom());
-    EXPECT_LT(m->time(), 20 + BotTunables::leaveGiveUpSeconds) << "left through the menus, not the fallback";
+    EXPECT_LT(m->time(), 20 + bots::BotTunables::leaveGiveUpSeconds)
+        << "left through the menus, not the fallback";
     while (m->rounds().size() < 2 && m->time() < 6 * 60) m->step();
     EXPECT_EQ(m->rounds().size(), 2u);
     EXPECT_TRUE(m->losses().empty()) << "leaving is no lost connection";
@@ -163,4 +164,4 @@ TEST(IncidentsTest, BotsThatCustomiseKeepDistinctColoursAndPlayOn) {
 }
 
 }  // namespace
-}  // namespace jelly::bots
+}  // namespace jelly::sim

@@ -7,7 +7,7 @@
 
 #include "sim/sim_match.h"
 
-namespace jelly::bots {
+namespace jelly::sim {
 namespace {
 
 using Line = nlohmann::json;
@@ -64,4 +64,4 @@ TEST(LobbySimTest, TheHostSetsRulesWithTheEditorAndTheOthersPickTheRoomFromTheLi
 }
 
 }  // namespace
-}  // namespace jelly::bots
+}  // namespace jelly::sim

@@ -9,7 +9,7 @@
 #include "core/roles.h"
 #include "sim/sim_match.h"
 
-namespace jelly::bots {
+namespace jelly::sim {
 namespace {
 
 using Line = nlohmann::json;
@@ -101,4 +101,4 @@ TEST(MeetingMatchTest, BotsEjectPlayersAndEveryClientAgreesOnTheVotesTheVerdicts
 }
 
 }  // namespace
-}  // namespace jelly::bots
+}  // namespace jelly::sim

@@ -4,7 +4,7 @@
 
 #include "sim/sim_runner.h"
 
-namespace jelly::bots {
+namespace jelly::sim {
 namespace {
 
 struct BadOptions {
@@ -81,4 +81,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& test) { return test.param.name; });
 
 }  // namespace
-}  // namespace jelly::bots
+}  // namespace jelly::sim

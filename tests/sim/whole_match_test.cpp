@@ -10,7 +10,7 @@
 #include "sim/sim_match.h"
 #include "sim/sim_runner.h"
 
-namespace jelly::bots {
+namespace jelly::sim {
 namespace {
 
 using Line = nlohmann::json;
@@ -130,4 +130,4 @@ TEST(WholeMatchTest, ARoundThatDoesNotComeInTimeFailsWithExitCodeOne) {
 }
 
 }  // namespace
-}  // namespace jelly::bots
+}  // namespace jelly::sim

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/room_rule_values.h"
 #include "core/event_router.h"
 #include "core/game_data.h"
+#include "core/room_rule_values.h"
 #include "core/task_catalogue.h"
 #include "harness/local_network.h"
 #include "platform/engine/clip_player.h"

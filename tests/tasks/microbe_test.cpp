@@ -1,3 +1,5 @@
+#include "tasks/minigames/microbe.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -6,9 +8,9 @@
 #include "platform/engine/image.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/screen_controls.h"
-#include "tasks/minigames/microbe_template.h"
-#include "tasks/minigames/microbe.h"
 #include "tasks/minigames/microbe_game.h"
+#include "tasks/minigames/microbe_template.h"
+#include "tasks/task_names.h"
 
 namespace jelly::tasks::test {
 namespace {
@@ -21,7 +23,7 @@ class MicrobeTest : public MiniGameStation {
         MiniGameStation::SetUp();
         openStation(7);
     }
-    static std::string microbe(int k) { return "Microbio" + std::to_string(k); }
+    static std::string microbe(int k) { return std::string(TaskNames::microbePrefix) + std::to_string(k); }
     MicrobeGame& master() { return *scene().find("task")->getComponent<MicrobeGame>(); }
 };
 

@@ -13,9 +13,9 @@
 #include "support/run_until.h"
 #include "support/temp_folder.h"
 #include "task_scene.h"
-#include "tasks/minigames/teleport_panel_repair.h"
-#include "tasks/minigames/fuse_box_repair.h"
 #include "tasks/minigames/broken_fuse.h"
+#include "tasks/minigames/fuse_box_repair.h"
+#include "tasks/minigames/teleport_panel_repair.h"
 
 namespace jelly::tasks::test {
 namespace {

@@ -25,9 +25,7 @@ class StabiliserTest : public MiniGameStation {
         return std::string(Master::buttonPrefix) + std::to_string(bar + 1);
     }
     Master& master() { return *scene().find("task")->getComponent<Master>(); }
-    StabiliserButton& hold(size_t bar) {
-        return *control(button(bar)).getComponent<StabiliserButton>();
-    }
+    StabiliserButton& hold(size_t bar) { return *control(button(bar)).getComponent<StabiliserButton>(); }
     float alpha(size_t bar) { return control(button(bar)).getComponent<engine::Image>()->color.a; }
     // Holds a button until its bar shows at least `value` (as a person watching the bar), then lets go.
     void fillTo(size_t bar, float value) {

@@ -14,8 +14,8 @@
 #include "support/quiet_client.h"
 #include "support/temp_folder.h"
 #include "task_scene.h"
-#include "tasks/task_progress_bar.h"
 #include "tasks/task_mini_game.h"
+#include "tasks/task_progress_bar.h"
 
 namespace jelly::tasks::test {
 

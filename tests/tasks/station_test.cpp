@@ -15,8 +15,8 @@
 #include "support/quiet_client.h"
 #include "support/temp_folder.h"
 #include "task_scene.h"
-#include "tasks/minigames/cable_piece.h"
 #include "tasks/minigames/cable_game.h"
+#include "tasks/minigames/cable_piece.h"
 #include "tasks/task_progress_bar.h"
 
 namespace jelly::tasks::test {

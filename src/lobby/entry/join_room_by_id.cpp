@@ -30,8 +30,8 @@ std::string JoinRoomByID::toCapitals(const std::string& text) {
 void JoinRoomByID::start() {
     updateJoinButton(codeInput ? codeInput->text() : std::string());
     if (realtime::RealtimeClient* n = networkOf(client()))
-        n->requestRoomList(customLobby,
-                           std::string(protocol::RoomKeys::DeserterCountMirror) + EntryTexts::everyRoomFilterTail);
+        n->requestRoomList(customLobby, std::string(protocol::RoomKeys::DeserterCountMirror) +
+                                            EntryTexts::everyRoomFilterTail);
 }
 
 void JoinRoomByID::updateJoinButton(const std::string& text) {

@@ -2,10 +2,10 @@
 
 #include "lobby/entry/entry_texts.h"
 #include "lobby/entry/entry_tunables.h"
+#include "lobby/entry/error_reporter.h"
 #include "lobby/entry/game_settings.h"
 #include "lobby/entry/loading.h"
 #include "lobby/entry/lobby_network.h"
-#include "lobby/entry/error_reporter.h"
 #include "platform/engine/client.h"
 #include "platform/engine/scene.h"
 #include "platform/realtime/realtime_client.h"
@@ -151,8 +151,8 @@ void LobbyConnection::onDisconnected(realtime::DisconnectCause cause) {
     }
     const std::string name(realtime::disconnectCauseName(cause));
     ErrorReporter::showError(scene(),
-                         client().localization().pick(std::string(EntryTexts::disconnectedEn) + name,
-                                                      std::string(EntryTexts::disconnectedEs) + name));
+                             client().localization().pick(std::string(EntryTexts::disconnectedEn) + name,
+                                                          std::string(EntryTexts::disconnectedEs) + name));
     retryConnection(false);
 }
 

@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "lobby/entry/lobby_connection.h"
 #include "lobby/entry/create_or_join_room_canvas.h"
 #include "lobby/entry/current_room_canvas.h"
 #include "lobby/entry/entry_tunables.h"
+#include "lobby/entry/error_reporter.h"
+#include "lobby/entry/lobby_connection.h"
 #include "lobby/entry/lobby_names.h"
 #include "lobby/entry/lobby_templates.h"
 #include "lobby/entry/logo_show.h"
 #include "lobby/entry/rooms_canvases.h"
-#include "lobby/entry/error_reporter.h"
 #include "lobby/room_info_window.h"
 #include "platform/engine/client.h"
 #include "platform/engine/clip_player.h"

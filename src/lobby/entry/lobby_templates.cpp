@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "lobby/entry/black_screen_closer.h"
 #include "lobby/entry/create_or_join_room_canvas.h"
 #include "lobby/entry/create_room_menu.h"
 #include "lobby/entry/current_room_canvas.h"
-#include "lobby/entry/black_screen_closer.h"
 #include "lobby/entry/entry_tunables.h"
 #include "lobby/entry/error_window.h"
 #include "lobby/entry/filter.h"
@@ -131,7 +131,8 @@ CreateOrJoinScreen LobbyTemplates::createOrJoin(Scene& scene, GameObject* parent
          &Filter::setTwoDesertersFilter},
         {LobbyNames::filterDetective, "Detective", "Detective", &filter.enableDetectiveToggle,
          &Filter::setDetectiveFilter},
-        {LobbyNames::filterPenalty, "Penalty", "Penalización", &filter.penaltyToggle, &Filter::setPenaltyFilter},
+        {LobbyNames::filterPenalty, "Penalty", "Penalización", &filter.penaltyToggle,
+         &Filter::setPenaltyFilter},
     };
     for (size_t i = 0; i < std::size(controls); ++i) {
         const auto& c = controls[i];
@@ -292,7 +293,7 @@ LoadingScreen LobbyTemplates::loading(Scene& scene, GameObject* parent) {
     auto& loading = root.addComponent<Loading>();
     loading.closeClips = &clips;
     loading.loadingLabel = &ui.text(&root, LobbyNames::loadingText, at({0, 0}, {600, 80}),
-                                   pick(scene, "Loading...", "Cargando..."), Size::banner, Theme::mutedInk);
+                                    pick(scene, "Loading...", "Cargando..."), Size::banner, Theme::mutedInk);
     return {root.id(), loading.loadingLabel->gameObject().id()};
 }
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/match_events.h"
+#include "lobby/entry/error_reporter.h"
 #include "lobby/entry/lobby_network.h"
 #include "lobby/entry/room_listing.h"
-#include "lobby/entry/error_reporter.h"
 #include "lobby/lobby_tunables.h"
 #include "platform/engine/client.h"
 #include "platform/engine/rect_transform.h"

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "lobby/entry/lobby_connection.h"
 #include "lobby/entry/black_screen_closer.h"
+#include "lobby/entry/error_reporter.h"
+#include "lobby/entry/lobby_connection.h"
 #include "lobby/entry/lobby_names.h"
 #include "lobby/entry/lobby_network.h"
-#include "lobby/entry/error_reporter.h"
 #include "platform/engine/client.h"
 #include "platform/engine/scene.h"
 #include "platform/realtime/realtime_client.h"

@@ -1,9 +1,9 @@
 #include "lobby/entry/room_view.h"
 
+#include "lobby/entry/error_reporter.h"
 #include "lobby/entry/lobby_network.h"
 #include "lobby/entry/room_list_filter_keys.h"
 #include "lobby/entry/room_listings_menu.h"
-#include "lobby/entry/error_reporter.h"
 #include "platform/engine/client.h"
 #include "platform/engine/local_settings.h"
 #include "platform/realtime/realtime_client.h"
@@ -12,9 +12,9 @@ namespace jelly::lobby {
 
 std::string RoomView::filterText(int d, int pen, int det) {
     using K = protocol::RoomKeys;
-    return std::string(DeserterCountMirror) + " = " + std::to_string(d) + " AND " + std::string(K::PublicMirror) +
-           " = " + "1" + " AND " + std::string(K::PenaltyMirror) + " = " + std::to_string(pen) + " AND " +
-           std::string(K::DetectiveMirror) + " = " + std::to_string(det);
+    return std::string(DeserterCountMirror) + " = " + std::to_string(d) + " AND " +
+           std::string(K::PublicMirror) + " = " + "1" + " AND " + std::string(K::PenaltyMirror) + " = " +
+           std::to_string(pen) + " AND " + std::string(K::DetectiveMirror) + " = " + std::to_string(det);
 }
 
 std::vector<std::string> RoomView::filters(const engine::LocalSettings& settings, std::string& error) {

@@ -10,9 +10,9 @@
 #include "platform/engine/screen_builder.h"
 #include "platform/engine/sound_source.h"
 #include "platform/engine/text.h"
-#include "tasks/minigames/teleport_panel_repair.h"
 #include "tasks/minigames/dirt_spot.h"
 #include "tasks/minigames/repair_names.h"
+#include "tasks/minigames/teleport_panel_repair.h"
 #include "tasks/task_names.h"
 #include "tasks/task_screens.h"
 
@@ -63,8 +63,9 @@ CleanScreen CleanTemplate::build(engine::Scene& s, engine::GameObject* parent) {
         spot.addComponent<DirtSpot>(master).clean = std::string(RepairNames::clean);
         ids.spots[static_cast<size_t>(i - 1)] = spot.id();
     }
-    auto& fingerHint = ui.boldText(&win, RepairNames::fingerHint, engine::at(kSpots[0] + engine::Vec2{0, -70}, {80, 60}),
-                             "\u261D", Size::heading, Theme::highlight);
+    auto& fingerHint =
+        ui.boldText(&win, RepairNames::fingerHint, engine::at(kSpots[0] + engine::Vec2{0, -70}, {80, 60}),
+                    "\u261D", Size::heading, Theme::highlight);
     ids.fingerHint = master.fingerHint = fingerHint.gameObject().id();
     auto& close = TaskScreens::closeControl(ui, win, TaskNames::closeControl);
     close.addListener([&master] { master.close(); });

@@ -7,8 +7,8 @@
 #include "platform/engine/rect_transform.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/sound_source.h"
-#include "tasks/minigames/teleport_panel_repair.h"
 #include "tasks/minigames/repair_names.h"
+#include "tasks/minigames/teleport_panel_repair.h"
 
 namespace jelly::tasks {
 

@@ -43,8 +43,7 @@ void Microbe::splashAway() {
         splash.getComponent<engine::Image>()->raycastTarget = false;
     }
     if (auto* image = gameObject().getComponent<engine::Image>()) image->color.a = 0;
-    if (auto* root = microbeGame->gameObject().getComponent<engine::SoundSource>())
-        root->playOneShot(smash);
+    if (auto* root = microbeGame->gameObject().getComponent<engine::SoundSource>()) root->playOneShot(smash);
     microbeGame->smashMicrobe();
     scene().destroy(gameObject(), removeDelay);
 }

@@ -14,8 +14,6 @@ class MicrobeGame;
 // One microbe: a picture drawn from the master's variations, turning slowly; a tap splashes it away.
 class Microbe : public engine::Component {
   public:
-    // The microbes' controls are "Microbio1", "Microbio2", ...
-    static constexpr std::string_view namePrefix = "Microbio";
     // The turn per frame is drawn from [-maxRotation, maxRotation] degrees.
     static constexpr float maxRotation = 0.25f;
     // A tapped microbe is removed this long after the tap (seconds).

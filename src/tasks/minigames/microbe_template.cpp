@@ -38,7 +38,7 @@ MicrobeScreen MicrobeTemplate::build(engine::Scene& s, engine::GameObject* paren
     ids.splashes = splashes.id();
     for (int i = 0; i < MicrobeScreen::microbeCount; ++i) {
         auto& button =
-            ui.imageButton(&dish, std::string(Microbe::namePrefix) + std::to_string(i + 1),
+            ui.imageButton(&dish, std::string(TaskNames::microbePrefix) + std::to_string(i + 1),
                            engine::at(kSpots[i], kMicrobeSize), "microbe:1", engine::Color{1, 1, 1, 1});
         auto& microbe = button.gameObject().addComponent<Microbe>(master);
         microbe.splashEffects = {"splash:1", "splash:2", "splash:3", "splash:4"};

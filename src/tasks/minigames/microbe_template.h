@@ -17,7 +17,7 @@ struct MicrobeScreen {
     std::array<engine::ObjectId, microbeCount> microbes{};
 };
 
-// The microbe mini-game screen: a dish of microbes "Microbio1" to "Microbio6" and the close control
+// The microbe mini-game screen: a dish of six microbes (named from TaskNames::microbePrefix) and the close control
 // "TaskClose".
 class MicrobeTemplate {
   public:

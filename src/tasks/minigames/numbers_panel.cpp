@@ -26,8 +26,8 @@ void NumbersPanel::start() {
         // Three different targets: a number already taken is drawn again.
         do {
             drawn = client().random().range(1, TaskTunables::numberTargetMax + 1);
-        } while (std::find(targetNumbers.begin(), targetNumbers.begin() + static_cast<std::ptrdiff_t>(i), drawn) !=
-                 targetNumbers.begin() + static_cast<std::ptrdiff_t>(i));
+        } while (std::find(targetNumbers.begin(), targetNumbers.begin() + static_cast<std::ptrdiff_t>(i),
+                           drawn) != targetNumbers.begin() + static_cast<std::ptrdiff_t>(i));
         targetNumbers[i] = drawn;
         if (auto* t = textOf(scene(), targetTexts[i])) t->text = std::to_string(drawn);
     }

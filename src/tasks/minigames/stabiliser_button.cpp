@@ -36,8 +36,7 @@ void StabiliserButton::update() {
 void StabiliserButton::dropped() {
     if (auto* sound = gameObject().getComponent<engine::SoundSource>()) sound->stop();
     isHolding = false;
-    if (auto* image = gameObject().getComponent<engine::Image>())
-        image->color.a = StabiliserGame::usedAlpha;
+    if (auto* image = gameObject().getComponent<engine::Image>()) image->color.a = StabiliserGame::usedAlpha;
     setEnabled(false);
     stabiliserGame->checkBars();
 }

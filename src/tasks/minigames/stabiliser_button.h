@@ -16,8 +16,7 @@ class StabiliserButton : public engine::Component {
     // Fill gained per second of holding.
     static constexpr float fillRate = 0.9f;
 
-    StabiliserButton(StabiliserGame& master, size_t bar)
-        : stabiliserGame(&master), bar_(bar) {}
+    StabiliserButton(StabiliserGame& master, size_t bar) : stabiliserGame(&master), bar_(bar) {}
 
     void update() override;
     // Bound to the button: a press starts holding, only while the button is unused.

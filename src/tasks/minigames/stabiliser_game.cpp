@@ -33,8 +33,7 @@ float StabiliserGame::targetValue(size_t bar) const {
 }
 
 void StabiliserGame::setBarValue(size_t bar, float value) {
-    if (auto* image = bar < barCount ? imageOf(scene(), fillBars[bar]) : nullptr)
-        image->fillAmount = value;
+    if (auto* image = bar < barCount ? imageOf(scene(), fillBars[bar]) : nullptr) image->fillAmount = value;
 }
 
 // The target bar fills up to the target, and its mark stands at the target's end.

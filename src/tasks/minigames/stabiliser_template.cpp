@@ -40,8 +40,8 @@ StabiliserScreen StabiliserTemplate::build(engine::Scene& s, engine::GameObject*
         auto& fill = ui.image(&target, std::string(StabiliserGame::fillPrefix) + n,
                               engine::at({0, 0}, kBarSize), "stab_fill", Theme::accent);
         fill.getComponent<engine::Image>()->fillAmount = 0;
-        auto& mark = ui.image(&target, std::string(StabiliserGame::markName),
-                              engine::at({0, 0}, kMarkSize), "stab_mark", Theme::highlight);
+        auto& mark = ui.image(&target, std::string(StabiliserGame::markName), engine::at({0, 0}, kMarkSize),
+                              "stab_mark", Theme::highlight);
         mark.getComponent<engine::Image>()->raycastTarget = false;
         auto& button =
             ui.imageButton(&win, std::string(StabiliserGame::buttonPrefix) + n,

@@ -10,6 +10,7 @@
 #include "tasks/minigames/crowbar.h"
 #include "tasks/minigames/stabiliser_button.h"
 #include "tasks/minigames/stabiliser_game.h"
+#include "tasks/task_names.h"
 #include "tasks/task_templates.h"
 #include "window_fixture.h"
 
@@ -79,7 +80,7 @@ TEST_F(MiniGameMouse, MicrobesAreClickedAway) {
     open(7);
     for (int k = 1; k <= 6; ++k) {
         EXPECT_FALSE(tablet());
-        click("Microbio" + std::to_string(k));
+        click(std::string(tasks::TaskNames::microbePrefix) + std::to_string(k));
     }
     EXPECT_TRUE(tablet());
 }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "lobby/entry/lobby_connection.h"
 #include "lobby/entry/error_reporter.h"
+#include "lobby/entry/lobby_connection.h"
 #include "lobby_fixture.h"
 
 namespace jelly::lobby::testing {

@@ -7,8 +7,8 @@
 namespace jelly::server::cluster::testing {
 namespace {
 
-using bots::SimMatch;
-using bots::SimOptions;
+using sim::SimMatch;
+using sim::SimOptions;
 
 // Two parties of bots, each connected to its own node, play one round in one room: the second party's bots
 // are sent by their node to the node that serves the room.
