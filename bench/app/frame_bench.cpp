@@ -30,15 +30,15 @@ void BM_TenPlayerRoundFrame(benchmark::State& state) {
     {
         harness::LocalNetwork net;
         auto& me = net.addSession("player", root, kSeed);
-        if (!game::installGame(me.client()).empty()) {
+        if (!content::installGame(me.client()).empty()) {
             state.SkipWithError("the game's files are damaged");
             return;
         }
         me.client().loadScene(0);
         BotParty party;
         std::string error;
-        if (!party.add(net, kBots, kSeed, game::assetsDir(), &error) ||
-            !party.autoplay(me, kBots + 1, game::assetsDir(), &error)) {
+        if (!party.add(net, kBots, kSeed, content::assetsDir(), &error) ||
+            !party.autoplay(me, kBots + 1, content::assetsDir(), &error)) {
             state.SkipWithError(error.c_str());
             return;
         }

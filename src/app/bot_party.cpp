@@ -60,7 +60,7 @@ bool BotParty::add(harness::LocalNetwork& net, int count, std::uint64_t seed,
         const int n = static_cast<int>(bots_.size()) + 1;
         auto& s =
             net.addSession("bot" + std::to_string(n), root, seed * 1000 + static_cast<std::uint64_t>(n));
-        std::string problem = game::installGame(s.client(), assets);
+        std::string problem = content::installGame(s.client(), assets);
         if (!problem.empty()) {
             if (error) *error = problem;
             return false;

@@ -52,7 +52,7 @@ bool applyChoices(engine::Client& client, const PlayOptions& o) {
         // For this run only: the stored choice (1 English, 0 Spanish) stays as the player left it.
         menus::LanguageController::overrideForRun(client, o.lang == "en" ? 1 : 0);
     }
-    std::string problem = game::installGame(client);
+    std::string problem = content::installGame(client);
     if (!problem.empty()) {
         std::fprintf(stderr, "jelly play: the game's files are damaged: %s\n", problem.c_str());
         return false;
@@ -183,11 +183,11 @@ int runPlay(const PlayOptions& o) {
 
     BotParty party;
     std::string problem;
-    if (!party.add(net, o.bots, seed, game::assetsDir(), &problem)) {
+    if (!party.add(net, o.bots, seed, content::assetsDir(), &problem)) {
         std::fprintf(stderr, "jelly play: the game's files are damaged: %s\n", problem.c_str());
         return 1;
     }
-    if (o.autoplay && !party.autoplay(me, o.bots + 1, game::assetsDir(), &problem)) {
+    if (o.autoplay && !party.autoplay(me, o.bots + 1, content::assetsDir(), &problem)) {
         std::fprintf(stderr, "jelly play: the game's files are damaged: %s\n", problem.c_str());
         return 1;
     }

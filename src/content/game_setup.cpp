@@ -7,7 +7,7 @@
 #include "menus/menu_install.h"
 #include "platform/engine/client.h"
 
-namespace jelly::game {
+namespace jelly::content {
 
 std::filesystem::path assetsDir() {
     if (const char* env = std::getenv("JELLY_ASSETS_DIR"); env && *env) return env;
@@ -20,4 +20,4 @@ std::string installGame(engine::Client& client, const std::filesystem::path& ass
     return content::GameScene::registerFromFile(client, assets / "maps" / "base.json", nullptr);
 }
 
-}  // namespace jelly::game
+}  // namespace jelly::content

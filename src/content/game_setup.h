@@ -7,7 +7,7 @@ namespace jelly::engine {
 class Client;
 }
 
-namespace jelly::game {
+namespace jelly::content {
 
 // Where the game's files are: $JELLY_ASSETS_DIR when set, else the assets folder of the source tree it was
 // built from.
@@ -17,4 +17,4 @@ std::filesystem::path assetsDir();
 // Returns an empty string, or what is wrong (a broken map file) — then the client has no match scene.
 std::string installGame(engine::Client& client, const std::filesystem::path& assets = assetsDir());
 
-}  // namespace jelly::game
+}  // namespace jelly::content

@@ -161,7 +161,7 @@ std::unique_ptr<SimMatch> SimMatch::create(const SimOptions& options, std::ostre
     if (!parseIncidents(options.leave, false, options.players, incidents, error) ||
         !parseIncidents(options.drop, true, options.players, incidents, error))
         return nullptr;
-    const std::filesystem::path mapFile = options.mapFile.empty() ? game::assetsDir() / "maps" / "base.json"
+    const std::filesystem::path mapFile = options.mapFile.empty() ? content::assetsDir() / "maps" / "base.json"
                                                                   : std::filesystem::path(options.mapFile);
     const auto map = content::MapLoader::loadFile(mapFile);
     if (!map.ok()) {
@@ -205,7 +205,7 @@ std::unique_ptr<SimMatch> SimMatch::create(const SimOptions& options, std::ostre
             s = m->remote_.back().get();
         }
         auto& client = s->client();
-        error = game::installGame(client);
+        error = content::installGame(client);
         if (error.empty() && !options.mapFile.empty())
             error = content::GameScene::registerFromFile(client, mapFile, nullptr);
         if (!error.empty()) return nullptr;

@@ -37,12 +37,12 @@ class AutoplayFixture : public ::testing::Test {
         net_ = std::make_unique<harness::LocalNetwork>();
         me_ = &net_->addSession("player", root_, seed);
         party_ = std::make_unique<BotParty>();
-        if (std::string error = game::installGame(me_->client()); !error.empty()) return error;
+        if (std::string error = content::installGame(me_->client()); !error.empty()) return error;
         me_->client().loadScene(0);
         std::string error;
-        if (!party_->add(*net_, bots, seed, game::assetsDir(), &error))
+        if (!party_->add(*net_, bots, seed, content::assetsDir(), &error))
             return error.empty() ? "the bots did not start" : error;
-        if (!party_->autoplay(*me_, bots + 1, game::assetsDir(), &error))
+        if (!party_->autoplay(*me_, bots + 1, content::assetsDir(), &error))
             return error.empty() ? "no bot took the person's controls" : error;
         return {};
     }

@@ -22,7 +22,7 @@ class LobbyScreens : public ::testing::Test {
   protected:
     session::GameSession& player(const std::string& name, std::uint64_t seed) {
         auto& s = net_.addSession(name, root_, seed);
-        EXPECT_EQ(game::installGame(s.client()), "");
+        EXPECT_EQ(content::installGame(s.client()), "");
         s.client().settings().setString("Name", name);
         s.client().loadScene(0);
         return s;

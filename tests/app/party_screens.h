@@ -25,10 +25,10 @@ class PartyScreens : public ::testing::Test {
 
     void SetUp() override {
         me_ = &net_.addSession("player", root_, 42);
-        ASSERT_EQ(game::installGame(me_->client()), "");
+        ASSERT_EQ(content::installGame(me_->client()), "");
         me_->client().loadScene(0);
         std::string error;
-        ASSERT_TRUE(party_.add(net_, 3, 42, game::assetsDir(), &error)) << error;
+        ASSERT_TRUE(party_.add(net_, 3, 42, content::assetsDir(), &error)) << error;
     }
     bool runUntil(const std::function<bool()>& pred, double seconds) {
         return net_.runUntil(

@@ -44,7 +44,7 @@ class ScreenTheme : public ::testing::Test {
         config.folders = engine::Folders::under(root_);
         config.echo = nullptr;
         client_ = std::make_unique<engine::Client>(config);
-        ASSERT_EQ(game::installGame(*client_), "");
+        ASSERT_EQ(content::installGame(*client_), "");
         client_->registerScene(kGallery, "Gallery", [](engine::Scene&) {});
         client_->loadScene(kGallery);
     }

@@ -84,7 +84,7 @@ TEST(AStarTest, BlockedEndsGiveNoPathButRoutesSnapToTheNearestOpenSquare) {
 }
 
 TEST(AStarTest, TheShippedMapLinksEveryStationWithTheMeetingTable) {
-    const auto loaded = content::MapLoader::loadFile(game::assetsDir() / "maps" / "base.json");
+    const auto loaded = content::MapLoader::loadFile(content::assetsDir() / "maps" / "base.json");
     ASSERT_TRUE(loaded.ok()) << loaded.error;
     const auto& map = *loaded.map;
     const NavGrid grid = NavGrid::fromMap(map, BotTunables::gridCell, BotTunables::wallClearance);
