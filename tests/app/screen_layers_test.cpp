@@ -36,10 +36,11 @@ namespace {
 using engine::GameObject;
 using engine::ScreenLayer;
 
-// The object that carries a screen's layer, found by its name or by its tag, shown or not.
+// The object that carries a screen's layer, found by its name, its tag or its id, shown or not.
 struct Carrier {
     std::string_view name;
     std::string_view tag;
+    engine::ObjectId id = 0;
 };
 Carrier named(std::string_view name) {
     return {name, {}};
@@ -73,9 +74,7 @@ class ScreenLayers : public ::testing::Test {
             meetings::MeetingNames::suspectsTemplate,
             devices::DeviceNames::chooserTemplate,
             devices::DeviceNames::fullMapTemplate,
-            devices::DeviceNames::cameraScreen,
             devices::HackingNames::deserterTabletTemplate,
-            content::kTaskTemplates[1],
             tasks::TaskNames::tabletTemplate,
             tasks::TaskNames::wrongTemplate,
             lobby::RoomInfoNames::windowTemplate,
@@ -89,13 +88,21 @@ class ScreenLayers : public ::testing::Test {
             lobby::LobbyNames::errorTemplate,
         };
         for (auto name : templates) ASSERT_NE(scene().instantiate(std::string(name)), nullptr) << name;
+        // Every mini-game, and the cameras' screen that opens as one.
+        for (auto name : content::kTaskTemplates) {
+            GameObject* made = scene().instantiate(std::string(name));
+            ASSERT_NE(made, nullptr) << name;
+            if (name != devices::DeviceNames::cameraScreen) miniGames_.push_back({name, {}, made->id()});
+        }
     }
 
     engine::Scene& scene() { return client_->scene(); }
 
     GameObject* find(const Carrier& c) {
         for (GameObject* o : scene().objects())
-            if ((!c.name.empty() && o->name() == c.name) || (!c.tag.empty() && o->tag() == c.tag)) return o;
+            if (c.id ? o->id() == c.id
+                     : (!c.name.empty() && o->name() == c.name) || (!c.tag.empty() && o->tag() == c.tag))
+                return o;
         return nullptr;
     }
     static int layerOf(const GameObject& o) {
@@ -103,52 +110,53 @@ class ScreenLayers : public ::testing::Test {
         return rt ? rt->effectiveDrawOrder() : -1;
     }
 
+    // Where each layer's screens carry it. Several carriers share a layer only as parts of one screen, or as
+    // screens of one kind that open one at a time (the mini-games).
+    std::map<ScreenLayer, std::vector<Carrier>> carriers() const {
+        return {
+            {ScreenLayer::Base, {named(meetings::MeetingNames::controlsCanvas)}},
+            {ScreenLayer::KillCooldown, {named(kills::KillNames::killTimeText)}},
+            {ScreenLayer::ProgressBar, {named(content::SceneNames::progressBar)}},
+            {ScreenLayer::JoinWindow, {named(lobby::LobbyNames::joinWindow)}},
+            {ScreenLayer::BlackScreen, {named(lobby::LobbyNames::blackScreen)}},
+            {ScreenLayer::Loading, {named(lobby::LobbyNames::loadingScreen)}},
+            {ScreenLayer::Voting, {named(meetings::MeetingNames::votingTemplate)}},
+            {ScreenLayer::MeetingTimer, {named(meetings::MeetingNames::meetingTemplate)}},
+            // The CHAT control and the panel it opens.
+            {ScreenLayer::Chat, {named("ChatButton"), tagged(core::ScreenTags::Chat)}},
+            {ScreenLayer::ErrorWindow, {named(lobby::LobbyNames::errorWindow)}},
+            {ScreenLayer::Notices, {named("Notifications")}},
+            {ScreenLayer::Siren, {tagged(devices::HackingNames::siren)}},
+            {ScreenLayer::PadChooser, {named(devices::DeviceNames::chooserTemplate)}},
+            {ScreenLayer::RoomInfoWindow, {named(lobby::RoomInfoNames::window)}},
+            {ScreenLayer::RepairPointer, {named(devices::HackingNames::pointerScreen)}},
+            {ScreenLayer::FullMap, {named(devices::DeviceNames::fullMapTemplate)}},
+            {ScreenLayer::MeetingAlert, {named(meetings::MeetingNames::reportAlertTemplate)}},
+            {ScreenLayer::EmergencyPanel, {named(meetings::MeetingNames::panelTemplate)}},
+            {ScreenLayer::BodyFound, {named(meetings::MeetingNames::suspectsTemplate)}},
+            {ScreenLayer::VoteConfirmation, {named(meetings::MeetingNames::confirmationTemplate)}},
+            {ScreenLayer::MiniGame, miniGames_},
+            {ScreenLayer::Cameras, {named(devices::DeviceNames::cameraScreen)}},
+            {ScreenLayer::StartSequence, {tagged(core::ScreenTags::StartSequence)}},
+            {ScreenLayer::HackTablet, {named(devices::HackingNames::hackRoot)}},
+            {ScreenLayer::CompletionTablet, {tagged(tasks::TaskNames::tabletTag)}},
+            {ScreenLayer::CustomizeWindow, {named(appearance::CustomizeWindow::templateName)}},
+            {ScreenLayer::WrongAnswer, {named(tasks::TaskNames::wrongTemplate)}},
+            {ScreenLayer::PauseMenu, {named(menus::MenuNames::pauseMenu)}},
+            {ScreenLayer::LeaveConfirmation, {named(menus::MenuNames::leaveScreen)}},
+            {ScreenLayer::InventoryProblem, {named(appearance::SaveLoadObject::problemWindow)}},
+            {ScreenLayer::ResultScreen, {named("WIN_SCREEN")}},
+        };
+    }
+
     jelly::test::TempFolder root_{"jelly-screen-layers"};
     std::unique_ptr<engine::Client> client_;
+    std::vector<Carrier> miniGames_;
 };
 
-// Where each layer's screens carry it. Several carriers share a layer only as parts of one screen, or as
-// screens of one kind that open one at a time (every mini-game is drawn as this one is).
-const std::map<ScreenLayer, std::vector<Carrier>>& carriers() {
-    static const std::map<ScreenLayer, std::vector<Carrier>> table = {
-        {ScreenLayer::Base, {named(meetings::MeetingNames::controlsCanvas)}},
-        {ScreenLayer::KillCooldown, {named(kills::KillNames::killTimeText)}},
-        {ScreenLayer::ProgressBar, {named(content::SceneNames::progressBar)}},
-        {ScreenLayer::JoinWindow, {named(lobby::LobbyNames::joinWindow)}},
-        {ScreenLayer::BlackScreen, {named(lobby::LobbyNames::blackScreen)}},
-        {ScreenLayer::Loading, {named(lobby::LobbyNames::loadingScreen)}},
-        {ScreenLayer::Voting, {named(meetings::MeetingNames::votingTemplate)}},
-        {ScreenLayer::MeetingTimer, {named(meetings::MeetingNames::meetingTemplate)}},
-        // The CHAT control and the panel it opens.
-        {ScreenLayer::Chat, {named("ChatButton"), tagged(core::ScreenTags::Chat)}},
-        {ScreenLayer::ErrorWindow, {named(lobby::LobbyNames::errorWindow)}},
-        {ScreenLayer::Notices, {named("Notifications")}},
-        {ScreenLayer::Siren, {tagged(devices::HackingNames::siren)}},
-        {ScreenLayer::PadChooser, {named(devices::DeviceNames::chooserTemplate)}},
-        {ScreenLayer::RoomInfoWindow, {named(lobby::RoomInfoNames::window)}},
-        {ScreenLayer::RepairPointer, {named(devices::HackingNames::pointerScreen)}},
-        {ScreenLayer::FullMap, {named(devices::DeviceNames::fullMapTemplate)}},
-        {ScreenLayer::MeetingAlert, {named(meetings::MeetingNames::reportAlertTemplate)}},
-        {ScreenLayer::EmergencyPanel, {named(meetings::MeetingNames::panelTemplate)}},
-        {ScreenLayer::BodyFound, {named(meetings::MeetingNames::suspectsTemplate)}},
-        {ScreenLayer::VoteConfirmation, {named(meetings::MeetingNames::confirmationTemplate)}},
-        {ScreenLayer::MiniGame, {named(content::kTaskTemplates[1])}},
-        {ScreenLayer::Cameras, {named(devices::DeviceNames::cameraScreen)}},
-        {ScreenLayer::StartSequence, {tagged(core::ScreenTags::StartSequence)}},
-        {ScreenLayer::HackTablet, {named(devices::HackingNames::hackRoot)}},
-        {ScreenLayer::CompletionTablet, {tagged(tasks::TaskNames::tabletTag)}},
-        {ScreenLayer::CustomizeWindow, {named(appearance::CustomizeWindow::templateName)}},
-        {ScreenLayer::WrongAnswer, {named(tasks::TaskNames::wrongTemplate)}},
-        {ScreenLayer::PauseMenu, {named(menus::MenuNames::pauseMenu)}},
-        {ScreenLayer::LeaveConfirmation, {named(menus::MenuNames::leaveScreen)}},
-        {ScreenLayer::InventoryProblem, {named(appearance::SaveLoadObject::problemWindow)}},
-        {ScreenLayer::ResultScreen, {named("WIN_SCREEN")}},
-    };
-    return table;
-}
-
 TEST_F(ScreenLayers, EveryScreenIsDrawnAtItsOwnLayerAndNoOtherScreenTakesIt) {
-    for (const auto& [layer, where] : carriers())
+    const auto table = carriers();
+    for (const auto& [layer, where] : table)
         for (const auto& c : where) {
             SCOPED_TRACE(std::string(c.name) + std::string(c.tag));
             const GameObject* o = find(c);
@@ -158,7 +166,7 @@ TEST_F(ScreenLayers, EveryScreenIsDrawnAtItsOwnLayerAndNoOtherScreenTakesIt) {
     // Every object that starts a layer of its own is a carrier of the table: a screen put on a layer by a
     // bare number, or on a layer another screen holds, shows up here.
     std::set<const GameObject*> known;
-    for (const auto& [layer, where] : carriers())
+    for (const auto& [layer, where] : table)
         for (const auto& c : where) known.insert(find(c));
     std::vector<std::string> strays;
     for (const GameObject* o : scene().objects()) {
@@ -169,8 +177,7 @@ TEST_F(ScreenLayers, EveryScreenIsDrawnAtItsOwnLayerAndNoOtherScreenTakesIt) {
         strays.push_back(o->name() + " at " + std::to_string(rt->drawOrder));
     }
     EXPECT_TRUE(strays.empty()) << ::testing::PrintToString(strays);
-    for (auto layer : engine::kScreenLayers)
-        EXPECT_EQ(carriers().count(layer), 1u) << engine::drawOrderOf(layer);
+    for (auto layer : engine::kScreenLayers) EXPECT_EQ(table.count(layer), 1u) << engine::drawOrderOf(layer);
 }
 
 TEST_F(ScreenLayers, ScreensOpenTogetherDrawInTheOrderAPlayerNeeds) {
@@ -208,11 +215,12 @@ TEST_F(ScreenLayers, ScreensOpenTogetherDrawInTheOrderAPlayerNeeds) {
          {L::Base, L::ProgressBar, L::Voting, L::MeetingTimer, L::Chat, L::Notices, L::MeetingAlert,
           L::VoteConfirmation, L::PauseMenu, L::LeaveConfirmation, L::ResultScreen}},
     };
+    const auto table = carriers();
     for (const auto& m : moments) {
         SCOPED_TRACE(m.what);
         std::vector<int> drawn;
         for (auto layer : m.bottomToTop) {
-            const GameObject* o = find(carriers().at(layer).front());
+            const GameObject* o = find(table.at(layer).front());
             ASSERT_NE(o, nullptr) << engine::drawOrderOf(layer);
             drawn.push_back(layerOf(*o));
         }
