@@ -47,6 +47,13 @@ TEST(MapLoader, BrokenFilesNameFileEntryAndProblem) {
          "expected a number"},
         {"zero-width wall", [](Json& m) { m["walls"][2]["w"] = 0; }, "walls[2]", "above zero"},
         {"unknown task", [](Json& m) { m["stations"][1]["tag"] = "Dance"; }, "stations[1].tag", "not a task"},
+        // A repair is a mini-game too, but it has its own point on the map and is never a task's station.
+        {"repair as a station",
+         [](Json& m) {
+             m["stations"][1]["tag"] = "Fusibles";
+             m["stations"][1]["taskId"] = 9;
+         },
+         "stations[1].tag", "not a task"},
         {"wrong task id", [](Json& m) { m["stations"][0]["taskId"] = 2; }, "stations[0].taskId", "has id 1"},
         {"station number too high", [](Json& m) { m["stations"][6]["sub"] = 2; }, "stations[6].sub",
          "stations 1 to 1"},

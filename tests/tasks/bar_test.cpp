@@ -93,7 +93,7 @@ TEST_P(DrawTest, InnocentsDrawTheRulesCountsAndTheRoomAddsTheirSteps) {
         int complexDrawn = 0, quickDrawn = 0, steps = 0;
         for (auto [id, st] : bar(i).tasks) {
             const auto& t = core::kTaskCatalogue[static_cast<size_t>(id - 1)];
-            (t.quick ? quickDrawn : complexDrawn) += 1;
+            (t.quick() ? quickDrawn : complexDrawn) += 1;
             steps += t.steps;
             EXPECT_EQ(st, t.steps);
             // The drawn task's stations are usable on the drawer's client only, with their markers shown.
