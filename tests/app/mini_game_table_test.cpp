@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "bots/walker.h"
 #include "core/game_data.h"
 #include "core/mini_game.h"
+#include "platform/engine/button.h"
 #include "platform/engine/client.h"
 #include "platform/engine/image.h"
 #include "platform/engine/scene.h"
@@ -70,6 +72,17 @@ void eachObject(engine::GameObject& o, const std::function<void(engine::GameObje
     for (auto* child : o.children()) eachObject(*child, visit);
 }
 
+// The names the match scene gives the station groups: "<task><station>" for tasks, the bare name for repairs.
+std::set<std::string> stationGroupNames() {
+    std::set<std::string> names;
+    for (const auto& game : core::kMiniGames) {
+        if (!game.drawn()) names.insert(std::string(game.name));
+        for (int sub = 1; game.drawn() && sub <= game.steps; ++sub)
+            names.insert(std::string(game.name) + std::to_string(sub));
+    }
+    return names;
+}
+
 // True when the renderer draws that sprite with a look of its own, or deliberately draws nothing.
 bool drawnByALook(const render::SpriteLooks& looks, const std::string& sprite) {
     const auto base = [](std::string_view s) { return s.substr(0, s.find(':')); };
@@ -80,12 +93,19 @@ bool drawnByALook(const render::SpriteLooks& looks, const std::string& sprite) {
 
 TEST_F(MiniGameTableTest, EveryMiniGameHasAScreenThatOnlyItsOwnSolverKnowsAndLooksForEveryPicture) {
     const auto looks = render::SpriteLooks::withDefaults();
+    const auto stationGroups = stationGroupNames();
     for (const auto& game : core::kMiniGames) {
         SCOPED_TRACE(std::string(game.name));
         auto* screen = open(game);
         ASSERT_NE(screen, nullptr) << "no screen registered under " << game.screenTemplate;
         ASSERT_NE(render::MiniGameLooks::adderFor(game.id), nullptr);
         eachObject(*screen, [&](engine::GameObject& o) {
+            // Bots (and the window's tests) press a control by its name in the whole scene, where a station
+            // group of that name would be found instead.
+            if (o.getComponent<engine::Button>()) {
+                EXPECT_FALSE(stationGroups.count(o.name()))
+                    << "control " << o.name() << " is named as a station";
+            }
             auto* image = o.getComponent<engine::Image>();
             if (!image || image->sprite.empty()) return;
             EXPECT_TRUE(drawnByALook(looks, image->sprite))

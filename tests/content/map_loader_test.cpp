@@ -8,6 +8,8 @@
 #include <sstream>
 #include <string>
 
+#include "core/task_catalogue.h"
+
 namespace jelly::content {
 namespace {
 
@@ -26,7 +28,10 @@ TEST(MapLoader, ShippedMapLoads) {
     auto r = MapLoader::loadFile(kBaseMap);
     ASSERT_TRUE(r.ok()) << r.error;
     EXPECT_EQ(r.map->spawns.size(), 12u);
-    EXPECT_EQ(r.map->stations.size(), 23u);
+    // One station per step of every task innocents draw.
+    size_t steps = 0;
+    for (const auto& t : core::kTaskCatalogue) steps += static_cast<size_t>(t.steps);
+    EXPECT_EQ(r.map->stations.size(), steps);
 }
 
 // Each case breaks the shipped map in one place; the error must name the file, the entry and the problem.
