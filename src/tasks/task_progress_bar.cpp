@@ -54,7 +54,7 @@ const std::int32_t* intArg(const ValueArray& args, size_t i) {
 TaskProgressBar::TaskProgressBar() {
     for (const auto& t : core::kTaskCatalogue) {
         allTasks[t.id] = {t.steps, std::string(t.name)};
-        (t.quick ? quickTasks : normalTasks).push_back({t.id, t.steps, std::string(t.name)});
+        (t.quick() ? quickTasks : normalTasks).push_back({t.id, t.steps, std::string(t.name)});
     }
 }
 

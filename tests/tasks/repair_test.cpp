@@ -84,7 +84,7 @@ class RepairTest : public ::testing::Test {
 
 TEST_F(RepairTest, ThreeFusesPulledOutRepairTheElectricityAndCloseTheFuseBox) {
     state().electricityFailing = true;
-    auto* game = open("Task_9");
+    auto* game = open("Task_Fusibles");
     ASSERT_NE(game, nullptr);
     const auto id = game->id();
     auto& box = *game->getComponent<FuseBoxRepair>();
@@ -110,7 +110,7 @@ TEST_F(RepairTest, ThreeFusesPulledOutRepairTheElectricityAndCloseTheFuseBox) {
 
 TEST_F(RepairTest, TenSpotsRubbedAwayRepairTheTeleportSystemAndOnlyAPressedPointerWipes) {
     state().teleportFailing = true;
-    auto* game = open("Task_10");
+    auto* game = open("Task_tptask");
     ASSERT_NE(game, nullptr);
     const auto id = game->id();
     auto& panel = *game->getComponent<TeleportPanelRepair>();
@@ -134,14 +134,14 @@ TEST_F(RepairTest, ARepairMadeElsewhereClosesTheOpenRepairAndAReopenedOneStartsA
         const char* screen;
         bool core::GameDataStatics::*failing;
     };
-    for (const Case c : {Case{"Task_9", &core::GameDataStatics::electricityFailing},
-                         Case{"Task_10", &core::GameDataStatics::teleportFailing}}) {
+    for (const Case c : {Case{"Task_Fusibles", &core::GameDataStatics::electricityFailing},
+                         Case{"Task_tptask", &core::GameDataStatics::teleportFailing}}) {
         SCOPED_TRACE(c.screen);
         state().*c.failing = true;
         auto* game = open(c.screen);
         ASSERT_NE(game, nullptr);
         const auto id = game->id();
-        if (std::string(c.screen) == "Task_9") pullOut(*findUnder(*game, "Fusil1"), 1.0);
+        if (std::string(c.screen) == "Task_Fusibles") pullOut(*findUnder(*game, "Fusil1"), 1.0);
         scene().destroy(*game);
         client_->frames(2);
         auto* again = open(c.screen);
@@ -149,7 +149,7 @@ TEST_F(RepairTest, ARepairMadeElsewhereClosesTheOpenRepairAndAReopenedOneStartsA
         if (auto* box = again->getComponent<FuseBoxRepair>()) {
             EXPECT_EQ(box->fusesRemoved, 0);
         }
-        EXPECT_NE(findUnder(*again, std::string(c.screen) == "Task_9" ? "Fusil1" : "Mugre1"), nullptr);
+        EXPECT_NE(findUnder(*again, std::string(c.screen) == "Task_Fusibles" ? "Fusil1" : "Mugre1"), nullptr);
         // Somebody else repaired it: the flag falls and the screen goes at once.
         const auto againId = again->id();
         state().*c.failing = false;
