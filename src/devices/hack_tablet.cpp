@@ -2,6 +2,7 @@
 
 #include "core/game_data.h"
 #include "core/hack_points.h"
+#include "core/sabotage.h"
 #include "devices/hacking.h"
 #include "devices/hacking_names.h"
 #include "platform/engine/button.h"
@@ -33,7 +34,7 @@ void HackTablet::refreshPoints() {
 
 void HackTablet::update() {
     const auto& s = core::GameData::statics(client());
-    if (!s.electricityFailing && !s.teleportFailing) return;
+    if (!core::Sabotage::anyOn(s)) return;
     for (auto id : sabotageButtons)
         if (auto* o = scene().findById(id))
             if (auto* b = o->getComponent<engine::Button>()) b->interactable = false;
@@ -47,7 +48,7 @@ void HackTablet::hide(const char* clip) {
 void HackTablet::cutLights() {
     if (Hacking::pointCount(client()) <= 0) return;
     Hacking::spendPoints(client(), HackPoints::One);
-    Hacking::cutElectricity(client(), false);
+    Hacking::startSabotage(client(), core::SabotageKind::Lights, false);
     refreshPoints();
     hide(HackingNames::hideClip.data());
 }
@@ -55,7 +56,7 @@ void HackTablet::cutLights() {
 void HackTablet::breakTeleport() {
     if (Hacking::pointCount(client()) < 2) return;
     Hacking::spendPoints(client(), HackPoints::Two);
-    Hacking::breakTeleportSystem(client(), false);
+    Hacking::startSabotage(client(), core::SabotageKind::TeleportSystem, false);
     refreshPoints();
     hide(HackingNames::hideClip.data());
 }

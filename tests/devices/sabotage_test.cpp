@@ -1,3 +1,5 @@
+#include "core/sabotage.h"
+
 #include <string>
 #include <vector>
 
@@ -111,7 +113,7 @@ TEST_P(TabletTest, ATabletButtonCostsItsPointsAndStartsItsSabotageForEverybody) 
     for (size_t k = 0; k < 3; ++k) {
         ASSERT_EQ(changes_[k].size(), started ? 1u : 0u) << k;
         if (started) {
-            EXPECT_EQ(changes_[k][0].kind, c.sabotage);
+            EXPECT_EQ(core::Sabotage::of(changes_[k][0].kind).logName, c.sabotage);
             EXPECT_EQ(changes_[k][0].by, net_.session(1).network().localActor());
             EXPECT_TRUE(changes_[k][0].active);
         }
@@ -164,18 +166,18 @@ TEST_F(SabotageTest, TheHackControlOpensTheTabletOfTheRoleOnlyWithNoOtherScreenO
 
 TEST_F(SabotageTest, ASecondSabotageIsIgnoredAndSendsNothing) {
     play({0, 0, 2, 2});
-    Hacking::cutElectricity(client(0), false);
+    Hacking::startSabotage(client(0), core::SabotageKind::Lights, false);
     net_.frames(5);
     const auto sent = core::EventRouter::of(client(1)).counters().sent;
-    Hacking::breakTeleportSystem(client(1), false);
+    Hacking::startSabotage(client(1), core::SabotageKind::TeleportSystem, false);
     net_.frames(5);
     EXPECT_EQ(shownEverywhere(), "electricity");
     EXPECT_EQ(core::EventRouter::of(client(1)).counters().sent, sent);
     // The repair at the fuse box ends it for everybody, and then a new sabotage may start.
-    Hacking::repairElectricity(client(3), false);
+    Hacking::endSabotage(client(3), core::SabotageKind::Lights, false);
     net_.frames(5);
     EXPECT_EQ(shownEverywhere(), "");
-    Hacking::breakTeleportSystem(client(1), false);
+    Hacking::startSabotage(client(1), core::SabotageKind::TeleportSystem, false);
     net_.frames(5);
     EXPECT_EQ(shownEverywhere(), "teleport");
 }
@@ -189,7 +191,7 @@ TEST_F(SabotageTest, AForgedSabotageFromAnInnocentIsDroppedWhileAnybodysRepairIs
     EXPECT_EQ(core::EventRouter::of(client(0)).counters().refusedWrongRole, 2u);
     EXPECT_EQ(core::EventRouter::of(client(2)).counters().refusedWrongRole, 1u);
 
-    Hacking::breakTeleportSystem(client(0), false);
+    Hacking::startSabotage(client(0), core::SabotageKind::TeleportSystem, false);
     net_.frames(5);
     ASSERT_EQ(shownEverywhere(), "teleport");
     // An innocent's repair reaches everybody, as its own client would send it.
@@ -205,7 +207,7 @@ TEST_F(SabotageTest, AForgedSabotageFromAnInnocentIsDroppedWhileAnybodysRepairIs
 TEST_F(SabotageTest, AnUnrepairedTeleportSystemLosesTheRoundOnceByTheHost) {
     // The deserter is not the host: the host's own count of the alarm decides.
     play({2, 0, 2});
-    Hacking::breakTeleportSystem(client(1), false);
+    Hacking::startSabotage(client(1), core::SabotageKind::TeleportSystem, false);
     net_.frames(jelly::test::framesIn(44));
     for (size_t k = 0; k < 3; ++k) EXPECT_TRUE(ended_[k].empty()) << k;
     EXPECT_GT(core::GameData::statics(client(2)).teleportAlarmLeft, 0);
@@ -224,10 +226,11 @@ TEST_F(SabotageTest, AnUnrepairedTeleportSystemLosesTheRoundOnceByTheHost) {
 
 TEST_F(SabotageTest, ATeleportSystemBrokenAgainRightAfterItsRepairCountsDownOnceASecond) {
     play({0, 2});
-    Hacking::breakTeleportSystem(client(0), false);
+    Hacking::startSabotage(client(0), core::SabotageKind::TeleportSystem, false);
     net_.frames(jelly::test::framesIn(0.5));
-    Hacking::repairTeleportSystem(client(1), false);
-    Hacking::breakTeleportSystem(client(1), true);  // as the deserter's event would arrive in the same frame
+    Hacking::endSabotage(client(1), core::SabotageKind::TeleportSystem, false);
+    Hacking::startSabotage(client(1), core::SabotageKind::TeleportSystem,
+                           true);  // as the deserter's event would arrive in the same frame
     net_.frames(jelly::test::framesIn(20));
     const int left = core::GameData::statics(client(1)).teleportAlarmLeft;
     EXPECT_GE(left, 24);
@@ -236,7 +239,7 @@ TEST_F(SabotageTest, ATeleportSystemBrokenAgainRightAfterItsRepairCountsDownOnce
 
 TEST_F(SabotageTest, AMeetingStopsTheAlarmAndTheBlackoutComesBackAfterIt) {
     play({2, 0, 2});
-    Hacking::breakTeleportSystem(client(1), false);
+    Hacking::startSabotage(client(1), core::SabotageKind::TeleportSystem, false);
     net_.frames(jelly::test::framesIn(20));
     // The meetings code tells every client of the alert; the state leaves play for the meeting.
     for (size_t k = 0; k < 3; ++k) {
@@ -250,7 +253,7 @@ TEST_F(SabotageTest, AMeetingStopsTheAlarmAndTheBlackoutComesBackAfterIt) {
     for (size_t k = 0; k < 3; ++k) EXPECT_TRUE(ended_[k].empty()) << k;
 
     // A blackout outlasts a meeting: the cut is shown again when it ends.
-    Hacking::cutElectricity(client(1), false);
+    Hacking::startSabotage(client(1), core::SabotageKind::Lights, false);
     net_.frames(5);
     for (size_t k = 0; k < 3; ++k) core::MatchEvents::of(client(k)).meetingCalled.emit({0, -1, -1});
     net_.frames(2);

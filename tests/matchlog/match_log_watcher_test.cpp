@@ -101,8 +101,8 @@ TEST_F(MatchLogWatcherTest, DrawnChatLinesAndShownNoticesAreWrittenRequestedOnes
 }
 
 TEST_F(MatchLogWatcherTest, SabotagesRepairsAndThePurseAreWrittenByKind) {
-    events().sabotageChanged.emit({"teleport", 7, true});
-    events().sabotageChanged.emit({"teleport", me(), false});
+    events().sabotageChanged.emit({core::SabotageKind::TeleportSystem, 7, true});
+    events().sabotageChanged.emit({core::SabotageKind::TeleportSystem, me(), false});
     events().hackPointsChanged.emit({2});
     const auto all = lines();
     ASSERT_EQ(all.size(), 5u);
