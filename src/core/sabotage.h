@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/game_data_statics.h"
+#include "core/hack_points.h"
 #include "core/sabotage_kind.h"
 #include "core/sabotage_names.h"
 #include "core/task_catalogue.h"
@@ -19,6 +20,9 @@ struct Sabotage {
     // The broadcast events that start it and end it.
     std::uint8_t breakCode;
     std::uint8_t fixCode;
+    // What the hack tablet charges for it: a purse holding fewer points than this token stands for cannot
+    // pay, and paying spends it as the purse's rule says (the one-point token empties a purse of two too).
+    std::string_view price;
     // The task id of its repair point and repair mini-game.
     int repairTask;
     // The client's flag that says it is on.
@@ -51,14 +55,32 @@ struct Sabotage {
 
 // Every sabotage, in the order of SabotageKind.
 inline constexpr std::array<Sabotage, kSabotageKinds> kSabotages = {{
-    {SabotageKind::Lights, protocol::EventCode::kSabotageElectricity, protocol::EventCode::kRepairElectricity,
-     SpecialTaskIds::ElectricityRepair, &GameDataStatics::electricityFailing, 0, true,
-     SabotageNames::lightsLog, SabotageNames::lightsRepairSpot, SabotageNames::lightsWarning,
-     "LIGHTS OUT! Repair the fuses", "¡SIN LUZ! Repara los fusibles"},
-    {SabotageKind::TeleportSystem, protocol::EventCode::kSabotageTeleport,
-     protocol::EventCode::kRepairTeleport, SpecialTaskIds::TeleportRepair, &GameDataStatics::teleportFailing,
-     45, false, SabotageNames::teleportLog, SabotageNames::teleportRepairSpot, SabotageNames::teleportWarning,
-     "TELEPORT SYSTEM BROKEN! Repair it: <b>", "¡TELETRANSPORTE AVERIADO! Repáralo: <b>"},
+    {.kind = SabotageKind::Lights,
+     .breakCode = protocol::EventCode::kSabotageElectricity,
+     .fixCode = protocol::EventCode::kRepairElectricity,
+     .price = HackPoints::One,
+     .repairTask = SpecialTaskIds::ElectricityRepair,
+     .failing = &GameDataStatics::electricityFailing,
+     .alarmSeconds = 0,
+     .outlastsMeeting = true,
+     .logName = SabotageNames::lightsLog,
+     .repairSpot = SabotageNames::lightsRepairSpot,
+     .warning = SabotageNames::lightsWarning,
+     .warningEnglish = "LIGHTS OUT! Repair the fuses",
+     .warningSpanish = "¡SIN LUZ! Repara los fusibles"},
+    {.kind = SabotageKind::TeleportSystem,
+     .breakCode = protocol::EventCode::kSabotageTeleport,
+     .fixCode = protocol::EventCode::kRepairTeleport,
+     .price = HackPoints::Two,
+     .repairTask = SpecialTaskIds::TeleportRepair,
+     .failing = &GameDataStatics::teleportFailing,
+     .alarmSeconds = 45,
+     .outlastsMeeting = false,
+     .logName = SabotageNames::teleportLog,
+     .repairSpot = SabotageNames::teleportRepairSpot,
+     .warning = SabotageNames::teleportWarning,
+     .warningEnglish = "TELEPORT SYSTEM BROKEN! Repair it: <b>",
+     .warningSpanish = "¡TELETRANSPORTE AVERIADO! Repáralo: <b>"},
 }};
 static_assert(kSabotages[0].kind == SabotageKind::Lights &&
                   kSabotages[1].kind == SabotageKind::TeleportSystem,

@@ -75,11 +75,11 @@ HackTabletScreen HackScreens::buildTablet(engine::Scene& s, engine::GameObject* 
         auto& cut =
             ui.button(&win, N::cutLightsButton, at({0, 5}, {540, 90}),
                       loc.pick("CUT THE LIGHTS (1 point)", "APAGÓN (1 punto)"), Size::control, Theme::danger);
-        cut.addListener([&hack] { hack.cutLights(); });
+        cut.addListener([&hack] { hack.buySabotage(core::SabotageKind::Lights); });
         auto& tp = ui.button(&win, N::breakTeleportButton, at({0, -105}, {540, 90}),
                              loc.pick("BREAK THE TELEPORT (2 points)", "AVERIAR TELEPORT (2 puntos)"),
                              Size::control, Theme::danger);
-        tp.addListener([&hack] { hack.breakTeleport(); });
+        tp.addListener([&hack] { hack.buySabotage(core::SabotageKind::TeleportSystem); });
         ids.cutLights = cut.gameObject().id();
         ids.breakTeleport = tp.gameObject().id();
         hack.sabotageButtons = {ids.cutLights, ids.breakTeleport};

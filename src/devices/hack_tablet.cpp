@@ -45,18 +45,11 @@ void HackTablet::hide(const char* clip) {
     if (!clips || !clips->play(clip)) gameObject().sendMessage(std::string(HackingNames::hideDone));
 }
 
-void HackTablet::cutLights() {
-    if (Hacking::pointCount(client()) <= 0) return;
-    Hacking::spendPoints(client(), HackPoints::One);
-    Hacking::startSabotage(client(), core::SabotageKind::Lights, false);
-    refreshPoints();
-    hide(HackingNames::hideClip.data());
-}
-
-void HackTablet::breakTeleport() {
-    if (Hacking::pointCount(client()) < 2) return;
-    Hacking::spendPoints(client(), HackPoints::Two);
-    Hacking::startSabotage(client(), core::SabotageKind::TeleportSystem, false);
+void HackTablet::buySabotage(core::SabotageKind kind) {
+    const auto& row = core::Sabotage::of(kind);
+    if (Hacking::pointCount(client()) < HackPoints::count(row.price)) return;
+    Hacking::spendPoints(client(), row.price);
+    Hacking::startSabotage(client(), kind, false);
     refreshPoints();
     hide(HackingNames::hideClip.data());
 }

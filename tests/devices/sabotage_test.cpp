@@ -3,10 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "core/event_router.h"
 #include "core/game_states.h"
 #include "core/hack_points.h"
 #include "core/match_values.h"
 #include "core/roles.h"
+#include "core/task_templates_by_id.h"
 #include "devices/hacking.h"
 #include "devices/hacking_names.h"
 #include "devices/hacking_state.h"
@@ -17,6 +19,8 @@
 #include "platform/engine/image.h"
 #include "protocol/event_code.h"
 #include "support/run_until.h"
+#include "tasks/minigames/fuse_box_repair.h"
+#include "tasks/minigames/teleport_panel_repair.h"
 
 namespace jelly::devices {
 namespace {
@@ -57,16 +61,19 @@ class SabotageTest : public MatchFixture {
         auto* image = siren ? siren->getComponent<engine::Image>() : nullptr;
         return clips && image && clips->isPlaying() && image->enabled();
     }
-    // The sabotage every client shows: "electricity", "teleport" or "" (and the same on all, or "mixed").
+    // The sabotage every client shows, by its log name, or "" (and the same on all, or "mixed"); the siren
+    // sounds for a sabotage with an alarm only.
     std::string shownEverywhere() {
         std::string seen = "?";
         for (size_t i = 0; i < net_.sessions().size(); ++i) {
             const auto& s = core::GameData::statics(client(i));
-            const std::string here = s.electricityFailing ? "electricity"
-                                     : s.teleportFailing  ? "teleport"
-                                                          : "";
+            const core::Sabotage* on = nullptr;
+            for (const auto& row : core::kSabotages)
+                if (row.on(s)) on = &row;
+            const std::string here = on ? std::string(on->logName) : "";
             const bool shown = pointer(client(i)) && pointer(client(i))->shown();
-            if (shown != !here.empty() || sirenOn(client(i)) != (here == "teleport")) return "inconsistent";
+            if (shown != (on != nullptr) || sirenOn(client(i)) != (on && on->hasAlarm()))
+                return "inconsistent";
             if (seen != "?" && seen != here) return "mixed";
             seen = here;
         }
@@ -202,6 +209,79 @@ TEST_F(SabotageTest, AForgedSabotageFromAnInnocentIsDroppedWhileAnybodysRepairIs
     ASSERT_EQ(changes_[0].size(), 2u);
     EXPECT_EQ(changes_[0][1].by, net_.session(1).network().localActor());
     EXPECT_FALSE(changes_[0][1].active);
+}
+
+// Each sabotage with the repair mini-game of its row, and what finishing that mini-game takes.
+struct RepairCase {
+    core::SabotageKind kind;
+    void (*finish)(engine::GameObject& screen);
+};
+
+TEST_F(SabotageTest, EachSabotageBreaksForEverybodyAndItsRepairMiniGameEndsItOnEveryClient) {
+    const RepairCase cases[] = {
+        {core::SabotageKind::Lights,
+         [](engine::GameObject& screen) {
+             for (int i = 0; i < 3; ++i) screen.getComponent<tasks::FuseBoxRepair>()->fuseRemoved();
+         }},
+        {core::SabotageKind::TeleportSystem,
+         [](engine::GameObject& screen) {
+             for (int i = 0; i < 10; ++i) screen.getComponent<tasks::TeleportPanelRepair>()->spotCleaned();
+         }},
+    };
+    // Client 1 is the deserter; client 2 is the innocent who repairs.
+    play({2, 0, 2});
+    const auto repairer = net_.session(2).network().localActor();
+    std::vector<core::RepairDone> done;
+    held_.push_back(core::MatchEvents::of(client(2)).repairDone.subscribe(
+        [&](const core::RepairDone& e) { done.push_back(e); }));
+    for (const auto& c : cases) {
+        const auto& row = core::Sabotage::of(c.kind);
+        SCOPED_TRACE(std::string(row.logName));
+        for (auto& seen : changes_) seen.clear();
+        done.clear();
+        Hacking::startSabotage(client(1), c.kind, false);
+        net_.frames(jelly::test::framesIn(2));
+        ASSERT_EQ(shownEverywhere(), row.logName);
+        for (size_t k = 0; k < 3; ++k) {
+            const auto& s = core::GameData::statics(client(k));
+            const float vision = core::MatchValues::values(client(k)).currentVisionDistance;
+            if (row.hasAlarm()) {
+                // The alarm counts down from its full time, and the light stays.
+                EXPECT_LT(s.teleportAlarmLeft, row.alarmSeconds) << k;
+                EXPECT_GE(s.teleportAlarmLeft, row.alarmSeconds - 3) << k;
+                EXPECT_FLOAT_EQ(vision, 14.0f) << k;
+            } else {
+                // The innocents are in the dark; the deserter sees as before.
+                EXPECT_EQ(vision < 6.0f, k != 1) << k;
+            }
+        }
+
+        // The repair point opens the template its task id names.
+        const auto repairScreen =
+            client(2).state().get<core::TaskTemplatesById>().templateFor(row.repairTask);
+        auto* screen = client(2).scene().instantiate(repairScreen);
+        ASSERT_NE(screen, nullptr);
+        const auto id = screen->id();
+        net_.frames(2);
+        const auto sent = core::EventRouter::of(client(2)).counters().sent;
+        c.finish(*screen);
+        // The swipe and the put play first; the sabotage holds until they have.
+        net_.frames(jelly::test::framesIn(0.5));
+        EXPECT_TRUE(done.empty());
+        EXPECT_EQ(shownEverywhere(), row.logName);
+        net_.frames(jelly::test::framesIn(1.3));
+        ASSERT_EQ(done.size(), 1u);
+        EXPECT_EQ(done[0].kind, c.kind);
+        EXPECT_EQ(shownEverywhere(), "");
+        EXPECT_EQ(core::EventRouter::of(client(2)).counters().sent, sent + 1) << "one fix event";
+        EXPECT_EQ(client(2).scene().findById(id), nullptr);
+        for (size_t k = 0; k < 3; ++k) {
+            ASSERT_EQ(changes_[k].size(), 2u) << k;
+            EXPECT_EQ(changes_[k][1].kind, c.kind) << k;
+            EXPECT_EQ(changes_[k][1].by, repairer) << k;
+            EXPECT_FALSE(changes_[k][1].active) << k;
+        }
+    }
 }
 
 TEST_F(SabotageTest, AnUnrepairedTeleportSystemLosesTheRoundOnceByTheHost) {
