@@ -1,5 +1,3 @@
-#include "core/sabotage.h"
-
 #include <string>
 #include <vector>
 
@@ -8,93 +6,21 @@
 #include "core/hack_points.h"
 #include "core/match_values.h"
 #include "core/roles.h"
-#include "core/task_templates_by_id.h"
 #include "devices/hacking.h"
 #include "devices/hacking_names.h"
-#include "devices/hacking_state.h"
-#include "devices/repair_pointer.h"
 #include "kills/kill_controller.h"
-#include "match_fixture.h"
-#include "platform/engine/clip_player.h"
-#include "platform/engine/image.h"
 #include "protocol/event_code.h"
+#include "sabotage_match.h"
 #include "support/run_until.h"
-#include "tasks/minigames/fuse_box_repair.h"
-#include "tasks/minigames/teleport_panel_repair.h"
 
 namespace jelly::devices {
 namespace {
 
-using content::test::MatchFixture;
 using core::HackPoints;
 using realtime::Value;
 using N = HackingNames;
 
-// A room in play with its roles drawn, and what each client was told about the round and its sabotages.
-class SabotageTest : public MatchFixture {
-  protected:
-    void play(const std::vector<int>& roles) {
-        startMatch(static_cast<int>(roles.size()));
-        for (size_t i = 0; i < roles.size(); ++i)
-            net_.session(i).network().setLocalPlayerProperties({{"MyRole", Value(roles[i])}});
-        jelly::test::putInPlay(net_);
-        net_.frames(5);
-        ended_.assign(roles.size(), {});
-        changes_.assign(roles.size(), {});
-        for (size_t k = 0; k < roles.size(); ++k) {
-            auto& events = core::MatchEvents::of(client(k));
-            held_.push_back(events.roundEnded.subscribe(
-                [this, k](const core::RoundEnded& e) { ended_[k].push_back(e); }));
-            held_.push_back(events.sabotageChanged.subscribe(
-                [this, k](const core::SabotageChanged& e) { changes_[k].push_back(e); }));
-        }
-    }
-    engine::Client& client(size_t i) { return net_.session(i).client(); }
-    static RepairPointer* pointer(engine::Client& c) {
-        auto id = c.state().get<HackingState>().repairPointer;
-        auto* o = id ? c.scene().findById(id) : nullptr;
-        return o ? o->getComponent<RepairPointer>() : nullptr;
-    }
-    static bool sirenOn(engine::Client& c) {
-        auto* siren = c.scene().findWithTag(std::string(N::siren));
-        auto* clips = siren ? siren->getComponent<engine::ClipPlayer>() : nullptr;
-        auto* image = siren ? siren->getComponent<engine::Image>() : nullptr;
-        return clips && image && clips->isPlaying() && image->enabled();
-    }
-    // The sabotage every client shows, by its log name, or "" (and the same on all, or "mixed"); the siren
-    // sounds for a sabotage with an alarm only.
-    std::string shownEverywhere() {
-        std::string seen = "?";
-        for (size_t i = 0; i < net_.sessions().size(); ++i) {
-            const auto& s = core::GameData::statics(client(i));
-            const core::Sabotage* on = nullptr;
-            for (const auto& row : core::kSabotages)
-                if (row.on(s)) on = &row;
-            const std::string here = on ? std::string(on->logName) : "";
-            const bool shown = pointer(client(i)) && pointer(client(i))->shown();
-            if (shown != (on != nullptr) || sirenOn(client(i)) != (on && on->hasAlarm()))
-                return "inconsistent";
-            if (seen != "?" && seen != here) return "mixed";
-            seen = here;
-        }
-        return seen;
-    }
-    // Opens the hack tablet through the hack control, as the player's press would.
-    bool openTablet(size_t i) {
-        auto& c = client(i);
-        auto* control = c.scene().findById(core::GameData::statics(c).hackControl);
-        if (!control) return false;
-        control->setActive(true);
-        c.input().pressButton(std::string(N::hackButton));
-        net_.frames(1);
-        c.input().releaseButton(std::string(N::hackButton));
-        net_.frames(1);
-        return c.scene().find(std::string(N::hackRoot)) != nullptr;
-    }
-    std::vector<std::vector<core::RoundEnded>> ended_;
-    std::vector<std::vector<core::SabotageChanged>> changes_;
-    std::vector<core::Subscription> held_;
-};
+class SabotageTest : public testing::SabotageMatch {};
 
 struct TabletCase {
     const char* start;
@@ -209,79 +135,6 @@ TEST_F(SabotageTest, AForgedSabotageFromAnInnocentIsDroppedWhileAnybodysRepairIs
     ASSERT_EQ(changes_[0].size(), 2u);
     EXPECT_EQ(changes_[0][1].by, net_.session(1).network().localActor());
     EXPECT_FALSE(changes_[0][1].active);
-}
-
-// Each sabotage with the repair mini-game of its row, and what finishing that mini-game takes.
-struct RepairCase {
-    core::SabotageKind kind;
-    void (*finish)(engine::GameObject& screen);
-};
-
-TEST_F(SabotageTest, EachSabotageBreaksForEverybodyAndItsRepairMiniGameEndsItOnEveryClient) {
-    const RepairCase cases[] = {
-        {core::SabotageKind::Lights,
-         [](engine::GameObject& screen) {
-             for (int i = 0; i < 3; ++i) screen.getComponent<tasks::FuseBoxRepair>()->fuseRemoved();
-         }},
-        {core::SabotageKind::TeleportSystem,
-         [](engine::GameObject& screen) {
-             for (int i = 0; i < 10; ++i) screen.getComponent<tasks::TeleportPanelRepair>()->spotCleaned();
-         }},
-    };
-    // Client 1 is the deserter; client 2 is the innocent who repairs.
-    play({2, 0, 2});
-    const auto repairer = net_.session(2).network().localActor();
-    std::vector<core::RepairDone> done;
-    held_.push_back(core::MatchEvents::of(client(2)).repairDone.subscribe(
-        [&](const core::RepairDone& e) { done.push_back(e); }));
-    for (const auto& c : cases) {
-        const auto& row = core::Sabotage::of(c.kind);
-        SCOPED_TRACE(std::string(row.logName));
-        for (auto& seen : changes_) seen.clear();
-        done.clear();
-        Hacking::startSabotage(client(1), c.kind, false);
-        net_.frames(jelly::test::framesIn(2));
-        ASSERT_EQ(shownEverywhere(), row.logName);
-        for (size_t k = 0; k < 3; ++k) {
-            const auto& s = core::GameData::statics(client(k));
-            const float vision = core::MatchValues::values(client(k)).currentVisionDistance;
-            if (row.hasAlarm()) {
-                // The alarm counts down from its full time, and the light stays.
-                EXPECT_LT(s.teleportAlarmLeft, row.alarmSeconds) << k;
-                EXPECT_GE(s.teleportAlarmLeft, row.alarmSeconds - 3) << k;
-                EXPECT_FLOAT_EQ(vision, 14.0f) << k;
-            } else {
-                // The innocents are in the dark; the deserter sees as before.
-                EXPECT_EQ(vision < 6.0f, k != 1) << k;
-            }
-        }
-
-        // The repair point opens the template its task id names.
-        const auto repairScreen =
-            client(2).state().get<core::TaskTemplatesById>().templateFor(row.repairTask);
-        auto* screen = client(2).scene().instantiate(repairScreen);
-        ASSERT_NE(screen, nullptr);
-        const auto id = screen->id();
-        net_.frames(2);
-        const auto sent = core::EventRouter::of(client(2)).counters().sent;
-        c.finish(*screen);
-        // The swipe and the put play first; the sabotage holds until they have.
-        net_.frames(jelly::test::framesIn(0.5));
-        EXPECT_TRUE(done.empty());
-        EXPECT_EQ(shownEverywhere(), row.logName);
-        net_.frames(jelly::test::framesIn(1.3));
-        ASSERT_EQ(done.size(), 1u);
-        EXPECT_EQ(done[0].kind, c.kind);
-        EXPECT_EQ(shownEverywhere(), "");
-        EXPECT_EQ(core::EventRouter::of(client(2)).counters().sent, sent + 1) << "one fix event";
-        EXPECT_EQ(client(2).scene().findById(id), nullptr);
-        for (size_t k = 0; k < 3; ++k) {
-            ASSERT_EQ(changes_[k].size(), 2u) << k;
-            EXPECT_EQ(changes_[k][1].kind, c.kind) << k;
-            EXPECT_EQ(changes_[k][1].by, repairer) << k;
-            EXPECT_FALSE(changes_[k][1].active) << k;
-        }
-    }
 }
 
 TEST_F(SabotageTest, AnUnrepairedTeleportSystemLosesTheRoundOnceByTheHost) {
