@@ -30,13 +30,11 @@ namespace jelly::devices {
 namespace {
 
 using engine::at;
+using engine::ScreenLayer;
 using engine::Theme;
 using N = HackingNames;
 using Size = Theme::FontSize;
 
-constexpr int kTabletOrder = 55;
-constexpr int kPointerOrder = 45;
-constexpr int kSirenOrder = 40;
 // The siren's red glow at the screen's edges, light enough to play through.
 constexpr engine::Color kSirenWash{0.95f, 0.1f, 0.1f, 0.3f};
 constexpr engine::Color kAlert{0.95f, 0.15f, 0.1f, 1};
@@ -46,7 +44,7 @@ constexpr engine::Color kWarning{0.55f, 0.08f, 0.08f, 0.88f};
 
 HackTabletScreen HackScreens::buildTablet(engine::Scene& s, engine::GameObject* parent, bool detective) {
     const engine::ScreenBuilder ui(s);
-    auto& root = ui.cover(parent, N::hackRoot, Theme::backdrop, kTabletOrder);
+    auto& root = ui.cover(parent, N::hackRoot, Theme::backdrop, ScreenLayer::HackTablet);
     // A screen guard: while the tablet is open the hack control opens no second one, and a meeting closes it.
     root.setTag(std::string(core::ScreenTags::Task));
     auto& clips = root.addComponent<engine::ClipPlayer>();
@@ -93,7 +91,7 @@ HackTabletScreen HackScreens::buildTablet(engine::Scene& s, engine::GameObject* 
 
 RepairPointerScreen HackScreens::buildPointer(engine::Scene& s, engine::GameObject* parent) {
     const engine::ScreenBuilder ui(s);
-    auto& root = ui.screen(parent, N::pointerScreen, kPointerOrder);
+    auto& root = ui.screen(parent, N::pointerScreen, ScreenLayer::RepairPointer);
     RepairPointerScreen ids{root.id(), {}, {}, {}, {}, {}};
     auto& warning =
         ui.panel(&root, N::warningPanel, engine::anchored({0.5f, 1}, {0, -112}, {640, 54}), kWarning);
@@ -132,7 +130,7 @@ void HackScreens::installScene(engine::Scene& scene) {
         siren->setLayer(engine::ScreenBuilder::kUiLayer);
         auto& rt = siren->addComponent<engine::RectTransform>();
         rt.fill();
-        rt.drawOrder = kSirenOrder;
+        rt.drawOrder = engine::drawOrderOf(ScreenLayer::Siren);
         auto& wash = siren->addComponent<engine::Image>("siren", kSirenWash);
         wash.raycastTarget = false;
         wash.setEnabled(false);

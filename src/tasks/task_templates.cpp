@@ -37,9 +37,6 @@ using engine::Scene;
 using engine::Theme;
 using Size = engine::Theme::FontSize;
 
-constexpr int kMiniGameOrder = 50;
-constexpr int kTabletOrder = 60;
-
 std::string titleFor(int taskId) {
     for (const auto& t : core::kTaskCatalogue)
         if (t.id == taskId) return std::string(t.name);
@@ -50,8 +47,8 @@ std::string titleFor(int taskId) {
 
 PlainStationScreen TaskTemplates::buildPlain(Scene& s, GameObject* parent, int taskId) {
     const engine::ScreenBuilder ui(s);
-    const auto frame =
-        TaskScreens::miniGameFrame(ui, parent, "Task_" + titleFor(taskId), titleFor(taskId), kMiniGameOrder);
+    const auto frame = TaskScreens::miniGameFrame(ui, parent, "Task_" + titleFor(taskId), titleFor(taskId),
+                                                  engine::ScreenLayer::MiniGame);
     auto& root = *s.findById(frame.root);
     auto& win = *s.findById(frame.window);
     PlainStationScreen ids{frame.root, frame.window, {}, {}};
@@ -118,7 +115,7 @@ static_assert(everyTaskHasItsGame(), "a catalogue task or a repair point has no 
 
 TabletScreen TaskTemplates::buildTablet(Scene& s, GameObject* parent) {
     const engine::ScreenBuilder ui(s);
-    auto& root = ui.screen(parent, TaskNames::tabletTag, kTabletOrder);
+    auto& root = ui.screen(parent, TaskNames::tabletTag, engine::ScreenLayer::CompletionTablet);
     root.setTag(std::string(TaskNames::tabletTag));
     auto& tablet = root.addComponent<CompletionTablet>();
     tablet.completed = std::string(TaskNames::completedSound);
