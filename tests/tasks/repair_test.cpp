@@ -2,9 +2,12 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/game_data.h"
 #include "core/game_states.h"
+#include "core/match_events.h"
+#include "core/subscription.h"
 #include "devices/hacking.h"
 #include "platform/engine/client.h"
 #include "platform/engine/rect_transform.h"
@@ -33,8 +36,13 @@ class RepairTest : public ::testing::Test {
         client_->loadScene(2);
         state().gameState = core::GameStates::Playing;
         client_->frames(2);
+        held_ = core::MatchEvents::of(*client_).repairDone.subscribe(
+            [this](const core::RepairDone& e) { repaired_.push_back(e.kind); });
     }
-    void TearDown() override { client_.reset(); }
+    void TearDown() override {
+        held_ = {};
+        client_.reset();
+    }
     engine::Scene& scene() { return client_->scene(); }
     core::GameDataStatics& state() { return core::GameData::statics(*client_); }
     engine::GameObject* open(const char* name) {
@@ -80,6 +88,9 @@ class RepairTest : public ::testing::Test {
 
     jelly::test::TempFolder root_{"jelly-repair"};
     std::unique_ptr<engine::Client> client_;
+    // The repairs this client's mini-games said they finished.
+    std::vector<core::SabotageKind> repaired_;
+    core::Subscription held_;
 };
 
 TEST_F(RepairTest, ThreeFusesPulledOutRepairTheElectricityAndCloseTheFuseBox) {
@@ -103,8 +114,10 @@ TEST_F(RepairTest, ThreeFusesPulledOutRepairTheElectricityAndCloseTheFuseBox) {
     }
     // The new fuse goes in and a moment later the lights are back.
     EXPECT_TRUE(state().electricityFailing);
+    EXPECT_TRUE(repaired_.empty());
     client_->frames(jelly::test::framesIn(1.3));
     EXPECT_FALSE(state().electricityFailing);
+    EXPECT_EQ(repaired_, std::vector{core::SabotageKind::Lights});
     EXPECT_FALSE(isOpen(id));
 }
 
@@ -126,6 +139,7 @@ TEST_F(RepairTest, TenSpotsRubbedAwayRepairTheTeleportSystemAndOnlyAPressedPoint
     EXPECT_EQ(panel.spotsCleaned, 10);
     client_->frames(jelly::test::framesIn(1.3));
     EXPECT_FALSE(state().teleportFailing);
+    EXPECT_EQ(repaired_, std::vector{core::SabotageKind::TeleportSystem});
     EXPECT_FALSE(isOpen(id));
 }
 
@@ -156,6 +170,7 @@ TEST_F(RepairTest, ARepairMadeElsewhereClosesTheOpenRepairAndAReopenedOneStartsA
         client_->frames(2);
         EXPECT_FALSE(isOpen(againId));
         EXPECT_FALSE(isOpen(id));
+        EXPECT_TRUE(repaired_.empty()) << "a screen closed by another's repair repairs nothing itself";
     }
 }
 
