@@ -6,6 +6,7 @@
 #include "avatar/avatar_install.h"
 #include "avatar/character_movement.h"
 #include "avatar/field_of_view.h"
+#include "avatar/step_total_listener.h"
 #include "chat/chat_screens.h"
 #include "content/content_tunables.h"
 #include "content/map_object_info.h"
@@ -43,6 +44,7 @@ struct MatchWiringState {
 
 void MatchWiring::installClient(engine::Client& client) {
     kills::KillEvents::install(client);
+    avatar::StepTotalListener::install(client);
     auto& events = core::MatchEvents::of(client);
     auto& held = client.state().get<MatchWiringState>().subscriptions;
     held.clear();

@@ -54,6 +54,12 @@ struct TasksDrawn {
     std::int32_t actor;
     int steps;
 };
+// A player's step total reached this client (its own draw or another's announcement), for the avatar to
+// take off the bar when that player leaves.
+struct StepTotalAnnounced {
+    std::int32_t actor;
+    int total;
+};
 // A player left the room while this client was in the match scene.
 struct PlayerLeft {
     std::int32_t actor;
@@ -187,6 +193,7 @@ struct MatchEvents {
     MatchSignal<RoundStarted> roundStarted;
     MatchSignal<RoleKnown> roleKnown;
     MatchSignal<TasksDrawn> tasksDrawn;
+    MatchSignal<StepTotalAnnounced> stepTotalAnnounced;
     MatchSignal<PlayerLeft> playerLeft;
     MatchSignal<PlayerLeftPlay> playerLeftPlay;
     MatchSignal<RoundEnded> roundEnded;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/avatar_directory.h"
 #include "core/event_router.h"
 #include "core/match_events.h"
 #include "core/subscription.h"
@@ -11,7 +12,6 @@
 #include "devices/full_map.h"
 #include "devices/secret_door.h"
 #include "devices/teleport_pad.h"
-#include "kills/kill_network.h"
 #include "platform/engine/client.h"
 #include "platform/engine/scene.h"
 #include "protocol/event_code.h"
@@ -48,7 +48,7 @@ void DeviceEvents::install(engine::Client& client) {
 
 void DeviceEvents::onTeleport(engine::Client& client, const realtime::ValueArray& payload,
                               std::int32_t sender) {
-    auto* traveller = kills::KillNetwork::avatarById(client, *payload[0].get<std::int32_t>());
+    auto* traveller = core::AvatarDirectory::avatarById(client, *payload[0].get<std::int32_t>());
     if (!traveller) return;
     const bool leaving = *payload[1].get<bool>();
     const int group = *payload[2].get<std::int32_t>();

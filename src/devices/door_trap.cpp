@@ -3,9 +3,9 @@
 #include <string>
 
 #include "core/match_events.h"
+#include "core/room_broadcast.h"
 #include "devices/device_guards.h"
 #include "devices/device_names.h"
-#include "kills/kill_network.h"
 #include "platform/engine/clip_player.h"
 #include "platform/engine/game_object.h"
 #include "protocol/event_code.h"
@@ -13,7 +13,7 @@
 namespace jelly::devices {
 
 void DoorTrap::closeDoor() {
-    kills::KillNetwork::raise(client(), protocol::EventCode::kCloseDoor, {realtime::Value(doorId)});
+    core::RoomBroadcast::raise(client(), protocol::EventCode::kCloseDoor, {realtime::Value(doorId)});
     core::MatchEvents::of(client()).doorClosed.emit({doorId, DeviceGuards::localActor(client())});
     closeLocally();
 }

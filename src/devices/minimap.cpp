@@ -1,7 +1,7 @@
 #include "devices/minimap.h"
 
+#include "core/avatar_directory.h"
 #include "core/game_data.h"
-#include "kills/kill_network.h"
 #include "platform/engine/client.h"
 #include "platform/engine/rect_transform.h"
 #include "platform/engine/scene.h"
@@ -43,7 +43,7 @@ engine::Vec3 Minimap::multiply(engine::Vec3 a, engine::Vec3 b) {
 
 void Minimap::start() {
     // Only the player's own avatar carries a working map.
-    if (!kills::KillNetwork::isMine(gameObject())) {
+    if (!core::AvatarDirectory::isMine(gameObject())) {
         setEnabled(false);
         return;
     }

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "core/match_events.h"
+#include "core/room_broadcast.h"
 #include "devices/device_guards.h"
 #include "devices/device_names.h"
-#include "kills/kill_network.h"
 #include "platform/engine/client.h"
 #include "platform/engine/clip_player.h"
 #include "platform/engine/collider.h"
@@ -83,7 +83,7 @@ void SecretDoor::update() {
     const bool pressed =
         input.button(std::string(DeviceNames::actionButton)).pressed || input.keyUp(engine::Key::E);
     if (!pressed || opening()) return;
-    kills::KillNetwork::raise(client(), protocol::EventCode::kOpenSecretDoor, {realtime::Value(0)});
+    core::RoomBroadcast::raise(client(), protocol::EventCode::kOpenSecretDoor, {realtime::Value(0)});
     core::MatchEvents::of(client()).secretDoorOpened.emit({DeviceGuards::localActor(client())});
     openPassage();
 }

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "avatar/character_movement.h"
 #include "core/event_router.h"
 #include "core/game_data.h"
 #include "core/match_events.h"
@@ -220,21 +219,15 @@ void TaskProgressBar::showTasksOnMinimap() {
 void TaskProgressBar::receiveStepTotal(int total, int playerNumber) {
     if (playerNumber != -1) {
         announced_[playerNumber] = total;
-        storeOnAvatar(total, playerNumber);
+        announceStepTotal(total, playerNumber);
     }
     if (auto* gd = gameData()) gd->totalTasks += total;
 }
 
-void TaskProgressBar::storeOnAvatar(int total, int playerNumber) {
+void TaskProgressBar::announceStepTotal(int total, int playerNumber) {
     auto* v = view();
     if (!v || !v->session()) return;
-    auto& session = *v->session();
-    for (const auto& [id, object] : session.network().objects()) {
-        if (protocol::isSceneViewId(id) || object.creator != playerNumber) continue;
-        if (auto* other = session.view(id))
-            if (auto* movement = other->gameObject().getComponent<avatar::CharacterMovement>())
-                movement->tasks = total;
-    }
+    core::MatchEvents::of(client()).stepTotalAnnounced.emit({playerNumber, total});
 }
 
 int TaskProgressBar::tasksOfPlayer(std::int32_t playerNumber) const {

@@ -101,7 +101,7 @@ class TaskProgressBar : public engine::Component {
     bool localIsDeserter() const;
     engine::GameObject* minimapBackground() const;
     void playClip(std::string_view clip);
-    void storeOnAvatar(int total, int playerNumber);
+    void announceStepTotal(int total, int playerNumber);
     core::RoundEnd* winLose() const;
 
     std::map<std::int32_t, int> announced_;

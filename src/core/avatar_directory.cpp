@@ -1,4 +1,4 @@
-#include "kills/kill_network.h"
+#include "core/avatar_directory.h"
 
 #include <string>
 
@@ -8,7 +8,7 @@
 #include "platform/session/network_view.h"
 #include "protocol/player_keys.h"
 
-namespace jelly::kills {
+namespace jelly::core {
 
 namespace {
 
@@ -26,21 +26,21 @@ std::optional<std::int32_t> intProperty(engine::Client& client, std::int32_t act
 
 }  // namespace
 
-session::NetworkView* KillNetwork::viewOf(const engine::GameObject& avatar) {
+session::NetworkView* AvatarDirectory::viewOf(const engine::GameObject& avatar) {
     return avatar.getComponent<session::NetworkView>();
 }
 
-std::int32_t KillNetwork::viewIdOf(const engine::GameObject& avatar) {
+std::int32_t AvatarDirectory::viewIdOf(const engine::GameObject& avatar) {
     auto* v = viewOf(avatar);
     return v ? v->viewID() : 0;
 }
 
-bool KillNetwork::isMine(const engine::GameObject& avatar) {
+bool AvatarDirectory::isMine(const engine::GameObject& avatar) {
     auto* v = viewOf(avatar);
     return v == nullptr || v->isMine();
 }
 
-engine::GameObject* KillNetwork::avatarById(engine::Client& client, std::int32_t viewId) {
+engine::GameObject* AvatarDirectory::avatarById(engine::Client& client, std::int32_t viewId) {
     auto* s = session::GameSession::of(client);
     if (!s) return nullptr;
     auto* v = s->view(viewId);
@@ -48,29 +48,25 @@ engine::GameObject* KillNetwork::avatarById(engine::Client& client, std::int32_t
     return &v->gameObject();
 }
 
-std::int32_t KillNetwork::playerOf(const engine::GameObject& avatar) {
+std::int32_t AvatarDirectory::playerOf(const engine::GameObject& avatar) {
     auto* v = viewOf(avatar);
     return v ? v->creatorActor() : 0;
 }
 
-std::int32_t KillNetwork::roleOf(engine::Client& client, const engine::GameObject& avatar) {
-    constexpr std::int32_t avatarDefaultRole = 1;
-    return intProperty(client, playerOf(avatar), protocol::PlayerKeys::MyRole).value_or(avatarDefaultRole);
+std::optional<std::int32_t> AvatarDirectory::roleOf(engine::Client& client,
+                                                    const engine::GameObject& avatar) {
+    return intProperty(client, playerOf(avatar), protocol::PlayerKeys::MyRole);
 }
 
-std::optional<std::int32_t> KillNetwork::colourOf(engine::Client& client, const engine::GameObject& avatar) {
+std::optional<std::int32_t> AvatarDirectory::colourOf(engine::Client& client,
+                                                      const engine::GameObject& avatar) {
     return intProperty(client, playerOf(avatar), protocol::PlayerKeys::MyColor);
 }
 
-std::optional<std::int32_t> KillNetwork::localViewId(engine::Client& client) {
+std::optional<std::int32_t> AvatarDirectory::localViewId(engine::Client& client) {
     auto* s = session::GameSession::of(client);
     if (!s) return std::nullopt;
     return intProperty(client, s->network().localActor(), protocol::PlayerKeys::ViewID);
 }
 
-void KillNetwork::raise(engine::Client& client, std::uint8_t code, const realtime::ValueArray& payload) {
-    auto* s = session::GameSession::of(client);
-    if (s && s->network().inRoom()) s->network().raiseEvent(code, payload);
-}
-
-}  // namespace jelly::kills
+}  // namespace jelly::core

@@ -3,8 +3,6 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/realtime/value.h"
-
 namespace jelly::engine {
 class Client;
 class GameObject;
@@ -14,11 +12,11 @@ namespace jelly::session {
 class NetworkView;
 }
 
-namespace jelly::kills {
+namespace jelly::core {
 
-// What the kill reads from and sends to the room, in one place; every call works without a room (tests of one
-// client, the scene preview) and then answers as a lone player would.
-class KillNetwork {
+// Which avatar is whose on this client's network, for every subsystem that asks; every call works without a
+// room (tests of one client, the scene preview) and then answers as a lone player would.
+class AvatarDirectory {
   public:
     // The avatar's network identity, or nullptr.
     static session::NetworkView* viewOf(const engine::GameObject& avatar);
@@ -30,15 +28,13 @@ class KillNetwork {
     static engine::GameObject* avatarById(engine::Client& client, std::int32_t viewId);
     // The actor who created the avatar; 0 without a room.
     static std::int32_t playerOf(const engine::GameObject& avatar);
-    // The role number of the avatar's player ("MyRole"); the avatar's default 1 while the property is
-    // missing.
-    static std::int32_t roleOf(engine::Client& client, const engine::GameObject& avatar);
+    // The role of the avatar's player as this client knows it ("MyRole"); nothing while this client has not
+    // been told, which callers must read as "not a deserter as far as we know".
+    static std::optional<std::int32_t> roleOf(engine::Client& client, const engine::GameObject& avatar);
     // The colour number of the avatar's player ("MyColor"); nothing while unknown.
     static std::optional<std::int32_t> colourOf(engine::Client& client, const engine::GameObject& avatar);
     // The local player's "ViewID"; nothing while it has none.
     static std::optional<std::int32_t> localViewId(engine::Client& client);
-    // Sends a broadcast event to the others; nothing without a room.
-    static void raise(engine::Client& client, std::uint8_t code, const realtime::ValueArray& payload);
 };
 
-}  // namespace jelly::kills
+}  // namespace jelly::core
