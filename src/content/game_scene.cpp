@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/content_tunables.h"
+#include "content/device_layout.h"
 #include "content/map_loader.h"
 #include "content/map_object_info.h"
 #include "content/match_screens.h"
@@ -38,18 +39,6 @@ using engine::GameObject;
 using engine::Scene;
 using engine::Vec2;
 using engine::Vec3;
-
-// What the devices' screens draw of the map.
-devices::MapLayout layoutOf(const MapData& m) {
-    devices::MapLayout l;
-    for (const auto& f : m.floors) l.floors.push_back({f.area.center, f.area.size});
-    for (const auto& st : m.stations) l.stations.push_back({st.taskId, st.sub, st.at});
-    for (const auto& d : m.doors) l.doors.push_back({d.id, d.area.center});
-    for (const auto& c : m.securityCameras) l.cameras.push_back(c.at);
-    l.origin = m.minimapOrigin;
-    l.farCorner = m.minimapFarCorner;
-    return l;
-}
 
 GameObject& make(Scene& s, std::string_view name, GameObject* parent = nullptr) {
     return s.createObject(std::string(name), parent);
@@ -183,7 +172,7 @@ void buildMeeting(Scene& s, const MapData& m) {
 void buildMinimap(Scene& s, const MapData& m, core::GameData& data) {
     data.map3dParent = placed(s, "map3dParent", m.minimapOrigin).id();
     data.map3dEnd = placed(s, "map3dEnd", m.minimapFarCorner).id();
-    const auto ids = devices::DeviceTemplates::buildSmallMap(s, layoutOf(m));
+    const auto ids = devices::DeviceTemplates::buildSmallMap(s, deviceLayoutOf(m));
     data.playerInMap = ids.playerInMap;
     data.map2dEnd = ids.map2dEnd;
     data.minimapScreen = ids.root;
@@ -233,7 +222,7 @@ void GameScene::build(Scene& s, const MapData& m, core::MatchNetwork* network) {
     data.detectiveCamera = hidden(s, "CamDetective").id();
     data.cameraVision = hidden(s, "FOV_CAMERAS").id();
     auto& views = hidden(s, "SEC_CAMERAS");
-    devices::DeviceInstall::cameraViews(s, views, layoutOf(m));
+    devices::DeviceInstall::cameraViews(s, views, deviceLayoutOf(m));
     data.securityCameraScreen = views.id();
     data.fullMapTemplate = std::string(devices::DeviceNames::fullMapTemplate);
     data.dieEffect = std::string(devices::DeviceNames::teleportEffect);
@@ -248,15 +237,12 @@ void GameScene::build(Scene& s, const MapData& m, core::MatchNetwork* network) {
     s.destroy(holder);
     manager.gameObject().setParent(nullptr);
     s.destroy(managerHolder);
-    MatchWiring::installScene(s, bar, winLose);
-    MatchWiring::installChat(s, chat, data);
+    MatchWiring::installScene({s, bar, winLose, chat, data});
 }
 
 void GameScene::registerWith(engine::Client& client, MapData map, core::MatchNetwork* network) {
     MatchTemplates::registerAll(client.templates());
-    // Before the task screens: the camera station's screen is the devices' own.
-    devices::DeviceInstall::installClient(client, layoutOf(map));
-    MatchWiring::installClient(client);
+    MatchWiring::installClient(client, map);
     // Every round ends through the passage scene, so a client that plays matches has it too.
     PassageScene::registerWith(client);
     client.registerScene(SceneNames::gameBuildIndex, std::string(SceneNames::game),
