@@ -3,9 +3,9 @@
 #include <string>
 
 #include "content/content_tunables.h"
-#include "content/device_layout.h"
 #include "content/map_loader.h"
 #include "content/map_object_info.h"
+#include "content/match_devices.h"
 #include "content/match_screens.h"
 #include "content/match_templates.h"
 #include "content/match_wiring.h"
@@ -18,10 +18,6 @@
 #include "core/scene_view_id.h"
 #include "core/screen_guards.h"
 #include "core/task_catalogue.h"
-#include "devices/device_install.h"
-#include "devices/device_names.h"
-#include "devices/device_templates.h"
-#include "devices/scanner_names.h"
 #include "lobby/room_rules_sync.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/client.h"
@@ -91,8 +87,8 @@ GameObject& buildStation(Scene& s, GameObject& parent, std::string_view name, st
     active.addComponent<engine::SpriteRenderer>("station", ContentTunables::activeStationColour, Vec2{1, 1});
     auto& inactive = placed(s, "Inactive", at, &group);
     inactive.addComponent<engine::SpriteRenderer>("station", engine::Color{0.7f, 0.7f, 0.7f, 1}, Vec2{1, 1});
-    devices::DeviceInstall::drawOrder(active, active);
-    devices::DeviceInstall::drawOrder(inactive, inactive);
+    MatchDevices::drawOrder(active);
+    MatchDevices::drawOrder(inactive);
     active.setActive(activeAtStart);
     inactive.setActive(!activeAtStart);
     return group;
@@ -128,7 +124,7 @@ void buildDevices(Scene& s, const MapData& m) {
             info.group = g.group;
             info.sub = static_cast<int>(k) + 1;
             info.groupSize = static_cast<int>(g.pads.size());
-            devices::DeviceInstall::pad(pad, g.group, info.sub, info.groupSize);
+            MatchDevices::pad(pad, g.group, info.sub, info.groupSize);
         }
     for (size_t i = 0; i < m.doors.size(); ++i) {
         const auto& d = m.doors[i];
@@ -138,12 +134,12 @@ void buildDevices(Scene& s, const MapData& m) {
         door.addComponent<MapObjectInfo>().doorId = d.id;
         // Open until the trap closes it.
         door.addComponent<engine::Collider>(d.area.size).setEnabled(false);
-        devices::DeviceInstall::door(door, d.id, d.area.size);
+        MatchDevices::door(door, d.id, d.area.size);
     }
     auto& secret = placed(s, SceneNames::secretDoor, m.secretDoor.center, &root);
     secret.setLayer(core::Layers::Map);
     secret.addComponent<engine::Collider>(m.secretDoor.size);
-    devices::DeviceInstall::secretDoor(s, secret, m.secretDoor.size);
+    MatchDevices::secretDoor(s, secret, m.secretDoor.size);
     for (size_t i = 0; i < m.securityCameras.size(); ++i) {
         auto& cam = placed(s, "SecurityCamera" + std::to_string(i + 1), m.securityCameras[i].at, &root);
         cam.setRotationZ(m.securityCameras[i].facing);
@@ -151,7 +147,7 @@ void buildDevices(Scene& s, const MapData& m) {
         clips.addClip({"Camera_Record", 1.0, true, {}, {}});
         clips.addClip({"Cam_NoRecord", 1.0, true, {}, {}});
         clips.setPlayOnStart("Cam_NoRecord");
-        devices::DeviceInstall::camera(cam);
+        MatchDevices::camera(cam);
     }
     make(s, "Siren", &root).setTag("Siren");
 }
@@ -172,11 +168,7 @@ void buildMeeting(Scene& s, const MapData& m) {
 void buildMinimap(Scene& s, const MapData& m, core::GameData& data) {
     data.map3dParent = placed(s, "map3dParent", m.minimapOrigin).id();
     data.map3dEnd = placed(s, "map3dEnd", m.minimapFarCorner).id();
-    const auto ids = devices::DeviceTemplates::buildSmallMap(s, deviceLayoutOf(m));
-    data.playerInMap = ids.playerInMap;
-    data.map2dEnd = ids.map2dEnd;
-    data.minimapScreen = ids.root;
-    devices::DeviceInstall::mapButton(s);
+    MatchDevices::minimap(s, m, data);
 }
 
 GameObject& networked(Scene& s, std::string_view name, int viewId) {
@@ -222,11 +214,7 @@ void GameScene::build(Scene& s, const MapData& m, core::MatchNetwork* network) {
     data.detectiveCamera = hidden(s, "CamDetective").id();
     data.cameraVision = hidden(s, "FOV_CAMERAS").id();
     auto& views = hidden(s, "SEC_CAMERAS");
-    devices::DeviceInstall::cameraViews(s, views, deviceLayoutOf(m));
-    data.securityCameraScreen = views.id();
-    data.fullMapTemplate = std::string(devices::DeviceNames::fullMapTemplate);
-    data.dieEffect = std::string(devices::DeviceNames::teleportEffect);
-    data.testPlayerPrefab = std::string(devices::ScannerNames::rowTemplate);
+    MatchDevices::cameraViews(s, views, m, data);
     data.cameraSet = hidden(s, "CameraSet").id();
     data.fov = make(s, "FieldOfView").id();
     data.darknessCover = make(s, "DarknessOverlay").id();
