@@ -19,7 +19,6 @@
 #include "core/avatar_parts.h"
 #include "core/game_data.h"
 #include "core/match_events.h"
-#include "core/role_assigner.h"
 #include "core/subscription.h"
 #include "platform/engine/client.h"
 #include "platform/engine/scene.h"
@@ -27,6 +26,7 @@
 #include "platform/engine/sprite_renderer.h"
 #include "platform/session/game_session.h"
 #include "platform/session/network_view.h"
+#include "round/role_assigner.h"
 
 namespace jelly::avatar {
 

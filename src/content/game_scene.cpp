@@ -13,7 +13,6 @@
 #include "content/scene_names.h"
 #include "core/game_data.h"
 #include "core/layers.h"
-#include "core/match_manager.h"
 #include "core/match_values.h"
 #include "core/scene_view_id.h"
 #include "core/screen_guards.h"
@@ -26,6 +25,7 @@
 #include "platform/engine/scene.h"
 #include "platform/engine/sprite_renderer.h"
 #include "protocol/view_ids.h"
+#include "round/match_manager.h"
 
 namespace jelly::content {
 

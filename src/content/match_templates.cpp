@@ -5,7 +5,6 @@
 #include "content/content_tunables.h"
 #include "content/match_wiring.h"
 #include "content/scene_names.h"
-#include "core/avatar_appearance.h"
 #include "core/avatar_parts.h"
 #include "core/layers.h"
 #include "platform/engine/animator.h"
@@ -18,6 +17,7 @@
 #include "platform/engine/text.h"
 #include "platform/engine/theme.h"
 #include "platform/session/network_view.h"
+#include "round/avatar_appearance.h"
 
 namespace jelly::content {
 

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/match_scenes.h"
-#include "core/round_passage.h"
 #include "platform/engine/button.h"
 #include "platform/engine/client.h"
 #include "platform/engine/image.h"
@@ -11,6 +10,7 @@
 #include "platform/engine/scene.h"
 #include "platform/engine/screen_builder.h"
 #include "platform/engine/text.h"
+#include "round/round_passage.h"
 
 namespace jelly::content {
 

@@ -7,10 +7,6 @@
 #include "appearance/save_load_object.h"
 #include "content/content_tunables.h"
 #include "core/core_tunables.h"
-#include "core/result_ambience.h"
-#include "core/result_background.h"
-#include "core/result_slot.h"
-#include "core/round_end.h"
 #include "platform/engine/clip_player.h"
 #include "platform/engine/image.h"
 #include "platform/engine/rect_transform.h"
@@ -19,6 +15,10 @@
 #include "platform/engine/sound_source.h"
 #include "platform/engine/templates.h"
 #include "platform/engine/text.h"
+#include "round/result_ambience.h"
+#include "round/result_background.h"
+#include "round/result_slot.h"
+#include "round/round_end.h"
 
 namespace jelly::content {
 

@@ -3,10 +3,10 @@
 #include "content/map_object_info.h"
 #include "content/result_screens.h"
 #include "core/game_data.h"
-#include "core/round_end.h"
 #include "platform/engine/client.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/sound_source.h"
+#include "round/round_end.h"
 #include "tasks/install.h"
 #include "tasks/task_tunables.h"
 

@@ -7,7 +7,6 @@
 
 #include "core/game_data.h"
 #include "core/game_states.h"
-#include "core/round_end.h"
 #include "devices/hacking_names.h"
 #include "devices/hacking_state.h"
 #include "devices/hacking_tunables.h"
@@ -19,6 +18,7 @@
 #include "platform/engine/text.h"
 #include "platform/session/game_session.h"
 #include "protocol/event_code.h"
+#include "round/round_end.h"
 
 namespace jelly::devices {
 

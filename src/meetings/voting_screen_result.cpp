@@ -10,7 +10,6 @@
 #include "core/match_values.h"
 #include "core/roles.h"
 #include "core/room_rule_values.h"
-#include "core/round_end.h"
 #include "kills/death_effects.h"
 #include "kills/kill_controller.h"
 #include "kills/kill_looks.h"
@@ -35,6 +34,7 @@
 #include "platform/engine/sprite_renderer.h"
 #include "platform/engine/text.h"
 #include "protocol/player_keys.h"
+#include "round/round_end.h"
 
 namespace jelly::meetings {
 

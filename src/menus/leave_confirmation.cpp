@@ -5,13 +5,13 @@
 #include "appearance/client_inventory.h"
 #include "core/game_data.h"
 #include "core/match_events.h"
-#include "core/match_manager.h"
-#include "core/match_registry.h"
 #include "menus/menu_names.h"
 #include "platform/engine/client.h"
 #include "platform/engine/clip_player.h"
 #include "platform/engine/scene.h"
 #include "platform/session/game_session.h"
+#include "round/match_manager.h"
+#include "round/match_registry.h"
 
 namespace jelly::menus {
 

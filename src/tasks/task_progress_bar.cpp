@@ -7,7 +7,6 @@
 #include "core/match_events.h"
 #include "core/roles.h"
 #include "core/room_rule_values.h"
-#include "core/round_end.h"
 #include "core/task_catalogue.h"
 #include "platform/engine/client.h"
 #include "platform/engine/clip_player.h"
@@ -21,6 +20,7 @@
 #include "protocol/player_keys.h"
 #include "protocol/player_property.h"
 #include "protocol/view_ids.h"
+#include "round/round_end.h"
 #include "tasks/task_names.h"
 #include "tasks/task_tunables.h"
 

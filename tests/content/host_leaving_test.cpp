@@ -6,11 +6,11 @@
 #include "core/core_tunables.h"
 #include "core/game_states.h"
 #include "core/roles.h"
-#include "core/round_end.h"
-#include "core/start_sequence.h"
 #include "kills/kill_controller.h"
 #include "kills/kill_state.h"
 #include "match_fixture.h"
+#include "round/round_end.h"
+#include "round/start_sequence.h"
 #include "support/run_until.h"
 #include "tasks/task_progress_bar.h"
 

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "core/avatar_parts.h"
-#include "core/role_assigner.h"
 #include "core/roles.h"
 #include "match_fixture.h"
 #include "platform/engine/text.h"
+#include "round/role_assigner.h"
 #include "tasks/task_list.h"
 #include "tasks/task_names.h"
 #include "tasks/task_progress_bar.h"

@@ -1,7 +1,6 @@
-#include "core/round_end.h"
+#include "round/round_end.h"
 
 #include "core/game_states.h"
-#include "core/result_slot.h"
 #include "core/roles.h"
 #include "kills/kill_controller.h"
 #include "kills/kill_state.h"
@@ -10,6 +9,7 @@
 #include "platform/engine/text.h"
 #include "protocol/event_code.h"
 #include "protocol/view_ids.h"
+#include "round/result_slot.h"
 #include "tasks/task_progress_bar.h"
 
 namespace jelly::content::test {

@@ -1,11 +1,11 @@
 #include "core/game_states.h"
 #include "core/hack_points.h"
-#include "core/players_in_room.h"
-#include "core/role_assigner.h"
 #include "core/roles.h"
 #include "match_fixture.h"
 #include "platform/engine/clip_player.h"
 #include "platform/engine/text.h"
+#include "round/players_in_room.h"
+#include "round/role_assigner.h"
 
 namespace jelly::content::test {
 namespace {

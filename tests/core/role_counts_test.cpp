@@ -1,10 +1,10 @@
-#include "core/role_counts.h"
+#include "round/role_counts.h"
 
 #include <gtest/gtest.h>
 
 #include "core/hack_points.h"
 #include "core/room_rule_values.h"
-#include "core/start_sequence.h"
+#include "round/start_sequence.h"
 
 namespace jelly::core {
 namespace {

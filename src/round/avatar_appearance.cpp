@@ -1,15 +1,15 @@
-#include "core/avatar_appearance.h"
+#include "round/avatar_appearance.h"
 
 #include "core/core_tunables.h"
 #include "core/game_data.h"
-#include "core/match_manager.h"
-#include "core/match_registry.h"
 #include "platform/engine/client.h"
 #include "platform/engine/clip_player.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/sound_source.h"
 #include "platform/session/game_session.h"
 #include "platform/session/network_view.h"
+#include "round/match_manager.h"
+#include "round/match_registry.h"
 
 namespace jelly::core {
 

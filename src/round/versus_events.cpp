@@ -1,8 +1,8 @@
-#include "core/versus_events.h"
+#include "round/versus_events.h"
 
-#include "core/start_sequence.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/sound_source.h"
+#include "round/start_sequence.h"
 
 namespace jelly::core {
 

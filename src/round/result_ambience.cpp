@@ -1,4 +1,4 @@
-#include "core/result_ambience.h"
+#include "round/result_ambience.h"
 
 #include "platform/engine/game_object.h"
 #include "platform/engine/sound_source.h"

@@ -1,4 +1,4 @@
-#include "core/result_slot.h"
+#include "round/result_slot.h"
 
 #include "platform/engine/scene.h"
 #include "platform/engine/text.h"

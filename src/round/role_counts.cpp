@@ -1,4 +1,4 @@
-#include "core/role_counts.h"
+#include "round/role_counts.h"
 
 #include "core/core_tunables.h"
 #include "core/room_rule_values.h"

@@ -4,14 +4,14 @@
 
 #include "core/event_router.h"
 #include "core/match_events.h"
-#include "core/match_manager.h"
-#include "core/role_assigner.h"
-#include "core/start_sequence.h"
 #include "platform/engine/client.h"
 #include "platform/engine/text.h"
 #include "platform/session/game_session.h"
 #include "platform/session/network_view.h"
 #include "protocol/event_code.h"
+#include "round/match_manager.h"
+#include "round/role_assigner.h"
+#include "round/start_sequence.h"
 
 namespace jelly::core {
 

@@ -1,4 +1,4 @@
-#include "core/round_end.h"
+#include "round/round_end.h"
 
 #include <string>
 #include <vector>
@@ -11,7 +11,6 @@
 #include "core/match_events.h"
 #include "core/match_scenes.h"
 #include "core/match_values.h"
-#include "core/result_slot.h"
 #include "core/roles.h"
 #include "platform/engine/client.h"
 #include "platform/engine/rect_transform.h"
@@ -25,6 +24,7 @@
 #include "protocol/player_keys.h"
 #include "protocol/player_property.h"
 #include "protocol/view_ids.h"
+#include "round/result_slot.h"
 
 namespace jelly::core {
 

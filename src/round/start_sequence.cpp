@@ -1,4 +1,4 @@
-#include "core/start_sequence.h"
+#include "round/start_sequence.h"
 
 #include <string>
 
@@ -6,14 +6,9 @@
 #include "core/game_states.h"
 #include "core/hack_points.h"
 #include "core/match_events.h"
-#include "core/match_manager.h"
-#include "core/match_registry.h"
 #include "core/match_values.h"
-#include "core/role_assigner.h"
-#include "core/role_counts.h"
 #include "core/roles.h"
 #include "core/room_rule_values.h"
-#include "core/round_end.h"
 #include "platform/engine/button.h"
 #include "platform/engine/client.h"
 #include "platform/engine/clip_player.h"
@@ -27,6 +22,11 @@
 #include "protocol/player_keys.h"
 #include "protocol/player_property.h"
 #include "protocol/room_keys.h"
+#include "round/match_manager.h"
+#include "round/match_registry.h"
+#include "round/role_assigner.h"
+#include "round/role_counts.h"
+#include "round/round_end.h"
 
 namespace jelly::core {
 

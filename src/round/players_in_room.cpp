@@ -1,16 +1,16 @@
-#include "core/players_in_room.h"
+#include "round/players_in_room.h"
 
 #include <string>
 
 #include "core/game_data.h"
 #include "core/game_states.h"
-#include "core/match_registry.h"
 #include "core/room_rule_values.h"
 #include "platform/engine/client.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/text.h"
 #include "platform/session/game_session.h"
 #include "protocol/view_ids.h"
+#include "round/match_registry.h"
 
 namespace jelly::core {
 

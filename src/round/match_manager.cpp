@@ -1,4 +1,4 @@
-#include "core/match_manager.h"
+#include "round/match_manager.h"
 
 #include <string>
 
@@ -6,11 +6,8 @@
 #include "core/game_data.h"
 #include "core/game_states.h"
 #include "core/match_events.h"
-#include "core/match_registry.h"
-#include "core/round_end.h"
 #include "core/screen_guards.h"
 #include "core/spawn_points.h"
-#include "core/start_sequence.h"
 #include "platform/engine/client.h"
 #include "platform/engine/collider.h"
 #include "platform/engine/scene.h"
@@ -21,6 +18,9 @@
 #include "protocol/player_keys.h"
 #include "protocol/player_property.h"
 #include "protocol/view_ids.h"
+#include "round/match_registry.h"
+#include "round/round_end.h"
+#include "round/start_sequence.h"
 
 namespace jelly::core {
 

@@ -1,4 +1,4 @@
-#include "core/role_assigner.h"
+#include "round/role_assigner.h"
 
 #include <optional>
 #include <string>
@@ -7,8 +7,6 @@
 #include "core/core_tunables.h"
 #include "core/game_data.h"
 #include "core/match_events.h"
-#include "core/match_manager.h"
-#include "core/match_registry.h"
 #include "core/roles.h"
 #include "platform/engine/client.h"
 #include "platform/engine/image.h"
@@ -20,6 +18,8 @@
 #include "protocol/player_keys.h"
 #include "protocol/player_property.h"
 #include "protocol/view_ids.h"
+#include "round/match_manager.h"
+#include "round/match_registry.h"
 
 namespace jelly::core {
 

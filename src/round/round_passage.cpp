@@ -1,4 +1,4 @@
-#include "core/round_passage.h"
+#include "round/round_passage.h"
 
 #include <string>
 

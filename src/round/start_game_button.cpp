@@ -1,12 +1,12 @@
-#include "core/start_game_button.h"
+#include "round/start_game_button.h"
 
 #include "core/core_tunables.h"
-#include "core/match_registry.h"
-#include "core/players_in_room.h"
 #include "platform/engine/button.h"
 #include "platform/engine/client.h"
 #include "platform/engine/image.h"
 #include "platform/engine/scene.h"
+#include "round/match_registry.h"
+#include "round/players_in_room.h"
 
 namespace jelly::core {
 

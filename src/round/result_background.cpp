@@ -1,4 +1,4 @@
-#include "core/result_background.h"
+#include "round/result_background.h"
 
 #include "platform/engine/scene.h"
 
