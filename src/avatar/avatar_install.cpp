@@ -123,7 +123,7 @@ void installMatchObjects(engine::Scene& scene) {
         auto* s = session::GameSession::of(scene.client());
         auto* v = s ? s->view(viewId) : nullptr;
         if (auto* m = v ? v->gameObject().getComponent<CharacterMovement>() : nullptr) m->MyRole = role;
-        core::RoleAssigner::setRoleColours(scene.client(), role, viewId);
+        round::RoleAssigner::setRoleColours(scene.client(), role, viewId);
     };
     scene.createObject("AvatarExit").addComponent<AvatarExit>();
 }

@@ -122,7 +122,7 @@ BotView Perception::look(session::GameSession& session) {
 
     // The waiting room's counter shows how many avatars stand in the room.
     // Only read: a bot's eyes never build the client's match registry.
-    if (const auto* registry = client.state().find<core::MatchRegistry>();
+    if (const auto* registry = client.state().find<round::MatchRegistry>();
         registry && registry->playersInRoom)
         v.avatarsShown = registry->playersInRoom->playersCountNumber;
     readLobbyScreens(scene, v);

@@ -205,7 +205,7 @@ void GameScene::build(Scene& s, const MapData& m, core::MatchNetwork* network) {
     auto& events = make(s, SceneNames::eventSystem, &holder);
     // The manager wakes after the match state (it reads it), from a holder of its own.
     auto& managerHolder = hidden(s, "ManagerSetup");
-    auto& manager = make(s, SceneNames::networkManager, &managerHolder).addComponent<core::MatchManager>();
+    auto& manager = make(s, SceneNames::networkManager, &managerHolder).addComponent<round::MatchManager>();
     auto& data = events.addComponent<core::GameData>(network ? network : &manager);
     events.addComponent<core::MatchValues>();
     for (auto name : kTaskTemplates) data.taskTemplates.emplace_back(name);

@@ -76,10 +76,10 @@ PhoneScreen phone(const engine::ScreenBuilder& ui) {
     auto& button = ui.imageButton(&root, "StartGameButton", at({0, -14}, {200, 84}), "button", Theme::go);
     button.interactable = false;
     auto& start = button.gameObject();
-    start.addComponent<core::StartGameButton>();
+    start.addComponent<round::StartGameButton>();
     Scene* scene = &ui.scene();
     button.addListener([scene] {
-        if (auto* mgr = scene->client().state().get<core::MatchRegistry>().matchManager) mgr->hostStart();
+        if (auto* mgr = scene->client().state().get<round::MatchRegistry>().matchManager) mgr->hostStart();
     });
     auto& caption = ui.boldText(&start, "StartGameButtonText", at({0, 0}, {200, 60}), "START", Size::large);
     return {root.id(), idOf(title), start.id(), idOf(caption)};
@@ -122,7 +122,7 @@ engine::ObjectId roleCard(const engine::ScreenBuilder& ui, std::string_view name
 
 }  // namespace
 
-MatchScreenIds MatchScreens::build(Scene& s, core::GameData& data, core::MatchManager& manager) {
+MatchScreenIds MatchScreens::build(Scene& s, core::GameData& data, round::MatchManager& manager) {
     const engine::ScreenBuilder ui(s);
     MatchScreenIds ids;
     manager.gameObject().addComponent<engine::SoundSource>();
@@ -152,7 +152,7 @@ MatchScreenIds MatchScreens::build(Scene& s, core::GameData& data, core::MatchMa
     clips(players, {"hide_public_data", "show_public_data"});
     auto& counterText = ui.boldText(&players, "PlayersInfo", at({0, 0}, {280, 100}), "", Size::caption);
     counterText.align = engine::Text::Align::Left;
-    auto& counter = players.addComponent<core::PlayersInRoom>();
+    auto& counter = players.addComponent<round::PlayersInRoom>();
     counter.label = idOf(counterText);
     // The customisation window opens from the waiting room; the control hides with the players panel when
     // the start begins.
@@ -212,9 +212,9 @@ MatchScreenIds MatchScreens::build(Scene& s, core::GameData& data, core::MatchMa
     const auto cardIno = roleCard(ui, "choose_innocent", vs, "INNOCENT", Theme::innocentCard);
     vs.setActive(false);
 
-    auto& roleAssigner = s.createObject("MyRole").addComponent<core::RoleAssigner>();
+    auto& roleAssigner = s.createObject("MyRole").addComponent<round::RoleAssigner>();
 
-    auto& startSequence = startScreen.addComponent<core::StartSequence>();
+    auto& startSequence = startScreen.addComponent<round::StartSequence>();
     startSequence.numberTemplate = std::string(SceneNames::counterNumber);
     for (int k = 1; k <= 9; ++k) startSequence.numberSprites.push_back("number_" + std::to_string(k));
     startSequence.spawnNumber = spawnNumber.id();
@@ -238,7 +238,7 @@ MatchScreenIds MatchScreens::build(Scene& s, core::GameData& data, core::MatchMa
     startSequence.startControl = ids.phone.startButton;
     startSequence.roleAssigner = &roleAssigner;
 
-    auto& versus = vs.addComponent<core::VersusEvents>();
+    auto& versus = vs.addComponent<round::VersusEvents>();
     versus.startSequence = &startSequence;
     versus.audioSource = manager.gameObject().id();
 

@@ -35,7 +35,7 @@ engine::GameObject& buildPlayer(engine::Scene& scene, engine::GameObject* parent
     root.setLayer(core::Layers::Player);
     // The network identity first: the components below register their remote calls on it as they wake.
     root.addComponent<session::NetworkView>();
-    root.addComponent<core::AvatarAppearance>();
+    root.addComponent<round::AvatarAppearance>();
     root.addComponent<engine::SpriteRenderer>("jelly_shadow", engine::Color{0, 0, 0, 0.3f},
                                               engine::Vec2{box, box / 2});
     root.addComponent<engine::Rigidbody>(engine::Rigidbody::Type::Dynamic);

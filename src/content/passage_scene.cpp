@@ -32,7 +32,7 @@ PassageScreen PassageScene::build(engine::Scene& s) {
     auto& caption = ui.text(&exit, "ExitNowButtonText", at({0, 0}, {240, 60}), "EXIT", Theme::FontSize::body);
     exit.setActive(false);
 
-    auto& passage = s.createObject("ShowInterstitial").addComponent<core::RoundPassage>();
+    auto& passage = s.createObject("ShowInterstitial").addComponent<round::RoundPassage>();
     passage.exitNowButton = exit.id();
     passage.waitingText = waiting.id();
     passage.exitButton = exit.id();

@@ -37,7 +37,7 @@ engine::ObjectId slot(const engine::ScreenBuilder& ui, GameObject& root, const s
     auto& preview = appearance::PreviewCharacter::build(ui, o, "Preview", at({0, 15}, {90, 90}));
     auto& label = ui.boldText(&o, "Name", at({0, -55}, {110, 30}), "", Theme::FontSize::tiny).gameObject();
     label.setActive(false);
-    auto& look = o.addComponent<core::ResultSlot>();
+    auto& look = o.addComponent<round::ResultSlot>();
     look.colorMenu = preview.gameObject().id();
     look.nameText = label.id();
     Scene* scene = &ui.scene();
@@ -60,7 +60,7 @@ ResultScreen ResultScreens::build(Scene& s, GameObject* parent, const std::strin
     auto& root = ui.node(parent, name, at({0, 0}, {1280, 720}));
     root.getComponent<engine::RectTransform>()->drawOrder = ContentTunables::resultScreenOrder;
     root.addComponent<engine::SoundSource>();
-    root.addComponent<core::ResultAmbience>();
+    root.addComponent<round::ResultAmbience>();
     // The round's end reads the inventory record again.
     root.addComponent<appearance::SaveLoadObject>(false);
 
@@ -68,7 +68,7 @@ ResultScreen ResultScreens::build(Scene& s, GameObject* parent, const std::strin
     auto& heading =
         ui.boldText(&root, "Title", at({0, 280}, {900, 80}), title, Theme::FontSize::heading).gameObject();
     heading.setActive(false);
-    bg.addComponent<core::ResultBackground>().screenToShow = heading.id();
+    bg.addComponent<round::ResultBackground>().screenToShow = heading.id();
     auto& clips = bg.addComponent<engine::ClipPlayer>();
     clips.addClip({"show",
                    ContentTunables::resultRevealClip,
@@ -77,7 +77,7 @@ ResultScreen ResultScreens::build(Scene& s, GameObject* parent, const std::strin
                    {}});
     clips.setPlayOnStart("show");
     // Why the round ended, under the title; the round's end writes it.
-    ui.text(&heading, std::string(core::RoundEnd::reasonText), at({0, -62}, {1000, 50}), "",
+    ui.text(&heading, std::string(round::RoundEnd::reasonText), at({0, -62}, {1000, 50}), "",
             Theme::FontSize::large, Theme::mutedInk);
     ids.root = root.id();
     ids.background = bg.id();

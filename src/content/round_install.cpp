@@ -24,7 +24,7 @@ void RoundInstall::onScene(const core::MatchSceneParts& parts) {
         if (auto* info = o->getComponent<MapObjectInfo>(); info && info->taskId > 0 && o->name() == "Active")
             tasks::installTaskStation(*o, info->taskId, info->sub);
     parts.roundEnd.addComponent<engine::SoundSource>();
-    auto& ending = parts.roundEnd.addComponent<core::RoundEnd>();
+    auto& ending = parts.roundEnd.addComponent<round::RoundEnd>();
     engine::Client* client = &scene.client();
     ending.tasksDone = [client] {
         const auto* data = core::GameData::statics(*client).gameData;

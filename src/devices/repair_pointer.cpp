@@ -155,7 +155,7 @@ engine::Routine RepairPointer::teleportAlarm() {
     auto* session = session::GameSession::of(client());
     if (!session || !session->network().isHost()) co_return;
     if (auto* o = s.roundEndObject ? scene().findById(s.roundEndObject) : nullptr)
-        if (auto* ending = o->getComponent<core::RoundEnd>()) {
+        if (auto* ending = o->getComponent<round::RoundEnd>()) {
             ending->decidedBy("teleport_alarm");
             ending->showLoss();
         }

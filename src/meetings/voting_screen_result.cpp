@@ -179,7 +179,7 @@ void VotingScreen::typed(double seconds, std::string text) {
 void VotingScreen::roundEndCheck() {
     const auto& s = core::GameData::statics(client());
     auto* o = s.roundEndObject ? scene().findById(s.roundEndObject) : nullptr;
-    if (auto* ending = o ? o->getComponent<core::RoundEnd>() : nullptr) ending->checkRoundEnd();
+    if (auto* ending = o ? o->getComponent<round::RoundEnd>() : nullptr) ending->checkRoundEnd();
 }
 
 engine::Routine VotingScreen::camToPlayer(std::int32_t viewId, std::int32_t actor, std::int32_t view,

@@ -45,7 +45,7 @@ void LeaveMatch::start() {
     auto& c = client();
     // From now on this client shows no result and reloads nothing, and its disconnection is no failure.
     if (auto* data = core::GameData::statics(c).gameData) data->stillInGame = false;
-    if (auto* manager = c.state().get<core::MatchRegistry>().matchManager) manager->isMyFault = false;
+    if (auto* manager = c.state().get<round::MatchRegistry>().matchManager) manager->isMyFault = false;
     // Counted even when the avatar's own return to the lobby replaces this scene first.
     appearance::ClientInventory::confirmLeave(c);
     core::MatchEvents::of(c).matchLeaving.emit({true});

@@ -11,7 +11,7 @@
 #include "round/match_manager.h"
 #include "round/match_registry.h"
 
-namespace jelly::core {
+namespace jelly::round {
 
 namespace {
 constexpr const char* kShowTpStart = "showTpStart";
@@ -44,13 +44,13 @@ void AvatarAppearance::start() {
 void AvatarAppearance::showAppearance() {
     if (auto* o = audioSource ? scene().findById(audioSource) : nullptr)
         if (auto* sound = o->getComponent<engine::SoundSource>()) sound->playOneShot(appearSound);
-    const auto& effect = GameData::statics(client()).dieEffect;
+    const auto& effect = core::GameData::statics(client()).dieEffect;
     if (effect.empty()) return;
     auto* copy = scene().instantiate(effect, gameObject().position(), gameObject().rotationZ());
     if (!copy) return;
     if (auto* anim = copy->findChild("anim"))
         if (auto* clips = anim->getComponent<engine::ClipPlayer>()) clips->play("tp_02");
-    scene().destroy(*copy, CoreTunables::appearEffectLife);
+    scene().destroy(*copy, core::CoreTunables::appearEffectLife);
 }
 
-}  // namespace jelly::core
+}  // namespace jelly::round

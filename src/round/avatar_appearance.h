@@ -5,7 +5,7 @@
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
 
-namespace jelly::core {
+namespace jelly::round {
 
 // The appearance of a new avatar: a sound and a short effect, on its own client at once and, through the
 // host's "showTpStart" call, on everybody else's.
@@ -22,4 +22,4 @@ class AvatarAppearance : public engine::Component {
     std::string appearSound = "tp_appear";
 };
 
-}  // namespace jelly::core
+}  // namespace jelly::round

@@ -22,7 +22,7 @@
 #include "round/round_end.h"
 #include "round/start_sequence.h"
 
-namespace jelly::core {
+namespace jelly::round {
 
 namespace {
 
@@ -39,8 +39,8 @@ using protocol::intProperty;
 
 void MatchManager::awake() {
     session_ = session::GameSession::of(client());
-    auto& s = GameData::statics(client());
-    if (s.gameState == GameStates::Waiting && s.gameData)
+    auto& s = core::GameData::statics(client());
+    if (s.gameState == core::GameStates::Waiting && s.gameData)
         if (auto* ghost = scene().findById(s.gameData->ghostVision)) ghost->setActive(true);
 
     registration_.claim(client(), &slot, *this);
@@ -83,10 +83,10 @@ void MatchManager::onDestroy() {
 }
 
 void MatchManager::fillSpawnPoints() {
-    auto& points = client().state().get<SpawnPoints>().spawn;
+    auto& points = client().state().get<core::SpawnPoints>().spawn;
     auto* spawner = scene().find("Spawner");
     if (!spawner) return;
-    for (int i = 0; i < CoreTunables::spawnSlotCount; ++i)
+    for (int i = 0; i < core::CoreTunables::spawnSlotCount; ++i)
         if (auto* p = spawner->findChild("CSpawn" + std::to_string(i + 1)))
             points[static_cast<size_t>(i)] = p->position();
 }
@@ -102,10 +102,10 @@ void MatchManager::startRoom() {
     for (const auto* p : net.players())
         if (auto slot = intProperty(*p, protocol::PlayerKeys::SpawnID)) held.insert(*slot);
     int b = 0;
-    while (b < CoreTunables::spawnSlotCount && held.count(b)) ++b;
+    while (b < core::CoreTunables::spawnSlotCount && held.count(b)) ++b;
     // Ten held slots leave b at 10, one past the slots; the first point is used then.
-    if (b >= CoreTunables::spawnSlotCount) b = 0;
-    const auto& points = client().state().get<SpawnPoints>().spawn;
+    if (b >= core::CoreTunables::spawnSlotCount) b = 0;
+    const auto& points = client().state().get<core::SpawnPoints>().spawn;
     if (auto* view = session_->instantiate(playerTemplate)) {
         view->gameObject().setPosition(points[static_cast<size_t>(b)]);
         view->gameObject().setRotationZ(0);
@@ -141,7 +141,7 @@ void MatchManager::showStartScreen() {
 }
 
 RoundEnd* MatchManager::roundEnd() const {
-    auto id = GameData::statics(client()).roundEndObject;
+    auto id = core::GameData::statics(client()).roundEndObject;
     auto* o = id ? scene().findById(id) : nullptr;
     return o ? o->getComponent<RoundEnd>() : nullptr;
 }
@@ -153,8 +153,8 @@ StartSequence* MatchManager::startingComponent() const {
 }
 
 void MatchManager::onPlayerLeftRoom(const realtime::Player& player) {
-    MatchEvents::of(client()).playerLeft.emit({player.actorNumber});
-    if (GameData::statics(client()).gameState == GameStates::RoundOver) return;
+    core::MatchEvents::of(client()).playerLeft.emit({player.actorNumber});
+    if (core::GameData::statics(client()).gameState == core::GameStates::RoundOver) return;
     handleLeaver(player);
 }
 
@@ -165,48 +165,49 @@ void MatchManager::onHostSwitched(const realtime::Player& newHost) {
 void MatchManager::takeOverHostSteps() {
     // The service reports the leaver before it names the new host, so what the leaver's departure asked of
     // the host ran while nobody was host; it runs again here.
-    const auto state = GameData::statics(client()).gameState;
+    const auto state = core::GameData::statics(client()).gameState;
     client().log().info("This client is the host now");
-    if (state == GameStates::Waiting) {
+    if (state == core::GameStates::Waiting) {
         // The start control follows the host; a start sequence under way may owe a draw.
         setPhoneShown(true);
         if (auto* start = startingComponent()) start->hostTookOver();
-    } else if (state == GameStates::Playing || state == GameStates::Meeting) {
+    } else if (state == core::GameStates::Playing || state == core::GameStates::Meeting) {
         if (auto* ending = roundEnd()) ending->checkRoundEnd();
-    } else if (state == GameStates::RoundOver) {
+    } else if (state == core::GameStates::RoundOver) {
         if (auto* ending = roundEnd()) ending->hostTookOver();
     }
 }
 
 void MatchManager::handleLeaver(const realtime::Player& otherPlayer) {
     if (!leaversHandled_.insert(otherPlayer.actorNumber).second) return;
-    auto& events = MatchEvents::of(client());
-    auto& s = GameData::statics(client());
+    auto& events = core::MatchEvents::of(client());
+    auto& s = core::GameData::statics(client());
     // A nickname is shown as the player wrote it: no tag in it is read.
     events.noticeRaised.emit({engine::Text::literal(otherPlayer.nickname) + " HA SALIDO DE LA PARTIDA", -1});
     const int slot = intProperty(otherPlayer, protocol::PlayerKeys::SpawnID).value_or(-1);
-    if (s.gameState == GameStates::Playing || s.gameState == GameStates::Meeting) {
+    if (s.gameState == core::GameStates::Playing || s.gameState == core::GameStates::Meeting) {
         // The bar takes the leaver's steps out of its total; then the host checks whether the round is over.
         events.playerLeftPlay.emit({otherPlayer.actorNumber});
         if (auto* ending = roundEnd()) ending->checkRoundEnd();
     }
-    if (slot != -1 && s.gameState == GameStates::Meeting)
-        if (auto* voting = scene().findWithTag(std::string(ScreenTags::MeetingScreen)))
+    if (slot != -1 && s.gameState == core::GameStates::Meeting)
+        if (auto* voting = scene().findWithTag(std::string(core::ScreenTags::MeetingScreen)))
             if (auto* seat = voting->findChild(std::to_string(slot + 1))) {
                 if (auto* area = seat->getComponent<engine::Collider>()) area->setEnabled(false);
                 if (auto* voter = seat->findChild("votador")) scene().destroy(*voter);
             }
-    if (s.gameState == GameStates::Waiting)
+    if (s.gameState == core::GameStates::Waiting)
         if (auto* start = startingComponent()) start->playerLeft();
-    if (s.gameState == GameStates::Waiting && session_ && session_->network().isHost()) setPhoneShown(true);
+    if (s.gameState == core::GameStates::Waiting && session_ && session_->network().isHost())
+        setPhoneShown(true);
 }
 
 engine::Routine MatchManager::connectionWatch() {
-    co_await engine::wait(CoreTunables::connectionWatch);
+    co_await engine::wait(core::CoreTunables::connectionWatch);
     for (;;) {
-        if (GameData::statics(client()).gameState != GameStates::Waiting) co_return;
+        if (core::GameData::statics(client()).gameState != core::GameStates::Waiting) co_return;
         if (!session_->network().isConnected() && isMyFault) exitRoomWith("unknown");
-        co_await engine::wait(CoreTunables::connectionWatch);
+        co_await engine::wait(core::CoreTunables::connectionWatch);
     }
 }
 
@@ -228,13 +229,13 @@ engine::Routine MatchManager::exitRoom(std::string cause) {
     client.log().info(message);
     if (!client.loadScene(kLobbyScene)) client.log().error("The lobby scene \"Rooms\" is not registered");
     // The error window belongs to the lobby, which outlives this scene.
-    MatchEvents::of(client).leftToLobby.emit({message});
+    core::MatchEvents::of(client).leftToLobby.emit({message});
 }
 
 void MatchManager::raiseEvent(std::uint8_t code, realtime::ValueArray payload) {
     if (!session_ || !session_->network().inRoom()) return;
     session_->network().raiseEvent(code, payload);
-    EventRouter::of(client()).countSent();
+    core::EventRouter::of(client()).countSent();
 }
 
 void MatchManager::followHostSceneLoads(bool follow) {
@@ -247,8 +248,8 @@ std::optional<int> MatchManager::localViewId() const {
     return intProperty(*me, protocol::PlayerKeys::ViewID);
 }
 
-std::vector<NetworkedObject> MatchManager::networkedObjects() const {
-    std::vector<NetworkedObject> out;
+std::vector<core::NetworkedObject> MatchManager::networkedObjects() const {
+    std::vector<core::NetworkedObject> out;
     if (!session_) return out;
     for (const auto& [id, obj] : session_->network().objects())
         if (auto* view = session_->view(id)) out.push_back({id, &view->gameObject()});
@@ -265,4 +266,4 @@ engine::GameObject* MatchManager::localAvatar() const {
     return id ? objectOf(*id) : nullptr;
 }
 
-}  // namespace jelly::core
+}  // namespace jelly::round

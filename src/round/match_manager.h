@@ -18,7 +18,7 @@ namespace jelly::session {
 class GameSession;
 }
 
-namespace jelly::core {
+namespace jelly::round {
 
 class StartSequence;
 class RoundEnd;
@@ -26,7 +26,7 @@ class RoundEnd;
 // The match scene's manager: places the local avatar, gives the host the start control and starts the round,
 // registers the broadcast events it handles itself, watches the connection while waiting and reacts to
 // leavers.
-class MatchManager : public engine::Component, public MatchNetwork, private realtime::RealtimeListener {
+class MatchManager : public engine::Component, public core::MatchNetwork, private realtime::RealtimeListener {
   public:
     void awake() override;
     void onEnable() override;
@@ -50,7 +50,7 @@ class MatchManager : public engine::Component, public MatchNetwork, private real
     void raiseEvent(std::uint8_t code, realtime::ValueArray payload) override;
     void followHostSceneLoads(bool follow) override;
     std::optional<int> localViewId() const override;
-    std::vector<NetworkedObject> networkedObjects() const override;
+    std::vector<core::NetworkedObject> networkedObjects() const override;
 
     // The scene object of a networked object; nullptr when this client has none.
     engine::GameObject* objectOf(int viewId) const;
@@ -62,7 +62,7 @@ class MatchManager : public engine::Component, public MatchNetwork, private real
     // Hands one received event to the client's router as the service handed it over (sender stamped).
     void handleEvent(std::uint8_t code, const realtime::ValueArray& payload, std::int32_t senderActor);
     // The client's router counters (events handled, ignored, malformed, refused per rule, sent).
-    const MatchEventCounters& counters() const;
+    const core::MatchEventCounters& counters() const;
 
     // Scene values.
     engine::ObjectId phonePanel = 0;
@@ -90,10 +90,10 @@ class MatchManager : public engine::Component, public MatchNetwork, private real
     session::GameSession* session_ = nullptr;
     bool listening_ = false;
     bool leaving_ = false;
-    std::vector<Subscription> routes_;
+    std::vector<core::Subscription> routes_;
     engine::SceneSingleton<MatchManager> registration_;
     // Leavers already handled, so a second report of the same leaver changes nothing.
     std::set<std::int32_t> leaversHandled_;
 };
 
-}  // namespace jelly::core
+}  // namespace jelly::round

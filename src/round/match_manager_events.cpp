@@ -13,7 +13,7 @@
 #include "round/role_assigner.h"
 #include "round/start_sequence.h"
 
-namespace jelly::core {
+namespace jelly::round {
 
 namespace {
 
@@ -25,7 +25,7 @@ int intAt(const realtime::ValueArray& p, size_t i) {
 
 void MatchManager::registerRoutes() {
     using B = protocol::EventCode;
-    auto& router = EventRouter::of(client());
+    auto& router = core::EventRouter::of(client());
     routes_.clear();
     routes_.push_back(
         router.on(B::kStartMatch, [this](const realtime::ValueArray&, std::int32_t) { showStartScreen(); }));
@@ -50,11 +50,11 @@ void MatchManager::onEvent(std::uint8_t code, const realtime::ValueArray& payloa
 
 void MatchManager::handleEvent(std::uint8_t code, const realtime::ValueArray& payload,
                                std::int32_t senderActor) {
-    EventRouter::of(client()).dispatch(client(), code, payload, senderActor);
+    core::EventRouter::of(client()).dispatch(client(), code, payload, senderActor);
 }
 
-const MatchEventCounters& MatchManager::counters() const {
-    return EventRouter::of(client()).counters();
+const core::MatchEventCounters& MatchManager::counters() const {
+    return core::EventRouter::of(client()).counters();
 }
 
 void MatchManager::onSetRole(const realtime::ValueArray& p) {
@@ -78,9 +78,9 @@ void MatchManager::scannerNotice(const realtime::ValueArray& p, bool impostor) {
     const std::string verdict = impostor ? "red>desertor" : "green>inocente";
     const std::string text = engine::Text::literal(player->nickname) +
                              " ha sido declarado como <<color=" + verdict + "</color>> por el escaner";
-    auto& events = MatchEvents::of(client());
+    auto& events = core::MatchEvents::of(client());
     events.noticeRaised.emit({text, number});
     events.scanShown.emit({number, impostor});
 }
 
-}  // namespace jelly::core
+}  // namespace jelly::round

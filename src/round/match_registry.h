@@ -4,7 +4,7 @@
 
 #include "platform/engine/game_object.h"
 
-namespace jelly::core {
+namespace jelly::round {
 
 class MatchManager;
 class StartSequence;
@@ -24,4 +24,4 @@ struct MatchRegistry {
     std::string lastExitMessage;
 };
 
-}  // namespace jelly::core
+}  // namespace jelly::round

@@ -12,7 +12,7 @@
 #include "protocol/view_ids.h"
 #include "round/match_registry.h"
 
-namespace jelly::core {
+namespace jelly::round {
 
 namespace {
 
@@ -26,16 +26,16 @@ std::string red(const std::string& s) {
 }  // namespace
 
 void PlayersInRoom::awake() {
-    GameData::statics(client()).gameState = GameStates::Waiting;
+    core::GameData::statics(client()).gameState = core::GameStates::Waiting;
     registration_.claim(client(), &slot, *this);
     startRoutine("counting", counting());
 }
 
 engine::Routine PlayersInRoom::counting() {
-    co_await engine::wait(CoreTunables::playersCounterFirst);
+    co_await engine::wait(core::CoreTunables::playersCounterFirst);
     // Counted every frame, not every two seconds, so a player who arrives is shown at once; the strings are
     // rebuilt only when the number changes.
-    while (GameData::statics(client()).gameState == GameStates::Waiting) {
+    while (core::GameData::statics(client()).gameState == core::GameStates::Waiting) {
         recount();
         co_await engine::nextFrame();
     }
@@ -51,7 +51,7 @@ void PlayersInRoom::recount() {
     if (a == playersCountNumber) return;
     playersCountNumber = a;
     const int inRoom = net.room() ? net.room()->playerCount() : 0;
-    const auto& rules = client().state().get<RoomRuleValues>();
+    const auto& rules = client().state().get<core::RoomRuleValues>();
     playersCount = inRoom < minPlayers ? red(std::to_string(a)) : std::to_string(inRoom);
     if (a < minPlayers)
         deserterCount = red("0");
@@ -59,7 +59,7 @@ void PlayersInRoom::recount() {
         deserterCount = "1";
     else
         deserterCount = (a == 4 || a == 5) ? "1(2)" : "2";
-    if (a < CoreTunables::detectiveFromPlayers || rules.whole("enabledet") == 0)
+    if (a < core::CoreTunables::detectiveFromPlayers || rules.whole("enabledet") == 0)
         detectiveShown = "<color=red>No</color>";
     else
         detectiveShown =
@@ -77,4 +77,4 @@ void PlayersInRoom::refreshLabel() {
                  "Detective: " + detectiveShown;
 }
 
-}  // namespace jelly::core
+}  // namespace jelly::round

@@ -7,7 +7,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_singleton.h"
 
-namespace jelly::core {
+namespace jelly::round {
 
 // The waiting room's counter: how many avatars are here and what the room's rules will give.
 class PlayersInRoom : public engine::Component {
@@ -17,7 +17,7 @@ class PlayersInRoom : public engine::Component {
     // Counts the avatars now and refreshes the strings when the number changed.
     void recount();
 
-    int minPlayers = CoreTunables::minPlayers;
+    int minPlayers = core::CoreTunables::minPlayers;
     int playersCountNumber = 0;
     std::string playersCount = "0";
     std::string deserterCount = "0";
@@ -32,4 +32,4 @@ class PlayersInRoom : public engine::Component {
     engine::SceneSingleton<PlayersInRoom> registration_;
 };
 
-}  // namespace jelly::core
+}  // namespace jelly::round

@@ -8,7 +8,7 @@ namespace jelly::engine {
 class SoundSource;
 }
 
-namespace jelly::core {
+namespace jelly::round {
 
 // A result screen's ambience: played once when the screen starts.
 class ResultAmbience : public engine::Component {
@@ -19,4 +19,4 @@ class ResultAmbience : public engine::Component {
     std::string ambientWinSound = "ambient_win";
 };
 
-}  // namespace jelly::core
+}  // namespace jelly::round

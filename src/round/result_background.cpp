@@ -2,7 +2,7 @@
 
 #include "platform/engine/scene.h"
 
-namespace jelly::core {
+namespace jelly::round {
 
 void ResultBackground::awake() {
     onMessage("onEventShow", [this] { onEventShow(); });
@@ -12,4 +12,4 @@ void ResultBackground::onEventShow() {
     if (auto* o = screenToShow ? scene().findById(screenToShow) : nullptr) o->setActive(true);
 }
 
-}  // namespace jelly::core
+}  // namespace jelly::round

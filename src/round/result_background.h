@@ -3,7 +3,7 @@
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
 
-namespace jelly::core {
+namespace jelly::round {
 
 // The result screen's background: its clip's event reveals the screen's contents.
 class ResultBackground : public engine::Component {
@@ -15,4 +15,4 @@ class ResultBackground : public engine::Component {
     engine::ObjectId screenToShow = 0;
 };
 
-}  // namespace jelly::core
+}  // namespace jelly::round

@@ -3,7 +3,7 @@
 #include "platform/engine/scene.h"
 #include "platform/engine/text.h"
 
-namespace jelly::core {
+namespace jelly::round {
 
 void ResultSlot::start() {
     if (showLook) showLook(colorSelected, hatIndex, headIndex);
@@ -13,4 +13,4 @@ void ResultSlot::start() {
     if (auto* text = label->getComponent<engine::Text>()) text->text = name;
 }
 
-}  // namespace jelly::core
+}  // namespace jelly::round

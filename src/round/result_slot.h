@@ -6,7 +6,7 @@
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
 
-namespace jelly::core {
+namespace jelly::round {
 
 // One player's slot on the result screen: draws the player's character and shows the name when it starts.
 class ResultSlot : public engine::Component {
@@ -24,4 +24,4 @@ class ResultSlot : public engine::Component {
     std::string name;
 };
 
-}  // namespace jelly::core
+}  // namespace jelly::round

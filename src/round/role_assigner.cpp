@@ -21,7 +21,7 @@
 #include "round/match_manager.h"
 #include "round/match_registry.h"
 
-namespace jelly::core {
+namespace jelly::round {
 
 namespace {
 
@@ -88,7 +88,8 @@ void RoleAssigner::dealRoles(int deserters, int detective, int innocents) {
     const int counts[3] = {deserters, detective, innocents};
     for (int r = 0; r < 3; ++r) {
         int assigned = 0;
-        const int bound = r == Roles::Innocent ? CoreTunables::innocentDraw : CoreTunables::rareRoleDraw;
+        const int bound =
+            r == core::Roles::Innocent ? core::CoreTunables::innocentDraw : core::CoreTunables::rareRoleDraw;
         while (assigned < counts[r] && !pool.empty()) {
             // A pool in which nobody has an avatar here would never be drawn from: the draw ends.
             bool anyAvatar = false;
@@ -135,21 +136,21 @@ void RoleAssigner::applyRole(int role, int viewID) {
         session->network().setLocalPlayerProperties(
             {{std::string(protocol::PlayerKeys::MyRole), realtime::Value(role)}});
     setRoleColours(client(), role, viewID);
-    auto* data = GameData::statics(client()).gameData;
+    auto* data = core::GameData::statics(client()).gameData;
     if (!data) return;
     if (auto* info = data->roomInfoSettingsButton ? scene().findById(data->roomInfoSettingsButton) : nullptr)
         scene().destroy(*info);
-    const auto& s = GameData::statics(client());
-    if (role == Roles::Deserter) {
+    const auto& s = core::GameData::statics(client());
+    if (role == core::Roles::Deserter) {
         setActiveById(scene(), data->killControl);
         setActiveById(scene(), data->killCooldownText);
         setActiveById(scene(), data->useControl);
         setActiveById(scene(), s.hackControl);
-    } else if (role == Roles::Detective) {
+    } else if (role == core::Roles::Detective) {
         setActiveById(scene(), data->scanControl);
         setActiveById(scene(), data->useControl);
         setActiveById(scene(), s.hackControl);
-    } else if (role == Roles::Innocent) {
+    } else if (role == core::Roles::Innocent) {
         setActiveById(scene(), data->useControl);
     }
 }
@@ -161,7 +162,7 @@ void RoleAssigner::setRoleColours(engine::Client& client, int role, int ViewID) 
     auto& net = session->network();
     const auto localId = mgr->localViewId();
     if (auto* avatar = mgr->objectOf(ViewID))
-        MatchEvents::of(client).avatarRoleSet.emit({avatar, role, localId && *localId == ViewID});
+        core::MatchEvents::of(client).avatarRoleSet.emit({avatar, role, localId && *localId == ViewID});
 
     const auto mine = roleOf(net.localPlayer());
     for (const auto& n : mgr->networkedObjects()) {
@@ -171,16 +172,16 @@ void RoleAssigner::setRoleColours(engine::Client& client, int role, int ViewID) 
         const auto d = roleOf(net.player(view->creatorActor()));
         if (!d) continue;
         const bool own = view->isMine();
-        if (*d == Roles::Innocent) {
+        if (*d == core::Roles::Innocent) {
             colourNames(*n.object, innocentName, false);
-        } else if (*d == Roles::Detective) {
+        } else if (*d == core::Roles::Detective) {
             colourNames(*n.object, detectiveName, true);
-        } else if (*d == Roles::Deserter) {
+        } else if (*d == core::Roles::Deserter) {
             if (!own && !mine) continue;
-            colourNames(*n.object, own || (mine && *mine == Roles::Deserter) ? deserterName : innocentName,
-                        true);
+            colourNames(*n.object,
+                        own || (mine && *mine == core::Roles::Deserter) ? deserterName : innocentName, true);
         }
     }
 }
 
-}  // namespace jelly::core
+}  // namespace jelly::round

@@ -11,7 +11,7 @@ class Client;
 class GameObject;
 }  // namespace jelly::engine
 
-namespace jelly::core {
+namespace jelly::round {
 
 class MatchManager;
 
@@ -49,4 +49,4 @@ class RoleAssigner : public engine::Component {
     engine::SceneSingleton<RoleAssigner> registration_;
 };
 
-}  // namespace jelly::core
+}  // namespace jelly::round

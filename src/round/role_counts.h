@@ -1,8 +1,10 @@
 #pragma once
 
 namespace jelly::core {
-
 struct RoomRuleValues;
+}
+
+namespace jelly::round {
 
 // How many of each role the host draws for a round.
 struct RoleCounts {
@@ -12,7 +14,7 @@ struct RoleCounts {
     int innocents = 9;
 
     // The counts for a room of n players under the room's rules ("deserters", "enabledet").
-    static RoleCounts forRoom(int players, const RoomRuleValues& rules);
+    static RoleCounts forRoom(int players, const core::RoomRuleValues& rules);
 };
 
-}  // namespace jelly::core
+}  // namespace jelly::round

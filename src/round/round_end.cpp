@@ -26,7 +26,7 @@
 #include "protocol/view_ids.h"
 #include "round/result_slot.h"
 
-namespace jelly::core {
+namespace jelly::round {
 
 namespace {
 
@@ -50,7 +50,7 @@ void RoundEnd::awake() {
     onMessage("LOSE_ROUND", [this] { showLoss(); });
     onMessage("ReloadGame", [this] { reloadMatch(); });
     // Only the host sends these; the router has refused them from anybody else.
-    auto& router = EventRouter::of(client());
+    auto& router = core::EventRouter::of(client());
     routes_.push_back(router.on(protocol::EventCode::kRoundWon,
                                 [this](const realtime::ValueArray&, std::int32_t) { showWin(); }));
     // The host sends this loss only when the teleport alarm ran out.
@@ -65,8 +65,8 @@ void RoundEnd::awake() {
             showLoss();
         }));
     // Every counted death may end the round; the host checks.
-    routes_.push_back(
-        MatchEvents::of(client()).deathCounted.subscribe([this](const DeathCounted&) { checkRoundEnd(); }));
+    routes_.push_back(core::MatchEvents::of(client()).deathCounted.subscribe(
+        [this](const core::DeathCounted&) { checkRoundEnd(); }));
 }
 
 void RoundEnd::onDestroy() {
@@ -88,11 +88,11 @@ void RoundEnd::checkRoundEnd() {
     for (const auto& [id, object] : net.objects()) {
         if (id < kFirstAvatarId) continue;
         auto* view = session_->view(id);
-        auto* alive = view ? view->gameObject().getComponent<AliveStatus>() : nullptr;
+        auto* alive = view ? view->gameObject().getComponent<core::AliveStatus>() : nullptr;
         if (!alive || !alive->isPlayerAliveNow()) continue;
         const auto* player = net.player(view->creatorActor());
         if (!player) continue;
-        if (protocol::intProperty(*player, protocol::PlayerKeys::MyRole) == Roles::Deserter)
+        if (protocol::intProperty(*player, protocol::PlayerKeys::MyRole) == core::Roles::Deserter)
             ++d;
         else
             ++o;
@@ -130,7 +130,7 @@ std::string RoundEnd::reasonFor(std::string_view result) const {
     if (!isHost()) return {};
     if (!reason_.empty()) return reason_;
     // A loss nobody decided by count while the teleport system is broken is the alarm's.
-    if (result == "lose" && GameData::statics(client()).teleportFailing) return "teleport_alarm";
+    if (result == "lose" && core::GameData::statics(client()).teleportFailing) return "teleport_alarm";
     return result == "lose" ? "deserters_majority" : "no_deserters";
 }
 
@@ -158,11 +158,11 @@ std::string RoundEnd::reasonLine(std::string_view reason, bool spanish) {
 
 void RoundEnd::endRound(const std::string& screenTemplate, const std::string& sound, bool closeScreens,
                         std::string_view result) {
-    auto& s = GameData::statics(client());
+    auto& s = core::GameData::statics(client());
     if (endRoundCalled_ || (s.gameData && !s.gameData->stillInGame)) return;
     endRoundCalled_ = true;
     if (session_) session_->network().setFollowHostScene(true);
-    if (closeScreens) GameData::destroyAllScreens(scene(), false);
+    if (closeScreens) core::GameData::destroyAllScreens(scene(), false);
     auto* screen = scene().instantiate(screenTemplate);
     if (!screen) {
         client().log().error("No result screen template \"" + screenTemplate + "\"");
@@ -172,7 +172,7 @@ void RoundEnd::endRound(const std::string& screenTemplate, const std::string& so
     if (auto* line = screen->findChild(std::string(reasonText)))
         if (auto* text = line->getComponent<engine::Text>())
             text->text = reasonLine(shownReason(result), client().localization().selected() == 1);
-    MatchEvents::of(client()).roundEnded.emit({std::string(result), reasonFor(result)});
+    core::MatchEvents::of(client()).roundEnded.emit({std::string(result), reasonFor(result)});
     startRoutine("PUBLISH_PLAYERS", publishPlayers(screen->id()));
 }
 
@@ -180,7 +180,8 @@ void RoundEnd::fillSlots(engine::GameObject& screen) {
     int k = 0, m = 0;
     if (session_)
         for (const auto* p : session_->network().players()) {
-            const bool deserter = protocol::intProperty(*p, protocol::PlayerKeys::MyRole) == Roles::Deserter;
+            const bool deserter =
+                protocol::intProperty(*p, protocol::PlayerKeys::MyRole) == core::Roles::Deserter;
             const std::string slotName =
                 deserter ? "Desertor_" + std::to_string(k + 1) : "Character_" + std::to_string(m + 1);
             auto* slot = screen.findChild(slotName);
@@ -189,9 +190,9 @@ void RoundEnd::fillSlots(engine::GameObject& screen) {
             (deserter ? k : m) += 1;
             fill(*look, *p);
         }
-    for (int i = k + 1; i <= CoreTunables::deserterSlots; ++i)
+    for (int i = k + 1; i <= core::CoreTunables::deserterSlots; ++i)
         if (auto* slot = screen.findChild("Desertor_" + std::to_string(i))) scene().destroy(*slot);
-    for (int i = m + 1; i <= CoreTunables::characterSlots; ++i)
+    for (int i = m + 1; i <= core::CoreTunables::characterSlots; ++i)
         if (auto* slot = screen.findChild("Character_" + std::to_string(i))) scene().destroy(*slot);
     centreRow(screen, "Desertor_", k);
     centreRow(screen, "Character_", m);
@@ -212,14 +213,14 @@ void RoundEnd::centreRow(engine::GameObject& screen, const std::string& prefix, 
 }
 
 engine::Routine RoundEnd::publishPlayers(engine::ObjectId screenId) {
-    auto& s = GameData::statics(client());
-    if (s.gameState == GameStates::Waiting || (s.gameData && !s.gameData->stillInGame)) co_return;
+    auto& s = core::GameData::statics(client());
+    if (s.gameState == core::GameStates::Waiting || (s.gameData && !s.gameData->stillInGame)) co_return;
     for (const char* name : {"TPS", "MEETING_TIEMPO_RESTANTE"})
         if (auto* o = scene().find(name)) scene().destroy(*o);
     // Both sabotages end here, and every client tells the others.
-    MatchEvents::of(client()).sabotagesEnded.emit({});
-    s.gameState = GameStates::RoundOver;
-    auto& vision = MatchValues::values(client());
+    core::MatchEvents::of(client()).sabotagesEnded.emit({});
+    s.gameState = core::GameStates::RoundOver;
+    auto& vision = core::MatchValues::values(client());
     vision.currentVisionDistance = vision.fullVisionDistance;
     if (auto* ambient = s.ambientAudioSource ? scene().findById(s.ambientAudioSource) : nullptr)
         if (auto* source = ambient->getComponent<engine::SoundSource>()) source->stop();
@@ -228,13 +229,13 @@ engine::Routine RoundEnd::publishPlayers(engine::ObjectId screenId) {
     if (!screen) co_return;
     fillSlots(*screen);
     screen->setActive(true);
-    co_await engine::wait(CoreTunables::resultShow);
+    co_await engine::wait(core::CoreTunables::resultShow);
     if (auto* shown = scene().findById(screenId)) scene().destroy(*shown);
     resultOver_ = true;
     // A client whose room went with its connection has no host to take it on, and its avatar went with the
     // reload's clearing or the room: it goes back to the lobby itself.
     if (session_ && !session_->network().inRoom()) {
-        if (!client().loadScene(std::string(MatchScenes::lobby)))
+        if (!client().loadScene(std::string(core::MatchScenes::lobby)))
             client().log().error("The lobby scene \"Rooms\" is not registered");
         co_return;
     }
@@ -267,8 +268,8 @@ engine::Routine RoundEnd::reloadGame() {
             net.setPlayerPropertiesLocally(
                 creator, {{std::string(protocol::PlayerKeys::ViewID), realtime::Value(-1)}});
     }
-    net.loadScene(MatchScenes::passageIndex, std::string(MatchScenes::passage));
+    net.loadScene(core::MatchScenes::passageIndex, std::string(core::MatchScenes::passage));
     co_return;
 }
 
-}  // namespace jelly::core
+}  // namespace jelly::round

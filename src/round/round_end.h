@@ -14,7 +14,7 @@ namespace jelly::session {
 class GameSession;
 }
 
-namespace jelly::core {
+namespace jelly::round {
 
 // The end of a round: the host's test whether it is over, the win and the loss shown on every client with the
 // players in their colours, and the host's reload of the match through the passage scene.
@@ -79,7 +79,7 @@ class RoundEnd : public engine::Component {
     // The result screen has shown its time (the host reloads then).
     bool resultOver_ = false;
     std::string reason_;
-    std::vector<Subscription> routes_;
+    std::vector<core::Subscription> routes_;
 };
 
-}  // namespace jelly::core
+}  // namespace jelly::round

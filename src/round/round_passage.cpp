@@ -9,7 +9,7 @@
 #include "platform/engine/scene.h"
 #include "platform/session/game_session.h"
 
-namespace jelly::core {
+namespace jelly::round {
 
 void RoundPassage::start() {
     session_ = session::GameSession::of(client());
@@ -17,11 +17,11 @@ void RoundPassage::start() {
 }
 
 engine::Routine RoundPassage::passage() {
-    co_await engine::wait(CoreTunables::passageSettle);
+    co_await engine::wait(core::CoreTunables::passageSettle);
     if (!session_) co_return;
     auto& net = session_->network();
     net.setFollowHostScene(false);
-    if (scene().buildIndex() != MatchScenes::passageIndex) co_return;
+    if (scene().buildIndex() != core::MatchScenes::passageIndex) co_return;
     // No advertisement is shown between rounds, so the controls come at once.
     for (auto id : {exitNowButton, waitingText})
         if (auto* o = id ? scene().findById(id) : nullptr) o->setActive(true);
@@ -29,13 +29,13 @@ engine::Routine RoundPassage::passage() {
         if (auto* button = o->getComponent<engine::Button>()) button->interactable = true;
     net.setFollowHostScene(true);
     if (net.isHost()) {
-        co_await engine::wait(CoreTunables::passageHostDelay);
+        co_await engine::wait(core::CoreTunables::passageHostDelay);
         if (!leaving_) loadMatchForAll();
         co_return;
     }
     // A host that left during the passage leaves the room to a new host, who must take everybody on.
     for (;;) {
-        co_await engine::wait(CoreTunables::passageHostCheck);
+        co_await engine::wait(core::CoreTunables::passageHostCheck);
         if (leaving_) co_return;
         if (net.isHost()) {
             loadMatchForAll();
@@ -45,7 +45,7 @@ engine::Routine RoundPassage::passage() {
 }
 
 void RoundPassage::loadMatchForAll() {
-    session_->network().loadScene(MatchScenes::gameIndex, std::string(MatchScenes::game));
+    session_->network().loadScene(core::MatchScenes::gameIndex, std::string(core::MatchScenes::game));
 }
 
 void RoundPassage::leaveForLobby() {
@@ -61,8 +61,8 @@ engine::Routine RoundPassage::exitRoom() {
         net.disconnect();
         while (net.isConnected()) co_await engine::nextFrame();
     }
-    if (!client().loadScene(std::string(MatchScenes::lobby)))
+    if (!client().loadScene(std::string(core::MatchScenes::lobby)))
         client().log().error("The lobby scene \"Rooms\" is not registered");
 }
 
-}  // namespace jelly::core
+}  // namespace jelly::round

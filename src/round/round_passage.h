@@ -7,7 +7,7 @@ namespace jelly::session {
 class GameSession;
 }
 
-namespace jelly::core {
+namespace jelly::round {
 
 // The passage scene between two rounds: lets the scene loads settle, shows the exit control and the waiting
 // text, and has the host (or whoever becomes host) load the next match for everybody.
@@ -33,4 +33,4 @@ class RoundPassage : public engine::Component {
     bool leaving_ = false;
 };
 
-}  // namespace jelly::core
+}  // namespace jelly::round

@@ -8,14 +8,14 @@
 #include "round/match_registry.h"
 #include "round/players_in_room.h"
 
-namespace jelly::core {
+namespace jelly::round {
 
 void StartGameButton::update() {
     auto* button = gameObject().getComponent<engine::Button>();
     if (auto* image = gameObject().getComponent<engine::Image>())
-        image->color.a = CoreTunables::startControlAlpha;
+        image->color.a = core::CoreTunables::startControlAlpha;
     const auto* counter = client().state().get<MatchRegistry>().playersInRoom;
     if (button) button->interactable = counter && counter->playersCountNumber >= counter->minPlayers;
 }
 
-}  // namespace jelly::core
+}  // namespace jelly::round

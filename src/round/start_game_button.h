@@ -2,7 +2,7 @@
 
 #include "platform/engine/component.h"
 
-namespace jelly::core {
+namespace jelly::round {
 
 // The waiting room's start control: usable once enough avatars are counted.
 class StartGameButton : public engine::Component {
@@ -10,4 +10,4 @@ class StartGameButton : public engine::Component {
     void update() override;
 };
 
-}  // namespace jelly::core
+}  // namespace jelly::round

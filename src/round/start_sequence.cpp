@@ -28,7 +28,7 @@
 #include "round/role_counts.h"
 #include "round/round_end.h"
 
-namespace jelly::core {
+namespace jelly::round {
 
 namespace {
 
@@ -48,7 +48,7 @@ void StartSequence::awake() {
 }
 
 void StartSequence::onEnable() {
-    GameData::destroyAllScreens(scene(), false);
+    core::GameData::destroyAllScreens(scene(), false);
     // A second start while the countdown runs (the event received twice) starts nothing new.
     if (isRoutineRunning("counter")) return;
     drawReached_ = false;
@@ -61,7 +61,7 @@ void StartSequence::onEnable() {
 }
 
 std::string StartSequence::pointsToken(int i) {
-    return HackPoints::token(i);
+    return core::HackPoints::token(i);
 }
 
 bool StartSequence::isHost() const {
@@ -107,9 +107,9 @@ engine::Routine StartSequence::counter() {
                 if (auto* rect = number->getComponent<engine::RectTransform>())
                     rect->anchoredPosition = place->anchoredPosition;
         }
-        co_await engine::wait(CoreTunables::counterShow);
+        co_await engine::wait(core::CoreTunables::counterShow);
         play(numberId, "Counter_Destroy");
-        co_await engine::wait(CoreTunables::counterVanish);
+        co_await engine::wait(core::CoreTunables::counterVanish);
         if (auto* n = numberId ? scene().findById(numberId) : nullptr) scene().destroy(*n);
 
         if (isHost() && roomPlayerCount() != startCount) {
@@ -121,22 +121,22 @@ engine::Routine StartSequence::counter() {
     }
 
     drawRoles();
-    GameData::statics(client()).gameState = GameStates::Waiting;
-    co_await engine::wait(CoreTunables::drawSettle);
+    core::GameData::statics(client()).gameState = core::GameStates::Waiting;
+    co_await engine::wait(core::CoreTunables::drawSettle);
 
     startRoutine("ShowRoles", showRoles());
-    GameData::destroyAllScreens(scene(), false);
+    core::GameData::destroyAllScreens(scene(), false);
     setActive(vs, true);
     play(versusAnimation, versusClip);
     if (auto* o = audioSource ? scene().findById(audioSource) : nullptr)
         if (auto* sound = o->getComponent<engine::SoundSource>()) sound->playOneShot(suspense);
-    MatchEvents::of(client()).cooldownsStarted.emit({MatchValues::killCooldown(client())});
-    GameData::statics(client()).callCooldownLeft = MatchValues::callCooldown(client());
+    core::MatchEvents::of(client()).cooldownsStarted.emit({core::MatchValues::killCooldown(client())});
+    core::GameData::statics(client()).callCooldownLeft = core::MatchValues::callCooldown(client());
 }
 
 void StartSequence::drawRoles() {
     drawReached_ = true;
-    const auto counts = RoleCounts::forRoom(roomPlayerCount(), client().state().get<RoomRuleValues>());
+    const auto counts = RoleCounts::forRoom(roomPlayerCount(), client().state().get<core::RoomRuleValues>());
     if (roleAssigner) roleAssigner->dealRoles(counts.deserters, counts.detective, counts.innocents);
 }
 
@@ -163,16 +163,16 @@ std::optional<int> StartSequence::ownRole() const {
 
 engine::Routine StartSequence::showRoles() {
     bool first = true;
-    while (GameData::statics(client()).gameState == GameStates::Waiting) {
-        if (!first) GameData::destroyAllScreens(scene(), false);
+    while (core::GameData::statics(client()).gameState == core::GameStates::Waiting) {
+        if (!first) core::GameData::destroyAllScreens(scene(), false);
         first = false;
         showRolesPass();
         if (completePending_ && !lateStartQueued_) {
             if (ownRole()) {
                 // The late role's card has just been shown; it stays up a moment before play begins.
                 lateStartQueued_ = true;
-                invoke("completedStart", CoreTunables::lateRoleShow, [this] { completedStart(); });
-            } else if ((roleWaited_ += CoreTunables::revealTick) >= CoreTunables::roleWaitLimit) {
+                invoke("completedStart", core::CoreTunables::lateRoleShow, [this] { completedStart(); });
+            } else if ((roleWaited_ += core::CoreTunables::revealTick) >= core::CoreTunables::roleWaitLimit) {
                 // A draw that never named this player leaves it the innocent its avatar published, which is
                 // what every other client counts it as.
                 client().log().warning(
@@ -182,7 +182,7 @@ engine::Routine StartSequence::showRoles() {
                 invoke("completedStart", 0, [this] { completedStart(); });
             }
         }
-        co_await engine::wait(CoreTunables::revealTick);
+        co_await engine::wait(core::CoreTunables::revealTick);
     }
 }
 
@@ -201,31 +201,31 @@ void StartSequence::showRolesPass() {
     const int language = client().localization().selected();
     if (language == 0 || language == 1) {
         const bool spanish = language == 1;
-        std::string d = std::to_string(count[Roles::Deserter]) + " IMPOSTOR";
-        if (count[Roles::Deserter] > 1) d += spanish ? "ES" : "S";
+        std::string d = std::to_string(count[core::Roles::Deserter]) + " IMPOSTOR";
+        if (count[core::Roles::Deserter] > 1) d += spanish ? "ES" : "S";
         setText(deserters, d);
-        setText(detective, std::to_string(count[Roles::Detective]) + " DETECTIVE");
-        setText(innocents, std::to_string(count[Roles::Detective] + count[Roles::Innocent]) +
+        setText(detective, std::to_string(count[core::Roles::Detective]) + " DETECTIVE");
+        setText(innocents, std::to_string(count[core::Roles::Detective] + count[core::Roles::Innocent]) +
                                (spanish ? " INNOCENTES" : " INNOCENTS"));
     }
     setActive(deserterRoleCard, false);
     setActive(detectiveRoleCard, false);
     setActive(innocentRoleCard, false);
     if (!mine || *mine < 0 || *mine > 2) return;
-    auto& rules = client().state().get<RoomRuleValues>();
-    auto& s = GameData::statics(client());
+    auto& rules = client().state().get<core::RoomRuleValues>();
+    auto& s = core::GameData::statics(client());
     const std::string before = s.hackPoints;
-    if (*mine == Roles::Deserter) {
+    if (*mine == core::Roles::Deserter) {
         setActive(deserterRoleCard, true);
         s.hackPoints = pointsToken(rules.whole("deserterpoints"));
-    } else if (*mine == Roles::Detective) {
+    } else if (*mine == core::Roles::Detective) {
         setActive(detectiveRoleCard, true);
         s.hackPoints = pointsToken(rules.whole("detectivepoints"));
     } else {
         setActive(innocentRoleCard, true);
     }
     if (s.hackPoints != before)
-        MatchEvents::of(client()).hackPointsChanged.emit({HackPoints::count(s.hackPoints)});
+        core::MatchEvents::of(client()).hackPointsChanged.emit({core::HackPoints::count(s.hackPoints)});
 }
 
 void StartSequence::completedStart() {
@@ -236,14 +236,14 @@ void StartSequence::completedStart() {
         completePending_ = true;
         return;
     }
-    auto& s = GameData::statics(client());
+    auto& s = core::GameData::statics(client());
     auto* mgr = client().state().get<MatchRegistry>().matchManager;
     if (s.gameData) setActive(s.gameData->ghostVision, false);
-    s.gameState = GameStates::Playing;
+    s.gameState = core::GameStates::Playing;
     play(initialDoor, doorClip);
     setActive(unstartedPhoneScreen, false);
     setActive(unstartedScreen, false);
-    RoundStarted started;
+    core::RoundStarted started;
     if (mgr) {
         started.localAvatar = mgr->localAvatar();
         // The kill trigger opens on the first avatar in id order.
@@ -256,10 +256,10 @@ void StartSequence::completedStart() {
     const auto* net = networkOf(client());
     if (net)
         for (const auto* p : net->players()) started.players.push_back(p->actorNumber);
-    const auto& rules = client().state().get<RoomRuleValues>();
+    const auto& rules = client().state().get<core::RoomRuleValues>();
     for (const auto& setting : protocol::kRoomSettings)
         started.settings.emplace_back(std::string(setting.key), rules.value(std::string(setting.key)));
-    auto& events = MatchEvents::of(client());
+    auto& events = core::MatchEvents::of(client());
     events.roundStarted.emit(started);
     if (const auto* me = net ? net->localPlayer() : nullptr)
         if (const auto role = protocol::intProperty(*me, protocol::PlayerKeys::MyRole); role && *role >= 0)
@@ -277,14 +277,16 @@ void StartSequence::completedStart() {
     // first.
     if (leftAfterDraw_)
         if (auto* o = s.roundEndObject ? scene().findById(s.roundEndObject) : nullptr)
-            if (auto* ending = o->getComponent<RoundEnd>()) ending->retestAfter(CoreTunables::leaverRetest);
+            if (auto* ending = o->getComponent<RoundEnd>())
+                ending->retestAfter(core::CoreTunables::leaverRetest);
     // Last: deactivating the start screen stops this component's routines, the reveal among them.
     gameObject().setActive(false);
 }
 
 void StartSequence::abortStart() {
     if (auto* o = startControl ? scene().findById(startControl) : nullptr) {
-        if (auto* img = o->getComponent<engine::Image>()) img->color.a = CoreTunables::startControlAlpha;
+        if (auto* img = o->getComponent<engine::Image>())
+            img->color.a = core::CoreTunables::startControlAlpha;
         if (auto* button = o->getComponent<engine::Button>()) button->interactable = false;
     }
     if (isHost()) {
@@ -300,4 +302,4 @@ void StartSequence::abortStart() {
     gameObject().setActive(false);
 }
 
-}  // namespace jelly::core
+}  // namespace jelly::round

@@ -9,7 +9,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_singleton.h"
 
-namespace jelly::core {
+namespace jelly::round {
 
 class RoleAssigner;
 
@@ -37,7 +37,7 @@ class StartSequence : public engine::Component {
     static std::string pointsToken(int i);
 
     // Scene values.
-    int totalCounter = CoreTunables::totalCounter;
+    int totalCounter = core::CoreTunables::totalCounter;
     std::string numberTemplate;
     std::vector<std::string> numberSprites;
     engine::ObjectId spawnNumber = 0;
@@ -81,4 +81,4 @@ class StartSequence : public engine::Component {
     bool roleWaitOver_ = false;
 };
 
-}  // namespace jelly::core
+}  // namespace jelly::round

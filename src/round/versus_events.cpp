@@ -4,7 +4,7 @@
 #include "platform/engine/sound_source.h"
 #include "round/start_sequence.h"
 
-namespace jelly::core {
+namespace jelly::round {
 
 void VersusEvents::awake() {
     onMessage("OnVersusComplete", [this] { onVersusComplete(); });
@@ -28,4 +28,4 @@ void VersusEvents::playOnce(const std::string& clip) {
         if (auto* sound = o->getComponent<engine::SoundSource>()) sound->playOneShot(clip);
 }
 
-}  // namespace jelly::core
+}  // namespace jelly::round

@@ -5,7 +5,7 @@
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
 
-namespace jelly::core {
+namespace jelly::round {
 
 class StartSequence;
 
@@ -28,4 +28,4 @@ class VersusEvents : public engine::Component {
     void playOnce(const std::string& clip);
 };
 
-}  // namespace jelly::core
+}  // namespace jelly::round

@@ -351,10 +351,10 @@ void TaskProgressBar::callLose() {
         loseByProgressBar();
 }
 
-core::RoundEnd* TaskProgressBar::winLose() const {
+round::RoundEnd* TaskProgressBar::winLose() const {
     auto id = core::GameData::statics(client()).roundEndObject;
     auto* o = id ? scene().findById(id) : nullptr;
-    return o ? o->getComponent<core::RoundEnd>() : nullptr;
+    return o ? o->getComponent<round::RoundEnd>() : nullptr;
 }
 
 void TaskProgressBar::winByProgressBar() {

@@ -14,8 +14,10 @@
 
 namespace jelly::core {
 class GameData;
-class RoundEnd;
 }  // namespace jelly::core
+namespace jelly::round {
+class RoundEnd;
+}  // namespace jelly::round
 namespace jelly::session {
 class NetworkView;
 }
@@ -102,7 +104,7 @@ class TaskProgressBar : public engine::Component {
     engine::GameObject* minimapBackground() const;
     void playClip(std::string_view clip);
     void announceStepTotal(int total, int playerNumber);
-    core::RoundEnd* winLose() const;
+    round::RoundEnd* winLose() const;
 
     std::map<std::int32_t, int> announced_;
     // Task ids of this client's own completions whose call has not come back yet, oldest first.

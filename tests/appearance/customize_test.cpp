@@ -144,7 +144,7 @@ TEST_F(CustomizeTest, ItemsTheInventoryDoesNotMarkOwnedAreLocked) {
 
 TEST_F(CustomizeTest, TheWindowClosesWhenTheStartBegins) {
     open(1);
-    auto* manager = sceneOf(0).findComponent<core::MatchManager>();
+    auto* manager = sceneOf(0).findComponent<round::MatchManager>();
     ASSERT_NE(manager, nullptr);
     manager->hostStart();
     net_.frames(10);

@@ -81,8 +81,8 @@ class MatchFixture : public ::testing::Test {
             if (id >= 10 && s.view(id)) ++a;
         return a;
     }
-    static core::MatchManager& manager(session::GameSession& s) {
-        return *s.client().state().get<core::MatchRegistry>().matchManager;
+    static round::MatchManager& manager(session::GameSession& s) {
+        return *s.client().state().get<round::MatchRegistry>().matchManager;
     }
     static core::GameDataStatics& statics(session::GameSession& s) {
         return core::GameData::statics(s.client());
