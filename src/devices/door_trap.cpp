@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "core/match_event_hub.h"
 #include "core/match_events.h"
 #include "core/room_broadcast.h"
 #include "devices/device_guards.h"
+#include "devices/device_match_events.h"
 #include "devices/device_names.h"
 #include "platform/engine/clip_player.h"
 #include "platform/engine/game_object.h"
@@ -14,7 +16,7 @@ namespace jelly::devices {
 
 void DoorTrap::closeDoor() {
     core::RoomBroadcast::raise(client(), protocol::EventCode::kCloseDoor, {realtime::Value(doorId)});
-    core::MatchEvents::of(client()).doorClosed.emit({doorId, DeviceGuards::localActor(client())});
+    core::MatchEventHub::of<devices::DoorClosed>(client()).emit({doorId, DeviceGuards::localActor(client())});
     closeLocally();
 }
 

@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "core/match_event_hub.h"
 #include "core/match_events.h"
 #include "core/room_broadcast.h"
 #include "devices/device_guards.h"
+#include "devices/device_match_events.h"
 #include "devices/device_names.h"
 #include "platform/engine/client.h"
 #include "platform/engine/clip_player.h"
@@ -84,7 +86,7 @@ void SecretDoor::update() {
         input.button(std::string(DeviceNames::actionButton)).pressed || input.keyUp(engine::Key::E);
     if (!pressed || opening()) return;
     core::RoomBroadcast::raise(client(), protocol::EventCode::kOpenSecretDoor, {realtime::Value(0)});
-    core::MatchEvents::of(client()).secretDoorOpened.emit({DeviceGuards::localActor(client())});
+    core::MatchEventHub::of<devices::SecretDoorOpened>(client()).emit({DeviceGuards::localActor(client())});
     openPassage();
 }
 

@@ -5,10 +5,12 @@
 #include "core/avatar_directory.h"
 #include "core/avatar_parts.h"
 #include "core/game_data.h"
+#include "core/match_event_hub.h"
 #include "core/match_events.h"
 #include "core/room_broadcast.h"
 #include "core/screen_guards.h"
 #include "devices/device_guards.h"
+#include "devices/device_match_events.h"
 #include "devices/device_names.h"
 #include "devices/device_tunables.h"
 #include "devices/teleport_pad_chooser.h"
@@ -125,7 +127,7 @@ void TeleportPad::use() {
         c, protocol::EventCode::kDeserterTravel,
         {realtime::Value(core::AvatarDirectory::viewIdOf(*me)), realtime::Value(leaving),
          realtime::Value(groupId), realtime::Value(padNumber)});
-    core::MatchEvents::of(c).teleported.emit({DeviceGuards::localActor(c), leaving});
+    core::MatchEventHub::of<devices::Teleported>(c).emit({DeviceGuards::localActor(c), leaving});
     playTravel(*me, leaving);
     if (leaving) {
         for (auto* ui : scene().findAllWithTag(std::string(DeviceNames::chooserTag))) scene().destroy(*ui);

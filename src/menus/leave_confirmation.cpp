@@ -4,7 +4,9 @@
 
 #include "appearance/client_inventory.h"
 #include "core/game_data.h"
+#include "core/match_event_hub.h"
 #include "core/match_events.h"
+#include "menus/menu_match_events.h"
 #include "menus/menu_names.h"
 #include "platform/engine/client.h"
 #include "platform/engine/clip_player.h"
@@ -48,7 +50,7 @@ void LeaveMatch::start() {
     if (auto* manager = c.state().get<round::MatchRegistry>().matchManager) manager->isMyFault = false;
     // Counted even when the avatar's own return to the lobby replaces this scene first.
     appearance::ClientInventory::confirmLeave(c);
-    core::MatchEvents::of(c).matchLeaving.emit({true});
+    core::MatchEventHub::of<menus::MatchLeaving>(c).emit({true});
     startRoutine("leave", leave());
 }
 
