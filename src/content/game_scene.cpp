@@ -166,9 +166,9 @@ void buildMeeting(Scene& s, const MapData& m) {
 }
 
 void buildMinimap(Scene& s, const MapData& m, core::GameData& data) {
-    data.map3dParent = placed(s, "map3dParent", m.minimapOrigin).id();
-    data.map3dEnd = placed(s, "map3dEnd", m.minimapFarCorner).id();
-    MatchDevices::minimap(s, m, data);
+    const auto origin = placed(s, "map3dParent", m.minimapOrigin).id();
+    const auto farCorner = placed(s, "map3dEnd", m.minimapFarCorner).id();
+    MatchDevices::minimap(s, m, data, origin, farCorner);
 }
 
 GameObject& networked(Scene& s, std::string_view name, int viewId) {

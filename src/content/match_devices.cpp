@@ -7,8 +7,11 @@
 #include "devices/device_install.h"
 #include "devices/device_names.h"
 #include "devices/device_templates.h"
+#include "devices/map_screen_ids.h"
 #include "devices/scanner_names.h"
+#include "platform/engine/client.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/scene.h"
 
 namespace jelly::content {
 
@@ -36,15 +39,20 @@ void MatchDevices::cameraViews(engine::Scene& scene, engine::GameObject& views, 
                                core::GameData& data) {
     devices::DeviceInstall::cameraViews(scene, views, deviceLayoutOf(map));
     data.securityCameraScreen = views.id();
-    data.fullMapTemplate = std::string(devices::DeviceNames::fullMapTemplate);
+    scene.client().state().get<devices::MapScreenIds>().fullMapTemplate =
+        std::string(devices::DeviceNames::fullMapTemplate);
     data.dieEffect = std::string(devices::DeviceNames::teleportEffect);
     data.testPlayerPrefab = std::string(devices::ScannerNames::rowTemplate);
 }
 
-void MatchDevices::minimap(engine::Scene& scene, const MapData& map, core::GameData& data) {
+void MatchDevices::minimap(engine::Scene& scene, const MapData& map, core::GameData& data,
+                           engine::ObjectId origin, engine::ObjectId farCorner) {
     const auto ids = devices::DeviceTemplates::buildSmallMap(scene, deviceLayoutOf(map));
-    data.playerInMap = ids.playerInMap;
-    data.map2dEnd = ids.map2dEnd;
+    auto& places = scene.client().state().get<devices::MapScreenIds>();
+    places.playerInMap = ids.playerInMap;
+    places.map2dEnd = ids.map2dEnd;
+    places.map3dParent = origin;
+    places.map3dEnd = farCorner;
     data.minimapScreen = ids.root;
     devices::DeviceInstall::mapButton(scene);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/game_object.h"
 #include "platform/engine/math.h"
 
 namespace jelly::engine {
@@ -29,8 +30,10 @@ class MatchDevices {
     // The camera views under `views`, and the devices' template names the match state hands out.
     static void cameraViews(engine::Scene& scene, engine::GameObject& views, const MapData& map,
                             core::GameData& data);
-    // The small map with the control that opens the full one.
-    static void minimap(engine::Scene& scene, const MapData& map, core::GameData& data);
+    // The small map with the control that opens the full one; origin and farCorner are the world points its
+    // corners stand for.
+    static void minimap(engine::Scene& scene, const MapData& map, core::GameData& data,
+                        engine::ObjectId origin, engine::ObjectId farCorner);
 };
 
 }  // namespace jelly::content

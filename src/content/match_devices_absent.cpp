@@ -17,6 +17,7 @@ void MatchDevices::cameraViews(engine::Scene&, engine::GameObject& views, const 
     data.securityCameraScreen = views.id();
 }
 
-void MatchDevices::minimap(engine::Scene&, const MapData&, core::GameData&) {}
+void MatchDevices::minimap(engine::Scene&, const MapData&, core::GameData&, engine::ObjectId,
+                           engine::ObjectId) {}
 
 }  // namespace jelly::content

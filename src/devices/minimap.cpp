@@ -2,6 +2,7 @@
 
 #include "core/avatar_directory.h"
 #include "core/game_data.h"
+#include "devices/map_screen_ids.h"
 #include "platform/engine/client.h"
 #include "platform/engine/rect_transform.h"
 #include "platform/engine/scene.h"
@@ -50,10 +51,11 @@ void Minimap::start() {
     auto& m = statics(client());
     auto* data = core::GameData::statics(client()).gameData;
     if (!data) return;
-    m.playerInMap = data->playerInMap;
-    m.map2dEnd = data->map2dEnd;
-    m.map3dParent = data->map3dParent;
-    m.map3dEnd = data->map3dEnd;
+    const auto& places = client().state().get<MapScreenIds>();
+    m.playerInMap = places.playerInMap;
+    m.map2dEnd = places.map2dEnd;
+    m.map3dParent = places.map3dParent;
+    m.map3dEnd = places.map3dEnd;
     m.started = true;
 }
 
