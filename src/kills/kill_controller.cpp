@@ -15,6 +15,7 @@
 #include "kills/death_effects.h"
 #include "kills/kill_looks.h"
 #include "kills/kill_names.h"
+#include "kills/kill_screen_ids.h"
 #include "kills/kill_state.h"
 #include "kills/player_aim_weapon.h"
 #include "platform/engine/animator.h"
@@ -39,7 +40,7 @@ engine::GameObject* byId(engine::Scene& scene, engine::ObjectId id) {
 
 engine::Button* killButton(engine::Client& client) {
     auto* data = core::GameData::statics(client).gameData;
-    auto* o = data ? byId(data->scene(), data->killCooldownButton) : nullptr;
+    auto* o = data ? byId(data->scene(), client.state().get<KillScreenIds>().cooldownButton) : nullptr;
     return o ? o->getComponent<engine::Button>() : nullptr;
 }
 
