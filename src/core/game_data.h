@@ -59,9 +59,9 @@ class GameData : public engine::Component {
                      hackControl = 0, ambientAudioSource = 0;
     engine::ObjectId progressBar = 0, roundEndObject = 0;
     engine::ObjectId fov = 0, darknessCover = 0, ghostVision = 0, minimapScreen = 0;
-    engine::ObjectId actionControl = 0, joystickControl = 0, Chat = 0, configButton = 0, newMessageMarker = 0,
-                     cctvControl = 0, searchControl = 0, killControl = 0, killCooldownText = 0,
-                     scanControl = 0, useControl = 0, roomInfoSettingsButton = 0;
+    engine::ObjectId actionControl = 0, joystickControl = 0, Chat = 0, configButton = 0, cctvControl = 0,
+                     searchControl = 0, killControl = 0, killCooldownText = 0, scanControl = 0,
+                     useControl = 0, roomInfoSettingsButton = 0;
 
   private:
     engine::Routine callCooldownTimer();
