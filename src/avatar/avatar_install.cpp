@@ -1,6 +1,7 @@
 #include "avatar/avatar_install.h"
 
 #include <string>
+#include <vector>
 
 #include "appearance/appearance_listener.h"
 #include "appearance/avatar_looks.h"
@@ -14,21 +15,29 @@
 #include "avatar/electricity_vision.h"
 #include "avatar/field_of_view.h"
 #include "avatar/follow_camera.h"
+#include "avatar/step_total_listener.h"
 #include "core/avatar_parts.h"
 #include "core/game_data.h"
-#include "core/role_assigner.h"
+#include "core/match_events.h"
+#include "core/subscription.h"
 #include "platform/engine/client.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/sound_source.h"
 #include "platform/engine/sprite_renderer.h"
 #include "platform/session/game_session.h"
 #include "platform/session/network_view.h"
+#include "round/role_assigner.h"
 
 namespace jelly::avatar {
 
 namespace {
 
 using core::AvatarParts;
+
+// The avatar's own subscriptions to the match events, for as long as the client lives.
+struct AvatarSubscriptions {
+    std::vector<core::Subscription> held;
+};
 
 engine::ObjectId idOf(engine::GameObject* o) {
     return o ? o->id() : 0;
@@ -114,9 +123,34 @@ void installMatchObjects(engine::Scene& scene) {
         auto* s = session::GameSession::of(scene.client());
         auto* v = s ? s->view(viewId) : nullptr;
         if (auto* m = v ? v->gameObject().getComponent<CharacterMovement>() : nullptr) m->MyRole = role;
-        core::RoleAssigner::setRoleColours(scene.client(), role, viewId);
+        round::RoleAssigner::setRoleColours(scene.client(), role, viewId);
     };
     scene.createObject("AvatarExit").addComponent<AvatarExit>();
+}
+
+void AvatarInstall::onClient(engine::Client& client) {
+    StepTotalListener::install(client);
+    auto& events = core::MatchEvents::of(client);
+    auto& held = client.state().get<AvatarSubscriptions>().held;
+    held.clear();
+    // The role the start sequence drew decides the avatar's vision factor; the circle shows once play starts.
+    held.push_back(events.avatarRoleSet.subscribe([&client](const core::AvatarRoleSet& e) {
+        if (auto* move = e.avatar->getComponent<CharacterMovement>()) move->MyRole = e.role;
+        if (e.local) FieldOfView::MyRole(client) = e.role;
+    }));
+    held.push_back(events.roundStarted.subscribe([](const core::RoundStarted& e) {
+        auto* move = e.localAvatar ? e.localAvatar->getComponent<CharacterMovement>() : nullptr;
+        if (!move || !move->visionCircle) return;
+        if (auto* circle = e.localAvatar->scene().findById(move->visionCircle)) circle->setActive(true);
+    }));
+}
+
+void AvatarInstall::onScene(const core::MatchSceneParts& parts) {
+    installMatchObjects(parts.scene);
+}
+
+void AvatarInstall::onAvatar(engine::GameObject& player) {
+    installAvatar(player, baseSpeed_);
 }
 
 }  // namespace jelly::avatar

@@ -7,9 +7,7 @@
 #include "core/alive_status.h"
 #include "core/game_data.h"
 #include "core/layers.h"
-#include "core/match_registry.h"
 #include "core/match_values.h"
-#include "core/players_in_room.h"
 #include "core/screen_guards.h"
 #include "devices/hacking_names.h"
 #include "devices/hacking_tunables.h"
@@ -26,6 +24,8 @@
 #include "protocol/player_keys.h"
 #include "protocol/player_property.h"
 #include "protocol/room_keys.h"
+#include "round/match_registry.h"
+#include "round/players_in_room.h"
 
 namespace jelly::bots {
 
@@ -122,7 +122,7 @@ BotView Perception::look(session::GameSession& session) {
 
     // The waiting room's counter shows how many avatars stand in the room.
     // Only read: a bot's eyes never build the client's match registry.
-    if (const auto* registry = client.state().find<core::MatchRegistry>();
+    if (const auto* registry = client.state().find<round::MatchRegistry>();
         registry && registry->playersInRoom)
         v.avatarsShown = registry->playersInRoom->playersCountNumber;
     readLobbyScreens(scene, v);

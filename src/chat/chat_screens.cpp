@@ -3,6 +3,7 @@
 #include <string>
 
 #include "chat/chat_line.h"
+#include "chat/chat_screen_objects.h"
 #include "chat/chat_tunables.h"
 #include "chat/match_chat.h"
 #include "chat/notice_list.h"
@@ -70,7 +71,7 @@ ChatScreenIds ChatScreens::build(engine::Scene& scene, GameObject& chatObject, c
     ids.control = control.gameObject().id();
     ids.newMsg = marker.id();
     data.Chat = ids.control;
-    data.newMessageMarker = ids.newMsg;
+    scene.client().state().get<ChatScreenObjects>().newMessageMarker = ids.newMsg;
 
     // The panel, on the left where it covers no control; closed until the control opens it.
     auto& panel = ui.node(&chatObject, "ChatPanel", anchored({0, 0.5f}, kPanelCentre, kPanelSize));

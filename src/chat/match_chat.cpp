@@ -4,6 +4,7 @@
 
 #include "appearance/portrait_tint.h"
 #include "chat/chat_line.h"
+#include "chat/chat_screen_objects.h"
 #include "chat/chat_tunables.h"
 #include "core/alive_status.h"
 #include "core/event_router.h"
@@ -108,7 +109,8 @@ void MatchChat::setShown(engine::ObjectId id, bool shown) {
 }
 
 void MatchChat::markUnread(bool shown) {
-    if (auto* gd = core::GameData::statics(client()).gameData) setShown(gd->newMessageMarker, shown);
+    if (core::GameData::statics(client()).gameData)
+        setShown(client().state().get<ChatScreenObjects>().newMessageMarker, shown);
 }
 
 void MatchChat::playClip(const char* clip) {

@@ -5,6 +5,7 @@
 #include "content/content_tunables.h"
 #include "content/map_loader.h"
 #include "content/map_object_info.h"
+#include "content/match_devices.h"
 #include "content/match_screens.h"
 #include "content/match_templates.h"
 #include "content/match_wiring.h"
@@ -12,16 +13,11 @@
 #include "content/scene_names.h"
 #include "core/game_data.h"
 #include "core/layers.h"
-#include "core/match_manager.h"
 #include "core/match_values.h"
 #include "core/sabotage.h"
 #include "core/scene_view_id.h"
 #include "core/screen_guards.h"
 #include "core/task_catalogue.h"
-#include "devices/device_install.h"
-#include "devices/device_names.h"
-#include "devices/device_templates.h"
-#include "devices/scanner_names.h"
 #include "lobby/room_rules_sync.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/client.h"
@@ -30,6 +26,7 @@
 #include "platform/engine/scene.h"
 #include "platform/engine/sprite_renderer.h"
 #include "protocol/view_ids.h"
+#include "round/match_manager.h"
 
 namespace jelly::content {
 
@@ -39,18 +36,6 @@ using engine::GameObject;
 using engine::Scene;
 using engine::Vec2;
 using engine::Vec3;
-
-// What the devices' screens draw of the map.
-devices::MapLayout layoutOf(const MapData& m) {
-    devices::MapLayout l;
-    for (const auto& f : m.floors) l.floors.push_back({f.area.center, f.area.size});
-    for (const auto& st : m.stations) l.stations.push_back({st.taskId, st.sub, st.at});
-    for (const auto& d : m.doors) l.doors.push_back({d.id, d.area.center});
-    for (const auto& c : m.securityCameras) l.cameras.push_back(c.at);
-    l.origin = m.minimapOrigin;
-    l.farCorner = m.minimapFarCorner;
-    return l;
-}
 
 GameObject& make(Scene& s, std::string_view name, GameObject* parent = nullptr) {
     return s.createObject(std::string(name), parent);
@@ -103,8 +88,8 @@ GameObject& buildStation(Scene& s, GameObject& parent, std::string_view name, st
     active.addComponent<engine::SpriteRenderer>("station", ContentTunables::activeStationColour, Vec2{1, 1});
     auto& inactive = placed(s, "Inactive", at, &group);
     inactive.addComponent<engine::SpriteRenderer>("station", engine::Color{0.7f, 0.7f, 0.7f, 1}, Vec2{1, 1});
-    devices::DeviceInstall::drawOrder(active, active);
-    devices::DeviceInstall::drawOrder(inactive, inactive);
+    MatchDevices::drawOrder(active);
+    MatchDevices::drawOrder(inactive);
     active.setActive(activeAtStart);
     inactive.setActive(!activeAtStart);
     return group;
@@ -142,7 +127,7 @@ void buildDevices(Scene& s, const MapData& m) {
             info.group = g.group;
             info.sub = static_cast<int>(k) + 1;
             info.groupSize = static_cast<int>(g.pads.size());
-            devices::DeviceInstall::pad(pad, g.group, info.sub, info.groupSize);
+            MatchDevices::pad(pad, g.group, info.sub, info.groupSize);
         }
     for (size_t i = 0; i < m.doors.size(); ++i) {
         const auto& d = m.doors[i];
@@ -152,12 +137,12 @@ void buildDevices(Scene& s, const MapData& m) {
         door.addComponent<MapObjectInfo>().doorId = d.id;
         // Open until the trap closes it.
         door.addComponent<engine::Collider>(d.area.size).setEnabled(false);
-        devices::DeviceInstall::door(door, d.id, d.area.size);
+        MatchDevices::door(door, d.id, d.area.size);
     }
     auto& secret = placed(s, SceneNames::secretDoor, m.secretDoor.center, &root);
     secret.setLayer(core::Layers::Map);
     secret.addComponent<engine::Collider>(m.secretDoor.size);
-    devices::DeviceInstall::secretDoor(s, secret, m.secretDoor.size);
+    MatchDevices::secretDoor(s, secret, m.secretDoor.size);
     for (size_t i = 0; i < m.securityCameras.size(); ++i) {
         auto& cam = placed(s, "SecurityCamera" + std::to_string(i + 1), m.securityCameras[i].at, &root);
         cam.setRotationZ(m.securityCameras[i].facing);
@@ -165,7 +150,7 @@ void buildDevices(Scene& s, const MapData& m) {
         clips.addClip({"Camera_Record", 1.0, true, {}, {}});
         clips.addClip({"Cam_NoRecord", 1.0, true, {}, {}});
         clips.setPlayOnStart("Cam_NoRecord");
-        devices::DeviceInstall::camera(cam);
+        MatchDevices::camera(cam);
     }
     make(s, "Siren", &root).setTag("Siren");
 }
@@ -184,13 +169,9 @@ void buildMeeting(Scene& s, const MapData& m) {
 }
 
 void buildMinimap(Scene& s, const MapData& m, core::GameData& data) {
-    data.map3dParent = placed(s, "map3dParent", m.minimapOrigin).id();
-    data.map3dEnd = placed(s, "map3dEnd", m.minimapFarCorner).id();
-    const auto ids = devices::DeviceTemplates::buildSmallMap(s, layoutOf(m));
-    data.playerInMap = ids.playerInMap;
-    data.map2dEnd = ids.map2dEnd;
-    data.minimapScreen = ids.root;
-    devices::DeviceInstall::mapButton(s);
+    const auto origin = placed(s, "map3dParent", m.minimapOrigin).id();
+    const auto farCorner = placed(s, "map3dEnd", m.minimapFarCorner).id();
+    MatchDevices::minimap(s, m, data, origin, farCorner);
 }
 
 GameObject& networked(Scene& s, std::string_view name, int viewId) {
@@ -227,7 +208,7 @@ void GameScene::build(Scene& s, const MapData& m, core::MatchNetwork* network) {
     auto& events = make(s, SceneNames::eventSystem, &holder);
     // The manager wakes after the match state (it reads it), from a holder of its own.
     auto& managerHolder = hidden(s, "ManagerSetup");
-    auto& manager = make(s, SceneNames::networkManager, &managerHolder).addComponent<core::MatchManager>();
+    auto& manager = make(s, SceneNames::networkManager, &managerHolder).addComponent<round::MatchManager>();
     auto& data = events.addComponent<core::GameData>(network ? network : &manager);
     events.addComponent<core::MatchValues>();
     for (auto name : kTaskTemplates) data.taskTemplates.emplace_back(name);
@@ -236,11 +217,7 @@ void GameScene::build(Scene& s, const MapData& m, core::MatchNetwork* network) {
     data.detectiveCamera = hidden(s, "CamDetective").id();
     data.cameraVision = hidden(s, "FOV_CAMERAS").id();
     auto& views = hidden(s, "SEC_CAMERAS");
-    devices::DeviceInstall::cameraViews(s, views, layoutOf(m));
-    data.securityCameraScreen = views.id();
-    data.fullMapTemplate = std::string(devices::DeviceNames::fullMapTemplate);
-    data.dieEffect = std::string(devices::DeviceNames::teleportEffect);
-    data.testPlayerPrefab = std::string(devices::ScannerNames::rowTemplate);
+    MatchDevices::cameraViews(s, views, m, data);
     data.cameraSet = hidden(s, "CameraSet").id();
     data.fov = make(s, "FieldOfView").id();
     data.darknessCover = make(s, "DarknessOverlay").id();
@@ -251,15 +228,12 @@ void GameScene::build(Scene& s, const MapData& m, core::MatchNetwork* network) {
     s.destroy(holder);
     manager.gameObject().setParent(nullptr);
     s.destroy(managerHolder);
-    MatchWiring::installScene(s, bar, winLose);
-    MatchWiring::installChat(s, chat, data);
+    MatchWiring::installScene({s, bar, winLose, chat, data});
 }
 
 void GameScene::registerWith(engine::Client& client, MapData map, core::MatchNetwork* network) {
     MatchTemplates::registerAll(client.templates());
-    // Before the task screens: the camera station's screen is the devices' own.
-    devices::DeviceInstall::installClient(client, layoutOf(map));
-    MatchWiring::installClient(client);
+    MatchWiring::installClient(client, map);
     // Every round ends through the passage scene, so a client that plays matches has it too.
     PassageScene::registerWith(client);
     client.registerScene(SceneNames::gameBuildIndex, std::string(SceneNames::game),

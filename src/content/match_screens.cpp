@@ -8,14 +8,7 @@
 #include "core/core_tunables.h"
 #include "core/game_data.h"
 #include "core/layers.h"
-#include "core/match_manager.h"
-#include "core/match_registry.h"
-#include "core/players_in_room.h"
-#include "core/role_assigner.h"
 #include "core/screen_guards.h"
-#include "core/start_game_button.h"
-#include "core/start_sequence.h"
-#include "core/versus_events.h"
 #include "kills/kill_parts.h"
 #include "lobby/public_room_switch.h"
 #include "lobby/room_info_button.h"
@@ -29,6 +22,13 @@
 #include "platform/engine/screen_builder.h"
 #include "platform/engine/sound_source.h"
 #include "platform/engine/text.h"
+#include "round/match_manager.h"
+#include "round/match_registry.h"
+#include "round/players_in_room.h"
+#include "round/role_assigner.h"
+#include "round/start_game_button.h"
+#include "round/start_sequence.h"
+#include "round/versus_events.h"
 #include "tasks/task_list.h"
 
 namespace jelly::content {
@@ -76,10 +76,10 @@ PhoneScreen phone(const engine::ScreenBuilder& ui) {
     auto& button = ui.imageButton(&root, "StartGameButton", at({0, -14}, {200, 84}), "button", Theme::go);
     button.interactable = false;
     auto& start = button.gameObject();
-    start.addComponent<core::StartGameButton>();
+    start.addComponent<round::StartGameButton>();
     Scene* scene = &ui.scene();
     button.addListener([scene] {
-        if (auto* mgr = scene->client().state().get<core::MatchRegistry>().matchManager) mgr->hostStart();
+        if (auto* mgr = scene->client().state().get<round::MatchRegistry>().matchManager) mgr->hostStart();
     });
     auto& caption = ui.boldText(&start, "StartGameButtonText", at({0, 0}, {200, 60}), "START", Size::large);
     return {root.id(), idOf(title), start.id(), idOf(caption)};
@@ -122,7 +122,7 @@ engine::ObjectId roleCard(const engine::ScreenBuilder& ui, std::string_view name
 
 }  // namespace
 
-MatchScreenIds MatchScreens::build(Scene& s, core::GameData& data, core::MatchManager& manager) {
+MatchScreenIds MatchScreens::build(Scene& s, core::GameData& data, round::MatchManager& manager) {
     const engine::ScreenBuilder ui(s);
     MatchScreenIds ids;
     manager.gameObject().addComponent<engine::SoundSource>();
@@ -152,7 +152,7 @@ MatchScreenIds MatchScreens::build(Scene& s, core::GameData& data, core::MatchMa
     clips(players, {"hide_public_data", "show_public_data"});
     auto& counterText = ui.boldText(&players, "PlayersInfo", at({0, 0}, {280, 100}), "", Size::caption);
     counterText.align = engine::Text::Align::Left;
-    auto& counter = players.addComponent<core::PlayersInRoom>();
+    auto& counter = players.addComponent<round::PlayersInRoom>();
     counter.label = idOf(counterText);
     // The customisation window opens from the waiting room; the control hides with the players panel when
     // the start begins.
@@ -213,9 +213,9 @@ MatchScreenIds MatchScreens::build(Scene& s, core::GameData& data, core::MatchMa
     const auto cardIno = roleCard(ui, "choose_innocent", vs, "INNOCENT", Theme::innocentCard);
     vs.setActive(false);
 
-    auto& roleAssigner = s.createObject("MyRole").addComponent<core::RoleAssigner>();
+    auto& roleAssigner = s.createObject("MyRole").addComponent<round::RoleAssigner>();
 
-    auto& startSequence = startScreen.addComponent<core::StartSequence>();
+    auto& startSequence = startScreen.addComponent<round::StartSequence>();
     startSequence.numberTemplate = std::string(SceneNames::counterNumber);
     for (int k = 1; k <= 9; ++k) startSequence.numberSprites.push_back("number_" + std::to_string(k));
     startSequence.spawnNumber = spawnNumber.id();
@@ -239,7 +239,7 @@ MatchScreenIds MatchScreens::build(Scene& s, core::GameData& data, core::MatchMa
     startSequence.startControl = ids.phone.startButton;
     startSequence.roleAssigner = &roleAssigner;
 
-    auto& versus = vs.addComponent<core::VersusEvents>();
+    auto& versus = vs.addComponent<round::VersusEvents>();
     versus.startSequence = &startSequence;
     versus.audioSource = manager.gameObject().id();
 

@@ -7,8 +7,10 @@ class Scene;
 }
 namespace jelly::core {
 class GameData;
-class MatchManager;
 }  // namespace jelly::core
+namespace jelly::round {
+class MatchManager;
+}  // namespace jelly::round
 
 namespace jelly::content {
 
@@ -33,7 +35,7 @@ struct MatchScreenIds {
 class MatchScreens {
   public:
     // Builds the screens and hands their objects to the match manager and the registry.
-    static MatchScreenIds build(engine::Scene& scene, core::GameData& data, core::MatchManager& manager);
+    static MatchScreenIds build(engine::Scene& scene, core::GameData& data, round::MatchManager& manager);
 };
 
 }  // namespace jelly::content

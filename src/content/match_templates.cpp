@@ -5,7 +5,6 @@
 #include "content/content_tunables.h"
 #include "content/match_wiring.h"
 #include "content/scene_names.h"
-#include "core/avatar_appearance.h"
 #include "core/avatar_parts.h"
 #include "core/layers.h"
 #include "platform/engine/animator.h"
@@ -18,6 +17,7 @@
 #include "platform/engine/text.h"
 #include "platform/engine/theme.h"
 #include "platform/session/network_view.h"
+#include "round/avatar_appearance.h"
 
 namespace jelly::content {
 
@@ -35,7 +35,7 @@ engine::GameObject& buildPlayer(engine::Scene& scene, engine::GameObject* parent
     root.setLayer(core::Layers::Player);
     // The network identity first: the components below register their remote calls on it as they wake.
     root.addComponent<session::NetworkView>();
-    root.addComponent<core::AvatarAppearance>();
+    root.addComponent<round::AvatarAppearance>();
     root.addComponent<engine::SpriteRenderer>("jelly_shadow", engine::Color{0, 0, 0, 0.3f},
                                               engine::Vec2{box, box / 2});
     root.addComponent<engine::Rigidbody>(engine::Rigidbody::Type::Dynamic);

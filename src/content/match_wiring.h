@@ -1,29 +1,25 @@
 #pragma once
 
+#include "core/subsystem_install.h"
+
 namespace jelly::engine {
 class Client;
 class GameObject;
-class Scene;
 }  // namespace jelly::engine
-
-namespace jelly::core {
-class GameData;
-}
 
 namespace jelly::content {
 
-// Puts the subsystems' pieces into the match: the client-wide event registrations and templates, the scene's
-// bar, stations and vision objects, and the avatar's movement, looks and kill.
+struct MapData;
+
+// Puts the subsystems into the match through one table of rows, one per subsystem in the build, each called
+// in the table's order; the client keeps its table for its match scenes and avatars.
 class MatchWiring {
   public:
-    // Once per client: the kill's broadcast events, the avatar's role and vision circle from the match
-    // events, and the kill, task and result-screen templates.
-    static void installClient(engine::Client& client);
-    // On the built match scene: the task bar, every station, the round end and the camera and vision objects.
-    static void installScene(engine::Scene& scene, engine::GameObject& bar, engine::GameObject& winLose);
-    // On the built match scene: the chat on its networked object, and the list of notices.
-    static void installChat(engine::Scene& scene, engine::GameObject& chatObject, core::GameData& data);
-    // On an avatar built by the "Player" template: movement and looks, then the kill, linked together.
+    // Once per client: builds its table for the map and runs every row's client hook.
+    static void installClient(engine::Client& client, const MapData& map);
+    // On the built match scene: every row's scene hook.
+    static void installScene(const core::MatchSceneParts& parts);
+    // On an avatar built by the "Player" template: every row's avatar hook.
     static void installAvatar(engine::GameObject& player);
 };
 

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/match_scenes.h"
-#include "core/round_passage.h"
 #include "platform/engine/button.h"
 #include "platform/engine/client.h"
 #include "platform/engine/image.h"
@@ -11,6 +10,7 @@
 #include "platform/engine/scene.h"
 #include "platform/engine/screen_builder.h"
 #include "platform/engine/text.h"
+#include "round/round_passage.h"
 
 namespace jelly::content {
 
@@ -32,7 +32,7 @@ PassageScreen PassageScene::build(engine::Scene& s) {
     auto& caption = ui.text(&exit, "ExitNowButtonText", at({0, 0}, {240, 60}), "EXIT", Theme::FontSize::body);
     exit.setActive(false);
 
-    auto& passage = s.createObject("ShowInterstitial").addComponent<core::RoundPassage>();
+    auto& passage = s.createObject("ShowInterstitial").addComponent<round::RoundPassage>();
     passage.exitNowButton = exit.id();
     passage.waitingText = waiting.id();
     passage.exitButton = exit.id();

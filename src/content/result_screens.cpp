@@ -7,10 +7,6 @@
 #include "appearance/save_load_object.h"
 #include "content/content_tunables.h"
 #include "core/core_tunables.h"
-#include "core/result_ambience.h"
-#include "core/result_background.h"
-#include "core/result_slot.h"
-#include "core/round_end.h"
 #include "platform/engine/clip_player.h"
 #include "platform/engine/image.h"
 #include "platform/engine/rect_transform.h"
@@ -19,6 +15,10 @@
 #include "platform/engine/sound_source.h"
 #include "platform/engine/templates.h"
 #include "platform/engine/text.h"
+#include "round/result_ambience.h"
+#include "round/result_background.h"
+#include "round/result_slot.h"
+#include "round/round_end.h"
 
 namespace jelly::content {
 
@@ -37,7 +37,7 @@ engine::ObjectId slot(const engine::ScreenBuilder& ui, GameObject& root, const s
     auto& preview = appearance::PreviewCharacter::build(ui, o, "Preview", at({0, 15}, {90, 90}));
     auto& label = ui.boldText(&o, "Name", at({0, -55}, {110, 30}), "", Theme::FontSize::tiny).gameObject();
     label.setActive(false);
-    auto& look = o.addComponent<core::ResultSlot>();
+    auto& look = o.addComponent<round::ResultSlot>();
     look.colorMenu = preview.gameObject().id();
     look.nameText = label.id();
     Scene* scene = &ui.scene();
@@ -61,7 +61,7 @@ ResultScreen ResultScreens::build(Scene& s, GameObject* parent, const std::strin
     root.getComponent<engine::RectTransform>()->drawOrder =
         engine::drawOrderOf(engine::ScreenLayer::ResultScreen);
     root.addComponent<engine::SoundSource>();
-    root.addComponent<core::ResultAmbience>();
+    root.addComponent<round::ResultAmbience>();
     // The round's end reads the inventory record again.
     root.addComponent<appearance::SaveLoadObject>(false);
 
@@ -69,7 +69,7 @@ ResultScreen ResultScreens::build(Scene& s, GameObject* parent, const std::strin
     auto& heading =
         ui.boldText(&root, "Title", at({0, 280}, {900, 80}), title, Theme::FontSize::heading).gameObject();
     heading.setActive(false);
-    bg.addComponent<core::ResultBackground>().screenToShow = heading.id();
+    bg.addComponent<round::ResultBackground>().screenToShow = heading.id();
     auto& clips = bg.addComponent<engine::ClipPlayer>();
     clips.addClip({"show",
                    ContentTunables::resultRevealClip,
@@ -78,7 +78,7 @@ ResultScreen ResultScreens::build(Scene& s, GameObject* parent, const std::strin
                    {}});
     clips.setPlayOnStart("show");
     // Why the round ended, under the title; the round's end writes it.
-    ui.text(&heading, std::string(core::RoundEnd::reasonText), at({0, -62}, {1000, 50}), "",
+    ui.text(&heading, std::string(round::RoundEnd::reasonText), at({0, -62}, {1000, 50}), "",
             Theme::FontSize::large, Theme::mutedInk);
     ids.root = root.id();
     ids.background = bg.id();

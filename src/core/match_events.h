@@ -55,6 +55,12 @@ struct TasksDrawn {
     std::int32_t actor;
     int steps;
 };
+// A player's step total reached this client (its own draw or another's announcement), for the avatar to
+// take off the bar when that player leaves.
+struct StepTotalAnnounced {
+    std::int32_t actor;
+    int total;
+};
 // A player left the room while this client was in the match scene.
 struct PlayerLeft {
     std::int32_t actor;
@@ -137,38 +143,10 @@ struct SabotageChanged {
 struct RepairDone {
     SabotageKind kind;
 };
-// Menus: this client's player leaves the match, by the confirmation (chosen) or the exit control.
-struct MatchLeaving {
-    bool chosen;
-};
 
 // The local purse of hack points changed: the points it holds now.
 struct HackPointsChanged {
     int points;
-};
-// Lobby: a room setting changed in this client's copy (the editor's change reached it), and the room list
-// this client shows now holds `rooms` entries.
-struct RoomSettingChanged {
-    std::string key;
-    float value;
-};
-struct RoomListShown {
-    int rooms;
-};
-// Devices: a traveller vanished from a pad (leaving false) or appeared on one (leaving true), as this client
-// ran the sequence.
-struct Teleported {
-    std::int32_t actor;
-    bool leaving;
-};
-// Devices: a door-trap door of that id closed on this client, closed by whom.
-struct DoorClosed {
-    int id;
-    std::int32_t by;
-};
-// Devices: the secret door opened on this client, opened by whom.
-struct SecretDoorOpened {
-    std::int32_t by;
 };
 // Devices: a player's camera screen opened or closed, as the "WatchingCam" call told this client.
 struct WatchingChanged {
@@ -182,8 +160,9 @@ struct ScanShown {
     bool impostor;
 };
 
-// The client's match events: the game writes them where things happen, and the match log, tests and the
-// subsystems that react subscribe. One per client, in its state.
+// The client's shared match events: the game writes them where things happen, and the match log, tests and
+// the subsystems that react subscribe. One per client, in its state. A subsystem's own events are declared
+// beside it and fetched by type from MatchEventHub instead.
 struct MatchEvents {
     MatchSignal<ShotFired> shotFired;
     MatchSignal<StepCompleted> stepCompleted;
@@ -192,6 +171,7 @@ struct MatchEvents {
     MatchSignal<RoundStarted> roundStarted;
     MatchSignal<RoleKnown> roleKnown;
     MatchSignal<TasksDrawn> tasksDrawn;
+    MatchSignal<StepTotalAnnounced> stepTotalAnnounced;
     MatchSignal<PlayerLeft> playerLeft;
     MatchSignal<PlayerLeftPlay> playerLeftPlay;
     MatchSignal<RoundEnded> roundEnded;
@@ -213,15 +193,7 @@ struct MatchEvents {
     MatchSignal<SabotageChanged> sabotageChanged;
     MatchSignal<RepairDone> repairDone;
     MatchSignal<HackPointsChanged> hackPointsChanged;
-    // Lobby.
-    MatchSignal<RoomSettingChanged> roomSettingChanged;
-    MatchSignal<RoomListShown> roomListShown;
-    // Menus.
-    MatchSignal<MatchLeaving> matchLeaving;
     // Devices.
-    MatchSignal<Teleported> teleported;
-    MatchSignal<DoorClosed> doorClosed;
-    MatchSignal<SecretDoorOpened> secretDoorOpened;
     MatchSignal<WatchingChanged> watchingChanged;
     MatchSignal<ScanShown> scanShown;
 

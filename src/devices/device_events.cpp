@@ -3,15 +3,17 @@
 #include <string>
 #include <vector>
 
+#include "core/avatar_directory.h"
 #include "core/event_router.h"
+#include "core/match_event_hub.h"
 #include "core/match_events.h"
 #include "core/subscription.h"
+#include "devices/device_match_events.h"
 #include "devices/device_names.h"
 #include "devices/door_trap.h"
 #include "devices/full_map.h"
 #include "devices/secret_door.h"
 #include "devices/teleport_pad.h"
-#include "kills/kill_network.h"
 #include "platform/engine/client.h"
 #include "platform/engine/scene.h"
 #include "protocol/event_code.h"
@@ -48,7 +50,7 @@ void DeviceEvents::install(engine::Client& client) {
 
 void DeviceEvents::onTeleport(engine::Client& client, const realtime::ValueArray& payload,
                               std::int32_t sender) {
-    auto* traveller = kills::KillNetwork::avatarById(client, *payload[0].get<std::int32_t>());
+    auto* traveller = core::AvatarDirectory::avatarById(client, *payload[0].get<std::int32_t>());
     if (!traveller) return;
     const bool leaving = *payload[1].get<bool>();
     const int group = *payload[2].get<std::int32_t>();
@@ -61,13 +63,13 @@ void DeviceEvents::onTeleport(engine::Client& client, const realtime::ValueArray
             known = true;
         }
     // A pad this client does not have changes nothing here.
-    if (known) core::MatchEvents::of(client).teleported.emit({sender, leaving});
+    if (known) core::MatchEventHub::of<devices::Teleported>(client).emit({sender, leaving});
 }
 
 void DeviceEvents::onOpenSecret(engine::Client& client, std::int32_t sender) {
     auto* door = SecretDoor::secretDoor(client);
     if (!door) return;
-    core::MatchEvents::of(client).secretDoorOpened.emit({sender});
+    core::MatchEventHub::of<devices::SecretDoorOpened>(client).emit({sender});
     door->openPassage();
 }
 
@@ -80,7 +82,7 @@ void DeviceEvents::onCloseDoor(engine::Client& client, const realtime::ValueArra
             door->closeLocally();
             any = true;
         }
-    if (any) core::MatchEvents::of(client).doorClosed.emit({id, sender});
+    if (any) core::MatchEventHub::of<devices::DoorClosed>(client).emit({id, sender});
 }
 
 }  // namespace jelly::devices

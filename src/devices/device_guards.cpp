@@ -3,12 +3,12 @@
 #include <string>
 
 #include "core/alive_status.h"
+#include "core/avatar_directory.h"
 #include "core/game_data.h"
 #include "core/game_states.h"
 #include "core/roles.h"
 #include "core/screen_guards.h"
 #include "devices/device_names.h"
-#include "kills/kill_network.h"
 #include "platform/engine/client.h"
 #include "platform/engine/game_object.h"
 #include "platform/session/game_session.h"
@@ -16,8 +16,8 @@
 namespace jelly::devices {
 
 bool DeviceGuards::isLocalDeserter(engine::Client& client, const engine::GameObject& avatar) {
-    return avatar.compareTag(std::string(DeviceNames::playerTag)) && kills::KillNetwork::isMine(avatar) &&
-           kills::KillNetwork::roleOf(client, avatar) == core::Roles::Deserter;
+    return avatar.compareTag(std::string(DeviceNames::playerTag)) && core::AvatarDirectory::isMine(avatar) &&
+           core::AvatarDirectory::roleOf(client, avatar) == core::Roles::Deserter;
 }
 
 bool DeviceGuards::isAlive(const engine::GameObject& avatar) {

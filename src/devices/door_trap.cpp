@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "core/match_event_hub.h"
 #include "core/match_events.h"
+#include "core/room_broadcast.h"
 #include "devices/device_guards.h"
+#include "devices/device_match_events.h"
 #include "devices/device_names.h"
-#include "kills/kill_network.h"
 #include "platform/engine/clip_player.h"
 #include "platform/engine/game_object.h"
 #include "protocol/event_code.h"
@@ -13,8 +15,8 @@
 namespace jelly::devices {
 
 void DoorTrap::closeDoor() {
-    kills::KillNetwork::raise(client(), protocol::EventCode::kCloseDoor, {realtime::Value(doorId)});
-    core::MatchEvents::of(client()).doorClosed.emit({doorId, DeviceGuards::localActor(client())});
+    core::RoomBroadcast::raise(client(), protocol::EventCode::kCloseDoor, {realtime::Value(doorId)});
+    core::MatchEventHub::of<devices::DoorClosed>(client()).emit({doorId, DeviceGuards::localActor(client())});
     closeLocally();
 }
 

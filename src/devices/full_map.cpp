@@ -7,6 +7,7 @@
 #include "core/roles.h"
 #include "devices/device_names.h"
 #include "devices/device_tunables.h"
+#include "devices/map_screen_ids.h"
 #include "devices/minimap.h"
 #include "platform/engine/client.h"
 #include "platform/engine/clip_player.h"
@@ -39,7 +40,7 @@ void FullMap::openFullMap(engine::Client& client) {
     auto& s = core::GameData::statics(client);
     if (s.fullMapShown || !s.gameData) return;
     auto& scene = client.scene();
-    auto* copy = scene.instantiate(s.gameData->fullMapTemplate);
+    auto* copy = scene.instantiate(client.state().get<MapScreenIds>().fullMapTemplate);
     auto* map = copy ? copy->getComponent<FullMap>() : nullptr;
     if (!map) return;
     auto& m = Minimap::statics(client);

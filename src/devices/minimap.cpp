@@ -1,7 +1,8 @@
 #include "devices/minimap.h"
 
+#include "core/avatar_directory.h"
 #include "core/game_data.h"
-#include "kills/kill_network.h"
+#include "devices/map_screen_ids.h"
 #include "platform/engine/client.h"
 #include "platform/engine/rect_transform.h"
 #include "platform/engine/scene.h"
@@ -43,17 +44,18 @@ engine::Vec3 Minimap::multiply(engine::Vec3 a, engine::Vec3 b) {
 
 void Minimap::start() {
     // Only the player's own avatar carries a working map.
-    if (!kills::KillNetwork::isMine(gameObject())) {
+    if (!core::AvatarDirectory::isMine(gameObject())) {
         setEnabled(false);
         return;
     }
     auto& m = statics(client());
     auto* data = core::GameData::statics(client()).gameData;
     if (!data) return;
-    m.playerInMap = data->playerInMap;
-    m.map2dEnd = data->map2dEnd;
-    m.map3dParent = data->map3dParent;
-    m.map3dEnd = data->map3dEnd;
+    const auto& places = client().state().get<MapScreenIds>();
+    m.playerInMap = places.playerInMap;
+    m.map2dEnd = places.map2dEnd;
+    m.map3dParent = places.map3dParent;
+    m.map3dEnd = places.map3dEnd;
     m.started = true;
 }
 

@@ -7,7 +7,6 @@
 
 #include "core/game_data.h"
 #include "core/game_states.h"
-#include "core/round_end.h"
 #include "core/sabotage.h"
 #include "devices/hacking_names.h"
 #include "devices/hacking_state.h"
@@ -20,6 +19,7 @@
 #include "platform/engine/text.h"
 #include "platform/session/game_session.h"
 #include "protocol/event_code.h"
+#include "round/round_end.h"
 
 namespace jelly::devices {
 
@@ -160,7 +160,7 @@ engine::Routine RepairPointer::alarm(core::SabotageKind kind) {
     auto* session = session::GameSession::of(client());
     if (!session || !session->network().isHost()) co_return;
     if (auto* o = s.roundEndObject ? scene().findById(s.roundEndObject) : nullptr)
-        if (auto* ending = o->getComponent<core::RoundEnd>()) {
+        if (auto* ending = o->getComponent<round::RoundEnd>()) {
             ending->decidedBy(core::SabotageNames::alarmLoss);
             ending->showLoss();
         }

@@ -5,12 +5,12 @@
 #include <string>
 #include <utility>
 
+#include "core/avatar_directory.h"
 #include "core/game_data.h"
 #include "core/game_states.h"
 #include "devices/scanner_list.h"
 #include "devices/scanner_names.h"
 #include "devices/scanner_tunables.h"
-#include "kills/kill_network.h"
 #include "platform/engine/client.h"
 #include "platform/engine/collider.h"
 #include "platform/engine/scene.h"
@@ -38,7 +38,7 @@ bool ScannerRange::isListOpen(const engine::Scene& scene) {
 
 void ScannerRange::start() {
     // Only the player's own avatar scans around itself.
-    if (!kills::KillNetwork::isMine(avatarOf(gameObject()))) setEnabled(false);
+    if (!core::AvatarDirectory::isMine(avatarOf(gameObject()))) setEnabled(false);
 }
 
 void ScannerRange::update() {
@@ -82,7 +82,7 @@ void ScannerRange::fixedUpdate() {
     for (auto tag : {N::enemyTag, N::deadTag})
         for (auto* o : scene().findAllWithTag(std::string(tag)))
             if (!o->isBeingDestroyed() && overlaps(*o))
-                now.push_back({o->id(), kills::KillNetwork::viewIdOf(*o)});
+                now.push_back({o->id(), core::AvatarDirectory::viewIdOf(*o)});
     std::sort(now.begin(), now.end(), [](const Inside& a, const Inside& b) { return a.object < b.object; });
     auto has = [](const std::vector<Inside>& in, engine::ObjectId id) {
         return std::any_of(in.begin(), in.end(), [id](const Inside& i) { return i.object == id; });

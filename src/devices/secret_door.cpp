@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "core/match_event_hub.h"
 #include "core/match_events.h"
+#include "core/room_broadcast.h"
 #include "devices/device_guards.h"
+#include "devices/device_match_events.h"
 #include "devices/device_names.h"
-#include "kills/kill_network.h"
 #include "platform/engine/client.h"
 #include "platform/engine/clip_player.h"
 #include "platform/engine/collider.h"
@@ -83,8 +85,8 @@ void SecretDoor::update() {
     const bool pressed =
         input.button(std::string(DeviceNames::actionButton)).pressed || input.keyUp(engine::Key::E);
     if (!pressed || opening()) return;
-    kills::KillNetwork::raise(client(), protocol::EventCode::kOpenSecretDoor, {realtime::Value(0)});
-    core::MatchEvents::of(client()).secretDoorOpened.emit({DeviceGuards::localActor(client())});
+    core::RoomBroadcast::raise(client(), protocol::EventCode::kOpenSecretDoor, {realtime::Value(0)});
+    core::MatchEventHub::of<devices::SecretDoorOpened>(client()).emit({DeviceGuards::localActor(client())});
     openPassage();
 }
 

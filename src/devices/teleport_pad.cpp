@@ -2,15 +2,18 @@
 
 #include <vector>
 
+#include "core/avatar_directory.h"
 #include "core/avatar_parts.h"
 #include "core/game_data.h"
+#include "core/match_event_hub.h"
 #include "core/match_events.h"
+#include "core/room_broadcast.h"
 #include "core/screen_guards.h"
 #include "devices/device_guards.h"
+#include "devices/device_match_events.h"
 #include "devices/device_names.h"
 #include "devices/device_tunables.h"
 #include "devices/teleport_pad_chooser.h"
-#include "kills/kill_network.h"
 #include "platform/engine/client.h"
 #include "platform/engine/clip_player.h"
 #include "platform/engine/collider.h"
@@ -112,18 +115,19 @@ void TeleportPad::update() {
 
 void TeleportPad::use() {
     auto& c = client();
-    const auto viewId = kills::KillNetwork::localViewId(c);
-    auto* me = viewId ? kills::KillNetwork::avatarById(c, *viewId) : byId(scene(), close);
+    const auto viewId = core::AvatarDirectory::localViewId(c);
+    auto* me = viewId ? core::AvatarDirectory::avatarById(c, *viewId) : byId(scene(), close);
     if (!me) return;
     // A vanish or appear still playing: the press is dropped and the player presses again.
     if (auto* clips = spritesClips(*me); clips && clips->isPlaying()) return;
     isPressing = false;
     playerClose = false;
     const bool leaving = core::ScreenGuards::isOpen(scene(), DeviceNames::chooserTag);
-    kills::KillNetwork::raise(c, protocol::EventCode::kDeserterTravel,
-                              {realtime::Value(kills::KillNetwork::viewIdOf(*me)), realtime::Value(leaving),
-                               realtime::Value(groupId), realtime::Value(padNumber)});
-    core::MatchEvents::of(c).teleported.emit({DeviceGuards::localActor(c), leaving});
+    core::RoomBroadcast::raise(
+        c, protocol::EventCode::kDeserterTravel,
+        {realtime::Value(core::AvatarDirectory::viewIdOf(*me)), realtime::Value(leaving),
+         realtime::Value(groupId), realtime::Value(padNumber)});
+    core::MatchEventHub::of<devices::Teleported>(c).emit({DeviceGuards::localActor(c), leaving});
     playTravel(*me, leaving);
     if (leaving) {
         for (auto* ui : scene().findAllWithTag(std::string(DeviceNames::chooserTag))) scene().destroy(*ui);
@@ -161,7 +165,7 @@ engine::Routine TeleportPad::sequence(engine::ObjectId traveller, bool appearing
             if (auto* clips = spritesClips(*c)) clips->play(std::string(AvatarParts::clipVanishBack));
         // Only the deserter who still stands here gets the pad back: anywhere else the pad would answer this
         // client's button for an avatar that is not on it.
-        if (standing_ && close == traveller && kills::KillNetwork::isMine(*c)) playerClose = true;
+        if (standing_ && close == traveller && core::AvatarDirectory::isMine(*c)) playerClose = true;
     }
     co_await engine::wait(DeviceTunables::padEffectHold);
     if (auto* fx = byId(scene(), effect); fx && !fx->isBeingDestroyed()) scene().destroy(*fx);

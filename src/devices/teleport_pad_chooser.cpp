@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "core/avatar_directory.h"
 #include "devices/device_names.h"
 #include "devices/teleport_pad.h"
-#include "kills/kill_network.h"
 #include "platform/engine/client.h"
 #include "platform/engine/scene.h"
 
@@ -31,8 +31,8 @@ void TeleportPadChooser::setPosition() {
     }
     if (!target) return;
     // This player's own networked object is its avatar (the chat, id 1, is the scene's).
-    const auto viewId = kills::KillNetwork::localViewId(client());
-    auto* me = viewId ? kills::KillNetwork::avatarById(client(), *viewId) : nullptr;
+    const auto viewId = core::AvatarDirectory::localViewId(client());
+    auto* me = viewId ? core::AvatarDirectory::avatarById(client(), *viewId) : nullptr;
     if (!me) return;
     me->setPosition(target->position().xy());
 }

@@ -2,18 +2,20 @@
 
 #include <string>
 
+#include "core/avatar_directory.h"
 #include "core/avatar_parts.h"
 #include "core/game_data.h"
 #include "core/game_states.h"
 #include "core/match_events.h"
 #include "core/match_values.h"
 #include "core/roles.h"
+#include "core/room_broadcast.h"
 #include "core/screen_guards.h"
 #include "kills/body_found.h"
 #include "kills/death_effects.h"
 #include "kills/kill_looks.h"
 #include "kills/kill_names.h"
-#include "kills/kill_network.h"
+#include "kills/kill_screen_ids.h"
 #include "kills/kill_state.h"
 #include "kills/player_aim_weapon.h"
 #include "platform/engine/animator.h"
@@ -38,7 +40,7 @@ engine::GameObject* byId(engine::Scene& scene, engine::ObjectId id) {
 
 engine::Button* killButton(engine::Client& client) {
     auto* data = core::GameData::statics(client).gameData;
-    auto* o = data ? byId(data->scene(), data->killCooldownButton) : nullptr;
+    auto* o = data ? byId(data->scene(), client.state().get<KillScreenIds>().cooldownButton) : nullptr;
     return o ? o->getComponent<engine::Button>() : nullptr;
 }
 
@@ -63,7 +65,7 @@ void stopDrawing(engine::GameObject& o) {
 
 void KillController::start() {
     scene_ = scene().name();
-    isMine = KillNetwork::isMine(gameObject());
+    isMine = core::AvatarDirectory::isMine(gameObject());
     if (isMine) startRoutine("state", state());
 }
 
@@ -86,10 +88,10 @@ bool KillController::killTriggerHolds() const {
 
 void KillController::fire() {
     if (auto* b = killButton(client())) b->interactable = false;
-    KillNetwork::raise(client(), protocol::EventCode::kShoot,
-                       {realtime::Value(KillNetwork::viewIdOf(gameObject())),
-                        realtime::Value(static_cast<std::int32_t>(BulletType::impostor))});
-    core::MatchEvents::of(client()).shotFired.emit({KillNetwork::playerOf(gameObject())});
+    core::RoomBroadcast::raise(client(), protocol::EventCode::kShoot,
+                               {realtime::Value(core::AvatarDirectory::viewIdOf(gameObject())),
+                                realtime::Value(static_cast<std::int32_t>(BulletType::impostor))});
+    core::MatchEvents::of(client()).shotFired.emit({core::AvatarDirectory::playerOf(gameObject())});
     playShot(&gameObject(), BulletType::impostor);
     killState(client()).cooldownLeft = core::MatchValues::killCooldown(client());
 }
@@ -131,28 +133,28 @@ void KillController::hitDecision(engine::GameObject& touched, BulletType bulletT
     auto& client = touched.scene().client();
     if (!roundOn(client)) return;
     auto* victim = touched.getComponentInParent<KillController>();
-    const std::int32_t role = KillNetwork::roleOf(client, victim ? victim->gameObject() : touched);
+    const auto role = core::AvatarDirectory::roleOf(client, victim ? victim->gameObject() : touched);
     const bool ownAvatar = victim && touched.compareTag(std::string(KillNames::tagPlayer)) &&
-                           KillNetwork::isMine(victim->gameObject());
+                           core::AvatarDirectory::isMine(victim->gameObject());
     if (!ownAvatar || role == core::Roles::Deserter || bulletType != BulletType::impostor) {
-        client.log().info("character.MyRole: " + std::to_string(role));
+        client.log().info("character.MyRole: " + (role ? std::to_string(*role) : std::string("unknown")));
         client.log().info("bulletType: " + std::string(bulletTypeName(bulletType)));
         return;
     }
     // The own avatar keeps its tag after death, so a ghost or a dying avatar hit again must not send a second
     // death to the room.
     if (!victim->isPlayerAlive || victim->isDying) return;
-    const std::int32_t victimId = KillNetwork::viewIdOf(victim->gameObject());
+    const std::int32_t victimId = core::AvatarDirectory::viewIdOf(victim->gameObject());
     client.log().info("KILLING: " + std::to_string(victimId));
     client.log().info("FROM: " + std::to_string(shooterViewId));
-    victim->killPlayer(&victim->gameObject(), KillNetwork::avatarById(client, shooterViewId));
-    KillNetwork::raise(client, protocol::EventCode::kKill,
-                       {realtime::Value(victimId), realtime::Value(shooterViewId)});
+    victim->killPlayer(&victim->gameObject(), core::AvatarDirectory::avatarById(client, shooterViewId));
+    core::RoomBroadcast::raise(client, protocol::EventCode::kKill,
+                               {realtime::Value(victimId), realtime::Value(shooterViewId)});
 }
 
 KillController* KillController::local(engine::Scene& scene) {
-    if (auto id = KillNetwork::localViewId(scene.client()))
-        if (auto* avatar = KillNetwork::avatarById(scene.client(), *id))
+    if (auto id = core::AvatarDirectory::localViewId(scene.client()))
+        if (auto* avatar = core::AvatarDirectory::avatarById(scene.client(), *id))
             if (auto* c = avatar->getComponent<KillController>()) return c;
     for (auto* c : scene.findAllComponents<KillController>())
         if (c->isMine) return c;
@@ -164,7 +166,7 @@ void KillController::killPlayer(engine::GameObject* enemy, engine::GameObject* /
     auto* target = enemy->getComponent<KillController>();
     if (!target || !target->isPlayerAlive || target->isDying) return;
     target->isDying = true;
-    const bool enemyIsLocal = KillNetwork::isMine(*enemy);
+    const bool enemyIsLocal = core::AvatarDirectory::isMine(*enemy);
     if (!enemyIsLocal) enemy->setTag(std::string(KillNames::tagDead));
     if (auto* look = livingLook(*enemy)) {
         if (auto* anim = look->getComponent<engine::Animator>())
@@ -188,9 +190,9 @@ void KillController::becomeGhostHere() {
 engine::Routine KillController::showBody(engine::ObjectId enemyId) {
     auto* enemy = scene().findById(enemyId);
     if (!enemy) co_return;
-    const auto colour = KillNetwork::colourOf(client(), *enemy);
+    const auto colour = core::AvatarDirectory::colourOf(client(), *enemy);
     const engine::Vec3 spot = enemy->position();
-    const std::int32_t player = KillNetwork::playerOf(*enemy);
+    const std::int32_t player = core::AvatarDirectory::playerOf(*enemy);
 
     co_await engine::wait(KillTunables::deathDelay);
     // A round that ended during the death animation has its result already; this death is not counted.

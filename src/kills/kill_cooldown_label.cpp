@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/game_data.h"
+#include "kills/kill_screen_ids.h"
 #include "kills/kill_state.h"
 #include "kills/kill_tunables.h"
 #include "platform/engine/button.h"
@@ -37,7 +38,8 @@ void KillCooldownLabel::onDestroy() {
 
 void KillCooldownLabel::setKillButtonUsable(bool usable) {
     auto* data = core::GameData::statics(client()).gameData;
-    auto* o = data && data->killCooldownButton ? scene().findById(data->killCooldownButton) : nullptr;
+    const auto button = client().state().get<KillScreenIds>().cooldownButton;
+    auto* o = data && button ? scene().findById(button) : nullptr;
     if (auto* b = o ? o->getComponent<engine::Button>() : nullptr) b->interactable = usable;
 }
 

@@ -1,10 +1,10 @@
 #include "kills/kill_events.h"
 
+#include "core/avatar_directory.h"
 #include "core/event_router.h"
 #include "core/match_events.h"
 #include "kills/bullet_type.h"
 #include "kills/kill_controller.h"
-#include "kills/kill_network.h"
 #include "kills/kill_state.h"
 #include "platform/engine/client.h"
 #include "platform/engine/collider.h"
@@ -21,7 +21,7 @@ KillController* receiver(engine::Client& client) {
 }
 
 std::int32_t ownerOf(engine::GameObject* avatar) {
-    auto* v = avatar ? KillNetwork::viewOf(*avatar) : nullptr;
+    auto* v = avatar ? core::AvatarDirectory::viewOf(*avatar) : nullptr;
     return v ? v->ownerActor() : -1;
 }
 
@@ -52,7 +52,7 @@ void KillEvents::install(engine::Client& client) {
 }
 
 void KillEvents::onShoot(engine::Client& client, const realtime::ValueArray& payload, std::int32_t sender) {
-    auto* shooter = KillNetwork::avatarById(client, *payload[0].get<std::int32_t>());
+    auto* shooter = core::AvatarDirectory::avatarById(client, *payload[0].get<std::int32_t>());
     if (!shooter) return;
     core::MatchEvents::of(client).shotFired.emit({sender});
     auto* controller = receiver(client);
@@ -62,9 +62,9 @@ void KillEvents::onShoot(engine::Client& client, const realtime::ValueArray& pay
 
 void KillEvents::onKillEnemy(engine::Client& client, const realtime::ValueArray& payload,
                              std::int32_t sender) {
-    auto* victim = KillNetwork::avatarById(client, *payload[0].get<std::int32_t>());
+    auto* victim = core::AvatarDirectory::avatarById(client, *payload[0].get<std::int32_t>());
     if (!victim || !KillController::roundOn(client)) return;
-    auto* shooter = KillNetwork::avatarById(client, *payload[1].get<std::int32_t>());
+    auto* shooter = core::AvatarDirectory::avatarById(client, *payload[1].get<std::int32_t>());
     core::MatchEvents::of(client).playerKilled.emit({sender, ownerOf(shooter)});
     auto* controller = receiver(client);
     if (!controller) controller = victim->getComponent<KillController>();

@@ -5,8 +5,8 @@
 #include "appearance/avatar_looks.h"
 #include "appearance/color_presets.h"
 #include "appearance/sprite_group_tint.h"
+#include "core/avatar_directory.h"
 #include "kills/kill_names.h"
-#include "kills/kill_network.h"
 #include "platform/engine/client.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene.h"
@@ -24,7 +24,8 @@ void KillLooks::recolour(engine::GameObject& avatar) {
     auto* looks = avatar.getComponent<appearance::AvatarLooks>();
     auto* s = session::GameSession::of(avatar.scene().client());
     if (!looks || !s) return;
-    if (const auto* player = s->network().player(KillNetwork::playerOf(avatar))) looks->drawColor(*player);
+    if (const auto* player = s->network().player(core::AvatarDirectory::playerOf(avatar)))
+        looks->drawColor(*player);
 }
 
 void KillLooks::removeMarkerDot(engine::GameObject& avatar) {

@@ -8,6 +8,7 @@
 #include "kills/kill_controller.h"
 #include "kills/kill_cooldown_label.h"
 #include "kills/kill_names.h"
+#include "kills/kill_screen_ids.h"
 #include "kills/kill_tunables.h"
 #include "kills/player_aim_weapon.h"
 #include "platform/engine/button.h"
@@ -84,7 +85,7 @@ void KillParts::buildControls(engine::Scene& scene, core::GameData& data, GameOb
     label.setActive(false);
     label.addComponent<KillCooldownLabel>();
 
-    data.killCooldownButton = button.id();
+    scene.client().state().get<KillScreenIds>().cooldownButton = button.id();
     data.killControl = button.id();
     data.killCooldownText = label.id();
 }

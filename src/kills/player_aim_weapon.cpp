@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
+#include "core/avatar_directory.h"
 #include "core/avatar_parts.h"
 #include "core/roles.h"
-#include "kills/kill_network.h"
 #include "kills/kill_tunables.h"
 #include "kills/projectile.h"
 #include "platform/engine/client.h"
@@ -67,12 +67,12 @@ bool PlayerAimWeapon::lookFacesLeft() const {
 void PlayerAimWeapon::update() {
     auto* a = avatar();
     if (!a) return;
-    if (KillNetwork::isMine(*a)) {
+    if (core::AvatarDirectory::isMine(*a)) {
         handleAiming();
         return;
     }
     if (!appliesReplicatedAim) return;
-    if (auto* v = KillNetwork::viewOf(*a))
+    if (auto* v = core::AvatarDirectory::viewOf(*a))
         if (const auto* state = v->latestState()) applyReplicatedAim(state->aim);
 }
 
@@ -131,7 +131,7 @@ void PlayerAimWeapon::setAim(bool enabled) {
 
 void PlayerAimWeapon::showBullet() {
     auto* shooter = avatar();
-    if (!shooter || KillNetwork::roleOf(client(), *shooter) != core::Roles::Deserter) return;
+    if (!shooter || core::AvatarDirectory::roleOf(client(), *shooter) != core::Roles::Deserter) return;
     auto* muzzle = part(KillNames::muzzle);
     if (!muzzle) return;
     scene().instantiate(flashTemplate, muzzle->position(), gameObject().rotationZ(), &gameObject());
@@ -141,7 +141,7 @@ void PlayerAimWeapon::showBullet() {
     if (!shot) return;
     if (auto* b = shot->getComponent<kills::Projectile>()) {
         b->bulletType = bulletType;
-        b->shooterViewId = KillNetwork::viewIdOf(*shooter);
+        b->shooterViewId = core::AvatarDirectory::viewIdOf(*shooter);
     }
 }
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "core/avatar_directory.h"
 #include "kills/kill_controller.h"
-#include "kills/kill_network.h"
 #include "platform/engine/client.h"
 #include "platform/engine/collider.h"
 #include "platform/engine/scene.h"
@@ -20,7 +20,7 @@ void Projectile::start() {
 bool Projectile::isShooter(const engine::GameObject& o) const {
     auto* controller = o.getComponentInParent<KillController>();
     return shooterViewId != 0 && controller &&
-           KillNetwork::viewIdOf(controller->gameObject()) == shooterViewId;
+           core::AvatarDirectory::viewIdOf(controller->gameObject()) == shooterViewId;
 }
 
 void Projectile::onTriggerEnter(engine::Collider& other) {

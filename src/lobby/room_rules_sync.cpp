@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "core/match_event_hub.h"
 #include "core/match_events.h"
 #include "core/room_rule_values.h"
+#include "lobby/lobby_match_events.h"
 #include "platform/engine/client.h"
 #include "platform/engine/scene.h"
 #include "platform/session/game_session.h"
@@ -37,10 +39,9 @@ bool RoomRulesSync::applyRuleChange(core::RoomRuleValues& data, const realtime::
 void RoomRulesSync::onRoomPropertiesUpdate(const realtime::Properties& changed) {
     auto& data = client().state().get<core::RoomRuleValues>();
     if (applyRuleChange(data, changed)) {
-        auto& events = core::MatchEvents::of(client());
+        auto& changes = core::MatchEventHub::of<lobby::RoomSettingChanged>(client());
         for (const auto& [key, value] : changed)
-            if (data.ruleValues.count(key) && value.get<float>())
-                events.roomSettingChanged.emit({key, *value.get<float>()});
+            if (data.ruleValues.count(key) && value.get<float>()) changes.emit({key, *value.get<float>()});
     }
     // The settings editor answers "updateValues" and redraws from the copy.
     if (auto* editor = scene().findWithTag("customize")) editor->sendMessage("UpdateValues");

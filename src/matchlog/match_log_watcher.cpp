@@ -1,7 +1,11 @@
 #include "matchlog/match_log_watcher.h"
 
+#include "core/match_event_hub.h"
 #include "core/match_events.h"
 #include "core/sabotage.h"
+#include "devices/device_match_events.h"
+#include "lobby/lobby_match_events.h"
+#include "menus/menu_match_events.h"
 #include "platform/engine/client.h"
 #include "platform/session/game_session.h"
 
@@ -78,31 +82,37 @@ void MatchLogWatcher::subscribe() {
     held.push_back(events.hackPointsChanged.subscribe([this](const core::HackPointsChanged& e) {
         write("points", {{"points", e.points}});
     }));
-    held.push_back(events.matchLeaving.subscribe([this](const core::MatchLeaving& e) {
-        write("left_match", {{"chosen", e.chosen}});
-    }));
+    held.push_back(core::MatchEventHub::of<menus::MatchLeaving>(session_.client())
+                       .subscribe([this](const menus::MatchLeaving& e) {
+                           write("left_match", {{"chosen", e.chosen}});
+                       }));
     held.push_back(events.roundEnded.subscribe([this](const core::RoundEnded& e) {
         MatchLog::Line fields = {{"result", e.result}};
         if (!e.reason.empty()) fields["reason"] = e.reason;
         write("round_end", fields);
     }));
     // Lobby.
-    held.push_back(events.roomSettingChanged.subscribe([this](const core::RoomSettingChanged& e) {
-        write("settings", {{"key", e.key}, {"value", e.value}});
-    }));
-    held.push_back(events.roomListShown.subscribe([this](const core::RoomListShown& e) {
-        write("room_listed", {{"rooms", e.rooms}});
-    }));
+    held.push_back(core::MatchEventHub::of<lobby::RoomSettingChanged>(session_.client())
+                       .subscribe([this](const lobby::RoomSettingChanged& e) {
+                           write("settings", {{"key", e.key}, {"value", e.value}});
+                       }));
+    held.push_back(core::MatchEventHub::of<lobby::RoomListShown>(session_.client())
+                       .subscribe([this](const lobby::RoomListShown& e) {
+                           write("room_listed", {{"rooms", e.rooms}});
+                       }));
     // Devices.
-    held.push_back(events.teleported.subscribe([this](const core::Teleported& e) {
-        write("teleport", {{"actor", e.actor}, {"leaving", e.leaving}});
-    }));
-    held.push_back(events.doorClosed.subscribe([this](const core::DoorClosed& e) {
-        write("door", {{"id", e.id}, {"by", e.by}});
-    }));
-    held.push_back(events.secretDoorOpened.subscribe([this](const core::SecretDoorOpened& e) {
-        write("secret_door", {{"by", e.by}});
-    }));
+    held.push_back(core::MatchEventHub::of<devices::Teleported>(session_.client())
+                       .subscribe([this](const devices::Teleported& e) {
+                           write("teleport", {{"actor", e.actor}, {"leaving", e.leaving}});
+                       }));
+    held.push_back(core::MatchEventHub::of<devices::DoorClosed>(session_.client())
+                       .subscribe([this](const devices::DoorClosed& e) {
+                           write("door", {{"id", e.id}, {"by", e.by}});
+                       }));
+    held.push_back(core::MatchEventHub::of<devices::SecretDoorOpened>(session_.client())
+                       .subscribe([this](const devices::SecretDoorOpened& e) {
+                           write("secret_door", {{"by", e.by}});
+                       }));
     held.push_back(events.watchingChanged.subscribe([this](const core::WatchingChanged& e) {
         write("watching", {{"actor", e.actor}, {"on", e.on}});
     }));

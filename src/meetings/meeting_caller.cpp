@@ -3,9 +3,9 @@
 #include "core/event_router.h"
 #include "core/game_data.h"
 #include "core/game_states.h"
+#include "core/room_broadcast.h"
 #include "kills/body_found.h"
 #include "kills/kill_looks.h"
-#include "kills/kill_network.h"
 #include "meetings/meeting_alert.h"
 #include "meetings/meeting_lookup.h"
 #include "meetings/meeting_names.h"
@@ -71,7 +71,7 @@ void MeetingCaller::onDestroy() {
 
 void MeetingCaller::callMeeting(std::int32_t suspect, std::int32_t calloutID, std::int32_t actorFound) {
     raiseAlert(suspect, calloutID, actorFound);
-    kills::KillNetwork::raise(
+    core::RoomBroadcast::raise(
         client(), protocol::EventCode::kCallMeeting,
         {realtime::Value(suspect), realtime::Value(calloutID), realtime::Value(actorFound)});
 }

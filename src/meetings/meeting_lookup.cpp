@@ -1,8 +1,8 @@
 #include "meetings/meeting_lookup.h"
 
+#include "core/avatar_directory.h"
 #include "core/roles.h"
 #include "kills/kill_controller.h"
-#include "kills/kill_network.h"
 #include "platform/engine/client.h"
 #include "platform/engine/game_object.h"
 #include "platform/session/game_session.h"
@@ -12,8 +12,6 @@
 #include "protocol/view_ids.h"
 
 namespace jelly::meetings {
-
-using kills::KillNetwork;
 
 std::int32_t MeetingLookup::localActor(engine::Client& client) {
     auto* s = session::GameSession::of(client);
@@ -48,7 +46,7 @@ std::optional<int> MeetingLookup::intOf(engine::Client& client, std::int32_t act
 
 engine::GameObject* MeetingLookup::avatar(engine::Client& client, std::int32_t viewId) {
     if (protocol::isSceneViewId(viewId)) return nullptr;
-    return KillNetwork::avatarById(client, viewId);
+    return core::AvatarDirectory::avatarById(client, viewId);
 }
 
 engine::GameObject* MeetingLookup::avatarOf(engine::Client& client, std::int32_t actor) {
@@ -57,15 +55,15 @@ engine::GameObject* MeetingLookup::avatarOf(engine::Client& client, std::int32_t
 }
 
 std::int32_t MeetingLookup::viewIdOf(const engine::GameObject& avatar) {
-    return KillNetwork::viewIdOf(avatar);
+    return core::AvatarDirectory::viewIdOf(avatar);
 }
 
 std::int32_t MeetingLookup::actorOf(const engine::GameObject& avatar) {
-    return KillNetwork::playerOf(avatar);
+    return core::AvatarDirectory::playerOf(avatar);
 }
 
 engine::GameObject* MeetingLookup::localAvatar(engine::Client& client) {
-    const auto id = KillNetwork::localViewId(client);
+    const auto id = core::AvatarDirectory::localViewId(client);
     return id ? avatar(client, *id) : nullptr;
 }
 

@@ -1,8 +1,8 @@
 #include "meetings/suspects.h"
 
 #include "core/game_data.h"
+#include "core/room_broadcast.h"
 #include "kills/body_found.h"
-#include "kills/kill_network.h"
 #include "meetings/meeting_caller.h"
 #include "meetings/meeting_lookup.h"
 #include "meetings/meeting_names.h"
@@ -109,7 +109,7 @@ void Suspects::markBodies(std::int32_t dead, std::int32_t by) {
 void Suspects::callMeeting() {
     if (alreadyReported) return;
     alreadyReported = true;
-    kills::KillNetwork::raise(
+    core::RoomBroadcast::raise(
         client(), protocol::EventCode::kReportBody,
         {realtime::Value(MeetingLookup::localActor(client())), realtime::Value(actorFound)});
     markBodies(actorFound, MeetingLookup::localActor(client()));

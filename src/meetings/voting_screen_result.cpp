@@ -10,7 +10,6 @@
 #include "core/match_values.h"
 #include "core/roles.h"
 #include "core/room_rule_values.h"
-#include "core/round_end.h"
 #include "kills/death_effects.h"
 #include "kills/kill_controller.h"
 #include "kills/kill_looks.h"
@@ -35,6 +34,7 @@
 #include "platform/engine/sprite_renderer.h"
 #include "platform/engine/text.h"
 #include "protocol/player_keys.h"
+#include "round/round_end.h"
 
 namespace jelly::meetings {
 
@@ -179,7 +179,7 @@ void VotingScreen::typed(double seconds, std::string text) {
 void VotingScreen::roundEndCheck() {
     const auto& s = core::GameData::statics(client());
     auto* o = s.roundEndObject ? scene().findById(s.roundEndObject) : nullptr;
-    if (auto* ending = o ? o->getComponent<core::RoundEnd>() : nullptr) ending->checkRoundEnd();
+    if (auto* ending = o ? o->getComponent<round::RoundEnd>() : nullptr) ending->checkRoundEnd();
 }
 
 engine::Routine VotingScreen::camToPlayer(std::int32_t viewId, std::int32_t actor, std::int32_t view,

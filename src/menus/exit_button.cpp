@@ -1,6 +1,8 @@
 #include "menus/exit_button.h"
 
+#include "core/match_event_hub.h"
 #include "core/match_events.h"
+#include "menus/menu_match_events.h"
 #include "menus/menu_tunables.h"
 #include "platform/engine/client.h"
 #include "platform/session/game_session.h"
@@ -17,7 +19,7 @@ void ExitButton::update() {
     }
     if (pressCount >= MenuTunables::exitPresses && !leaving_) {
         leaving_ = true;
-        core::MatchEvents::of(client()).matchLeaving.emit({false});
+        core::MatchEventHub::of<menus::MatchLeaving>(client()).emit({false});
         startRoutine("leave", leave());
     }
 }

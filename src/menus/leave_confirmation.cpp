@@ -4,14 +4,16 @@
 
 #include "appearance/client_inventory.h"
 #include "core/game_data.h"
+#include "core/match_event_hub.h"
 #include "core/match_events.h"
-#include "core/match_manager.h"
-#include "core/match_registry.h"
+#include "menus/menu_match_events.h"
 #include "menus/menu_names.h"
 #include "platform/engine/client.h"
 #include "platform/engine/clip_player.h"
 #include "platform/engine/scene.h"
 #include "platform/session/game_session.h"
+#include "round/match_manager.h"
+#include "round/match_registry.h"
 
 namespace jelly::menus {
 
@@ -45,10 +47,10 @@ void LeaveMatch::start() {
     auto& c = client();
     // From now on this client shows no result and reloads nothing, and its disconnection is no failure.
     if (auto* data = core::GameData::statics(c).gameData) data->stillInGame = false;
-    if (auto* manager = c.state().get<core::MatchRegistry>().matchManager) manager->isMyFault = false;
+    if (auto* manager = c.state().get<round::MatchRegistry>().matchManager) manager->isMyFault = false;
     // Counted even when the avatar's own return to the lobby replaces this scene first.
     appearance::ClientInventory::confirmLeave(c);
-    core::MatchEvents::of(c).matchLeaving.emit({true});
+    core::MatchEventHub::of<menus::MatchLeaving>(c).emit({true});
     startRoutine("leave", leave());
 }
 

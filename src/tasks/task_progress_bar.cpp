@@ -2,13 +2,11 @@
 
 #include <string>
 
-#include "avatar/character_movement.h"
 #include "core/event_router.h"
 #include "core/game_data.h"
 #include "core/match_events.h"
 #include "core/roles.h"
 #include "core/room_rule_values.h"
-#include "core/round_end.h"
 #include "core/task_catalogue.h"
 #include "platform/engine/client.h"
 #include "platform/engine/clip_player.h"
@@ -22,6 +20,7 @@
 #include "protocol/player_keys.h"
 #include "protocol/player_property.h"
 #include "protocol/view_ids.h"
+#include "round/round_end.h"
 #include "tasks/task_names.h"
 #include "tasks/task_tunables.h"
 
@@ -220,21 +219,15 @@ void TaskProgressBar::showTasksOnMinimap() {
 void TaskProgressBar::receiveStepTotal(int total, int playerNumber) {
     if (playerNumber != -1) {
         announced_[playerNumber] = total;
-        storeOnAvatar(total, playerNumber);
+        announceStepTotal(total, playerNumber);
     }
     if (auto* gd = gameData()) gd->totalTasks += total;
 }
 
-void TaskProgressBar::storeOnAvatar(int total, int playerNumber) {
+void TaskProgressBar::announceStepTotal(int total, int playerNumber) {
     auto* v = view();
     if (!v || !v->session()) return;
-    auto& session = *v->session();
-    for (const auto& [id, object] : session.network().objects()) {
-        if (protocol::isSceneViewId(id) || object.creator != playerNumber) continue;
-        if (auto* other = session.view(id))
-            if (auto* movement = other->gameObject().getComponent<avatar::CharacterMovement>())
-                movement->tasks = total;
-    }
+    core::MatchEvents::of(client()).stepTotalAnnounced.emit({playerNumber, total});
 }
 
 int TaskProgressBar::tasksOfPlayer(std::int32_t playerNumber) const {
@@ -358,10 +351,10 @@ void TaskProgressBar::callLose() {
         loseByProgressBar();
 }
 
-core::RoundEnd* TaskProgressBar::winLose() const {
+round::RoundEnd* TaskProgressBar::winLose() const {
     auto id = core::GameData::statics(client()).roundEndObject;
     auto* o = id ? scene().findById(id) : nullptr;
-    return o ? o->getComponent<core::RoundEnd>() : nullptr;
+    return o ? o->getComponent<round::RoundEnd>() : nullptr;
 }
 
 void TaskProgressBar::winByProgressBar() {

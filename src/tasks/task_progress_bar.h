@@ -14,8 +14,10 @@
 
 namespace jelly::core {
 class GameData;
-class RoundEnd;
 }  // namespace jelly::core
+namespace jelly::round {
+class RoundEnd;
+}  // namespace jelly::round
 namespace jelly::session {
 class NetworkView;
 }
@@ -101,8 +103,8 @@ class TaskProgressBar : public engine::Component {
     bool localIsDeserter() const;
     engine::GameObject* minimapBackground() const;
     void playClip(std::string_view clip);
-    void storeOnAvatar(int total, int playerNumber);
-    core::RoundEnd* winLose() const;
+    void announceStepTotal(int total, int playerNumber);
+    round::RoundEnd* winLose() const;
 
     std::map<std::int32_t, int> announced_;
     // Task ids of this client's own completions whose call has not come back yet, oldest first.

@@ -7,7 +7,6 @@
 #include "appearance/customize_window.h"
 #include "appearance/preview_looks.h"
 #include "content/game_scene.h"
-#include "core/match_manager.h"
 #include "harness/local_network.h"
 #include "platform/engine/button.h"
 #include "platform/engine/client.h"
@@ -15,6 +14,7 @@
 #include "platform/engine/scene.h"
 #include "platform/engine/screen_controls.h"
 #include "protocol/player_property.h"
+#include "round/match_manager.h"
 #include "support/room_of_players.h"
 #include "support/temp_folder.h"
 
@@ -144,7 +144,7 @@ TEST_F(CustomizeTest, ItemsTheInventoryDoesNotMarkOwnedAreLocked) {
 
 TEST_F(CustomizeTest, TheWindowClosesWhenTheStartBegins) {
     open(1);
-    auto* manager = sceneOf(0).findComponent<core::MatchManager>();
+    auto* manager = sceneOf(0).findComponent<round::MatchManager>();
     ASSERT_NE(manager, nullptr);
     manager->hostStart();
     net_.frames(10);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "chat/chat_screen_objects.h"
 #include "chat_fixture.h"
 #include "core/event_router.h"
 #include "core/roles.h"
@@ -119,12 +120,12 @@ TEST_F(ChatFixture, NamesTakeTheRoleColoursEachViewerMaySee) {
 
 TEST_F(ChatFixture, ALineWhileThePanelIsClosedShowsTheUnreadMarkerUntilItOpens) {
     startMatch(2);
-    auto& marker = part(1, statics(s(1)).gameData->newMessageMarker);
+    auto& marker = part(1, s(1).client().state().get<ChatScreenObjects>().newMessageMarker);
     EXPECT_FALSE(marker.activeSelf());
     open(0);
     write(0, "hi");
     EXPECT_TRUE(marker.activeSelf());
-    EXPECT_FALSE(part(0, statics(s(0)).gameData->newMessageMarker).activeSelf())
+    EXPECT_FALSE(part(0, s(0).client().state().get<ChatScreenObjects>().newMessageMarker).activeSelf())
         << "the writer's panel is open";
     open(1);
     EXPECT_FALSE(marker.activeSelf());

@@ -6,11 +6,11 @@
 #include "core/core_tunables.h"
 #include "core/game_states.h"
 #include "core/roles.h"
-#include "core/round_end.h"
-#include "core/start_sequence.h"
 #include "kills/kill_controller.h"
 #include "kills/kill_state.h"
 #include "match_fixture.h"
+#include "round/round_end.h"
+#include "round/start_sequence.h"
 #include "support/run_until.h"
 #include "tasks/task_progress_bar.h"
 
@@ -74,8 +74,8 @@ class HostLeavingTest : public MatchFixture {
                     ->properties.at("ViewID")
                     .get<std::int32_t>();
     }
-    static core::RoundEnd& winLose(session::GameSession& s) {
-        return *s.client().scene().findById(statics(s).roundEndObject)->getComponent<core::RoundEnd>();
+    static round::RoundEnd& winLose(session::GameSession& s) {
+        return *s.client().scene().findById(statics(s).roundEndObject)->getComponent<round::RoundEnd>();
     }
     static engine::GameObject* screen(session::GameSession& s) {
         if (auto* w = findAny(s, "WIN_SCREEN")) return w;
@@ -85,9 +85,9 @@ class HostLeavingTest : public MatchFixture {
         return all([&](auto& s) { return s.client().scene().name() == sceneName; });
     }
     static bool playing(session::GameSession& s) { return statics(s).gameState == core::GameStates::Playing; }
-    static core::StartSequence* startSequence(session::GameSession& s) {
+    static round::StartSequence* startSequence(session::GameSession& s) {
         auto* o = findAny(s, "Startings");
-        return o ? o->getComponent<core::StartSequence>() : nullptr;
+        return o ? o->getComponent<round::StartSequence>() : nullptr;
     }
 
     // The role cards each client has shown while its start screen was up.

@@ -12,8 +12,6 @@
 #include "core/event_router.h"
 #include "core/game_data.h"
 #include "core/match_events.h"
-#include "core/match_manager.h"
-#include "core/match_registry.h"
 #include "harness/local_network.h"
 #include "platform/engine/client.h"
 #include "platform/engine/scene.h"
@@ -21,6 +19,8 @@
 #include "platform/session/network_view.h"
 #include "protocol/player_property.h"
 #include "protocol/room_keys.h"
+#include "round/match_manager.h"
+#include "round/match_registry.h"
 #include "support/room_of_players.h"
 #include "support/round_start.h"
 #include "support/temp_folder.h"
@@ -81,8 +81,8 @@ class MatchFixture : public ::testing::Test {
             if (id >= 10 && s.view(id)) ++a;
         return a;
     }
-    static core::MatchManager& manager(session::GameSession& s) {
-        return *s.client().state().get<core::MatchRegistry>().matchManager;
+    static round::MatchManager& manager(session::GameSession& s) {
+        return *s.client().state().get<round::MatchRegistry>().matchManager;
     }
     static core::GameDataStatics& statics(session::GameSession& s) {
         return core::GameData::statics(s.client());

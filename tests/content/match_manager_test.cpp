@@ -204,7 +204,7 @@ TEST_F(MatchManagerTest, TheExitRoutineLeavesWithTheReason) {
     manager(lost).exitRoomWith("unknown");
     ASSERT_TRUE(net_.runUntil([&] { return lost.client().scene().name() == "Rooms"; }, 4));
     EXPECT_EQ(shown, "Disconnected from server.\nReason: unknown");
-    EXPECT_EQ(lost.client().state().get<core::MatchRegistry>().lastExitMessage, shown);
+    EXPECT_EQ(lost.client().state().get<round::MatchRegistry>().lastExitMessage, shown);
 }
 
 }  // namespace

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "core/avatar_parts.h"
-#include "core/role_assigner.h"
 #include "core/roles.h"
 #include "match_fixture.h"
 #include "platform/engine/text.h"
+#include "round/role_assigner.h"
 #include "tasks/task_list.h"
 #include "tasks/task_names.h"
 #include "tasks/task_progress_bar.h"
@@ -57,10 +57,10 @@ TEST_F(MatchScreensTest, NamesTakeTheirRoleColoursOnEveryClient) {
             ASSERT_TRUE(theirs);
             SCOPED_TRACE(observer->client().name() + " sees " + owner->client().name() + " as role " +
                          std::to_string(*theirs));
-            Color expected = core::RoleAssigner::innocentName;
-            if (*theirs == core::Roles::Detective) expected = core::RoleAssigner::detectiveName;
+            Color expected = round::RoleAssigner::innocentName;
+            if (*theirs == core::Roles::Detective) expected = round::RoleAssigner::detectiveName;
             if (*theirs == core::Roles::Deserter && *mine == core::Roles::Deserter)
-                expected = core::RoleAssigner::deserterName;
+                expected = round::RoleAssigner::deserterName;
             for (auto label : {core::AvatarParts::nameUI, core::AvatarParts::nameUIDead}) {
                 EXPECT_TRUE(same(labelColour(*observer, actor, label), expected)) << label;
                 EXPECT_EQ(labelText(*observer, actor, label),

@@ -1,7 +1,6 @@
-#include "core/round_end.h"
+#include "round/round_end.h"
 
 #include "core/game_states.h"
-#include "core/result_slot.h"
 #include "core/roles.h"
 #include "kills/kill_controller.h"
 #include "kills/kill_state.h"
@@ -10,6 +9,7 @@
 #include "platform/engine/text.h"
 #include "protocol/event_code.h"
 #include "protocol/view_ids.h"
+#include "round/result_slot.h"
 #include "tasks/task_progress_bar.h"
 
 namespace jelly::content::test {
@@ -19,8 +19,8 @@ using realtime::Value;
 
 class RoundEndTest : public MatchFixture {
   protected:
-    static core::RoundEnd& winLose(session::GameSession& s) {
-        return *s.client().scene().findById(statics(s).roundEndObject)->getComponent<core::RoundEnd>();
+    static round::RoundEnd& winLose(session::GameSession& s) {
+        return *s.client().scene().findById(statics(s).roundEndObject)->getComponent<round::RoundEnd>();
     }
     // Gives player i a role, as the draw would, and puts every client into play.
     void roles(const std::vector<int>& byPlayer) {
@@ -49,7 +49,7 @@ class RoundEndTest : public MatchFixture {
         return n;
     }
     static std::string reasonShown(engine::GameObject& screen) {
-        auto* line = screen.findChild(std::string(core::RoundEnd::reasonText));
+        auto* line = screen.findChild(std::string(round::RoundEnd::reasonText));
         auto* text = line ? line->getComponent<engine::Text>() : nullptr;
         return text ? text->text : "(no reason line)";
     }
@@ -198,7 +198,7 @@ TEST_F(RoundEndTest, TenPlayersWithTwoDesertersFillTwoDeserterAndEightCharacterS
                        ->anchoredPosition.x;
         EXPECT_NEAR(sum, 0, 0.01) << prefix;
     }
-    auto* first = shown->findChild("Desertor_1")->getComponent<core::ResultSlot>();
+    auto* first = shown->findChild("Desertor_1")->getComponent<round::ResultSlot>();
     EXPECT_EQ(first->name, net_.session(1).network().nickname());
     EXPECT_EQ(first->colorSelected, *host()
                                          .network()

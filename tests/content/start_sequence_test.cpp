@@ -1,11 +1,11 @@
 #include "core/game_states.h"
 #include "core/hack_points.h"
-#include "core/players_in_room.h"
-#include "core/role_assigner.h"
 #include "core/roles.h"
 #include "match_fixture.h"
 #include "platform/engine/clip_player.h"
 #include "platform/engine/text.h"
+#include "round/players_in_room.h"
+#include "round/role_assigner.h"
 
 namespace jelly::content::test {
 namespace {
@@ -98,7 +98,7 @@ TEST_F(StartSequenceTest, APlayerLeavingDuringTheCountdownAbortsEverywhere) {
 TEST_F(StartSequenceTest, TheHostsOwnRoleArrivesThroughTheDirectCall) {
     startMatch(3);
     // Everybody drawn as deserter: the host's own role cannot come from an event.
-    core::RoleAssigner::of(host().client())->dealRoles(3, 0, 0);
+    round::RoleAssigner::of(host().client())->dealRoles(3, 0, 0);
     net_.frames(10);
     EXPECT_EQ(manager(host()).counters().handled, 0u);
     EXPECT_EQ(manager(host()).counters().sent, 2u);
@@ -133,7 +133,7 @@ TEST_F(StartSequenceTest, NameColoursDependOnWhoLooks) {
                     .addComponent<engine::Text>("", 12, engine::Color{0, 0, 0, 1});
         }
         for (const auto& [id, obj] : s->network().objects())
-            if (id >= 10) core::RoleAssigner::setRoleColours(s->client(), *role(*s, obj.creator), id);
+            if (id >= 10) round::RoleAssigner::setRoleColours(s->client(), *role(*s, obj.creator), id);
     }
     auto nameColour = [&](session::GameSession& observer, int owner) {
         for (const auto& [id, obj] : observer.network().objects())
@@ -151,10 +151,10 @@ TEST_F(StartSequenceTest, NameColoursDependOnWhoLooks) {
         engine::Color colour;
     };
     const Seen seen[] = {
-        {0, 1, core::RoleAssigner::deserterName},  {0, 0, core::RoleAssigner::deserterName},
-        {3, 0, core::RoleAssigner::innocentName},  {3, 1, core::RoleAssigner::innocentName},
-        {2, 0, core::RoleAssigner::innocentName},  {0, 2, core::RoleAssigner::detectiveName},
-        {3, 2, core::RoleAssigner::detectiveName}, {2, 3, core::RoleAssigner::innocentName},
+        {0, 1, round::RoleAssigner::deserterName},  {0, 0, round::RoleAssigner::deserterName},
+        {3, 0, round::RoleAssigner::innocentName},  {3, 1, round::RoleAssigner::innocentName},
+        {2, 0, round::RoleAssigner::innocentName},  {0, 2, round::RoleAssigner::detectiveName},
+        {3, 2, round::RoleAssigner::detectiveName}, {2, 3, round::RoleAssigner::innocentName},
     };
     for (const auto& s : seen)
         EXPECT_EQ(nameColour(net_.session(static_cast<size_t>(s.observer)), s.owner), s.colour)
@@ -169,7 +169,7 @@ TEST_P(CounterTest, TheCounterNamesOneOrTwoDesertersForFourAndFiveAvatars) {
         const auto [n, expected] = GetParam();
         startMatch(n, {{"deserters", 2}});
         net_.frames(150);
-        auto* counter = host().client().state().get<core::MatchRegistry>().playersInRoom;
+        auto* counter = host().client().state().get<round::MatchRegistry>().playersInRoom;
         ASSERT_NE(counter, nullptr);
         EXPECT_EQ(counter->playersCountNumber, n);
         EXPECT_EQ(counter->deserterCount, expected);

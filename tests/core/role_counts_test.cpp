@@ -1,10 +1,10 @@
-#include "core/role_counts.h"
+#include "round/role_counts.h"
 
 #include <gtest/gtest.h>
 
 #include "core/hack_points.h"
 #include "core/room_rule_values.h"
-#include "core/start_sequence.h"
+#include "round/start_sequence.h"
 
 namespace jelly::core {
 namespace {
@@ -24,7 +24,7 @@ TEST(RoleCounts, ByRoomSizeAndRules) {
         RoomRuleValues rules;
         rules.ruleValues["deserters"] = c.deserters;
         rules.ruleValues["enabledet"] = c.enabledet;
-        auto r = RoleCounts::forRoom(c.players, rules);
+        auto r = round::RoleCounts::forRoom(c.players, rules);
         EXPECT_EQ(r.deserters, c.des) << c.players << " " << c.deserters;
         EXPECT_EQ(r.detective, c.det) << c.players << " " << c.enabledet;
         EXPECT_EQ(r.innocents, c.ino);
@@ -32,9 +32,9 @@ TEST(RoleCounts, ByRoomSizeAndRules) {
 }
 
 TEST(RoleCounts, PointSettingsBecomeTokens) {
-    EXPECT_EQ(StartSequence::pointsToken(1), HackPoints::One);
-    EXPECT_EQ(StartSequence::pointsToken(2), HackPoints::Two);
-    for (int other : {0, 3, -1}) EXPECT_EQ(StartSequence::pointsToken(other), HackPoints::Zero);
+    EXPECT_EQ(round::StartSequence::pointsToken(1), HackPoints::One);
+    EXPECT_EQ(round::StartSequence::pointsToken(2), HackPoints::Two);
+    for (int other : {0, 3, -1}) EXPECT_EQ(round::StartSequence::pointsToken(other), HackPoints::Zero);
     EXPECT_NE(HackPoints::Zero, HackPoints::One);
     EXPECT_NE(HackPoints::One, HackPoints::Two);
 }

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "core/match_event_hub.h"
 #include "core/match_events.h"
+#include "devices/device_match_events.h"
 #include "harness/local_network.h"
 
 namespace jelly::matchlog {
@@ -118,9 +120,9 @@ TEST_F(MatchLogWatcherTest, SabotagesRepairsAndThePurseAreWrittenByKind) {
 }
 
 TEST_F(MatchLogWatcherTest, DeviceUsesAreWrittenWithWhoUsedThem) {
-    events().teleported.emit({7, false});
-    events().doorClosed.emit({2, 7});
-    events().secretDoorOpened.emit({7});
+    core::MatchEventHub::of<devices::Teleported>(net_.session(0).client()).emit({7, false});
+    core::MatchEventHub::of<devices::DoorClosed>(net_.session(0).client()).emit({2, 7});
+    core::MatchEventHub::of<devices::SecretDoorOpened>(net_.session(0).client()).emit({7});
     events().watchingChanged.emit({me(), true});
     events().scanShown.emit({7, true});
     events().scanShown.emit({8, false});

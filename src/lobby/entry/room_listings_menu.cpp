@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "core/match_event_hub.h"
 #include "core/match_events.h"
 #include "lobby/entry/error_reporter.h"
 #include "lobby/entry/lobby_network.h"
 #include "lobby/entry/room_listing.h"
+#include "lobby/lobby_match_events.h"
 #include "lobby/lobby_tunables.h"
 #include "platform/engine/client.h"
 #include "platform/engine/rect_transform.h"
@@ -61,7 +63,7 @@ void RoomListingsMenu::onRoomList(const std::vector<realtime::RoomInfo>& rooms) 
         listings_.push_back(made->id());
     }
     layOut();
-    core::MatchEvents::of(client()).roomListShown.emit({count()});
+    core::MatchEventHub::of<lobby::RoomListShown>(client()).emit({count()});
 }
 
 void RoomListingsMenu::layOut() {

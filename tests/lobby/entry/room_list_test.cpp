@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/match_event_hub.h"
 #include "core/match_events.h"
 #include "lobby/entry/create_room_menu.h"
 #include "lobby/entry/filter.h"
@@ -10,6 +11,7 @@
 #include "lobby/entry/room_listing.h"
 #include "lobby/entry/room_listings_menu.h"
 #include "lobby/entry/room_view.h"
+#include "lobby/lobby_match_events.h"
 #include "lobby_fixture.h"
 #include "platform/engine/local_settings.h"
 #include "platform/engine/toggle.h"
@@ -90,9 +92,8 @@ class RoomListTest : public LobbyFixture {
     void SetUp() override {
         viewer_ = &addPlayer("Viewer");
         ASSERT_TRUE(runUntil([&] { return inLobby(*viewer_); }, 3));
-        shown_ = core::MatchEvents::of(viewer_->client())
-                     .roomListShown.subscribe(
-                         [this](const core::RoomListShown& e) { counts_.push_back(e.rooms); });
+        shown_ = core::MatchEventHub::of<lobby::RoomListShown>(viewer_->client())
+                     .subscribe([this](const lobby::RoomListShown& e) { counts_.push_back(e.rooms); });
     }
     RoomListingsMenu& listings(session::GameSession& s) {
         return *s.client().scene().find(std::string(N::roomListContent))->getComponent<RoomListingsMenu>();

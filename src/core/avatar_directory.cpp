@@ -1,0 +1,72 @@
+#include "core/avatar_directory.h"
+
+#include <string>
+
+#include "platform/engine/client.h"
+#include "platform/engine/game_object.h"
+#include "platform/session/game_session.h"
+#include "platform/session/network_view.h"
+#include "protocol/player_keys.h"
+
+namespace jelly::core {
+
+namespace {
+
+std::optional<std::int32_t> intProperty(engine::Client& client, std::int32_t actor, std::string_view key) {
+    auto* s = session::GameSession::of(client);
+    if (!s) return std::nullopt;
+    const auto* player = s->network().player(actor);
+    if (!player) return std::nullopt;
+    auto it = player->properties.find(std::string(key));
+    if (it == player->properties.end()) return std::nullopt;
+    const auto* v = it->second.get<std::int32_t>();
+    if (!v) return std::nullopt;
+    return *v;
+}
+
+}  // namespace
+
+session::NetworkView* AvatarDirectory::viewOf(const engine::GameObject& avatar) {
+    return avatar.getComponent<session::NetworkView>();
+}
+
+std::int32_t AvatarDirectory::viewIdOf(const engine::GameObject& avatar) {
+    auto* v = viewOf(avatar);
+    return v ? v->viewID() : 0;
+}
+
+bool AvatarDirectory::isMine(const engine::GameObject& avatar) {
+    auto* v = viewOf(avatar);
+    return v == nullptr || v->isMine();
+}
+
+engine::GameObject* AvatarDirectory::avatarById(engine::Client& client, std::int32_t viewId) {
+    auto* s = session::GameSession::of(client);
+    if (!s) return nullptr;
+    auto* v = s->view(viewId);
+    if (!v || v->gameObject().isBeingDestroyed()) return nullptr;
+    return &v->gameObject();
+}
+
+std::int32_t AvatarDirectory::playerOf(const engine::GameObject& avatar) {
+    auto* v = viewOf(avatar);
+    return v ? v->creatorActor() : 0;
+}
+
+std::optional<std::int32_t> AvatarDirectory::roleOf(engine::Client& client,
+                                                    const engine::GameObject& avatar) {
+    return intProperty(client, playerOf(avatar), protocol::PlayerKeys::MyRole);
+}
+
+std::optional<std::int32_t> AvatarDirectory::colourOf(engine::Client& client,
+                                                      const engine::GameObject& avatar) {
+    return intProperty(client, playerOf(avatar), protocol::PlayerKeys::MyColor);
+}
+
+std::optional<std::int32_t> AvatarDirectory::localViewId(engine::Client& client) {
+    auto* s = session::GameSession::of(client);
+    if (!s) return std::nullopt;
+    return intProperty(client, s->network().localActor(), protocol::PlayerKeys::ViewID);
+}
+
+}  // namespace jelly::core

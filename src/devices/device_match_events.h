@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+
+namespace jelly::devices {
+
+// The devices' match events, fetched by type from core's MatchEventHub.
+
+// A traveller vanished from a pad (leaving false) or appeared on one (leaving true), as this client ran the
+// sequence.
+struct Teleported {
+    std::int32_t actor;
+    bool leaving;
+};
+// A door-trap door of that id closed on this client, closed by whom.
+struct DoorClosed {
+    int id;
+    std::int32_t by;
+};
+// The secret door opened on this client, opened by whom.
+struct SecretDoorOpened {
+    std::int32_t by;
+};
+
+}  // namespace jelly::devices

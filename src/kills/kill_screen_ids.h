@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/engine/game_object.h"
+
+namespace jelly::kills {
+
+// The kill's own screen objects, kept per client (in its state) and written each time the match scene's
+// controls are built; read only while the scene's match state exists.
+struct KillScreenIds {
+    // The kill control whose usability follows the cooldown.
+    engine::ObjectId cooldownButton = 0;
+};
+
+}  // namespace jelly::kills
