@@ -24,6 +24,7 @@ class TcpClientTransport : public Transport {
     bool receive(double now, Incoming& out) override;
     void close() override;
     bool isOpen() const override { return state_ != State::Closed; }
+    int pollHandle() const override { return socket_.get(); }
 
   private:
     enum class State : std::uint8_t { Connecting, Open, Closed };
