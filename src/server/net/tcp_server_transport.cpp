@@ -20,15 +20,21 @@ constexpr double kClosingSeconds = 2.0;
 constexpr int kReadsPerPump = 16;
 constexpr int kAcceptsPerPump = 256;
 
-// Writes as much of [data, data + size) as the socket takes now; the count written, or nothing on a broken
-// connection (which the next read notices).
-std::size_t writeNow(asio::ip::tcp::socket& socket, const std::uint8_t* data, std::size_t size) {
+// Writes as much of [data, data + size) as the socket takes now and returns the count; `broken` tells a
+// connection that can take nothing more (the next read notices its end) from a full buffer.
+std::size_t writeNow(asio::ip::tcp::socket& socket, const std::uint8_t* data, std::size_t size,
+                     bool& broken) {
     std::size_t written = 0;
+    broken = false;
     while (written < size) {
         asio::error_code error;
         written += socket.write_some(asio::buffer(data + written, size - written), error);
         if (error == asio::error::interrupted) continue;
-        if (error) break;
+        if (error == asio::error::would_block || error == asio::error::try_again) break;
+        if (error) {
+            broken = true;
+            break;
+        }
     }
     return written;
 }
@@ -163,7 +169,8 @@ void TcpServerTransport::admit(asio::ip::tcp::socket socket, double now) {
         const auto cause =
             static_cast<std::uint8_t>(realtime::net::causeToWire(DisconnectCause::MaxCcuReached));
         realtime::net::appendFrame(farewell, FrameKind::Disconnect, &cause, 1);
-        writeNow(socket, farewell.data(), farewell.size());
+        bool broken = false;
+        writeNow(socket, farewell.data(), farewell.size(), broken);
         return;
     }
     socket.set_option(asio::ip::tcp::no_delay(true), error);
@@ -337,10 +344,13 @@ void TcpServerTransport::writeOut(Connection& connection) {
     Stream& stream = *connection.stream;
     // A socket whose buffer was full is written when it says it has room.
     if (stream.waitingWritable || connection.out.empty()) return;
-    const std::size_t written = writeNow(stream.socket, connection.out.data(), connection.out.size());
+    bool broken = false;
+    const std::size_t written = writeNow(stream.socket, connection.out.data(), connection.out.size(), broken);
     if (written > 0) connection.lastSent = now_;
     connection.out.erase(connection.out.begin(),
                          connection.out.begin() + static_cast<std::ptrdiff_t>(written));
+    // Waiting for room on a broken connection would wake at once, for ever; its read ends it instead.
+    if (broken) connection.out.clear();
     if (connection.out.empty()) return;
     stream.waitingWritable = true;
     stream.socket.async_wait(
@@ -385,7 +395,8 @@ void TcpServerTransport::drop(ConnectionId id, DisconnectCause cause) {
     realtime::net::appendFrame(connection.out, FrameKind::Disconnect, &wire, 1);
     // The farewell goes now or never: what a full buffer does not take is lost with the connection.
     const std::shared_ptr<Stream> stream = connection.stream;
-    writeNow(stream->socket, connection.out.data(), connection.out.size());
+    bool broken = false;
+    writeNow(stream->socket, connection.out.data(), connection.out.size(), broken);
     asio::error_code ignored;
     stream->socket.shutdown(asio::socket_base::shutdown_send, ignored);
     stream->closing = true;
