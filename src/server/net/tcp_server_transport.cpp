@@ -15,9 +15,9 @@ namespace {
 
 // How long a dropped connection is drained before its socket is closed regardless.
 constexpr double kClosingSeconds = 2.0;
-// Reads per connection and accepts per pump: the rest waits for the next pump, so that one fast sender (or a
-// storm of connections) cannot starve the others.
-constexpr int kReadsPerPump = 16;
+// Reads per connection and wake-up, and accepts per pump: the rest waits for the next pump, so that one fast
+// sender (or a storm of connections) cannot starve the others.
+constexpr int kReadsPerWake = 16;
 constexpr int kAcceptsPerPump = 256;
 
 // Writes as much of [data, data + size) as the socket takes now and returns the count; `broken` tells a
@@ -88,12 +88,12 @@ bool TcpServerTransport::receive(double now, ServerIncoming& out) {
 void TcpServerTransport::pump(double now) {
     if (!listener_) return;
     acceptsThisPump_ = 0;
-    ++pumps_;
-    for (const ConnectionId id : paused_) {
-        const auto it = connections_.find(id);
-        if (it != connections_.end() && !it->second.stream->reading) startRead(id, it->second.stream);
-    }
+    std::vector<ConnectionId> paused = std::move(paused_);
     paused_.clear();
+    for (const ConnectionId id : paused) {
+        const auto it = connections_.find(id);
+        if (it != connections_.end() && !it->second.stream->reading) readFrom(id, it->second.stream);
+    }
     if (!listener_->accepting) startAccept();
     // The server's wait may have found the context out of work, which stops it.
     if (context_.stopped()) context_.restart();
@@ -196,47 +196,61 @@ void TcpServerTransport::admit(asio::ip::tcp::socket socket, double now) {
 
 void TcpServerTransport::startRead(ConnectionId id, const std::shared_ptr<Stream>& stream) {
     stream->reading = true;
-    Stream& target = *stream;
-    target.socket.async_read_some(
-        asio::buffer(target.chunk),
-        [this, id, weak = std::weak_ptr<Stream>(stream)](const auto& error, std::size_t got) {
-            if (const auto alive = weak.lock()) onRead(id, alive, error, got);
-        });
+    // Readiness only: the bytes are read into the transport's one buffer, so a connection holds none while it
+    // waits.
+    stream->socket.async_wait(asio::socket_base::wait_read, [this, id, weak = std::weak_ptr<Stream>(stream)](
+                                                                const asio::error_code& error) {
+        const auto alive = weak.lock();
+        if (!alive) return;
+        alive->reading = false;
+        if (error != asio::error::operation_aborted) readFrom(id, alive);
+    });
 }
 
-void TcpServerTransport::onRead(ConnectionId id, const std::shared_ptr<Stream>& stream,
-                                const asio::error_code& error, std::size_t got) {
-    stream->reading = false;
-    if (stream->closing) {
-        // A dropped connection: what still arrives is discarded until the client closes its side.
+void TcpServerTransport::readFrom(ConnectionId id, const std::shared_ptr<Stream>& stream) {
+    const auto it = connections_.find(id);
+    Connection* connection = it != connections_.end() && it->second.stream == stream ? &it->second : nullptr;
+    // A dropped connection's stream is read too, and what still arrives discarded, until the client closes.
+    if (!connection && !stream->closing) return;
+    bool ended = false;
+    bool empty = false;
+    for (int n = 0; n < kReadsPerWake; ++n) {
+        asio::error_code error;
+        const std::size_t got = stream->socket.read_some(asio::buffer(chunk_), error);
+        if (got > 0 && connection) {
+            connection->reader.feed(chunk_.data(), got);
+            counters_.bytesIn += got;
+            connection->heard = true;
+        }
+        if (error == asio::error::interrupted) continue;
+        if (error == asio::error::would_block || error == asio::error::try_again) {
+            empty = true;
+            break;
+        }
         if (error) {
+            ended = true;
+            break;
+        }
+    }
+    if (!connection) {
+        if (ended) {
             stream->drained = true;
         } else {
             startRead(id, stream);
         }
         return;
     }
-    const auto it = connections_.find(id);
-    if (it == connections_.end() || it->second.stream != stream) return;
-    Connection& connection = it->second;
-    // The bytes wait in the frame reader for the pump, which reads them at its own time: a completion may
-    // also run while the server waits, between rounds.
-    if (got > 0) {
-        connection.reader.feed(stream->chunk.data(), got);
-        counters_.bytesIn += got;
-        connection.heard = true;
-    }
-    if (error) connection.ended = true;
-    if (!connection.arrived) {
-        connection.arrived = true;
+    // The frames wait in the reader for the pump, which takes them at its own time: a wake-up may also come
+    // while the server waits, between rounds.
+    if (ended) connection->ended = true;
+    if (!connection->arrived) {
+        connection->arrived = true;
         arrived_.push_back(id);
     }
-    if (error) return;
-    if (stream->readsPump != pumps_) {
-        stream->readsPump = pumps_;
-        stream->reads = 0;
-    }
-    if (++stream->reads < kReadsPerPump) {
+    if (ended) return;
+    // The socket is armed again only once emptied, since it tells of new bytes, not of bytes left; the rest
+    // of a fast sender's bytes is read at the next pump.
+    if (empty) {
         startRead(id, stream);
     } else {
         paused_.push_back(id);

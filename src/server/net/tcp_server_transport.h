@@ -46,17 +46,13 @@ class TcpServerTransport : public ServerTransport {
     void disconnectAll(realtime::DisconnectCause cause);
 
   private:
-    // A socket and the buffer its pending read fills. Only the transport owns streams; handlers hold them
-    // weakly, so a completion that arrives after its stream (or the transport) is gone does nothing.
+    // A socket and its waits. Only the transport owns streams; handlers hold them weakly, so a completion
+    // that arrives after its stream (or the transport) is gone does nothing.
     struct Stream {
         explicit Stream(asio::io_context& context) : socket(context) {}
         asio::ip::tcp::socket socket;
-        std::array<std::uint8_t, 16384> chunk{};
         bool reading = false;
         bool waitingWritable = false;
-        // Reads completed in the pump numbered `readsPump`.
-        int reads = 0;
-        std::uint64_t readsPump = 0;
         // A dropped connection's stream: read and discarded until the client closes.
         bool closing = false;
         bool drained = false;
@@ -83,8 +79,7 @@ class TcpServerTransport : public ServerTransport {
     void onAccepted(const asio::error_code& error);
     void admit(asio::ip::tcp::socket socket, double now);
     void startRead(ConnectionId id, const std::shared_ptr<Stream>& stream);
-    void onRead(ConnectionId id, const std::shared_ptr<Stream>& stream, const asio::error_code& error,
-                std::size_t got);
+    void readFrom(ConnectionId id, const std::shared_ptr<Stream>& stream);
     void takeFrames(ConnectionId id, Connection& connection, double now, bool ended);
     void writeOut(Connection& connection);
     void checkTimers(double now);
@@ -107,14 +102,14 @@ class TcpServerTransport : public ServerTransport {
     };
     std::shared_ptr<Listener> listener_;
     int acceptsThisPump_ = 0;
-    // Pumps so far, so that each stream's count of reads starts again at a new one without a visit to each.
-    std::uint64_t pumps_ = 0;
+    // What every read fills, before its bytes go to their connection's frame reader.
+    std::array<std::uint8_t, 16384> chunk_{};
     std::uint16_t port_ = 0;
     std::unordered_map<ConnectionId, Connection> connections_;
     std::vector<ConnectionId> dirty_;
     // Ids of the connections with reliable messages held.
     std::vector<ConnectionId> backlogged_;
-    // Connections that used their reads of this pump, to read again at the next.
+    // Connections that used their reads of a wake-up, to read again at the next pump.
     std::vector<ConnectionId> paused_;
     // Connections that received since the last pump, and sockets accepted since then.
     std::vector<ConnectionId> arrived_;

@@ -1,5 +1,7 @@
 #include "platform/realtime/net/tcp_client_transport.h"
 
+#include <array>
+
 #include "platform/realtime/net/net_address.h"
 #include "platform/realtime/net/net_wire.h"
 
@@ -7,8 +9,8 @@ namespace jelly::realtime::net {
 
 namespace {
 
-// Reads taken per pump; the rest waits for the next, so that a fast sender cannot hold one frame for ever.
-constexpr int kReadsPerPump = 64;
+// Reads taken per wake-up; the rest waits for the next, so that a fast sender cannot hold one frame for ever.
+constexpr int kReadsPerWake = 64;
 
 bool wouldBlock(const asio::error_code& error) {
     return error == asio::error::would_block || error == asio::error::try_again;
@@ -64,7 +66,6 @@ bool TcpClientTransport::receive(double now, Incoming& out) {
 void TcpClientTransport::pump(double now) {
     now_ = now;
     if (startTime_ < 0.0) startTime_ = now;
-    readsThisPump_ = 0;
     if (state_ != State::Closed) {
         // A context with nothing pending stops itself; a connection opened after that needs it running again.
         if (context_->stopped()) context_->restart();
@@ -73,7 +74,8 @@ void TcpClientTransport::pump(double now) {
     if (state_ == State::Connecting && now - startTime_ > options_.connectTimeout)
         end(DisconnectCause::ExceptionOnConnect);
     if (state_ != State::Open) return;
-    if (!stream_->reading) startRead();
+    if (!stream_->reading) readAll();
+    if (state_ != State::Open) return;
     if (now - lastHeard_ > options_.idleTimeout) {
         end(DisconnectCause::ClientTimeout);
         return;
@@ -97,28 +99,41 @@ void TcpClientTransport::onConnected(const asio::error_code& error) {
 
 void TcpClientTransport::startRead() {
     stream_->reading = true;
-    Stream& stream = *stream_;
-    stream.socket.async_read_some(asio::buffer(stream.chunk), [this, weak = std::weak_ptr<Stream>(stream_)](
-                                                                  const auto& error, std::size_t got) {
-        if (const auto alive = weak.lock()) onRead(error, got);
-    });
+    // Readiness only, and the bytes are left in the socket for this connection's own pump: another
+    // connection's poll of the shared context may run this handler, and a caller that waits on the socket
+    // (pollHandle) must still see them there.
+    stream_->socket.async_wait(asio::socket_base::wait_read,
+                               [weak = std::weak_ptr<Stream>(stream_)](const auto&) {
+                                   if (const auto alive = weak.lock()) alive->reading = false;
+                               });
 }
 
-void TcpClientTransport::onRead(const asio::error_code& error, std::size_t got) {
-    stream_->reading = false;
+void TcpClientTransport::readAll() {
     if (state_ != State::Open) return;
-    if (got > 0) {
-        lastHeard_ = now_;
-        reader_.feed(stream_->chunk.data(), got);
+    std::array<std::uint8_t, 16384> chunk{};
+    bool ended = false;
+    bool empty = false;
+    for (int n = 0; n < kReadsPerWake && !ended && !empty; ++n) {
+        asio::error_code error;
+        const std::size_t got = stream_->socket.read_some(asio::buffer(chunk), error);
+        if (got > 0) {
+            lastHeard_ = now_;
+            reader_.feed(chunk.data(), got);
+        }
+        if (error == asio::error::interrupted) continue;
+        empty = wouldBlock(error);
+        ended = error && !empty;
     }
     takeFrames();
     if (state_ != State::Open) return;
     // A closed stream without a disconnect frame: the service went away without saying why.
-    if (error) {
+    if (ended) {
         end(DisconnectCause::Exception);
         return;
     }
-    if (++readsThisPump_ < kReadsPerPump) startRead();
+    // The socket tells of new bytes, not of bytes left: it is armed again only once emptied, and the rest of
+    // a fast sender's bytes is read at the next pump.
+    if (empty) startRead();
 }
 
 void TcpClientTransport::takeFrames() {

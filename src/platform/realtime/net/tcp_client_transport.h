@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <deque>
 #include <memory>
 
@@ -31,19 +30,18 @@ class TcpClientTransport : public Transport {
   private:
     enum class State : std::uint8_t { Connecting, Open, Closed };
 
-    // The socket and what its pending operations write into. Handlers hold it weakly: once the transport
+    // The socket and whether a wait for input is pending on it. Handlers hold it weakly: once the transport
     // is gone (and so the socket is closed), their late completions find nothing and touch nothing.
     struct Stream {
         explicit Stream(asio::io_context& context) : socket(context) {}
         asio::ip::tcp::socket socket;
-        std::array<std::uint8_t, 16384> chunk{};
         bool reading = false;
     };
 
     void pump(double now);
     void startRead();
     void onConnected(const asio::error_code& error);
-    void onRead(const asio::error_code& error, std::size_t got);
+    void readAll();
     void takeFrames();
     void writeOut();
     void end(DisconnectCause cause);
@@ -58,11 +56,6 @@ class TcpClientTransport : public Transport {
     double lastHeard_ = 0.0;
     double lastSent_ = 0.0;
     double now_ = 0.0;
-    // Reads completed in this pump, bounded so that a fast sender cannot hold one frame for ever.
-    int readsThisPump_ = 0;
-    // The stream ended (or failed) without a disconnect frame, once the frames before the end are taken.
-    bool streamEnded_ = false;
-    bool connectFailed_ = false;
     FrameReader reader_;
     Bytes out_;
     std::deque<Incoming> incoming_;
