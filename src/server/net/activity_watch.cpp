@@ -27,18 +27,19 @@ void ActivityWatch::release(Watched& watched) {
     watched.fd = -1;
     watched.armed = false;
     watched.ready = false;
+    watched.readable = false;
 }
 
-void ActivityWatch::arm(Watched& watched, int fd) {
+bool ActivityWatch::arm(Watched& watched, int fd) {
     if (fd != watched.fd) release(watched);
-    if (fd < 0 || watched.armed) return;
+    if (fd < 0 || watched.armed) return false;
     if (!watched.descriptor) {
         asio::error_code error;
         watched.descriptor.emplace(context_);
         watched.descriptor->assign(fd, error);
         if (error) {
             watched.descriptor.reset();
-            return;
+            return false;
         }
         watched.fd = fd;
     }
@@ -49,17 +50,23 @@ void ActivityWatch::arm(Watched& watched, int fd) {
                                        watched.armed = false;
                                        watched.ready = true;
                                    });
+    return true;
 }
 
 bool ActivityWatch::wait(int timeoutMs, int udpFd, int ownerFd) {
-    arm(udp_, udpFd);
-    arm(owner_, ownerFd);
-    // Asio's reactor tells of descriptors turning readable, not of being so: what arrived before the waits
-    // were armed (ENet leaves datagrams when one service has many) is seen only by asking.
-    std::array<pollfd, 2> fds{{{udpFd, POLLIN, 0}, {ownerFd, POLLIN, 0}}};
-    if (::poll(fds.data(), fds.size(), 0) > 0) {
+    const bool lookAtUdp = arm(udp_, udpFd);
+    // An owner's descriptor told readable stays so until the owner reads it, and tells of it no more.
+    const bool lookAtOwner = arm(owner_, ownerFd) || owner_.readable;
+    // Asio's reactor tells of descriptors turning readable, not of being so: what arrived before a wait was
+    // armed (ENet leaves datagrams when one service has many) is seen only by asking. A wait that stayed
+    // armed since the last call has missed nothing.
+    if (lookAtUdp || lookAtOwner) {
+        std::array<pollfd, 2> fds{
+            {{lookAtUdp ? udpFd : -1, POLLIN, 0}, {lookAtOwner ? ownerFd : -1, POLLIN, 0}}};
+        const bool any = ::poll(fds.data(), fds.size(), 0) > 0;
         // A closed pipe reports hang-up, not input; either means the owner should look.
-        return (fds[1].revents & (POLLIN | POLLHUP | POLLERR)) != 0;
+        owner_.readable = any && (fds[1].revents & (POLLIN | POLLHUP | POLLERR)) != 0;
+        if (any) return owner_.readable;
     }
     if (!udp_.ready && !owner_.ready) {
         if (context_.stopped()) context_.restart();
@@ -68,6 +75,7 @@ bool ActivityWatch::wait(int timeoutMs, int udpFd, int ownerFd) {
     udp_.ready = false;
     const bool owner = owner_.ready;
     owner_.ready = false;
+    if (owner) owner_.readable = true;
     return owner;
 }
 

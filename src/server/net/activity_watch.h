@@ -30,9 +30,12 @@ class ActivityWatch {
         int fd = -1;
         bool armed = false;
         bool ready = false;
+        // Last seen readable, so looked at again until seen otherwise.
+        bool readable = false;
     };
 
-    void arm(Watched& watched, int fd);
+    // Arms the wait on `fd`; true when it was not armed already.
+    bool arm(Watched& watched, int fd);
     static void release(Watched& watched);
 
     asio::io_context& context_;
