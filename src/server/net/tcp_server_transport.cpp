@@ -92,7 +92,7 @@ void TcpServerTransport::pump(double now) {
     paused_.clear();
     for (const ConnectionId id : paused) {
         const auto it = connections_.find(id);
-        if (it != connections_.end() && !it->second.stream->reading) readFrom(id, it->second.stream);
+        if (it != connections_.end() && !it->second.stream->reading) readFrom(id, it->second.stream, {}, 0);
     }
     if (!listener_->accepting) startAccept();
     // The server's wait may have found the context out of work, which stops it.
@@ -196,41 +196,41 @@ void TcpServerTransport::admit(asio::ip::tcp::socket socket, double now) {
 
 void TcpServerTransport::startRead(ConnectionId id, const std::shared_ptr<Stream>& stream) {
     stream->reading = true;
-    // Readiness only: the bytes are read into the transport's one buffer, so a connection holds none while it
-    // waits.
-    stream->socket.async_wait(asio::socket_base::wait_read, [this, id, weak = std::weak_ptr<Stream>(stream)](
-                                                                const asio::error_code& error) {
-        const auto alive = weak.lock();
-        if (!alive) return;
-        alive->reading = false;
-        if (error != asio::error::operation_aborted) readFrom(id, alive);
-    });
+    // A read, not a wait for readiness: Asio arms a read again without a system call once the last one took
+    // all there was, where each wait would cost one.
+    stream->socket.async_read_some(
+        asio::buffer(stream->first),
+        [this, id, weak = std::weak_ptr<Stream>(stream)](const asio::error_code& error, std::size_t got) {
+            const auto alive = weak.lock();
+            if (!alive) return;
+            alive->reading = false;
+            if (error != asio::error::operation_aborted) readFrom(id, alive, error, got);
+        });
 }
 
-void TcpServerTransport::readFrom(ConnectionId id, const std::shared_ptr<Stream>& stream) {
+void TcpServerTransport::readFrom(ConnectionId id, const std::shared_ptr<Stream>& stream,
+                                  const asio::error_code& firstError, std::size_t firstGot) {
     const auto it = connections_.find(id);
     Connection* connection = it != connections_.end() && it->second.stream == stream ? &it->second : nullptr;
     // A dropped connection's stream is read too, and what still arrives discarded, until the client closes.
     if (!connection && !stream->closing) return;
-    bool ended = false;
-    bool empty = false;
-    for (int n = 0; n < kReadsPerWake; ++n) {
+    const auto take = [&](const std::uint8_t* data, std::size_t got) {
+        if (got == 0 || !connection) return;
+        connection->reader.feed(data, got);
+        counters_.bytesIn += got;
+        connection->heard = true;
+    };
+    take(stream->first.data(), firstGot);
+    bool ended = static_cast<bool>(firstError);
+    // A read that filled the small buffer may have left more: the rest goes through the transport's one big
+    // buffer, until the socket is empty or this wake-up's share is used.
+    bool empty = !ended && firstGot < stream->first.size();
+    for (int n = 0; n < kReadsPerWake && !ended && !empty; ++n) {
         asio::error_code error;
-        const std::size_t got = stream->socket.read_some(asio::buffer(chunk_), error);
-        if (got > 0 && connection) {
-            connection->reader.feed(chunk_.data(), got);
-            counters_.bytesIn += got;
-            connection->heard = true;
-        }
+        take(chunk_.data(), stream->socket.read_some(asio::buffer(chunk_), error));
         if (error == asio::error::interrupted) continue;
-        if (error == asio::error::would_block || error == asio::error::try_again) {
-            empty = true;
-            break;
-        }
-        if (error) {
-            ended = true;
-            break;
-        }
+        empty = error == asio::error::would_block || error == asio::error::try_again;
+        ended = error && !empty;
     }
     if (!connection) {
         if (ended) {
@@ -248,11 +248,10 @@ void TcpServerTransport::readFrom(ConnectionId id, const std::shared_ptr<Stream>
         arrived_.push_back(id);
     }
     if (ended) return;
-    // The socket is armed again only once emptied, since it tells of new bytes, not of bytes left; the rest
-    // of a fast sender's bytes is read at the next pump.
     if (empty) {
         startRead(id, stream);
     } else {
+        // The rest of a fast sender's bytes is read at the next pump.
         paused_.push_back(id);
     }
 }

@@ -46,11 +46,14 @@ class TcpServerTransport : public ServerTransport {
     void disconnectAll(realtime::DisconnectCause cause);
 
   private:
-    // A socket and its waits. Only the transport owns streams; handlers hold them weakly, so a completion
-    // that arrives after its stream (or the transport) is gone does nothing.
+    // A socket and its pending operations. Only the transport owns streams; handlers hold them weakly, so a
+    // completion that arrives after its stream (or the transport) is gone does nothing.
     struct Stream {
         explicit Stream(asio::io_context& context) : socket(context) {}
         asio::ip::tcp::socket socket;
+        // What the pending read fills: small, since thousands of connections each hold one, and most rounds
+        // bring a client's few short messages; more is read on into the transport's big buffer.
+        std::array<std::uint8_t, 1024> first{};
         bool reading = false;
         bool waitingWritable = false;
         // A dropped connection's stream: read and discarded until the client closes.
@@ -79,7 +82,10 @@ class TcpServerTransport : public ServerTransport {
     void onAccepted(const asio::error_code& error);
     void admit(asio::ip::tcp::socket socket, double now);
     void startRead(ConnectionId id, const std::shared_ptr<Stream>& stream);
-    void readFrom(ConnectionId id, const std::shared_ptr<Stream>& stream);
+    // Takes what the pending read got (`firstGot` bytes, or `firstError`) and reads on while the socket has
+    // more.
+    void readFrom(ConnectionId id, const std::shared_ptr<Stream>& stream, const asio::error_code& firstError,
+                  std::size_t firstGot);
     void takeFrames(ConnectionId id, Connection& connection, double now, bool ended);
     void writeOut(Connection& connection);
     void checkTimers(double now);
