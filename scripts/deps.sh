@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config git
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  libbox2d-dev libenet-dev libsqlite3-dev libmsgpack-cxx-dev nlohmann-json3-dev libcli11-dev libmimalloc-dev
+  libbox2d-dev libenet-dev libasio-dev libsqlite3-dev libmsgpack-cxx-dev nlohmann-json3-dev libcli11-dev libmimalloc-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev fonts-dejavu-core xvfb xauth
   clang libclang-rt-14-dev clang-format
   redis-server libhiredis-dev

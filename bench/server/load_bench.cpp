@@ -1,7 +1,7 @@
-// Load on loopback: K rooms of ten clients over UDP, each client sending its state at the fixed rate plus an
-// event a second and a call every two seconds, against one server process. Reports delivered messages per
-// second, p50 and p99 delivery latency, and the server's CPU (fraction of one core) and the resident memory
-// it owns.
+// Load on loopback: K rooms of ten clients over UDP (or TCP), each client sending its state at the fixed rate
+// plus an event a second and a call every two seconds, against one server process. Reports delivered messages
+// per second, p50 and p99 delivery latency, and the server's CPU (fraction of one core) and the resident
+// memory it owns.
 //
 // The server runs alone on the core that was the least busy before it started; the load threads run on the
 // others.
@@ -12,6 +12,8 @@
 // each count on clusters of that many nodes (over a local redis-server), each node on a core of its own and
 // the rooms spread over the nodes. JELLY_BENCH_SPIN=1 makes the load threads poll without sleeping, as
 // clients on other machines would never make the server pay for waking their sockets.
+// JELLY_BENCH_TRANSPORT=tcp connects the load clients over the TCP fallback instead of ENet, and `both` runs
+// each count over each.
 
 #include <benchmark/benchmark.h>
 #include <poll.h>
@@ -173,7 +175,7 @@ void runThread(LoadThread& load, std::chrono::steady_clock::time_point start,
     }
 }
 
-void BM_RoomsOfTenOverUdp(benchmark::State& state) {
+void BM_RoomsOfTen(benchmark::State& state, jelly::realtime::Protocol protocol) {
     const int rooms = static_cast<int>(state.range(0));
     const int nodes = static_cast<int>(state.range(1));
     const double seconds = measureSeconds();
@@ -223,7 +225,7 @@ void BM_RoomsOfTenOverUdp(benchmark::State& state) {
             auto& connector = *load.connectors[static_cast<std::size_t>(r % nodes)];
             for (int seat = 0; seat < LoadBot::kSeats; ++seat) {
                 load.bots.push_back(std::make_unique<LoadBot>(
-                    connector, r, seat, static_cast<std::uint32_t>(r * 100 + seat + 1)));
+                    connector, r, seat, static_cast<std::uint32_t>(r * 100 + seat + 1), protocol));
             }
         }
         const auto start = std::chrono::steady_clock::now();
@@ -302,6 +304,7 @@ void BM_RoomsOfTenOverUdp(benchmark::State& state) {
         };
         state.counters["clients"] = rooms * LoadBot::kSeats;
         state.counters["nodes"] = nodes;
+        state.counters["tcp"] = protocol == jelly::realtime::Protocol::Tcp ? 1 : 0;
         state.counters["spin"] = spin ? 1 : 0;
         state.counters["busiest_node_cpu"] = busiest;
         state.counters["delivered_per_s"] = static_cast<double>(delivered) / seconds;
@@ -322,22 +325,44 @@ std::vector<int> listFrom(const char* variable, const char* fallback) {
     return values;
 }
 
-void roomCounts(benchmark::internal::Benchmark* b) {
+// The (rooms, nodes) pairs to run over each transport.
+std::vector<std::pair<int, int>> roomCounts() {
+    std::vector<std::pair<int, int>> counts;
     for (const int nodes : listFrom("JELLY_BENCH_NODES", "1")) {
         if (nodes < 1 || nodes > 16) continue;
         for (const int rooms : listFrom("JELLY_BENCH_ROOMS", "10,50,100")) {
-            // One ENet host holds at most 4,095 peers: 409 rooms of ten per node.
-            if (rooms > 0 && rooms <= 409 * nodes) b->Args({rooms, nodes});
+            // One ENet host holds at most 4,095 peers: 409 rooms of ten per node; the TCP fallback is held to
+            // the same clients, the server's own limit.
+            if (rooms > 0 && rooms <= 409 * nodes) counts.emplace_back(rooms, nodes);
         }
     }
+    return counts;
 }
 
-BENCHMARK(BM_RoomsOfTenOverUdp)
-    ->Apply(roomCounts)
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+// The transports JELLY_BENCH_TRANSPORT asks for: udp (the default), tcp, or both.
+std::vector<jelly::realtime::Protocol> transports() {
+    const char* text = std::getenv("JELLY_BENCH_TRANSPORT");
+    const std::string chosen = text ? text : "udp";
+    std::vector<jelly::realtime::Protocol> out;
+    if (chosen == "udp" || chosen == "both") out.push_back(jelly::realtime::Protocol::Udp);
+    if (chosen == "tcp" || chosen == "both") out.push_back(jelly::realtime::Protocol::Tcp);
+    return out;
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    const auto counts = roomCounts();
+    for (const auto protocol : counts.empty() ? std::vector<jelly::realtime::Protocol>{} : transports()) {
+        const char* name =
+            protocol == jelly::realtime::Protocol::Tcp ? "BM_RoomsOfTenOverTcp" : "BM_RoomsOfTenOverUdp";
+        auto* b = benchmark::RegisterBenchmark(name, BM_RoomsOfTen, protocol);
+        for (const auto& [rooms, nodes] : counts) b->Args({rooms, nodes});
+        b->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -4,8 +4,13 @@ namespace jelly::bench {
 
 using realtime::Value;
 
-LoadBot::LoadBot(realtime::Connector& connector, int room, int seat, std::uint32_t seed)
-    : client_(connector), roomName_("R" + std::to_string(room)), seat_(seat), random_(seed) {
+LoadBot::LoadBot(realtime::Connector& connector, int room, int seat, std::uint32_t seed,
+                 realtime::Protocol protocol)
+    : client_(connector),
+      roomName_("R" + std::to_string(room)),
+      seat_(seat),
+      protocol_(protocol),
+      random_(seed) {
     client_.addListener(*this);
     client_.setObjectHost(this);
     std::uniform_real_distribution<double> phase(0.0, 2.0);
@@ -47,7 +52,7 @@ void LoadBot::frame(double now, bool measuring) {
     measuring_ = measuring;
     if (!connectAsked_) {
         connectAsked_ = true;
-        client_.connect("1.1", roomName_ + "-" + std::to_string(seat_), realtime::Protocol::Udp);
+        client_.connect("1.1", roomName_ + "-" + std::to_string(seat_), protocol_);
     }
     if (joinAfter_ >= 0.0 && now >= joinAfter_ && client_.isConnected() && !client_.inRoom()) {
         joinAfter_ = -1.0;

@@ -16,7 +16,9 @@ namespace jelly::bench {
 // that every receiver can measure the delivery latency.
 class LoadBot : private realtime::RealtimeListener, private realtime::NetworkObjectHost {
   public:
-    LoadBot(realtime::Connector& connector, int room, int seat, std::uint32_t seed);
+    // The bot connects over `protocol` (ENet over UDP, or the TCP fallback).
+    LoadBot(realtime::Connector& connector, int room, int seat, std::uint32_t seed,
+            realtime::Protocol protocol = realtime::Protocol::Udp);
     ~LoadBot() override;
 
     // One frame at `now` (seconds since the load began); latencies are recorded while `measuring`.
@@ -57,6 +59,7 @@ class LoadBot : private realtime::RealtimeListener, private realtime::NetworkObj
     realtime::RealtimeClient client_;
     std::string roomName_;
     int seat_;
+    realtime::Protocol protocol_;
     std::mt19937 random_;
     double now_ = -1.0;
     bool measuring_ = false;

@@ -57,13 +57,13 @@ EnetServerTransport::~EnetServerTransport() {
 }
 
 bool EnetServerTransport::listen(const std::string& host, std::uint16_t port, std::string& error) {
-    sockaddr_in resolved{};
-    if (!enetReady_ || !realtime::net::resolveIpv4(host, port, resolved)) {
+    asio::ip::address_v4 resolved;
+    if (!enetReady_ || !realtime::net::resolveIpv4(host, resolved)) {
         error = "cannot resolve " + host;
         return false;
     }
     ENetAddress address{};
-    address.host = resolved.sin_addr.s_addr;
+    address.host = realtime::net::networkOrder(resolved);
     address.port = port;
     const std::size_t peers = std::min(kEnetMaxPeers, limits_.maxClients + kSparePeers);
     host_ = enet_host_create(&address, peers, realtime::net::kEnetChannelCount, 0, 0);

@@ -2,8 +2,6 @@
 
 #include <poll.h>
 
-#include <array>
-
 namespace jelly::server::net {
 
 namespace {
@@ -18,7 +16,10 @@ constexpr double kShutdownSeconds = 1.0;
 NetServer::NetServer(NetServerOptions options)
     : options_(std::move(options)), addresses_(options_.limits.maxPerAddress) {}
 
-NetServer::~NetServer() = default;
+NetServer::~NetServer() {
+    // ENet closes its socket with the transport; the watch must have let go of it by then.
+    activity_.forget();
+}
 
 bool NetServer::start(std::string& error) {
     if (!options_.udp && !options_.tcp) {
@@ -37,6 +38,7 @@ bool NetServer::start(std::string& error) {
 }
 
 bool NetServer::listenBoth(std::string& error) {
+    activity_.forget();
     udp_.reset();
     tcp_.reset();
     std::uint16_t port = options_.port;
@@ -47,8 +49,9 @@ bool NetServer::listenBoth(std::string& error) {
         port = udp_->port();
     }
     if (options_.tcp) {
-        tcp_ = std::make_unique<TcpServerTransport>(options_.limits, counters_, addresses_);
+        tcp_ = std::make_unique<TcpServerTransport>(context_, options_.limits, counters_, addresses_);
         if (!tcp_->listen(options_.bind, port, error)) {
+            activity_.forget();
             udp_.reset();
             tcp_.reset();
             return false;
@@ -59,7 +62,7 @@ bool NetServer::listenBoth(std::string& error) {
     return true;
 }
 
-bool NetServer::wait(int timeoutMs, int extraFd) const {
+bool NetServer::wait(int timeoutMs, int extraFd) {
     const auto early = lastRound_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                         std::chrono::duration<double>(options_.roundInterval));
     const auto rest = early - std::chrono::steady_clock::now();
@@ -74,15 +77,7 @@ bool NetServer::wait(int timeoutMs, int extraFd) const {
             return true;
         }
     }
-    std::array<pollfd, 3> fds{};
-    nfds_t count = 0;
-    if (udp_) fds[count++] = {udp_->socketFd(), POLLIN, 0};
-    if (tcp_) fds[count++] = {tcp_->pollFd(), POLLIN, 0};
-    const nfds_t extra = count;
-    if (extraFd >= 0) fds[count++] = {extraFd, POLLIN, 0};
-    if (::poll(fds.data(), count, timeoutMs) <= 0) return false;
-    // A closed pipe reports hang-up, not input; either means the owner should look.
-    return extraFd >= 0 && (fds[extra].revents & (POLLIN | POLLHUP | POLLERR)) != 0;
+    return activity_.wait(timeoutMs, udp_ ? udp_->socketFd() : -1, extraFd);
 }
 
 void NetServer::step(double now) {

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/realtime/net/asio_config.h"
+#include "server/net/activity_watch.h"
 #include "server/net/enet_server_transport.h"
 #include "server/net/net_counters.h"
 #include "server/net/net_limits.h"
@@ -45,7 +47,7 @@ class NetServer {
     std::uint16_t port() const { return port_; }
     // Waits until the next round may start, then up to `timeoutMs` for network activity, or for `extraFd` (-1
     // for none) at any time; true when `extraFd` is readable.
-    bool wait(int timeoutMs, int extraFd = -1) const;
+    bool wait(int timeoutMs, int extraFd = -1);
     // One round at `now` (seconds of a steady clock): takes what has arrived, handles it and sends the
     // answers.
     void step(double now);
@@ -61,6 +63,10 @@ class NetServer {
     NetServerOptions options_;
     NetCounters counters_;
     AddressCounts addresses_;
+    // The TCP sockets' context, polled by the TCP transport and blocked on by wait(); declared before all
+    // that holds sockets on it, which must close first.
+    asio::io_context context_{1};
+    ActivityWatch activity_{context_};
     // Declared before the service, which must not outlive them.
     std::unique_ptr<EnetServerTransport> udp_;
     std::unique_ptr<TcpServerTransport> tcp_;

@@ -1,13 +1,6 @@
 #include "server/net/tcp_server_transport.h"
 
-#include <netinet/in.h>
-#include <netinet/tcp.h>
-#include <sys/epoll.h>
-#include <sys/socket.h>
-
 #include <algorithm>
-#include <array>
-#include <cerrno>
 
 #include "platform/realtime/net/net_address.h"
 
@@ -17,47 +10,66 @@ using realtime::Channel;
 using realtime::DisconnectCause;
 using realtime::net::FrameKind;
 using realtime::net::FrameReader;
-using realtime::net::SocketHandle;
 
 namespace {
 
-// The epoll key of the listening socket; connections use their id, which starts at 1.
-constexpr std::uint64_t kListenerKey = 0;
 // How long a dropped connection is drained before its socket is closed regardless.
 constexpr double kClosingSeconds = 2.0;
+// Reads per connection and wake-up, and accepts per pump: the rest waits for the next pump, so that one fast
+// sender (or a storm of connections) cannot starve the others.
+constexpr int kReadsPerWake = 16;
+constexpr int kAcceptsPerPump = 256;
+
+// Writes as much of [data, data + size) as the socket takes now and returns the count; `broken` tells a
+// connection that can take nothing more (the next read notices its end) from a full buffer.
+std::size_t writeNow(asio::ip::tcp::socket& socket, const std::uint8_t* data, std::size_t size,
+                     bool& broken) {
+    std::size_t written = 0;
+    broken = false;
+    while (written < size) {
+        asio::error_code error;
+        written += socket.write_some(asio::buffer(data + written, size - written), error);
+        if (error == asio::error::interrupted) continue;
+        if (error == asio::error::would_block || error == asio::error::try_again) break;
+        if (error) {
+            broken = true;
+            break;
+        }
+    }
+    return written;
+}
 
 }  // namespace
 
-TcpServerTransport::TcpServerTransport(const NetLimits& limits, NetCounters& counters,
-                                       AddressCounts& addresses)
-    : limits_(limits), counters_(counters), addresses_(addresses), epoll_(::epoll_create1(EPOLL_CLOEXEC)) {}
+TcpServerTransport::TcpServerTransport(asio::io_context& context, const NetLimits& limits,
+                                       NetCounters& counters, AddressCounts& addresses)
+    : context_(context), limits_(limits), counters_(counters), addresses_(addresses) {}
 
 TcpServerTransport::~TcpServerTransport() = default;
 
 bool TcpServerTransport::listen(const std::string& host, std::uint16_t port, std::string& error) {
-    sockaddr_in address{};
-    if (!realtime::net::resolveIpv4(host, port, address)) {
+    asio::ip::address_v4 address;
+    if (!realtime::net::resolveIpv4(host, address)) {
         error = "cannot resolve " + host;
         return false;
     }
-    SocketHandle socket(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
-    const int one = 1;
-    ::setsockopt(socket.get(), SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-    if (!socket.valid() || !epoll_.valid() ||
-        ::bind(socket.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
-        ::listen(socket.get(), 1024) != 0) {
+    auto listener = std::make_shared<Listener>(context_);
+    asio::ip::tcp::acceptor& acceptor = listener->acceptor;
+    asio::error_code failed;
+    acceptor.open(asio::ip::tcp::v4(), failed);
+    if (!failed) realtime::net::keepFromChildren(acceptor);
+    if (!failed) acceptor.set_option(asio::socket_base::reuse_address(true), failed);
+    if (!failed) acceptor.bind(asio::ip::tcp::endpoint(address, port), failed);
+    if (!failed) acceptor.listen(1024, failed);
+    if (!failed) acceptor.non_blocking(true, failed);
+    const auto bound = failed ? asio::ip::tcp::endpoint() : acceptor.local_endpoint(failed);
+    if (failed) {
         error = "cannot bind TCP port " + std::to_string(port);
         return false;
     }
-    sockaddr_in bound{};
-    socklen_t length = sizeof bound;
-    ::getsockname(socket.get(), reinterpret_cast<sockaddr*>(&bound), &length);
-    port_ = ntohs(bound.sin_port);
-    epoll_event event{};
-    event.events = EPOLLIN;
-    event.data.u64 = kListenerKey;
-    ::epoll_ctl(epoll_.get(), EPOLL_CTL_ADD, socket.get(), &event);
-    listener_ = std::move(socket);
+    port_ = bound.port();
+    listener_ = std::move(listener);
+    startAccept();
     return true;
 }
 
@@ -74,24 +86,31 @@ bool TcpServerTransport::receive(double now, ServerIncoming& out) {
 }
 
 void TcpServerTransport::pump(double now) {
-    if (!listener_.valid()) return;
-    std::array<epoll_event, 512> events{};
-    for (int round = 0; round < 16; ++round) {
-        const int ready = ::epoll_wait(epoll_.get(), events.data(), static_cast<int>(events.size()), 0);
-        if (ready <= 0) break;
-        for (std::size_t n = 0; n < static_cast<std::size_t>(ready); ++n) {
-            const std::uint64_t key = events[n].data.u64;
-            if (key == kListenerKey) {
-                acceptAll(now);
-                continue;
-            }
-            const auto it = connections_.find(static_cast<ConnectionId>(key));
-            if (it == connections_.end()) continue;
-            if ((events[n].events & EPOLLOUT) != 0) writeOut(it->second);
-            if ((events[n].events & (EPOLLIN | EPOLLHUP | EPOLLERR)) != 0)
-                readFrom(it->first, it->second, now);
-        }
-        if (ready < static_cast<int>(events.size())) break;
+    if (!listener_) return;
+    acceptsThisPump_ = 0;
+    std::vector<ConnectionId> paused = std::move(paused_);
+    paused_.clear();
+    for (const ConnectionId id : paused) {
+        const auto it = connections_.find(id);
+        if (it != connections_.end() && !it->second.stream->reading) readFrom(id, it->second.stream, {}, 0);
+    }
+    if (!listener_->accepting) startAccept();
+    // The server's wait may have found the context out of work, which stops it.
+    if (context_.stopped()) context_.restart();
+    context_.poll();
+    std::vector<asio::ip::tcp::socket> accepted = std::move(accepted_);
+    accepted_.clear();
+    for (auto& socket : accepted) admit(std::move(socket), now);
+    std::vector<ConnectionId> arrived = std::move(arrived_);
+    arrived_.clear();
+    for (const ConnectionId id : arrived) {
+        const auto it = connections_.find(id);
+        if (it == connections_.end()) continue;
+        Connection& connection = it->second;
+        connection.arrived = false;
+        if (connection.heard) connection.guard.heard(now);
+        connection.heard = false;
+        takeFrames(id, connection, now, connection.ended);
     }
     releaseHeld(now);
     if (now >= nextTimerCheck_) {
@@ -115,80 +134,129 @@ void TcpServerTransport::releaseHeld(double now) {
 }
 
 void TcpServerTransport::drainClosing(double now) {
-    std::array<std::uint8_t, 4096> sink{};
-    std::erase_if(closing_, [&](auto& entry) {
-        for (int n = 0; n < 16; ++n) {
-            const ssize_t got = ::recv(entry.first.get(), sink.data(), sink.size(), 0);
-            if (got > 0) continue;
-            if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) break;
-            return true;
-        }
-        return now > entry.second;
-    });
+    // Their reads discard what arrives and mark the end; the ones still open after a while are closed anyway.
+    std::erase_if(closing_, [&](const auto& entry) { return entry.first->drained || now > entry.second; });
 }
 
-void TcpServerTransport::acceptAll(double now) {
-    for (int n = 0; n < 256; ++n) {
-        sockaddr_in peer{};
-        socklen_t peerLength = sizeof peer;
-        SocketHandle socket(::accept4(listener_.get(), reinterpret_cast<sockaddr*>(&peer), &peerLength,
-                                      SOCK_NONBLOCK | SOCK_CLOEXEC));
-        if (!socket.valid()) return;
-        const bool full = counters_.clients >= limits_.maxClients;
-        if (full || !addresses_.open(peer.sin_addr.s_addr)) {
-            counters_.drop(full ? DropReason::ServerFull : DropReason::AddressFull);
-            realtime::Bytes farewell;
-            const auto cause =
-                static_cast<std::uint8_t>(realtime::net::causeToWire(DisconnectCause::MaxCcuReached));
-            realtime::net::appendFrame(farewell, FrameKind::Disconnect, &cause, 1);
-            [[maybe_unused]] const ssize_t sent =
-                ::send(socket.get(), farewell.data(), farewell.size(), MSG_NOSIGNAL);
-            continue;
+void TcpServerTransport::startAccept() {
+    listener_->accepting = true;
+    listener_->acceptor.async_accept(listener_->peer,
+                                     [this, weak = std::weak_ptr<Listener>(listener_)](const auto& error) {
+                                         if (const auto alive = weak.lock()) onAccepted(error);
+                                     });
+}
+
+void TcpServerTransport::onAccepted(const asio::error_code& error) {
+    listener_->accepting = false;
+    if (error == asio::error::operation_aborted) return;
+    // Admitted by the pump at its own time, like the bytes that arrive.
+    if (!error) accepted_.push_back(std::move(listener_->peer));
+    listener_->peer = asio::ip::tcp::socket(context_);
+    if (++acceptsThisPump_ < kAcceptsPerPump) startAccept();
+}
+
+void TcpServerTransport::admit(asio::ip::tcp::socket socket, double now) {
+    asio::error_code error;
+    const auto peer = socket.remote_endpoint(error);
+    if (error) return;
+    realtime::net::keepFromChildren(socket);
+    socket.non_blocking(true, error);
+    const std::uint32_t address = realtime::net::networkOrder(peer.address().to_v4());
+    const bool full = counters_.clients >= limits_.maxClients;
+    if (full || !addresses_.open(address)) {
+        counters_.drop(full ? DropReason::ServerFull : DropReason::AddressFull);
+        realtime::Bytes farewell;
+        const auto cause =
+            static_cast<std::uint8_t>(realtime::net::causeToWire(DisconnectCause::MaxCcuReached));
+        realtime::net::appendFrame(farewell, FrameKind::Disconnect, &cause, 1);
+        bool broken = false;
+        writeNow(socket, farewell.data(), farewell.size(), broken);
+        return;
+    }
+    socket.set_option(asio::ip::tcp::no_delay(true), error);
+    const ConnectionId id = nextId_++;
+    auto stream = std::make_shared<Stream>(context_);
+    stream->socket = std::move(socket);
+    connections_.emplace(id, Connection{id,
+                                        stream,
+                                        FrameReader(limits_.maxMessageBytes),
+                                        ConnectionGuard(limits_, now),
+                                        {},
+                                        now,
+                                        false,
+                                        address,
+                                        {},
+                                        false,
+                                        false,
+                                        false});
+    ++counters_.clients;
+    incoming_.push_back({ServerIncoming::Type::Connected, id, nullptr, DisconnectCause::None});
+    startRead(id, stream);
+}
+
+void TcpServerTransport::startRead(ConnectionId id, const std::shared_ptr<Stream>& stream) {
+    stream->reading = true;
+    // A read, not a wait for readiness: Asio arms a read again without a system call once the last one took
+    // all there was, where each wait would cost one.
+    stream->socket.async_read_some(
+        asio::buffer(stream->first),
+        [this, id, weak = std::weak_ptr<Stream>(stream)](const asio::error_code& error, std::size_t got) {
+            const auto alive = weak.lock();
+            if (!alive) return;
+            alive->reading = false;
+            if (error != asio::error::operation_aborted) readFrom(id, alive, error, got);
+        });
+}
+
+void TcpServerTransport::readFrom(ConnectionId id, const std::shared_ptr<Stream>& stream,
+                                  const asio::error_code& firstError, std::size_t firstGot) {
+    const auto it = connections_.find(id);
+    Connection* connection = it != connections_.end() && it->second.stream == stream ? &it->second : nullptr;
+    // A dropped connection's stream is read too, and what still arrives discarded, until the client closes.
+    if (!connection && !stream->closing) return;
+    const auto take = [&](const std::uint8_t* data, std::size_t got) {
+        if (got == 0 || !connection) return;
+        connection->reader.feed(data, got);
+        counters_.bytesIn += got;
+        connection->heard = true;
+    };
+    take(stream->first.data(), firstGot);
+    bool ended = static_cast<bool>(firstError);
+    // A read that filled the small buffer may have left more: the rest goes through the transport's one big
+    // buffer, until the socket is empty or this wake-up's share is used.
+    bool empty = !ended && firstGot < stream->first.size();
+    for (int n = 0; n < kReadsPerWake && !ended && !empty; ++n) {
+        asio::error_code error;
+        take(chunk_.data(), stream->socket.read_some(asio::buffer(chunk_), error));
+        if (error == asio::error::interrupted) continue;
+        empty = error == asio::error::would_block || error == asio::error::try_again;
+        ended = error && !empty;
+    }
+    if (!connection) {
+        if (ended) {
+            stream->drained = true;
+        } else {
+            startRead(id, stream);
         }
-        const int one = 1;
-        ::setsockopt(socket.get(), IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
-        const ConnectionId id = nextId_++;
-        epoll_event event{};
-        event.events = EPOLLIN;
-        event.data.u64 = id;
-        if (::epoll_ctl(epoll_.get(), EPOLL_CTL_ADD, socket.get(), &event) != 0) {
-            addresses_.close(peer.sin_addr.s_addr);
-            continue;
-        }
-        connections_.emplace(id, Connection{id,
-                                            std::move(socket),
-                                            FrameReader(limits_.maxMessageBytes),
-                                            ConnectionGuard(limits_, now),
-                                            {},
-                                            now,
-                                            false,
-                                            false,
-                                            peer.sin_addr.s_addr,
-                                            {}});
-        ++counters_.clients;
-        incoming_.push_back({ServerIncoming::Type::Connected, id, nullptr, DisconnectCause::None});
+        return;
+    }
+    // The frames wait in the reader for the pump, which takes them at its own time: a wake-up may also come
+    // while the server waits, between rounds.
+    if (ended) connection->ended = true;
+    if (!connection->arrived) {
+        connection->arrived = true;
+        arrived_.push_back(id);
+    }
+    if (ended) return;
+    if (empty) {
+        startRead(id, stream);
+    } else {
+        // The rest of a fast sender's bytes is read at the next pump.
+        paused_.push_back(id);
     }
 }
 
-void TcpServerTransport::readFrom(ConnectionId id, Connection& connection, double now) {
-    std::array<std::uint8_t, 16384> chunk{};
-    bool ended = false;
-    // Bounded per round, so that one fast sender cannot starve the others.
-    for (int n = 0; n < 16; ++n) {
-        const ssize_t got = ::recv(connection.socket.get(), chunk.data(), chunk.size(), 0);
-        if (got > 0) {
-            connection.guard.heard(now);
-            connection.reader.feed(chunk.data(), static_cast<std::size_t>(got));
-            counters_.bytesIn += static_cast<std::uint64_t>(got);
-            // Whole frames are taken as they come, so the buffer never holds much more than one message.
-            if (connection.reader.buffered() > limits_.maxMessageBytes + 64 * 1024) break;
-            continue;
-        }
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
-        ended = true;
-        break;
-    }
+void TcpServerTransport::takeFrames(ConnectionId id, Connection& connection, double now, bool ended) {
     FrameKind kind = FrameKind::Ping;
     realtime::Bytes payload;
     for (;;) {
@@ -286,29 +354,27 @@ void TcpServerTransport::flush() {
 }
 
 void TcpServerTransport::writeOut(Connection& connection) {
-    std::size_t written = 0;
-    while (written < connection.out.size()) {
-        const ssize_t sent = ::send(connection.socket.get(), connection.out.data() + written,
-                                    connection.out.size() - written, MSG_NOSIGNAL);
-        if (sent > 0) {
-            written += static_cast<std::size_t>(sent);
-            continue;
-        }
-        if (sent < 0 && errno == EINTR) continue;
-        // Full socket buffer, or a broken connection that the next read will notice.
-        break;
-    }
+    Stream& stream = *connection.stream;
+    // A socket whose buffer was full is written when it says it has room.
+    if (stream.waitingWritable || connection.out.empty()) return;
+    bool broken = false;
+    const std::size_t written = writeNow(stream.socket, connection.out.data(), connection.out.size(), broken);
     if (written > 0) connection.lastSent = now_;
     connection.out.erase(connection.out.begin(),
                          connection.out.begin() + static_cast<std::ptrdiff_t>(written));
-    const bool wantWritable = !connection.out.empty();
-    if (wantWritable != connection.waitingWritable) {
-        connection.waitingWritable = wantWritable;
-        epoll_event event{};
-        event.events = EPOLLIN | (wantWritable ? EPOLLOUT : 0u);
-        event.data.u64 = connection.id;
-        ::epoll_ctl(epoll_.get(), EPOLL_CTL_MOD, connection.socket.get(), &event);
-    }
+    // Waiting for room on a broken connection would wake at once, for ever; its read ends it instead.
+    if (broken) connection.out.clear();
+    if (connection.out.empty()) return;
+    stream.waitingWritable = true;
+    stream.socket.async_wait(
+        asio::socket_base::wait_write,
+        [this, id = connection.id, weak = std::weak_ptr<Stream>(connection.stream)](const auto&) {
+            const auto alive = weak.lock();
+            if (!alive) return;
+            alive->waitingWritable = false;
+            const auto it = connections_.find(id);
+            if (it != connections_.end() && it->second.stream == alive) writeOut(it->second);
+        });
 }
 
 void TcpServerTransport::checkTimers(double now) {
@@ -337,15 +403,19 @@ void TcpServerTransport::disconnect(ConnectionId connection, DisconnectCause cau
 void TcpServerTransport::drop(ConnectionId id, DisconnectCause cause) {
     const auto it = connections_.find(id);
     if (it == connections_.end()) return;
+    Connection& connection = it->second;
     const auto wire = static_cast<std::uint8_t>(realtime::net::causeToWire(cause));
-    realtime::Bytes farewell;
-    realtime::net::appendFrame(farewell, FrameKind::Disconnect, &wire, 1);
-    it->second.out.insert(it->second.out.end(), farewell.begin(), farewell.end());
-    writeOut(it->second);
-    ::epoll_ctl(epoll_.get(), EPOLL_CTL_DEL, it->second.socket.get(), nullptr);
-    ::shutdown(it->second.socket.get(), SHUT_WR);
-    closing_.emplace_back(std::move(it->second.socket), now_ + kClosingSeconds);
-    addresses_.close(it->second.address);
+    realtime::net::appendFrame(connection.out, FrameKind::Disconnect, &wire, 1);
+    // The farewell goes now or never: what a full buffer does not take is lost with the connection.
+    const std::shared_ptr<Stream> stream = connection.stream;
+    bool broken = false;
+    writeNow(stream->socket, connection.out.data(), connection.out.size(), broken);
+    asio::error_code ignored;
+    stream->socket.shutdown(asio::socket_base::shutdown_send, ignored);
+    stream->closing = true;
+    if (!stream->reading) startRead(id, stream);
+    closing_.emplace_back(stream, now_ + kClosingSeconds);
+    addresses_.close(connection.address);
     connections_.erase(it);
     --counters_.clients;
     incoming_.push_back({ServerIncoming::Type::Disconnected, id, nullptr, cause});

@@ -11,7 +11,11 @@
 namespace jelly::realtime::net {
 
 NetConnector::NetConnector(std::string host, std::uint16_t port, NetClientOptions options)
-    : host_(std::move(host)), port_(port), options_(options), enetReady_(enet_initialize() == 0) {}
+    : host_(std::move(host)),
+      port_(port),
+      options_(options),
+      enetReady_(enet_initialize() == 0),
+      tcpContext_(std::make_shared<asio::io_context>(1)) {}
 
 NetConnector::~NetConnector() {
     if (enetReady_) enet_deinitialize();
@@ -34,13 +38,15 @@ std::unique_ptr<Transport> NetConnector::openAt(const std::string& where, Protoc
 
 std::unique_ptr<Transport> NetConnector::openTo(const std::string& host, std::uint16_t port,
                                                 Protocol protocol) {
-    sockaddr_in address{};
-    if (!resolveIpv4(host, port, address)) return nullptr;
-    if (protocol == Protocol::Tcp) return std::make_unique<TcpClientTransport>(address, options_);
+    asio::ip::address_v4 address;
+    if (!resolveIpv4(host, address)) return nullptr;
+    if (protocol == Protocol::Tcp)
+        return std::make_unique<TcpClientTransport>(tcpContext_, asio::ip::tcp::endpoint(address, port),
+                                                    options_);
     if (!enetReady_) return nullptr;
     ENetAddress enetAddress{};
     // ENet keeps the address in network byte order and the port in host order.
-    enetAddress.host = address.sin_addr.s_addr;
+    enetAddress.host = networkOrder(address);
     enetAddress.port = port;
     return std::make_unique<EnetClientTransport>(enetAddress, options_);
 }

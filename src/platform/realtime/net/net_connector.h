@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/realtime/net/asio_config.h"
 #include "platform/realtime/net/net_client_options.h"
 #include "platform/realtime/transport.h"
 
@@ -29,6 +30,8 @@ class NetConnector : public Connector {
     std::uint16_t port_;
     NetClientOptions options_;
     bool enetReady_ = false;
+    // The TCP connections' sockets, shared by every connection this connector opens and polled by each.
+    std::shared_ptr<asio::io_context> tcpContext_;
 };
 
 }  // namespace jelly::realtime::net

@@ -1,32 +1,51 @@
 #include "platform/realtime/net/tcp_client_transport.h"
 
-#include <netinet/tcp.h>
-#include <poll.h>
-#include <sys/socket.h>
-
 #include <array>
-#include <cerrno>
 
+#include "platform/realtime/net/net_address.h"
 #include "platform/realtime/net/net_wire.h"
 
 namespace jelly::realtime::net {
 
-TcpClientTransport::TcpClientTransport(const sockaddr_in& address, const NetClientOptions& options)
-    : options_(options),
-      socket_(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0)),
+namespace {
+
+// Reads taken per wake-up; the rest waits for the next, so that a fast sender cannot hold one frame for ever.
+constexpr int kReadsPerWake = 64;
+
+bool wouldBlock(const asio::error_code& error) {
+    return error == asio::error::would_block || error == asio::error::try_again;
+}
+
+}  // namespace
+
+TcpClientTransport::TcpClientTransport(std::shared_ptr<asio::io_context> context,
+                                       const asio::ip::tcp::endpoint& service,
+                                       const NetClientOptions& options)
+    : context_(std::move(context)),
+      stream_(std::make_shared<Stream>(*context_)),
+      options_(options),
       reader_(options.maxMessageBytes) {
-    if (!socket_.valid()) {
+    asio::error_code error;
+    stream_->socket.open(asio::ip::tcp::v4(), error);
+    if (!error) keepFromChildren(stream_->socket);
+    if (!error) stream_->socket.set_option(asio::ip::tcp::no_delay(true), error);
+    // Writes are tried at once and the rest kept for later, never waited for.
+    if (!error) stream_->socket.non_blocking(true, error);
+    if (error) {
         end(DisconnectCause::ExceptionOnConnect);
         return;
     }
-    const int one = 1;
-    ::setsockopt(socket_.get(), IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
-    const int rc = ::connect(socket_.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address);
-    if (rc != 0 && errno != EINPROGRESS) end(DisconnectCause::ExceptionOnConnect);
+    stream_->socket.async_connect(service, [this, weak = std::weak_ptr<Stream>(stream_)](const auto& result) {
+        if (const auto alive = weak.lock()) onConnected(result);
+    });
 }
 
 TcpClientTransport::~TcpClientTransport() {
     close();
+}
+
+int TcpClientTransport::pollHandle() const {
+    return stream_ ? static_cast<int>(stream_->socket.native_handle()) : -1;
 }
 
 void TcpClientTransport::send(const SharedBytes& bytes, Channel channel) {
@@ -47,9 +66,15 @@ bool TcpClientTransport::receive(double now, Incoming& out) {
 void TcpClientTransport::pump(double now) {
     now_ = now;
     if (startTime_ < 0.0) startTime_ = now;
-    if (state_ == State::Connecting) finishConnect(now);
+    if (state_ != State::Closed) {
+        // A context with nothing pending stops itself; a connection opened after that needs it running again.
+        if (context_->stopped()) context_->restart();
+        context_->poll();
+    }
+    if (state_ == State::Connecting && now - startTime_ > options_.connectTimeout)
+        end(DisconnectCause::ExceptionOnConnect);
     if (state_ != State::Open) return;
-    readAll(now);
+    if (!stream_->reading) readAll();
     if (state_ != State::Open) return;
     if (now - lastHeard_ > options_.idleTimeout) {
         end(DisconnectCause::ClientTimeout);
@@ -60,39 +85,58 @@ void TcpClientTransport::pump(double now) {
     writeOut();
 }
 
-void TcpClientTransport::finishConnect(double now) {
-    pollfd p{socket_.get(), POLLOUT, 0};
-    if (::poll(&p, 1, 0) > 0) {
-        int error = 0;
-        socklen_t length = sizeof error;
-        if (::getsockopt(socket_.get(), SOL_SOCKET, SO_ERROR, &error, &length) != 0 || error != 0) {
-            end(DisconnectCause::ExceptionOnConnect);
-            return;
-        }
-        state_ = State::Open;
-        lastHeard_ = now;
-        lastSent_ = now;
+void TcpClientTransport::onConnected(const asio::error_code& error) {
+    if (state_ != State::Connecting) return;
+    if (error) {
+        end(DisconnectCause::ExceptionOnConnect);
         return;
     }
-    if (now - startTime_ > options_.connectTimeout) end(DisconnectCause::ExceptionOnConnect);
+    state_ = State::Open;
+    lastHeard_ = now_;
+    lastSent_ = now_;
+    startRead();
 }
 
-void TcpClientTransport::readAll(double now) {
+void TcpClientTransport::startRead() {
+    stream_->reading = true;
+    // Readiness only, and the bytes are left in the socket for this connection's own pump: another
+    // connection's poll of the shared context may run this handler, and a caller that waits on the socket
+    // (pollHandle) must still see them there.
+    stream_->socket.async_wait(asio::socket_base::wait_read,
+                               [weak = std::weak_ptr<Stream>(stream_)](const auto&) {
+                                   if (const auto alive = weak.lock()) alive->reading = false;
+                               });
+}
+
+void TcpClientTransport::readAll() {
+    if (state_ != State::Open) return;
     std::array<std::uint8_t, 16384> chunk{};
     bool ended = false;
-    // Bounded per call, so that a fast sender cannot hold one frame for ever.
-    for (int n = 0; n < 64; ++n) {
-        const ssize_t got = ::recv(socket_.get(), chunk.data(), chunk.size(), 0);
+    bool empty = false;
+    for (int n = 0; n < kReadsPerWake && !ended && !empty; ++n) {
+        asio::error_code error;
+        const std::size_t got = stream_->socket.read_some(asio::buffer(chunk), error);
         if (got > 0) {
-            lastHeard_ = now;
-            reader_.feed(chunk.data(), static_cast<std::size_t>(got));
-            continue;
+            lastHeard_ = now_;
+            reader_.feed(chunk.data(), got);
         }
-        if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
-        if (got < 0 && errno == EINTR) continue;
-        ended = true;
-        break;
+        if (error == asio::error::interrupted) continue;
+        empty = wouldBlock(error);
+        ended = error && !empty;
     }
+    takeFrames();
+    if (state_ != State::Open) return;
+    // A closed stream without a disconnect frame: the service went away without saying why.
+    if (ended) {
+        end(DisconnectCause::Exception);
+        return;
+    }
+    // The socket tells of new bytes, not of bytes left: it is armed again only once emptied, and the rest of
+    // a fast sender's bytes is read at the next pump.
+    if (empty) startRead();
+}
+
+void TcpClientTransport::takeFrames() {
     FrameKind kind = FrameKind::Ping;
     Bytes payload;
     while (state_ == State::Open) {
@@ -111,21 +155,18 @@ void TcpClientTransport::readAll(double now) {
             return;
         }
     }
-    // A closed stream without a disconnect frame: the service went away without saying why.
-    if (ended) end(DisconnectCause::Exception);
 }
 
 void TcpClientTransport::writeOut() {
     std::size_t written = 0;
     while (written < out_.size()) {
-        const ssize_t sent =
-            ::send(socket_.get(), out_.data() + written, out_.size() - written, MSG_NOSIGNAL);
-        if (sent > 0) {
-            written += static_cast<std::size_t>(sent);
-            continue;
-        }
-        if (sent < 0 && errno == EINTR) continue;
-        if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
+        asio::error_code error;
+        const std::size_t sent =
+            stream_->socket.write_some(asio::buffer(out_.data() + written, out_.size() - written), error);
+        written += sent;
+        if (!error) continue;
+        if (error == asio::error::interrupted) continue;
+        if (wouldBlock(error)) break;
         out_.clear();
         end(DisconnectCause::Exception);
         return;
@@ -138,8 +179,13 @@ void TcpClientTransport::end(DisconnectCause cause) {
     if (state_ == State::Closed) return;
     state_ = State::Closed;
     out_.clear();
-    socket_.reset();
+    closeStream();
     incoming_.push_back({Incoming::Type::Disconnected, nullptr, cause});
+}
+
+void TcpClientTransport::closeStream() {
+    // Pending operations complete as cancelled at the context's next poll, and find the stream gone.
+    stream_.reset();
 }
 
 void TcpClientTransport::close() {
@@ -151,7 +197,7 @@ void TcpClientTransport::close() {
     }
     state_ = State::Closed;
     out_.clear();
-    socket_.reset();
+    closeStream();
 }
 
 }  // namespace jelly::realtime::net
