@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/event_router.h"
 #include "core/match_events.h"
 #include "devices/device_guards.h"
 #include "devices/device_names.h"
@@ -9,11 +10,12 @@
 #include "platform/engine/clip_player.h"
 #include "platform/engine/game_object.h"
 #include "protocol/event_code.h"
+#include "protocol/event_payloads.h"
 
 namespace jelly::devices {
 
 void DoorTrap::closeDoor() {
-    kills::KillNetwork::raise(client(), protocol::EventCode::kCloseDoor, {realtime::Value(doorId)});
+    core::send(client(), protocol::CloseDoor{doorId});
     core::MatchEvents::of(client()).doorClosed.emit({doorId, DeviceGuards::localActor(client())});
     closeLocally();
 }

@@ -18,6 +18,7 @@
 #include "platform/engine/sound_source.h"
 #include "platform/session/game_session.h"
 #include "protocol/event_code.h"
+#include "protocol/event_payloads.h"
 #include "protocol/player_keys.h"
 #include "protocol/player_property.h"
 
@@ -53,6 +54,13 @@ std::optional<int> localRole(engine::Client& client) {
     return protocol::intProperty(*me, protocol::PlayerKeys::MyRole);
 }
 
+// A received sabotage or repair runs the operation a local press does, marked as called from elsewhere.
+template <class Event>
+core::Subscription routeTo(core::EventRouter& router, engine::Client& client,
+                           void (*op)(engine::Client&, bool, std::int32_t)) {
+    return router.on<Event>([&client, op](const Event&, std::int32_t sender) { op(client, true, sender); });
+}
+
 }  // namespace
 
 void Hacking::install(engine::Client& client) {
@@ -60,17 +68,10 @@ void Hacking::install(engine::Client& client) {
     auto& events = core::MatchEvents::of(client);
     auto& held = client.state().get<HackingState>().registrations;
     held.clear();
-    using Handler = void (*)(engine::Client&, bool, std::int32_t);
-    const std::pair<std::uint8_t, Handler> routes[] = {
-        {protocol::EventCode::kSabotageElectricity, &Hacking::cutElectricity},
-        {protocol::EventCode::kSabotageTeleport, &Hacking::breakTeleportSystem},
-        {protocol::EventCode::kRepairElectricity, &Hacking::repairElectricity},
-        {protocol::EventCode::kRepairTeleport, &Hacking::repairTeleportSystem},
-    };
-    for (const auto& [code, op] : routes)
-        held.push_back(router.on(code, [&client, op = op](const realtime::ValueArray&, std::int32_t sender) {
-            op(client, true, sender);
-        }));
+    held.push_back(routeTo<protocol::SabotageElectricity>(router, client, &Hacking::cutElectricity));
+    held.push_back(routeTo<protocol::SabotageTeleport>(router, client, &Hacking::breakTeleportSystem));
+    held.push_back(routeTo<protocol::RepairElectricity>(router, client, &Hacking::repairElectricity));
+    held.push_back(routeTo<protocol::RepairTeleport>(router, client, &Hacking::repairTeleportSystem));
     // The round's end clears both sabotages on every client, and each tells the others.
     held.push_back(events.sabotagesEnded.subscribe([&client](const core::SabotagesEnded&) {
         repairElectricity(client, false);
@@ -154,13 +155,6 @@ void Hacking::announce(engine::Client& client, const char* kind, std::int32_t by
     core::MatchEvents::of(client).sabotageChanged.emit({kind, actorOr(client, by), active});
 }
 
-void Hacking::raise(engine::Client& client, std::uint8_t code) {
-    auto* s = session::GameSession::of(client);
-    if (!s || !s->network().inRoom()) return;
-    s->network().raiseEvent(code, {});
-    core::EventRouter::of(client).countSent();
-}
-
 void Hacking::startElectricity(engine::Client& client) {
     auto& scene = client.scene();
     showSpot(scene, HackingNames::electricityRepairTag, true, false);
@@ -176,7 +170,7 @@ void Hacking::cutElectricity(engine::Client& client, bool called, std::int32_t b
     if (s.electricityFailing || s.teleportFailing) return;
     startElectricity(client);
     announce(client, "electricity", by, true);
-    if (!called) raise(client, protocol::EventCode::kSabotageElectricity);
+    if (!called) core::send(client, protocol::SabotageElectricity{});
 }
 
 void Hacking::breakTeleportSystem(engine::Client& client, bool called, std::int32_t by) {
@@ -191,7 +185,7 @@ void Hacking::breakTeleportSystem(engine::Client& client, bool called, std::int3
                           RepairPointer::kTeleportWarning, true);
     siren(scene, true);
     announce(client, "teleport", by, true);
-    if (!called) raise(client, protocol::EventCode::kSabotageTeleport);
+    if (!called) core::send(client, protocol::SabotageTeleport{});
 }
 
 void Hacking::repairElectricity(engine::Client& client, bool called, std::int32_t by) {
@@ -200,7 +194,7 @@ void Hacking::repairElectricity(engine::Client& client, bool called, std::int32_
     const bool was = std::exchange(s.electricityFailing, false);
     if (auto* pointer = pointerOf(client)) pointer->hide();
     if (was) announce(client, "electricity", by, false);
-    if (!called) raise(client, protocol::EventCode::kRepairElectricity);
+    if (!called) core::send(client, protocol::RepairElectricity{});
 }
 
 void Hacking::repairTeleportSystem(engine::Client& client, bool called, std::int32_t by) {
@@ -210,7 +204,7 @@ void Hacking::repairTeleportSystem(engine::Client& client, bool called, std::int
     if (auto* pointer = pointerOf(client)) pointer->hide();
     siren(client.scene(), false);
     if (was) announce(client, "teleport", by, false);
-    if (!called) raise(client, protocol::EventCode::kRepairTeleport);
+    if (!called) core::send(client, protocol::RepairTeleport{});
 }
 
 void Hacking::reapplyElectricity(engine::Client& client) {
@@ -220,7 +214,7 @@ void Hacking::reapplyElectricity(engine::Client& client) {
     // The same cut as before, not a new sabotage: nothing new is told. Only a deserter's event would be
     // taken by the others, and theirs already have the cut.
     startElectricity(client);
-    if (localRole(client) == core::Roles::Deserter) raise(client, protocol::EventCode::kSabotageElectricity);
+    if (localRole(client) == core::Roles::Deserter) core::send(client, protocol::SabotageElectricity{});
 }
 
 }  // namespace jelly::devices

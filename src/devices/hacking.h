@@ -42,7 +42,6 @@ class Hacking {
     static void showSpot(engine::Scene& scene, std::string_view tag, bool out, bool in);
     static void siren(engine::Scene& scene, bool on);
     static void announce(engine::Client& client, const char* kind, std::int32_t by, bool active);
-    static void raise(engine::Client& client, std::uint8_t code);
     // After a meeting the electricity cut is applied again from scratch, on every client that still has it.
     static void reapplyElectricity(engine::Client& client);
     static void startElectricity(engine::Client& client);

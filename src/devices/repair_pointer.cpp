@@ -5,6 +5,7 @@
 #include <numbers>
 #include <string>
 
+#include "core/event_router.h"
 #include "core/game_data.h"
 #include "core/game_states.h"
 #include "core/round_end.h"
@@ -19,6 +20,7 @@
 #include "platform/engine/text.h"
 #include "platform/session/game_session.h"
 #include "protocol/event_code.h"
+#include "protocol/event_payloads.h"
 
 namespace jelly::devices {
 
@@ -159,8 +161,7 @@ engine::Routine RepairPointer::teleportAlarm() {
             ending->decidedBy("teleport_alarm");
             ending->showLoss();
         }
-    if (session->network().inRoom())
-        session->network().raiseEvent(protocol::EventCode::kRoundLost, {realtime::Value(false)});
+    core::send(client(), protocol::RoundLost{false});
 }
 
 }  // namespace jelly::devices

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/event_router.h"
 #include "core/match_events.h"
 #include "devices/device_guards.h"
 #include "devices/device_names.h"
@@ -12,6 +13,7 @@
 #include "platform/engine/scene.h"
 #include "platform/engine/sound_source.h"
 #include "protocol/event_code.h"
+#include "protocol/event_payloads.h"
 
 namespace jelly::devices {
 
@@ -83,7 +85,7 @@ void SecretDoor::update() {
     const bool pressed =
         input.button(std::string(DeviceNames::actionButton)).pressed || input.keyUp(engine::Key::E);
     if (!pressed || opening()) return;
-    kills::KillNetwork::raise(client(), protocol::EventCode::kOpenSecretDoor, {realtime::Value(0)});
+    core::send(client(), protocol::OpenSecretDoor{0});
     core::MatchEvents::of(client()).secretDoorOpened.emit({DeviceGuards::localActor(client())});
     openPassage();
 }

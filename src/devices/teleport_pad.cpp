@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/avatar_parts.h"
+#include "core/event_router.h"
 #include "core/game_data.h"
 #include "core/match_events.h"
 #include "core/screen_guards.h"
@@ -17,6 +18,7 @@
 #include "platform/engine/scene.h"
 #include "platform/engine/sprite_renderer.h"
 #include "protocol/event_code.h"
+#include "protocol/event_payloads.h"
 
 namespace jelly::devices {
 
@@ -120,9 +122,7 @@ void TeleportPad::use() {
     isPressing = false;
     playerClose = false;
     const bool leaving = core::ScreenGuards::isOpen(scene(), DeviceNames::chooserTag);
-    kills::KillNetwork::raise(c, protocol::EventCode::kDeserterTravel,
-                              {realtime::Value(kills::KillNetwork::viewIdOf(*me)), realtime::Value(leaving),
-                               realtime::Value(groupId), realtime::Value(padNumber)});
+    core::send(c, protocol::DeserterTravel{kills::KillNetwork::viewIdOf(*me), leaving, groupId, padNumber});
     core::MatchEvents::of(c).teleported.emit({DeviceGuards::localActor(c), leaving});
     playTravel(*me, leaving);
     if (leaving) {

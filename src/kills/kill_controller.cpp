@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/avatar_parts.h"
+#include "core/event_router.h"
 #include "core/game_data.h"
 #include "core/game_states.h"
 #include "core/match_events.h"
@@ -24,6 +25,7 @@
 #include "platform/engine/scene.h"
 #include "platform/engine/sprite_renderer.h"
 #include "protocol/event_code.h"
+#include "protocol/event_payloads.h"
 
 namespace jelly::kills {
 
@@ -86,9 +88,8 @@ bool KillController::killTriggerHolds() const {
 
 void KillController::fire() {
     if (auto* b = killButton(client())) b->interactable = false;
-    KillNetwork::raise(client(), protocol::EventCode::kShoot,
-                       {realtime::Value(KillNetwork::viewIdOf(gameObject())),
-                        realtime::Value(static_cast<std::int32_t>(BulletType::impostor))});
+    core::send(client(), protocol::Shoot{KillNetwork::viewIdOf(gameObject()),
+                                         static_cast<std::int32_t>(BulletType::impostor)});
     core::MatchEvents::of(client()).shotFired.emit({KillNetwork::playerOf(gameObject())});
     playShot(&gameObject(), BulletType::impostor);
     killState(client()).cooldownLeft = core::MatchValues::killCooldown(client());
@@ -146,8 +147,7 @@ void KillController::hitDecision(engine::GameObject& touched, BulletType bulletT
     client.log().info("KILLING: " + std::to_string(victimId));
     client.log().info("FROM: " + std::to_string(shooterViewId));
     victim->killPlayer(&victim->gameObject(), KillNetwork::avatarById(client, shooterViewId));
-    KillNetwork::raise(client, protocol::EventCode::kKill,
-                       {realtime::Value(victimId), realtime::Value(shooterViewId)});
+    core::send(client, protocol::Kill{victimId, shooterViewId});
 }
 
 KillController* KillController::local(engine::Scene& scene) {

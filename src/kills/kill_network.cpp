@@ -68,9 +68,4 @@ std::optional<std::int32_t> KillNetwork::localViewId(engine::Client& client) {
     return intProperty(client, s->network().localActor(), protocol::PlayerKeys::ViewID);
 }
 
-void KillNetwork::raise(engine::Client& client, std::uint8_t code, const realtime::ValueArray& payload) {
-    auto* s = session::GameSession::of(client);
-    if (s && s->network().inRoom()) s->network().raiseEvent(code, payload);
-}
-
 }  // namespace jelly::kills

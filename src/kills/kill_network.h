@@ -37,8 +37,6 @@ class KillNetwork {
     static std::optional<std::int32_t> colourOf(engine::Client& client, const engine::GameObject& avatar);
     // The local player's "ViewID"; nothing while it has none.
     static std::optional<std::int32_t> localViewId(engine::Client& client);
-    // Sends a broadcast event to the others; nothing without a room.
-    static void raise(engine::Client& client, std::uint8_t code, const realtime::ValueArray& payload);
 };
 
 }  // namespace jelly::kills

@@ -9,6 +9,9 @@ enum class Authority : std::uint8_t {
     Anyone,
     // Only the room's host (the service stamps the sender, so this cannot be forged).
     HostOnly,
+    // Only the room's referee, the member who judges the rules. Until the service holds a referee of its
+    // own, the host is the referee.
+    RefereeOnly,
     // The sender must own the avatar whose id is payload value `avatarAt`.
     SenderOwnsAvatar,
     // The sender must own that avatar and play the role `role`.

@@ -13,6 +13,7 @@
 #include "platform/engine/scene.h"
 #include "platform/session/network_view.h"
 #include "protocol/event_code.h"
+#include "protocol/event_payloads.h"
 #include "protocol/player_keys.h"
 
 namespace jelly::core {
@@ -89,9 +90,15 @@ TEST_F(EventRouterTest, EachRuleRefusesOnceBeforeAnyHandlerAndCountsItsOwnRefusa
     auto& router = EventRouter::of(rx().client());
     int calls = 0;
     std::vector<Subscription> held;
-    for (auto code : {EventCode::kStartMatch, EventCode::kSetRole, EventCode::kShoot, EventCode::kKill,
-                      EventCode::kCloseDoor, EventCode::kReportBody})
-        held.push_back(router.on(code, [&](const ValueArray&, std::int32_t) { ++calls; }));
+    auto count = [&]<class Event>(Event) {
+        held.push_back(router.on<Event>([&](const Event&, std::int32_t) { ++calls; }));
+    };
+    count(protocol::StartMatch{});
+    count(protocol::SetRole{});
+    count(protocol::Shoot{});
+    count(protocol::Kill{});
+    count(protocol::CloseDoor{});
+    count(protocol::ReportBody{});
     enum class Sender { Host, Other };
     struct Case {
         const char* what;
@@ -203,8 +210,8 @@ TEST_F(EventRouterTest, EachRuleRefusesOnceBeforeAnyHandlerAndCountsItsOwnRefusa
 class Listener : public engine::Component {
   public:
     void awake() override {
-        registration = EventRouter::of(client()).on(EventCode::kCloseDoor,
-                                                    [this](const ValueArray&, std::int32_t) { ++calls; });
+        registration = EventRouter::of(client()).on<protocol::CloseDoor>(
+            [this](const protocol::CloseDoor&, std::int32_t) { ++calls; });
         watching =
             MatchEvents::of(client()).deathCounted.subscribe([this](const DeathCounted&) { ++deaths; });
     }
