@@ -60,6 +60,12 @@ void EventRouter::sendEncoded(engine::Client& client, std::uint8_t code,
 void EventRouter::callEncoded(session::NetworkView& view, const protocol::RemoteCallInfo& info,
                               const realtime::ValueArray& args, const std::vector<std::int32_t>* actors) {
     const std::string name(info.name);
+    // A call on another object than its row's would reach no handler on the other clients.
+    if (info.viewId != 0 && view.viewID() != info.viewId) {
+        view.client().log().error("The call " + name + " belongs on object " + std::to_string(info.viewId) +
+                                  ", not " + std::to_string(view.viewID()));
+        return;
+    }
     if (view.session()) ++counters_.callsMade;
     if (actors)
         view.rpcTo(name, *actors, args);

@@ -71,7 +71,8 @@ class EventRouter {
                     malformed(sender);
             });
     }
-    // Makes the call on the object, delivered as its table row says.
+    // Makes the call on the object, delivered as its table row says; a call on another object than the
+    // row's fixed one is logged and not made.
     template <class Call>
     void call(session::NetworkView& view, const Call& call) {
         callEncoded(view, protocol::remoteCallOf<Call>(), protocol::encodePayload(call), nullptr);

@@ -103,28 +103,34 @@ TEST_F(RemoteCallRouterTest, ACallIsCheckedOnceAgainstItsRowBeforeItsHandlerGets
     }
 }
 
-TEST_F(RemoteCallRouterTest, EverySendAndCallIsCountedOnceWhereItLeaves) {
+TEST_F(RemoteCallRouterTest, EverySendAndCallIsCountedOnceWhereItLeavesAndOnlyOnItsRowsObject) {
     auto& sender = EventRouter::of(host().client());
     auto& receiver = EventRouter::of(rx().client());
-    std::vector<bool> watching;
     std::vector<std::string> lines;
-    receiver.onCall<protocol::WatchingCameras>(
-        rx().client(), rxView(),
-        [&](const protocol::WatchingCameras& c, std::int32_t) { watching.push_back(c.watching); });
+    int appeared = 0;
     receiver.onCall<protocol::ChatLine>(
-        rx().client(), rxView(), [&](const protocol::ChatLine& c, std::int32_t) { lines.push_back(c.line); });
-    auto& hostView = *host().view(avatars_[0]);
+        rx().client(), *rx().view(protocol::ViewIds::Chat),
+        [&](const protocol::ChatLine& c, std::int32_t) { lines.push_back(c.line); });
+    receiver.onCall<protocol::AvatarAppeared>(
+        rx().client(), rxView(), [&](const protocol::AvatarAppeared&, std::int32_t) { ++appeared; });
+    auto& chat = *host().view(protocol::ViewIds::Chat);
+    auto& avatar = *host().view(avatars_[0]);
     const auto before = sender.counters();
     // The event leaves as the others' match managers would hand it to their routers; this room has none.
     send(host().client(), protocol::CloseDoor{4});
-    sender.call(hostView, protocol::WatchingCameras{true});
-    sender.callTo(hostView, {otherActor()}, protocol::ChatLine{hostActor(), "only you", false});
-    ASSERT_TRUE(net_.runUntil([&] { return !watching.empty() && !lines.empty(); }, 2));
-    EXPECT_EQ(watching, std::vector<bool>{true});
-    EXPECT_EQ(lines, std::vector<std::string>{"only you"});
+    sender.call(chat, protocol::ChatLine{hostActor(), "to all", true});
+    sender.callTo(chat, {otherActor()}, protocol::ChatLine{hostActor(), "only you", false});
+    sender.call(avatar, protocol::AvatarAppeared{});
+    // A line called on an avatar would reach no chat anywhere.
+    sender.call(avatar, protocol::ChatLine{hostActor(), "lost", true});
+    ASSERT_TRUE(net_.runUntil([&] { return lines.size() == 2 && appeared == 1; }, 2));
+    net_.frames(3);
+    EXPECT_EQ(lines, (std::vector<std::string>{"to all", "only you"}));
+    EXPECT_EQ(appeared, 1);
     EXPECT_EQ(sender.counters().sent - before.sent, 1u);
-    EXPECT_EQ(sender.counters().callsMade - before.callsMade, 2u);
-    EXPECT_EQ(receiver.counters().sent, 0u) << "receiving sends nothing";
+    EXPECT_EQ(sender.counters().callsMade - before.callsMade, 3u);
+    EXPECT_TRUE(host().client().log().contains("The call SendChat belongs on object 1"));
+    EXPECT_EQ(receiver.counters().sent + receiver.counters().callsMade, 0u) << "receiving sends nothing";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/engine/scene.h"
 #include "platform/session/network_view.h"
 #include "protocol/player_keys.h"
+#include "protocol/view_ids.h"
 
 namespace jelly::core::test {
 
@@ -26,7 +27,10 @@ class TwoPlayerRoom : public ::testing::Test {
         for (int i = 0; i < 2; ++i) {
             auto& s = net_.addSession("p" + std::to_string(i), root_, 70 + static_cast<std::uint64_t>(i));
             s.client().registerScene(1, "Rooms", [](engine::Scene&) {});
-            s.client().registerScene(2, "Game", [](engine::Scene&) {});
+            // The match scene's chat, the fixed networked object the chat's lines are called on.
+            s.client().registerScene(2, "Game", [](engine::Scene& scene) {
+                scene.createObject("Chat").addComponent<session::NetworkView>(protocol::ViewIds::Chat);
+            });
             s.client().templates().add(
                 "Avatar", [](engine::Scene& scene, engine::GameObject* parent) -> engine::GameObject& {
                     auto& o = scene.createObject("Avatar", parent);
