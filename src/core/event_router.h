@@ -48,9 +48,13 @@ class EventRouter {
                           if (const auto event = protocol::decodePayload<Event>(p)) handler(*event, s);
                       });
     }
-    // Sends the event to every other member of the room; nothing without a room.
+    // Sends the event to every other member of the room; nothing without a room. The authority rule is the
+    // receivers' to check: the sender's own view of who is host may be a moment behind theirs.
     template <class Event>
     void send(engine::Client& client, const Event& event) {
+        constexpr const auto& row = protocol::eventRowOf<Event>();
+        static_assert(row.sent, "the event table says this client never sends this event");
+        static_assert(row.delivery == protocol::Delivery::All, "events travel to every other member");
         sendEncoded(client, Event::code, protocol::encodePayload(event));
     }
 
