@@ -5,7 +5,10 @@
 namespace jelly::protocol {
 
 // Who may send an event code or make a remote call; the router checks it once, before any handler runs.
+// Every rule but Anyone and RefereeOnly asks for a player (MemberKind::Player). Today every member is one;
+// a spectator, with no avatar or role, is to pass none of those rules.
 enum class Authority : std::uint8_t {
+    // Any member of the room.
     Anyone,
     // Only the room's host (the service stamps the sender, so this cannot be forged).
     HostOnly,

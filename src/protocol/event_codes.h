@@ -116,9 +116,15 @@ constexpr const EventCodeInfo* findEventCode(std::uint8_t code) {
 // The row of an event's struct; a struct without a row does not compile.
 template <class Event>
 constexpr const EventCodeInfo& eventRowOf() {
-    constexpr const EventCodeInfo* info = findEventCode(Event::code);
-    static_assert(info != nullptr, "every event struct has a row in kEventTable");
-    return *info;
+    // Found by index: compilers with the sanitizers will not compare a table address with null at compile
+    // time.
+    constexpr std::size_t at = [] {
+        std::size_t i = 0;
+        while (i < kEventTable.size() && kEventTable[i].code != Event::code) ++i;
+        return i;
+    }();
+    static_assert(at < kEventTable.size(), "every event struct has a row in kEventTable");
+    return kEventTable[at];
 }
 // True when the payload has exactly the kinds the table gives for that code, and each int lies in its
 // bounds; unknown codes never match.

@@ -64,9 +64,15 @@ constexpr const RemoteCallInfo* findRemoteCall(std::string_view name) {
 // The table entry of a call's struct; a struct without a row does not compile.
 template <class Call>
 constexpr const RemoteCallInfo& remoteCallOf() {
-    constexpr const RemoteCallInfo* info = findRemoteCall(Call::name);
-    static_assert(info != nullptr, "every call struct has a row in kRemoteCalls");
-    return *info;
+    // Found by index: compilers with the sanitizers will not compare a table address with null at compile
+    // time.
+    constexpr std::size_t at = [] {
+        std::size_t i = 0;
+        while (i < kRemoteCalls.size() && kRemoteCalls[i].name != Call::name) ++i;
+        return i;
+    }();
+    static_assert(at < kRemoteCalls.size(), "every call struct has a row in kRemoteCalls");
+    return kRemoteCalls[at];
 }
 
 }  // namespace jelly::protocol
