@@ -28,8 +28,6 @@ using engine::at;
 using engine::Theme;
 using Size = Theme::FontSize;
 
-// Over the waiting room's panels and controls.
-constexpr int kWindowDrawOrder = 60;
 constexpr float kRowLeft = -150;
 constexpr float kColorStep = 66, kColorSide = 58;
 constexpr float kItemStep = 50, kItemSide = 46;
@@ -40,7 +38,7 @@ constexpr int kHeads = 12;
 CustomizeWindowIds CustomizeWindow::build(engine::Scene& s, engine::GameObject* parent) {
     const engine::ScreenBuilder ui(s);
     CustomizeWindowIds ids;
-    auto& root = ui.cover(parent, "CustomizeWindow", Theme::backdrop, kWindowDrawOrder);
+    auto& root = ui.cover(parent, "CustomizeWindow", Theme::backdrop, engine::ScreenLayer::CustomizeWindow);
     root.setTag(CustomizeCharacter::tag);
     auto& window = ui.panel(&root, "CustomizePanel", at({0, 0}, {1120, 600}), Theme::window);
     ui.boldText(&window, "CustomizeTitle", at({0, 255}, {600, 60}),

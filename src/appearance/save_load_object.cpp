@@ -12,11 +12,6 @@
 
 namespace jelly::appearance {
 
-namespace {
-// Above every screen of the lobby and the match, so the player reads it.
-constexpr int kProblemDrawOrder = 90;
-}  // namespace
-
 void SaveLoadObject::start() {
     auto& c = client();
     ClientInventory::isMenu(c) = isMenu;
@@ -40,7 +35,7 @@ void SaveLoadObject::showProblem(const std::string& text) {
     const engine::ScreenBuilder ui(scene());
     using engine::at;
     using engine::Theme;
-    auto& window = ui.cover(nullptr, problemWindow, Theme::backdrop, kProblemDrawOrder);
+    auto& window = ui.cover(nullptr, problemWindow, Theme::backdrop, engine::ScreenLayer::InventoryProblem);
     auto& panel = ui.panel(&window, "InventoryProblemPanel", at({0, 0}, {760, 260}), Theme::window);
     ui.text(&panel, "InventoryProblemText", at({0, 30}, {700, 160}), text, Theme::FontSize::caption);
     auto& close = ui.button(&window, problemClose, at({0, -90}, {160, 56}), "OK", Theme::FontSize::small,

@@ -35,9 +35,6 @@ using engine::ScreenBuilder;
 using engine::Theme;
 using Size = engine::Theme::FontSize;
 
-// Over the world's controls, under the start screen.
-constexpr int kChatDrawOrder = 30;
-constexpr int kNoticeDrawOrder = 35;
 constexpr engine::Vec2 kPanelSize{520, 560};
 // The panel's centre, from the screen's left middle.
 constexpr engine::Vec2 kPanelCentre{kPanelSize.x / 2 + 20, 10};
@@ -65,7 +62,8 @@ ChatScreenIds ChatScreens::build(engine::Scene& scene, GameObject& chatObject, c
     // Top right, beside the progress bar: the chat control and its unread marker.
     auto& control = ui.button(&chatObject, "ChatButton", anchored({1, 1}, {-70, -40}, {110, 56}), "CHAT",
                               Size::small, Theme::hudControl);
-    control.gameObject().getComponent<engine::RectTransform>()->drawOrder = kChatDrawOrder;
+    control.gameObject().getComponent<engine::RectTransform>()->drawOrder =
+        engine::drawOrderOf(engine::ScreenLayer::Chat);
     auto& marker = ui.image(&control.gameObject(), "NewMsg", anchored({1, 1}, {-6, -6}, {20, 20}), "circle",
                             Theme::danger);
     marker.setActive(false);
@@ -76,7 +74,7 @@ ChatScreenIds ChatScreens::build(engine::Scene& scene, GameObject& chatObject, c
 
     // The panel, on the left where it covers no control; closed until the control opens it.
     auto& panel = ui.node(&chatObject, "ChatPanel", anchored({0, 0.5f}, kPanelCentre, kPanelSize));
-    panel.getComponent<engine::RectTransform>()->drawOrder = kChatDrawOrder;
+    panel.getComponent<engine::RectTransform>()->drawOrder = engine::drawOrderOf(engine::ScreenLayer::Chat);
     panel.setTag(std::string(core::ScreenTags::Chat));
     auto& background = ui.stretched(panel, "ChatBG", Theme::window);
     background.getComponent<engine::Image>()->setEnabled(false);
@@ -130,7 +128,7 @@ NoticeListIds ChatScreens::buildNotices(engine::Scene& scene) {
     const ScreenBuilder ui(scene);
     auto& root = ui.node(nullptr, "Notifications", anchored({1, 1}, {-490, -220}, kNoticeListSize));
     root.setActive(false);
-    root.getComponent<engine::RectTransform>()->drawOrder = kNoticeDrawOrder;
+    root.getComponent<engine::RectTransform>()->drawOrder = engine::drawOrderOf(engine::ScreenLayer::Notices);
     auto& content = ui.node(&root, "NotificationsContent", at({0, 0}, kNoticeListSize));
     // The list lays its notices out top down, the newest last; it neither scrolls nor stops the pointer.
     auto& rows = root.addComponent<engine::ScrollView>();

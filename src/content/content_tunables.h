@@ -31,9 +31,8 @@ struct ContentTunables {
     static constexpr float floorZ = 5.0f;
     static constexpr float wallZ = 4.0f;
     static constexpr float objectZ = 1.0f;
-    // The result screen: drawn over every other screen; its background's clip length and the moment its
-    // event reveals the title (seconds); the distance between two player slots (canvas pixels).
-    static constexpr int resultScreenOrder = 100;
+    // The result screen: its background's clip length and the moment its event reveals the title
+    // (seconds); the distance between two player slots (canvas pixels).
     static constexpr double resultRevealClip = 0.5;
     static constexpr double resultRevealAt = 0.3;
     static constexpr float resultSlotStep = 125.0f;

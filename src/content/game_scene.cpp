@@ -14,6 +14,7 @@
 #include "core/layers.h"
 #include "core/match_manager.h"
 #include "core/match_values.h"
+#include "core/sabotage.h"
 #include "core/scene_view_id.h"
 #include "core/screen_guards.h"
 #include "core/task_catalogue.h"
@@ -119,8 +120,10 @@ void buildStations(Scene& s, const MapData& m) {
     auto& root = make(s, "Stations");
     for (const auto& st : m.stations)
         buildStation(s, root, st.tag + std::to_string(st.sub), st.tag, st.taskId, st.sub, st.at, false);
-    buildRepair(s, root, "Fusibles", core::SpecialTaskIds::ElectricityRepair, m.electricityRepairPoint);
-    buildRepair(s, root, "tptask", core::SpecialTaskIds::TeleportRepair, m.teleportRepairPoint);
+    const auto& lights = core::Sabotage::of(core::SabotageKind::Lights);
+    const auto& teleport = core::Sabotage::of(core::SabotageKind::TeleportSystem);
+    buildRepair(s, root, lights.repairSpot, lights.repairTask, m.electricityRepairPoint);
+    buildRepair(s, root, teleport.repairSpot, teleport.repairTask, m.teleportRepairPoint);
     buildStation(s, root, "PreRoundStation", "Untagged", core::SpecialTaskIds::PreRound, 1, m.preRoundStation,
                  true);
     buildStation(s, root, "CameraStation", "Untagged", core::SpecialTaskIds::SecurityCameras, 1,

@@ -188,9 +188,10 @@ MatchScreenIds MatchScreens::build(Scene& s, core::GameData& data, core::MatchMa
     clips(door, {"Open_Door"}, 1.0);
     ids.initialDoor = door.id();
 
-    // The start screen: over everything while it runs.
+    // The start screen: over the world, the HUD and the chat while it runs.
     auto& startScreen = ui.node(nullptr, "Startings", at({0, 0}, {1280, 720}));
-    startScreen.getComponent<engine::RectTransform>()->drawOrder = 50;
+    startScreen.getComponent<engine::RectTransform>()->drawOrder =
+        engine::drawOrderOf(engine::ScreenLayer::StartSequence);
     startScreen.setTag(std::string(core::ScreenTags::StartSequence));
     startScreen.setActive(false);
     auto& spawnNumber = ui.node(&startScreen, "spawnNumber", at({0, 60}, {200, 200}));

@@ -57,7 +57,7 @@ void MatchWiring::installClient(engine::Client& client) {
         if (auto* circle = e.localAvatar->scene().findById(move->visionCircle)) circle->setActive(true);
     }));
     kills::registerKillTemplates(client.templates());
-    tasks::registerTaskTemplates(client.templates(), kTaskTemplates);
+    tasks::registerTaskTemplates(client.templates());
     ResultScreens::registerAll(client.templates());
     chat::ChatScreens::registerTemplates(client.templates());
     devices::installHacking(client);

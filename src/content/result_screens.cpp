@@ -58,7 +58,8 @@ ResultScreen ResultScreens::build(Scene& s, GameObject* parent, const std::strin
     const engine::ScreenBuilder ui(s);
     ResultScreen ids;
     auto& root = ui.node(parent, name, at({0, 0}, {1280, 720}));
-    root.getComponent<engine::RectTransform>()->drawOrder = ContentTunables::resultScreenOrder;
+    root.getComponent<engine::RectTransform>()->drawOrder =
+        engine::drawOrderOf(engine::ScreenLayer::ResultScreen);
     root.addComponent<engine::SoundSource>();
     root.addComponent<core::ResultAmbience>();
     // The round's end reads the inventory record again.

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/match_scenes.h"
+#include "core/mini_game.h"
 
 namespace jelly::content {
 
@@ -30,11 +31,7 @@ struct SceneNames {
     static constexpr std::string_view startGameButton = "StartGameButton";
 };
 
-// The mini-game templates in task id order (task id k is entry k - 1); the task code registers them.
-constexpr std::array<std::string_view, 12> kTaskTemplates = {
-    "Task_Ajustar",       "Task_Cables",        "Task_Inicializador", "Task_password",
-    "Task_Coincidencias", "Task_Estabilizador", "Task_Lab",           "Task_Oxigeno",
-    "Task_Fusibles",      "Task_tptask",        "Task_PreRound",      "Task_Cameras",
-};
+// The station screens' templates in task id order (task id k is entry k - 1), made from the mini-game table.
+inline constexpr const auto& kTaskTemplates = core::kScreenTemplatesById;
 
 }  // namespace jelly::content

@@ -46,9 +46,6 @@ struct GameDataStatics {
 
     // Pays a hack-point reward; the sabotage code sets it, until then the purse is changed directly.
     std::function<void(engine::Client&, std::string_view token)> addPoints;
-    // End the electricity cut and the teleport breakdown and tell the others: the repair mini-games call
-    // them without knowing the sabotage code, which sets them; until then a repair ends nothing.
-    std::function<void(engine::Client&)> fixElectricity, fixTeleport;
 };
 
 }  // namespace jelly::core

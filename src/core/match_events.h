@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/match_signal.h"
+#include "core/sabotage_kind.h"
 #include "platform/engine/game_object.h"
 
 namespace jelly::engine {
@@ -126,11 +127,15 @@ struct PlayerEjected {
 };
 // The host declared the vote void.
 struct VoteVoid {};
-// A sabotage started or was repaired on this client: "electricity" or "teleport", and by whom.
+// A sabotage started or was repaired on this client: which one, and by whom.
 struct SabotageChanged {
-    std::string kind;
+    SabotageKind kind;
     std::int32_t by;
     bool active;
+};
+// A repair mini-game was finished on this client: that sabotage ends here and the others are told.
+struct RepairDone {
+    SabotageKind kind;
 };
 // Menus: this client's player leaves the match, by the confirmation (chosen) or the exit control.
 struct MatchLeaving {
@@ -206,6 +211,7 @@ struct MatchEvents {
     MatchSignal<VoteVoid> voteVoid;
     // Sabotage.
     MatchSignal<SabotageChanged> sabotageChanged;
+    MatchSignal<RepairDone> repairDone;
     MatchSignal<HackPointsChanged> hackPointsChanged;
     // Lobby.
     MatchSignal<RoomSettingChanged> roomSettingChanged;

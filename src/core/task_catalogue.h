@@ -3,35 +3,27 @@
 #include <array>
 #include <string_view>
 
+#include "core/mini_game.h"
+
 namespace jelly::core {
 
-// The task ids that are not catalogue tasks: repairs, the pre-round station and the security cameras.
-struct SpecialTaskIds {
-    static constexpr int ElectricityRepair = 9;
-    static constexpr int TeleportRepair = 10;
-    static constexpr int PreRound = 11;
-    static constexpr int SecurityCameras = 12;
-};
+// One catalogue task: a mini-game innocents may be given.
+using CatalogueTask = MiniGame;
 
-// One catalogue task: its id, its name (also the tag of its station groups), its station count and list.
-struct CatalogueTask {
-    int id;
-    std::string_view name;
-    int steps;
-    bool quick;  // drawn by the setting "normal" when true, by "complex" otherwise
-};
-
-// The eight tasks innocents draw from.
-constexpr std::array<CatalogueTask, 8> kTaskCatalogue = {{
-    {1, "Ajustar", 3, true},
-    {2, "Cables", 3, true},
-    {3, "Inicializador", 1, false},
-    {4, "password", 3, false},
-    {5, "Coincidencias", 3, true},
-    {6, "Estabilizador", 4, false},
-    {7, "Lab", 3, true},
-    {8, "Oxigeno", 3, true},
-}};
+// The tasks innocents draw from: the drawn rows of the mini-game table, in id order.
+constexpr auto kTaskCatalogue = [] {
+    constexpr size_t count = [] {
+        size_t n = 0;
+        for (const auto& m : kMiniGames)
+            if (m.drawn()) ++n;
+        return n;
+    }();
+    std::array<CatalogueTask, count> tasks{};
+    size_t n = 0;
+    for (const auto& m : kMiniGames)
+        if (m.drawn()) tasks[n++] = m;
+    return tasks;
+}();
 
 // The catalogue entry with that name; nullptr when there is none.
 constexpr const CatalogueTask* findCatalogueTask(std::string_view name) {

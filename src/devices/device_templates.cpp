@@ -33,13 +33,11 @@ using engine::anchored;
 using engine::at;
 using engine::GameObject;
 using engine::Scene;
+using engine::ScreenLayer;
 using engine::Theme;
 using engine::Vec2;
 using Size = engine::Theme::FontSize;
 
-constexpr int kChooserOrder = 40;
-constexpr int kCameraOrder = 50;
-constexpr int kFullMapOrder = 45;
 constexpr engine::Color kMapFloor{0.35f, 0.42f, 0.5f, 1};
 constexpr engine::Color kTaskMarker{1, 0.85f, 0.3f, 1};
 constexpr engine::Color kPlayerMarker{0.3f, 0.9f, 0.4f, 1};
@@ -48,7 +46,7 @@ constexpr engine::Color kDoorButton{0.92f, 0.38f, 0.38f, 1};
 // The chooser: a strip at the bottom with the two arrows, tagged "TeleportChooser" while it is open.
 GameObject& buildChooser(Scene& s, GameObject* parent) {
     const engine::ScreenBuilder ui(s);
-    auto& root = ui.screen(parent, DeviceNames::chooserTemplate, kChooserOrder);
+    auto& root = ui.screen(parent, DeviceNames::chooserTemplate, ScreenLayer::PadChooser);
     root.setTag(std::string(DeviceNames::chooserTag));
     auto& chooser = root.addComponent<TeleportPadChooser>();
     auto& strip = ui.panel(&root, "Strip", anchored({0.5f, 0}, {0, 90}, {520, 120}), Theme::hudPanel);
@@ -78,8 +76,8 @@ GameObject& buildEffect(Scene& s, GameObject* parent) {
 // The camera screen: one panel per camera, each showing the map from that camera's spot.
 GameObject& buildCameraScreen(Scene& s, GameObject* parent, std::size_t cameras) {
     const engine::ScreenBuilder ui(s);
-    const auto frame =
-        tasks::TaskScreens::miniGameFrame(ui, parent, DeviceNames::cameraScreen, "CAMERAS", kCameraOrder);
+    const auto frame = tasks::TaskScreens::miniGameFrame(ui, parent, DeviceNames::cameraScreen, "CAMERAS",
+                                                         ScreenLayer::Cameras);
     auto& root = *s.findById(frame.root);
     auto& win = *s.findById(frame.window);
     root.addComponent<SecurityCam>();
@@ -127,7 +125,7 @@ GameObject& atCorner(const engine::ScreenBuilder& ui, GameObject& corner, const 
 
 GameObject& buildFullMap(Scene& s, GameObject* parent, const MapLayout& m) {
     const engine::ScreenBuilder ui(s);
-    auto& root = ui.cover(parent, DeviceNames::fullMapTemplate, Theme::backdrop, kFullMapOrder);
+    auto& root = ui.cover(parent, DeviceNames::fullMapTemplate, Theme::backdrop, ScreenLayer::FullMap);
     auto& map = root.addComponent<FullMap>();
     root.addComponent<engine::ClipPlayer>().addClip(
         {std::string(DeviceNames::mapHide), DeviceTunables::mapHide, false, {}, {}});

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/game_data.h"
+#include "core/sabotage.h"
 #include "core/screen_guards.h"
 #include "devices/hack_button.h"
 #include "devices/hack_tablet.h"
@@ -29,13 +30,11 @@ namespace jelly::devices {
 namespace {
 
 using engine::at;
+using engine::ScreenLayer;
 using engine::Theme;
 using N = HackingNames;
 using Size = Theme::FontSize;
 
-constexpr int kTabletOrder = 55;
-constexpr int kPointerOrder = 45;
-constexpr int kSirenOrder = 40;
 // The siren's red glow at the screen's edges, light enough to play through.
 constexpr engine::Color kSirenWash{0.95f, 0.1f, 0.1f, 0.3f};
 constexpr engine::Color kAlert{0.95f, 0.15f, 0.1f, 1};
@@ -45,7 +44,7 @@ constexpr engine::Color kWarning{0.55f, 0.08f, 0.08f, 0.88f};
 
 HackTabletScreen HackScreens::buildTablet(engine::Scene& s, engine::GameObject* parent, bool detective) {
     const engine::ScreenBuilder ui(s);
-    auto& root = ui.cover(parent, N::hackRoot, Theme::backdrop, kTabletOrder);
+    auto& root = ui.cover(parent, N::hackRoot, Theme::backdrop, ScreenLayer::HackTablet);
     // A screen guard: while the tablet is open the hack control opens no second one, and a meeting closes it.
     root.setTag(std::string(core::ScreenTags::Task));
     auto& clips = root.addComponent<engine::ClipPlayer>();
@@ -74,11 +73,11 @@ HackTabletScreen HackScreens::buildTablet(engine::Scene& s, engine::GameObject* 
         auto& cut =
             ui.button(&win, N::cutLightsButton, at({0, 5}, {540, 90}),
                       loc.pick("CUT THE LIGHTS (1 point)", "APAGÓN (1 punto)"), Size::control, Theme::danger);
-        cut.addListener([&hack] { hack.cutLights(); });
+        cut.addListener([&hack] { hack.buySabotage(core::SabotageKind::Lights); });
         auto& tp = ui.button(&win, N::breakTeleportButton, at({0, -105}, {540, 90}),
                              loc.pick("BREAK THE TELEPORT (2 points)", "AVERIAR TELEPORT (2 puntos)"),
                              Size::control, Theme::danger);
-        tp.addListener([&hack] { hack.breakTeleport(); });
+        tp.addListener([&hack] { hack.buySabotage(core::SabotageKind::TeleportSystem); });
         ids.cutLights = cut.gameObject().id();
         ids.breakTeleport = tp.gameObject().id();
         hack.sabotageButtons = {ids.cutLights, ids.breakTeleport};
@@ -92,15 +91,14 @@ HackTabletScreen HackScreens::buildTablet(engine::Scene& s, engine::GameObject* 
 
 RepairPointerScreen HackScreens::buildPointer(engine::Scene& s, engine::GameObject* parent) {
     const engine::ScreenBuilder ui(s);
-    auto& root = ui.screen(parent, N::pointerScreen, kPointerOrder);
-    RepairPointerScreen ids{root.id(), {}, {}, {}, {}, {}, {}};
+    auto& root = ui.screen(parent, N::pointerScreen, ScreenLayer::RepairPointer);
+    RepairPointerScreen ids{root.id(), {}, {}, {}, {}, {}};
     auto& warning =
         ui.panel(&root, N::warningPanel, engine::anchored({0.5f, 1}, {0, -112}, {640, 54}), kWarning);
     ids.warningPanel = warning.id();
-    auto& elect = ui.boldText(&warning, N::electricityWarning, at({0, 0}, {620, 48}), "", Size::small);
-    auto& tp = ui.boldText(&warning, N::teleportWarning, at({0, 0}, {620, 48}), "", Size::small);
-    ids.electricityWarning = elect.gameObject().id();
-    ids.teleportWarning = tp.gameObject().id();
+    for (const auto& row : core::kSabotages)
+        ids.warnings[static_cast<std::size_t>(row.kind)] =
+            ui.boldText(&warning, row.warning, at({0, 0}, {620, 48}), "", Size::small).gameObject().id();
     // Placed by its anchored position from the canvas's lower-left corner, in canvas pixels.
     auto& pointer = ui.node(&root, N::pointer, engine::anchored({0, 0}, {0, 0}, {64, 64}));
     ids.pointer = pointer.id();
@@ -110,8 +108,7 @@ RepairPointerScreen HackScreens::buildPointer(engine::Scene& s, engine::GameObje
         s.findById(id)->getComponent<engine::Image>()->raycastTarget = false;
     auto& quest = root.addComponent<RepairPointer>();
     quest.warningPanel = ids.warningPanel;
-    quest.electricityWarning = ids.electricityWarning;
-    quest.teleportWarning = ids.teleportWarning;
+    quest.warnings = ids.warnings;
     quest.pointer = ids.pointer;
     quest.arrow = ids.arrow;
     quest.crossSprite = ids.cross;
@@ -133,7 +130,7 @@ void HackScreens::installScene(engine::Scene& scene) {
         siren->setLayer(engine::ScreenBuilder::kUiLayer);
         auto& rt = siren->addComponent<engine::RectTransform>();
         rt.fill();
-        rt.drawOrder = kSirenOrder;
+        rt.drawOrder = engine::drawOrderOf(ScreenLayer::Siren);
         auto& wash = siren->addComponent<engine::Image>("siren", kSirenWash);
         wash.raycastTarget = false;
         wash.setEnabled(false);
@@ -143,8 +140,8 @@ void HackScreens::installScene(engine::Scene& scene) {
         siren->addComponent<SirenLight>().peak = kSirenWash.a;
     }
     // A broken spot shows on the map: its "Active_OUT" marker glows red while the sabotage lasts.
-    for (auto tag : {N::electricityRepairTag, N::teleportRepairTag})
-        if (auto* spot = scene.findWithTag(std::string(tag)))
+    for (const auto& row : core::kSabotages)
+        if (auto* spot = scene.findWithTag(std::string(row.repairSpot)))
             if (auto* out = spot->findChild(std::string(N::activeOut))) {
                 auto& look = out->addComponent<engine::SpriteRenderer>("repair_alert", kAlert,
                                                                        engine::Vec2{2.4f, 2.4f});

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+
+#include "core/sabotage_kind.h"
 #include "platform/engine/game_object.h"
 
 namespace jelly::engine {
@@ -16,8 +19,9 @@ struct HackTabletScreen {
 };
 // The repair pointer's objects.
 struct RepairPointerScreen {
-    engine::ObjectId root{}, warningPanel{}, electricityWarning{}, teleportWarning{}, pointer{}, arrow{},
-        cross{};
+    engine::ObjectId root{}, warningPanel{}, pointer{}, arrow{}, cross{};
+    // Each sabotage's warning text, by kind.
+    std::array<engine::ObjectId, core::kSabotageKinds> warnings{};
 };
 
 // The hacking's screens: the deserter's and the detective's tablets, the repair pointer, the siren and the

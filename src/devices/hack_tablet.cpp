@@ -2,6 +2,7 @@
 
 #include "core/game_data.h"
 #include "core/hack_points.h"
+#include "core/sabotage.h"
 #include "devices/hacking.h"
 #include "devices/hacking_names.h"
 #include "platform/engine/button.h"
@@ -33,7 +34,7 @@ void HackTablet::refreshPoints() {
 
 void HackTablet::update() {
     const auto& s = core::GameData::statics(client());
-    if (!s.electricityFailing && !s.teleportFailing) return;
+    if (!core::Sabotage::anyOn(s)) return;
     for (auto id : sabotageButtons)
         if (auto* o = scene().findById(id))
             if (auto* b = o->getComponent<engine::Button>()) b->interactable = false;
@@ -44,18 +45,11 @@ void HackTablet::hide(const char* clip) {
     if (!clips || !clips->play(clip)) gameObject().sendMessage(std::string(HackingNames::hideDone));
 }
 
-void HackTablet::cutLights() {
-    if (Hacking::pointCount(client()) <= 0) return;
-    Hacking::spendPoints(client(), HackPoints::One);
-    Hacking::cutElectricity(client(), false);
-    refreshPoints();
-    hide(HackingNames::hideClip.data());
-}
-
-void HackTablet::breakTeleport() {
-    if (Hacking::pointCount(client()) < 2) return;
-    Hacking::spendPoints(client(), HackPoints::Two);
-    Hacking::breakTeleportSystem(client(), false);
+void HackTablet::buySabotage(core::SabotageKind kind) {
+    const auto& row = core::Sabotage::of(kind);
+    if (Hacking::pointCount(client()) < HackPoints::count(row.price)) return;
+    Hacking::spendPoints(client(), row.price);
+    Hacking::startSabotage(client(), kind, false);
     refreshPoints();
     hide(HackingNames::hideClip.data());
 }

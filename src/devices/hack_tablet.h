@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/sabotage_kind.h"
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
 
@@ -15,10 +16,8 @@ class HackTablet : public engine::Component {
     void start() override;
     void update() override;
 
-    // Cuts the electricity for one point (a purse of two empties too).
-    void cutLights();
-    // Breaks the teleport system for two points.
-    void breakTeleport();
+    // Starts a sabotage for its price, when the purse can pay it.
+    void buySabotage(core::SabotageKind kind);
     // Opens the scanner list (the tablet's second view) for the points.
     void openScanner();
     // Hides the tablet; its hide clip removes it.

@@ -1,5 +1,7 @@
 #include "devices/hacking.h"
 
+#include <functional>
+#include <string>
 #include <utility>
 
 #include "core/event_router.h"
@@ -7,6 +9,7 @@
 #include "core/hack_points.h"
 #include "core/match_events.h"
 #include "core/roles.h"
+#include "core/sabotage.h"
 #include "devices/hacking_names.h"
 #include "devices/hacking_state.h"
 #include "devices/hacking_tunables.h"
@@ -17,7 +20,6 @@
 #include "platform/engine/scene.h"
 #include "platform/engine/sound_source.h"
 #include "platform/session/game_session.h"
-#include "protocol/event_code.h"
 #include "protocol/event_payloads.h"
 #include "protocol/player_keys.h"
 #include "protocol/player_property.h"
@@ -54,11 +56,23 @@ std::optional<int> localRole(engine::Client& client) {
     return protocol::intProperty(*me, protocol::PlayerKeys::MyRole);
 }
 
-// A received sabotage or repair runs the operation a local press does, marked as called from elsewhere.
-template <class Event>
-core::Subscription routeTo(core::EventRouter& router, engine::Client& client,
-                           void (*op)(engine::Client&, bool, std::int32_t)) {
-    return router.on<Event>([&client, op](const Event&, std::int32_t sender) { op(client, true, sender); });
+// Registers the typed event a sabotage row names by its code; no sabotage event carries anything.
+core::Subscription onSabotageEvent(core::EventRouter& router, std::uint8_t code,
+                                   std::function<void(std::int32_t sender)> run) {
+    auto typed = [&]<class Event>(Event) {
+        return router.on<Event>([run](const Event&, std::int32_t sender) { run(sender); });
+    };
+    switch (code) {
+        case protocol::SabotageElectricity::code:
+            return typed(protocol::SabotageElectricity{});
+        case protocol::SabotageTeleport::code:
+            return typed(protocol::SabotageTeleport{});
+        case protocol::RepairElectricity::code:
+            return typed(protocol::RepairElectricity{});
+        case protocol::RepairTeleport::code:
+            return typed(protocol::RepairTeleport{});
+    }
+    return {};
 }
 
 }  // namespace
@@ -68,20 +82,30 @@ void Hacking::install(engine::Client& client) {
     auto& events = core::MatchEvents::of(client);
     auto& held = client.state().get<HackingState>().registrations;
     held.clear();
-    held.push_back(routeTo<protocol::SabotageElectricity>(router, client, &Hacking::cutElectricity));
-    held.push_back(routeTo<protocol::SabotageTeleport>(router, client, &Hacking::breakTeleportSystem));
-    held.push_back(routeTo<protocol::RepairElectricity>(router, client, &Hacking::repairElectricity));
-    held.push_back(routeTo<protocol::RepairTeleport>(router, client, &Hacking::repairTeleportSystem));
-    // The round's end clears both sabotages on every client, and each tells the others.
+    for (const auto& row : core::kSabotages)
+        held.push_back(onSabotageEvent(
+            router, row.breakCode,
+            [&client, kind = row.kind](std::int32_t sender) { startSabotage(client, kind, true, sender); }));
+    for (const auto& row : core::kSabotages)
+        held.push_back(onSabotageEvent(router, row.fixCode, [&client, kind = row.kind](std::int32_t sender) {
+            endSabotage(client, kind, true, sender);
+        }));
+    // A finished repair mini-game ends its sabotage here and tells the others.
+    held.push_back(events.repairDone.subscribe(
+        [&client](const core::RepairDone& e) { endSabotage(client, e.kind, false); }));
+    // The round's end clears every sabotage on every client, and each tells the others.
     held.push_back(events.sabotagesEnded.subscribe([&client](const core::SabotagesEnded&) {
-        repairElectricity(client, false);
-        repairTeleportSystem(client, false);
+        for (const auto& row : core::kSabotages) endSabotage(client, row.kind, false);
     }));
-    // Every meeting ends a teleport sabotage without any event; the electricity cut outlasts it.
-    held.push_back(events.meetingCalled.subscribe(
-        [&client](const core::MeetingCalled&) { repairTeleportSystem(client, true); }));
-    held.push_back(
-        events.meetingEnded.subscribe([&client](const core::MeetingEnded&) { reapplyElectricity(client); }));
+    // Every meeting ends a sabotage that does not outlast it without any event; the others come back after.
+    held.push_back(events.meetingCalled.subscribe([&client](const core::MeetingCalled&) {
+        for (const auto& row : core::kSabotages)
+            if (!row.outlastsMeeting) endSabotage(client, row.kind, true);
+    }));
+    held.push_back(events.meetingEnded.subscribe([&client](const core::MeetingEnded&) {
+        for (const auto& row : core::kSabotages)
+            if (row.outlastsMeeting) reapply(client, row.kind);
+    }));
     // The income is paid to the players who use points, counted from the moment play starts.
     held.push_back(events.roleKnown.subscribe([&client](const core::RoleKnown& e) {
         if (e.actor != localActor(client)) return;
@@ -89,8 +113,6 @@ void Hacking::install(engine::Client& client) {
         if (auto* data = statics(client).gameData) data->callAddPoints();
     }));
     statics(client).addPoints = [](engine::Client& c, std::string_view token) { rewardPoints(c, token); };
-    statics(client).fixElectricity = [](engine::Client& c) { repairElectricity(c, false); };
-    statics(client).fixTeleport = [](engine::Client& c) { repairTeleportSystem(c, false); };
 }
 
 std::string Hacking::rewardNotice(std::string_view points, int language) {
@@ -151,70 +173,62 @@ void Hacking::siren(engine::Scene& scene, bool on) {
     }
 }
 
-void Hacking::announce(engine::Client& client, const char* kind, std::int32_t by, bool active) {
+void Hacking::announce(engine::Client& client, core::SabotageKind kind, std::int32_t by, bool active) {
     core::MatchEvents::of(client).sabotageChanged.emit({kind, actorOr(client, by), active});
 }
 
-void Hacking::startElectricity(engine::Client& client) {
+void Hacking::raise(engine::Client& client, std::uint8_t code) {
+    switch (code) {
+        case protocol::SabotageElectricity::code:
+            return core::send(client, protocol::SabotageElectricity{});
+        case protocol::SabotageTeleport::code:
+            return core::send(client, protocol::SabotageTeleport{});
+        case protocol::RepairElectricity::code:
+            return core::send(client, protocol::RepairElectricity{});
+        case protocol::RepairTeleport::code:
+            return core::send(client, protocol::RepairTeleport{});
+    }
+    client.log().error("No sabotage event has the code " + std::to_string(code));
+}
+
+void Hacking::showSabotage(engine::Client& client, core::SabotageKind kind) {
+    const auto& row = core::Sabotage::of(kind);
     auto& scene = client.scene();
-    showSpot(scene, HackingNames::electricityRepairTag, true, false);
-    if (auto* spot = scene.findWithTag(std::string(HackingNames::electricityRepairTag)))
+    showSpot(scene, row.repairSpot, true, false);
+    // The flag is up before the pointer shows: an alarm's countdown starts there and runs while it is.
+    statics(client).*row.failing = true;
+    if (auto* spot = scene.findWithTag(std::string(row.repairSpot)))
         if (auto* pointer = pointerOf(client))
-            pointer->show(spot->position() + engine::Vec3{0, HackingTunables::pointerLift, 0},
-                          RepairPointer::kElectricityWarning, false);
-    statics(client).electricityFailing = true;
+            pointer->show(spot->position() + engine::Vec3{0, HackingTunables::pointerLift, 0}, kind);
+    if (row.hasAlarm()) siren(scene, true);
 }
 
-void Hacking::cutElectricity(engine::Client& client, bool called, std::int32_t by) {
-    auto& s = statics(client);
-    if (s.electricityFailing || s.teleportFailing) return;
-    startElectricity(client);
-    announce(client, "electricity", by, true);
-    if (!called) core::send(client, protocol::SabotageElectricity{});
+void Hacking::startSabotage(engine::Client& client, core::SabotageKind kind, bool called, std::int32_t by) {
+    if (core::Sabotage::anyOn(statics(client))) return;
+    showSabotage(client, kind);
+    announce(client, kind, by, true);
+    if (!called) raise(client, core::Sabotage::of(kind).breakCode);
 }
 
-void Hacking::breakTeleportSystem(engine::Client& client, bool called, std::int32_t by) {
-    auto& s = statics(client);
-    if (s.electricityFailing || s.teleportFailing) return;
-    auto& scene = client.scene();
-    showSpot(scene, HackingNames::teleportRepairTag, true, false);
-    s.teleportFailing = true;
-    if (auto* spot = scene.findWithTag(std::string(HackingNames::teleportRepairTag)))
-        if (auto* pointer = pointerOf(client))
-            pointer->show(spot->position() + engine::Vec3{0, HackingTunables::pointerLift, 0},
-                          RepairPointer::kTeleportWarning, true);
-    siren(scene, true);
-    announce(client, "teleport", by, true);
-    if (!called) core::send(client, protocol::SabotageTeleport{});
-}
-
-void Hacking::repairElectricity(engine::Client& client, bool called, std::int32_t by) {
-    auto& s = statics(client);
-    showSpot(client.scene(), HackingNames::electricityRepairTag, false, false);
-    const bool was = std::exchange(s.electricityFailing, false);
+void Hacking::endSabotage(engine::Client& client, core::SabotageKind kind, bool called, std::int32_t by) {
+    const auto& row = core::Sabotage::of(kind);
+    showSpot(client.scene(), row.repairSpot, false, false);
+    const bool was = std::exchange(statics(client).*row.failing, false);
     if (auto* pointer = pointerOf(client)) pointer->hide();
-    if (was) announce(client, "electricity", by, false);
-    if (!called) core::send(client, protocol::RepairElectricity{});
+    if (row.hasAlarm()) siren(client.scene(), false);
+    if (was) announce(client, kind, by, false);
+    if (!called) raise(client, row.fixCode);
 }
 
-void Hacking::repairTeleportSystem(engine::Client& client, bool called, std::int32_t by) {
-    auto& s = statics(client);
-    showSpot(client.scene(), HackingNames::teleportRepairTag, false, false);
-    const bool was = std::exchange(s.teleportFailing, false);
-    if (auto* pointer = pointerOf(client)) pointer->hide();
-    siren(client.scene(), false);
-    if (was) announce(client, "teleport", by, false);
-    if (!called) core::send(client, protocol::RepairTeleport{});
-}
-
-void Hacking::reapplyElectricity(engine::Client& client) {
-    auto& s = statics(client);
-    if (!s.electricityFailing) return;
-    s.electricityFailing = false;
-    // The same cut as before, not a new sabotage: nothing new is told. Only a deserter's event would be
-    // taken by the others, and theirs already have the cut.
-    startElectricity(client);
-    if (localRole(client) == core::Roles::Deserter) core::send(client, protocol::SabotageElectricity{});
+void Hacking::reapply(engine::Client& client, core::SabotageKind kind) {
+    const auto& row = core::Sabotage::of(kind);
+    auto& failing = statics(client).*row.failing;
+    if (!failing) return;
+    failing = false;
+    // The same sabotage as before, not a new one: nothing new is told. Only a deserter's event would be
+    // taken by the others, and theirs already have it.
+    showSabotage(client, kind);
+    if (localRole(client) == core::Roles::Deserter) raise(client, row.breakCode);
 }
 
 }  // namespace jelly::devices

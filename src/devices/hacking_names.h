@@ -7,9 +7,7 @@ namespace jelly::devices {
 // Names of objects, tags, templates, controls and clips that the hacking code, its screens and the bots
 // share.
 struct HackingNames {
-    // Repair spots and their markers, the siren.
-    static constexpr std::string_view electricityRepairTag = "Fusibles";
-    static constexpr std::string_view teleportRepairTag = "tptask";
+    // The repair spots' markers (the spots' tags are in the sabotage table), the siren.
     static constexpr std::string_view activeIn = "Active_IN";
     static constexpr std::string_view activeOut = "Active_OUT";
     static constexpr std::string_view siren = "Siren";
@@ -32,8 +30,6 @@ struct HackingNames {
     // The repair pointer and its parts.
     static constexpr std::string_view pointerScreen = "Window_QuestPointer";
     static constexpr std::string_view warningPanel = "TextObject";
-    static constexpr std::string_view electricityWarning = "TextElect";
-    static constexpr std::string_view teleportWarning = "TextTP";
     static constexpr std::string_view pointer = "Pointer";
     static constexpr std::string_view arrow = "Arrow";
     static constexpr std::string_view cross = "Cross";

@@ -4,8 +4,6 @@ namespace jelly::devices {
 
 // Scene values of the hack points and the sabotage: name, value and meaning in one place.
 struct HackingTunables {
-    // Seconds the innocents have to repair the teleport system once it breaks.
-    static constexpr int teleportAlarmSeconds = 45;
     // Seconds between two ticks of the teleport alarm.
     static constexpr double alarmTick = 1.0;
     // The pointer shows this far above a repair spot (world units).

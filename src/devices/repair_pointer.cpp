@@ -9,6 +9,7 @@
 #include "core/game_data.h"
 #include "core/game_states.h"
 #include "core/round_end.h"
+#include "core/sabotage.h"
 #include "devices/hacking_names.h"
 #include "devices/hacking_state.h"
 #include "devices/hacking_tunables.h"
@@ -71,8 +72,10 @@ void RepairPointer::start() {
     if (auto* item = part(targetItem)) targetPosition = item->position();
     auto& o = gameObject();
     if (!warningPanel) warningPanel = idUnder(o, N::warningPanel);
-    if (!electricityWarning) electricityWarning = idUnder(o, N::electricityWarning);
-    if (!teleportWarning) teleportWarning = idUnder(o, N::teleportWarning);
+    for (const auto& row : core::kSabotages) {
+        auto& warning = warnings[static_cast<std::size_t>(row.kind)];
+        if (!warning) warning = idUnder(o, row.warning);
+    }
     if (!pointer) pointer = idUnder(o, N::pointer);
     if (!arrow) arrow = idUnder(o, N::arrow);
     if (!crossSprite) crossSprite = idUnder(o, N::cross);
@@ -80,18 +83,19 @@ void RepairPointer::start() {
     if (!shown_) hide();
 }
 
-void RepairPointer::show(engine::Vec3 target, int text, bool withAlarm) {
+void RepairPointer::show(engine::Vec3 target, core::SabotageKind kind) {
     shown_ = true;
     if (auto* t = part(warningPanel)) t->setActive(true);
     if (auto* p = part(pointer)) p->setActive(true);
     targetPosition = target;
-    if (auto* t = part(teleportWarning)) t->setActive(text == kTeleportWarning);
-    if (auto* t = part(electricityWarning)) t->setActive(text != kTeleportWarning);
-    if (withAlarm) {
-        core::GameData::statics(client()).teleportAlarmLeft = HackingTunables::teleportAlarmSeconds;
+    for (const auto& row : core::kSabotages)
+        if (auto* t = part(warnings[static_cast<std::size_t>(row.kind)])) t->setActive(row.kind == kind);
+    const auto& row = core::Sabotage::of(kind);
+    if (row.hasAlarm()) {
+        core::GameData::statics(client()).teleportAlarmLeft = row.alarmSeconds;
         // One alarm at a time: a system broken again within a second of its repair must not count twice.
         stopRoutine("hackingTime");
-        startRoutine("hackingTime", teleportAlarm());
+        startRoutine("hackingTime", alarm(kind));
     }
     refreshTexts();
     update();
@@ -105,15 +109,15 @@ void RepairPointer::hide() {
 
 void RepairPointer::refreshTexts() {
     auto& loc = client().localization();
-    if (auto* t = part(electricityWarning))
-        if (auto* text = t->getComponent<engine::Text>())
-            text->text = loc.pick("LIGHTS OUT! Repair the fuses", "¡SIN LUZ! Repara los fusibles");
-    if (auto* t = part(teleportWarning))
-        if (auto* text = t->getComponent<engine::Text>()) {
-            const std::string seconds = std::to_string(core::GameData::statics(client()).teleportAlarmLeft);
-            text->text = loc.pick("TELEPORT SYSTEM BROKEN! Repair it: <b>" + seconds + " s</b>",
-                                  "¡TELETRANSPORTE AVERIADO! Repáralo: <b>" + seconds + " s</b>");
-        }
+    const std::string seconds =
+        std::to_string(core::GameData::statics(client()).teleportAlarmLeft) + " s</b>";
+    for (const auto& row : core::kSabotages) {
+        auto* t = part(warnings[static_cast<std::size_t>(row.kind)]);
+        auto* text = t ? t->getComponent<engine::Text>() : nullptr;
+        if (!text) continue;
+        const std::string tail = row.hasAlarm() ? seconds : "";
+        text->text = loc.pick(std::string(row.warningEnglish) + tail, std::string(row.warningSpanish) + tail);
+    }
 }
 
 void RepairPointer::update() {
@@ -142,14 +146,15 @@ void RepairPointer::update() {
     if (auto* c = part(crossSprite)) c->setActive(!placed.arrow);
 }
 
-engine::Routine RepairPointer::teleportAlarm() {
+engine::Routine RepairPointer::alarm(core::SabotageKind kind) {
+    const auto& row = core::Sabotage::of(kind);
     auto& s = core::GameData::statics(client());
-    while (s.teleportFailing && s.gameState == core::GameStates::Playing && s.teleportAlarmLeft > 0) {
+    while (row.on(s) && s.gameState == core::GameStates::Playing && s.teleportAlarmLeft > 0) {
         co_await engine::wait(HackingTunables::alarmTick);
         --s.teleportAlarmLeft;
         refreshTexts();
     }
-    if (!s.teleportFailing || s.gameState != core::GameStates::Playing) {
+    if (!row.on(s) || s.gameState != core::GameStates::Playing) {
         hide();
         co_return;
     }
@@ -158,7 +163,7 @@ engine::Routine RepairPointer::teleportAlarm() {
     if (!session || !session->network().isHost()) co_return;
     if (auto* o = s.roundEndObject ? scene().findById(s.roundEndObject) : nullptr)
         if (auto* ending = o->getComponent<core::RoundEnd>()) {
-            ending->decidedBy("teleport_alarm");
+            ending->decidedBy(core::SabotageNames::alarmLoss);
             ending->showLoss();
         }
     core::send(client(), protocol::RoundLost{false});

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+
+#include "core/sabotage_kind.h"
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/math.h"
@@ -15,22 +18,18 @@ struct PointerPlacement {
 };
 
 // The repair pointer: a warning text and a pointer that leads every player to the repair spot of the current
-// sabotage; with the timer it also counts the teleport alarm down and, on the host, loses the round when the
-// time runs out.
+// sabotage; for a sabotage with an alarm it also counts the alarm down and, on the host, loses the round when
+// the time runs out.
 class RepairPointer : public engine::Component {
   public:
-    // The two warning texts.
-    static constexpr int kElectricityWarning = 0;
-    static constexpr int kTeleportWarning = 1;
-
     void awake() override;
     void start() override;
     void update() override;
     void onDestroy() override;
 
-    // Shows the warning and the pointer at a world point; text 1 is the teleport warning, 0 the electricity
-    // one; with the timer the alarm starts from its full time.
-    void show(engine::Vec3 target, int text, bool withAlarm);
+    // Shows the sabotage's warning and the pointer at a world point; its alarm, if it has one, starts from
+    // its full time.
+    void show(engine::Vec3 target, core::SabotageKind kind);
     void hide();
     bool shown() const { return shown_; }
 
@@ -40,12 +39,13 @@ class RepairPointer : public engine::Component {
                                   engine::Vec2 target);
 
     // Scene values: the parts, found by name at start when not set.
-    engine::ObjectId warningPanel = 0, electricityWarning = 0, teleportWarning = 0, arrow = 0,
-                     crossSprite = 0, targetItem = 0, pointer = 0;
+    engine::ObjectId warningPanel = 0, arrow = 0, crossSprite = 0, targetItem = 0, pointer = 0;
+    // Each sabotage's warning text, by kind.
+    std::array<engine::ObjectId, core::kSabotageKinds> warnings{};
     engine::Vec3 targetPosition{};
 
   private:
-    engine::Routine teleportAlarm();
+    engine::Routine alarm(core::SabotageKind kind);
     void refreshTexts();
     engine::GameObject* part(engine::ObjectId id) const;
     bool shown_ = false;

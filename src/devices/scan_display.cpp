@@ -5,6 +5,7 @@
 #include "core/hack_points.h"
 #include "core/match_events.h"
 #include "core/roles.h"
+#include "core/sabotage.h"
 #include "devices/hacking.h"
 #include "devices/hacking_names.h"
 #include "devices/scanner_tunables.h"
@@ -119,7 +120,7 @@ engine::Routine ScanDisplay::runScan(std::int32_t viewID) {
         sound->stop();
         sound->loop = false;
     }
-    if (s.electricityFailing || s.teleportFailing) {
+    if (core::Sabotage::anyOn(s)) {
         // Interrupted: nothing is charged and nothing announced.
         co_await engine::wait(ScannerTunables::interruptedHide);
         hideTablet();

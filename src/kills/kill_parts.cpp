@@ -79,7 +79,8 @@ void KillParts::buildControls(engine::Scene& scene, core::GameData& data, GameOb
 
     auto& label =
         ui.text(parent, KillNames::killTimeText, place, "", 64.0f, engine::Color{1, 1, 1, 0}).gameObject();
-    label.getComponent<engine::RectTransform>()->drawOrder = 1;
+    label.getComponent<engine::RectTransform>()->drawOrder =
+        engine::drawOrderOf(engine::ScreenLayer::KillCooldown);
     label.setActive(false);
     label.addComponent<KillCooldownLabel>();
 

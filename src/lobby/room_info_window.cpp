@@ -24,8 +24,6 @@ using engine::Theme;
 using Size = engine::Theme::FontSize;
 using N = RoomInfoNames;
 
-// Above the waiting room's panels and controls, below the error window.
-constexpr int kWindowOrder = 40;
 constexpr float kRowHeight = 66;
 constexpr int kRowsPerColumn = 7;
 
@@ -59,7 +57,7 @@ RoomInfoWindowScreen RoomInfoWindow::build(engine::Scene& scene, engine::GameObj
     const engine::ScreenBuilder ui(scene);
     auto& loc = scene.client().localization();
     RoomInfoWindowScreen ids;
-    auto& root = ui.cover(parent, N::window, Theme::backdrop, kWindowOrder);
+    auto& root = ui.cover(parent, N::window, Theme::backdrop, engine::ScreenLayer::RoomInfoWindow);
     root.setTag(std::string(N::customizeTag));
     auto& panel = ui.panel(&root, "RoomInfoPanel", at({0, 0}, {1120, 660}), Theme::window);
     ui.boldText(&panel, "RoomInfoTitle", at({-400, 285}, {260, 56}), loc.pick("ROOM", "SALA"), Size::large);

@@ -1,6 +1,7 @@
 #include "matchlog/match_log_watcher.h"
 
 #include "core/match_events.h"
+#include "core/sabotage.h"
 #include "platform/engine/client.h"
 #include "platform/session/game_session.h"
 
@@ -71,7 +72,8 @@ void MatchLogWatcher::subscribe() {
     }));
     // Sabotage: a start or a repair on every client, the purse on the client whose purse it is.
     held.push_back(events.sabotageChanged.subscribe([this](const core::SabotageChanged& e) {
-        write(e.active ? "sabotage" : "repair", {{"kind", e.kind}, {"by", e.by}});
+        const std::string kind(core::Sabotage::of(e.kind).logName);
+        write(e.active ? "sabotage" : "repair", {{"kind", kind}, {"by", e.by}});
     }));
     held.push_back(events.hackPointsChanged.subscribe([this](const core::HackPointsChanged& e) {
         write("points", {{"points", e.points}});

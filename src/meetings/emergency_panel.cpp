@@ -2,6 +2,7 @@
 
 #include "core/game_data.h"
 #include "core/game_states.h"
+#include "core/sabotage.h"
 #include "meetings/meeting_caller.h"
 #include "meetings/meeting_lookup.h"
 #include "meetings/meeting_tunables.h"
@@ -16,7 +17,7 @@ namespace jelly::meetings {
 void EmergencyPanel::update() {
     const auto& s = core::GameData::statics(client());
     if (auto* o = EmergencyText ? scene().findById(EmergencyText) : nullptr)
-        o->setActive(s.electricityFailing || s.teleportFailing);
+        o->setActive(core::Sabotage::anyOn(s));
     if (auto* o = cooldownText ? scene().findById(cooldownText) : nullptr)
         if (auto* t = o->getComponent<engine::Text>())
             t->text = s.callCooldownLeft > 0 ? std::to_string(s.callCooldownLeft) : std::string("Touch");
@@ -24,7 +25,7 @@ void EmergencyPanel::update() {
 
 void EmergencyPanel::pressCall() {
     const auto& s = core::GameData::statics(client());
-    if (s.electricityFailing || s.teleportFailing || s.gameState != core::GameStates::Playing) return;
+    if (core::Sabotage::anyOn(s) || s.gameState != core::GameStates::Playing) return;
     if (s.callCooldownLeft > 0 || calling_) return;
     calling_ = true;
     if (auto* sound = gameObject().getComponent<engine::SoundSource>()) sound->playOneShot(callSound);

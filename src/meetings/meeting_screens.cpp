@@ -29,23 +29,19 @@ using engine::at;
 using engine::Color;
 using engine::GameObject;
 using engine::Scene;
+using engine::ScreenLayer;
 using engine::Theme;
 using engine::Vec2;
 using Size = Theme::FontSize;
 using N = MeetingNames;
 
-// Draw orders: the voting screen under its timer, both under the chat and the notices (30 and up) that the
-// meeting opens over them; the alerts and windows over everything.
-constexpr int kVotingOrder = 27;
-constexpr int kTimerOrder = 28;
-constexpr int kAlertOrder = 45;
-constexpr int kWindowOrder = 48;
 constexpr Color kSeatColour{0.2f, 0.24f, 0.38f, 0.95f};
 constexpr Color kSuspectInk{1, 0.55f, 0.2f, 1};
 
-GameObject& root(const engine::ScreenBuilder& ui, GameObject* parent, std::string_view name, int order) {
+GameObject& root(const engine::ScreenBuilder& ui, GameObject* parent, std::string_view name,
+                 ScreenLayer layer) {
     auto& r = ui.node(parent, name, at({0, 0}, {1280, 720}));
-    r.getComponent<engine::RectTransform>()->drawOrder = order;
+    r.getComponent<engine::RectTransform>()->drawOrder = engine::drawOrderOf(layer);
     r.addComponent<engine::SoundSource>();
     return r;
 }
@@ -64,7 +60,7 @@ std::string text(Scene& s, const char* en, const char* es) {
 
 GameObject& buildSuspects(Scene& s, GameObject* parent) {
     const engine::ScreenBuilder ui(s);
-    auto& r = root(ui, parent, N::suspectsTemplate, kWindowOrder);
+    auto& r = root(ui, parent, N::suspectsTemplate, ScreenLayer::BodyFound);
     ui.panel(&r, "Backdrop", at({0, 0}, {1280, 720}), Theme::backdrop);
     auto& sus = r.addComponent<Suspects>();
     auto& phone = ui.panel(&r, "Phone", at({-150, 0}, {420, 560}), Theme::window);
@@ -113,7 +109,8 @@ GameObject& buildSuspects(Scene& s, GameObject* parent) {
 
 GameObject& buildAlert(Scene& s, GameObject* parent, bool report) {
     const engine::ScreenBuilder ui(s);
-    auto& r = root(ui, parent, report ? N::reportAlertTemplate : N::emergencyAlertTemplate, kAlertOrder);
+    auto& r = root(ui, parent, report ? N::reportAlertTemplate : N::emergencyAlertTemplate,
+                   ScreenLayer::MeetingAlert);
     auto& bg = ui.panel(&r, N::alertBg, at({0, 0}, {1280, 300}),
                         report ? Theme::deserterCard : Theme::loseBackground);
     bg.addComponent<engine::SoundSource>();
@@ -132,7 +129,7 @@ GameObject& buildAlert(Scene& s, GameObject* parent, bool report) {
 
 GameObject& buildPanel(Scene& s, GameObject* parent) {
     const engine::ScreenBuilder ui(s);
-    auto& r = root(ui, parent, N::panelTemplate, kWindowOrder);
+    auto& r = root(ui, parent, N::panelTemplate, ScreenLayer::EmergencyPanel);
     ui.panel(&r, "Backdrop", at({0, 0}, {1280, 720}), Theme::backdrop);
     auto& panel = ui.panel(&r, "Panel", at({0, 0}, {520, 460}), Theme::window);
     auto& c = r.addComponent<EmergencyPanel>();
@@ -191,7 +188,7 @@ void buildSeat(const engine::ScreenBuilder& ui, GameObject& screen, int n) {
 
 GameObject& buildVoting(Scene& s, GameObject* parent) {
     const engine::ScreenBuilder ui(s);
-    auto& r = root(ui, parent, N::votingTemplate, kVotingOrder);
+    auto& r = root(ui, parent, N::votingTemplate, ScreenLayer::Voting);
     ui.panel(&r, "Table", at({0, 0}, {1240, 620}), Theme::window);
     ui.boldText(&r, "VotingTitle", at({kSeatsCentre, 265}, {700, 50}),
                 text(s, "WHO IS THE IMPOSTOR?", "¿QUIÉN ES EL IMPOSTOR?"), Size::large);
@@ -204,7 +201,7 @@ GameObject& buildVoting(Scene& s, GameObject* parent) {
 
 GameObject& buildTimer(Scene& s, GameObject* parent) {
     const engine::ScreenBuilder ui(s);
-    auto& r = root(ui, parent, N::meetingTemplate, kTimerOrder);
+    auto& r = root(ui, parent, N::meetingTemplate, ScreenLayer::MeetingTimer);
     auto& m = r.addComponent<Meeting>();
     auto phase = [&](std::string_view name, engine::ObjectId& panel, engine::ObjectId& label) {
         auto& p = ui.panel(&r, name, at({kSeatsCentre, -290}, {700, 50}), Theme::hudPanel);
@@ -235,7 +232,7 @@ GameObject& buildTimer(Scene& s, GameObject* parent) {
 
 GameObject& buildTablet(Scene& s, GameObject* parent) {
     const engine::ScreenBuilder ui(s);
-    auto& r = root(ui, parent, N::confirmationTemplate, kWindowOrder);
+    auto& r = root(ui, parent, N::confirmationTemplate, ScreenLayer::VoteConfirmation);
     r.setTag("Vote_UI");
     auto& t = r.addComponent<VoteConfirmation>();
     // Over the seats, so the chat beside them stays readable.

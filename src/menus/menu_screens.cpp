@@ -38,7 +38,7 @@ PauseScreen MenuScreens::buildPause(engine::Scene& s, engine::GameObject* parent
     const engine::ScreenBuilder ui(s);
     const auto& l = s.client().localization();
     PauseScreen ids;
-    auto& root = ui.cover(parent, MenuNames::pauseMenu, Theme::backdrop, MenuTunables::pauseDrawOrder);
+    auto& root = ui.cover(parent, MenuNames::pauseMenu, Theme::backdrop, engine::ScreenLayer::PauseMenu);
     root.setTag(name(MenuNames::pauseTag));
     auto& clips = root.addComponent<engine::ClipPlayer>();
     clips.addClip({name(MenuNames::hideOptions),
@@ -90,7 +90,8 @@ LeaveScreen MenuScreens::buildLeave(engine::Scene& s, engine::GameObject* parent
     const engine::ScreenBuilder ui(s);
     const auto& l = s.client().localization();
     LeaveScreen ids;
-    auto& root = ui.cover(parent, MenuNames::leaveScreen, Theme::backdrop, MenuTunables::leaveDrawOrder);
+    auto& root =
+        ui.cover(parent, MenuNames::leaveScreen, Theme::backdrop, engine::ScreenLayer::LeaveConfirmation);
     root.setTag(name(MenuNames::leaveScreen));
     auto& clips = root.addComponent<engine::ClipPlayer>();
     clips.addClip(

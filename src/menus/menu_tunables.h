@@ -14,9 +14,6 @@ struct MenuTunables {
     // Lengths of the menus' closing clips.
     static constexpr double hideOptionsSeconds = 0.2;
     static constexpr double closeLeaveSeconds = 0.2;
-    // Draw order of the pause menu and of the confirmation over it.
-    static constexpr int pauseDrawOrder = 80;
-    static constexpr int leaveDrawOrder = 85;
 };
 
 }  // namespace jelly::menus

@@ -36,7 +36,7 @@ void installProgressBar(engine::GameObject& bar) {
     rt->pivot = {0.5f, 1};
     rt->sizeDelta = {620, 34};
     rt->anchoredPosition = {0, -14};
-    rt->drawOrder = 10;
+    rt->drawOrder = engine::drawOrderOf(engine::ScreenLayer::ProgressBar);
 
     const engine::ScreenBuilder ui(bar.scene());
     auto& bg = ui.stretched(bar, "BG", engine::Theme::inset);

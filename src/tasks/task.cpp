@@ -5,6 +5,7 @@
 #include "core/alive_status.h"
 #include "core/game_data.h"
 #include "core/game_states.h"
+#include "core/sabotage.h"
 #include "core/screen_guards.h"
 #include "core/task_catalogue.h"
 #include "core/task_templates_by_id.h"
@@ -64,9 +65,8 @@ bool Task::playerDead() const {
 
 // A repair point with nothing to repair.
 bool Task::repairIdle() const {
-    const auto& s = core::GameData::statics(client());
-    return (taskId == SpecialTaskIds::ElectricityRepair && !s.electricityFailing) ||
-           (taskId == SpecialTaskIds::TeleportRepair && !s.teleportFailing);
+    const auto* sabotage = core::Sabotage::repairedBy(taskId);
+    return sabotage && !sabotage->on(core::GameData::statics(client()));
 }
 
 void Task::onTriggerEnter(engine::Collider& other) {
@@ -85,8 +85,7 @@ void Task::onTriggerEnter(engine::Collider& other) {
     setButton(true);
     playerClose = true;
     setMarkers(true, false);
-    const bool repair =
-        taskId == SpecialTaskIds::ElectricityRepair || taskId == SpecialTaskIds::TeleportRepair;
+    const bool repair = core::Sabotage::repairedBy(taskId) != nullptr;
     if (repair && (repairIdle() || playerDead())) {
         player = 0;
         setButton(false);
@@ -134,8 +133,7 @@ void Task::update() {
     if (!(state == core::GameStates::Playing ||
           (state == core::GameStates::Waiting && taskId == SpecialTaskIds::PreRound)))
         return;
-    const bool repair =
-        taskId == SpecialTaskIds::ElectricityRepair || taskId == SpecialTaskIds::TeleportRepair;
+    const bool repair = core::Sabotage::repairedBy(taskId) != nullptr;
     if (repair && playerDead() && state == core::GameStates::Playing) return;
     open();
 }

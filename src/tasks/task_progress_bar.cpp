@@ -55,7 +55,7 @@ static_assert(protocol::kMaxStepsPerPlayer == TaskTunables::maxStepsPerPlayer);
 TaskProgressBar::TaskProgressBar() {
     for (const auto& t : core::kTaskCatalogue) {
         allTasks[t.id] = {t.steps, std::string(t.name)};
-        (t.quick ? quickTasks : normalTasks).push_back({t.id, t.steps, std::string(t.name)});
+        (t.quick() ? quickTasks : normalTasks).push_back({t.id, t.steps, std::string(t.name)});
     }
 }
 

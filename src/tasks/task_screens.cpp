@@ -10,8 +10,9 @@ namespace jelly::tasks {
 using engine::Theme;
 
 MiniGameFrame TaskScreens::miniGameFrame(const engine::ScreenBuilder& ui, engine::GameObject* parent,
-                                         std::string_view name, const std::string& title, int drawOrder) {
-    auto& root = ui.cover(parent, name, Theme::shade, drawOrder);
+                                         std::string_view name, const std::string& title,
+                                         engine::ScreenLayer layer) {
+    auto& root = ui.cover(parent, name, Theme::shade, layer);
     root.setTag(std::string(core::ScreenTags::Task));
     auto& win = ui.panel(&root, "Window", engine::at({0, 0}, windowSize), Theme::window);
     auto& heading =

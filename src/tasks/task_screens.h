@@ -28,7 +28,8 @@ class TaskScreens {
 
     // A mini-game root: a dimmed full screen tagged "Task" with a framed window and a title.
     static MiniGameFrame miniGameFrame(const engine::ScreenBuilder& ui, engine::GameObject* parent,
-                                       std::string_view name, const std::string& title, int drawOrder);
+                                       std::string_view name, const std::string& title,
+                                       engine::ScreenLayer layer);
     // A mini-game's own component on its root, given the completion tablet and the sounds of opening and
     // completing, with the sound source it plays them on.
     template <class Game>

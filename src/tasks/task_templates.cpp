@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/task_catalogue.h"
+#include "core/mini_game.h"
 #include "platform/engine/button.h"
 #include "platform/engine/client.h"
 #include "platform/engine/clip_player.h"
@@ -15,14 +15,8 @@
 #include "platform/engine/text.h"
 #include "tasks/completion_tablet.h"
 #include "tasks/hide_clip_events.h"
-#include "tasks/minigames/cable_template.h"
-#include "tasks/minigames/clean_template.h"
+#include "tasks/mini_game_screens.h"
 #include "tasks/minigames/code_panel_templates.h"
-#include "tasks/minigames/crowbar_template.h"
-#include "tasks/minigames/fuse_box_template.h"
-#include "tasks/minigames/initialiser_template.h"
-#include "tasks/minigames/microbe_template.h"
-#include "tasks/minigames/stabiliser_template.h"
 #include "tasks/task_mini_game.h"
 #include "tasks/task_names.h"
 #include "tasks/task_screens.h"
@@ -37,21 +31,17 @@ using engine::Scene;
 using engine::Theme;
 using Size = engine::Theme::FontSize;
 
-constexpr int kMiniGameOrder = 50;
-constexpr int kTabletOrder = 60;
-
 std::string titleFor(int taskId) {
-    for (const auto& t : core::kTaskCatalogue)
-        if (t.id == taskId) return std::string(t.name);
-    return "Station";
+    const auto* game = core::findMiniGame(taskId);
+    return game && game->drawn() ? std::string(game->name) : "Station";
 }
 
 }  // namespace
 
 PlainStationScreen TaskTemplates::buildPlain(Scene& s, GameObject* parent, int taskId) {
     const engine::ScreenBuilder ui(s);
-    const auto frame =
-        TaskScreens::miniGameFrame(ui, parent, "Task_" + titleFor(taskId), titleFor(taskId), kMiniGameOrder);
+    const auto frame = TaskScreens::miniGameFrame(ui, parent, "Task_" + titleFor(taskId), titleFor(taskId),
+                                                  engine::ScreenLayer::MiniGame);
     auto& root = *s.findById(frame.root);
     auto& win = *s.findById(frame.window);
     PlainStationScreen ids{frame.root, frame.window, {}, {}};
@@ -69,56 +59,9 @@ PlainStationScreen TaskTemplates::buildPlain(Scene& s, GameObject* parent, int t
     return ids;
 }
 
-// The tasks that have a mini-game of their own, by task id. A new mini-game is one row here.
-namespace {
-struct MiniGame {
-    int taskId;
-    engine::TemplateRegistry::Builder (*make)();
-};
-template <auto build>
-engine::TemplateRegistry::Builder make() {
-    return engine::TemplateRegistry::Builder(engine::screenTemplate(build));
-}
-constexpr MiniGame kMiniGames[] = {
-    {1, &make<&CrowbarTemplate::build>},  // "Ajustar"
-    {2, &make<&CableTemplate::build>},    // "Cables"
-    {3, &make<&InitialiserTemplate::build>},
-    {4, &make<&CodePanelTemplates::buildPassword>},
-    {5, &make<&CodePanelTemplates::buildNumbers>},
-    {6, &make<&StabiliserTemplate::build>},       // "Estabilizador"
-    {7, &make<&MicrobeTemplate::build>},          // "Lab"
-    {8, &make<&CodePanelTemplates::buildClock>},  // "Oxigeno" is the clock panel.
-    // The two repair points: the fuse box and the dirty teleport panel.
-    {core::SpecialTaskIds::ElectricityRepair, &make<&FuseBoxTemplate::build>},
-    {core::SpecialTaskIds::TeleportRepair, &make<&CleanTemplate::build>},
-};
-
-constexpr bool hasMiniGame(int taskId) {
-    for (const auto& m : kMiniGames)
-        if (m.taskId == taskId) return true;
-    return false;
-}
-
-const MiniGame* miniGameFor(int taskId) {
-    for (const auto& m : kMiniGames)
-        if (m.taskId == taskId) return &m;
-    return nullptr;
-}
-
-// Every task a player is given, and both repairs, is played; only the other stations get the plain screen.
-constexpr bool everyTaskHasItsGame() {
-    for (const auto& t : core::kTaskCatalogue)
-        if (!hasMiniGame(t.id)) return false;
-    return hasMiniGame(core::SpecialTaskIds::ElectricityRepair) &&
-           hasMiniGame(core::SpecialTaskIds::TeleportRepair);
-}
-static_assert(everyTaskHasItsGame(), "a catalogue task or a repair point has no mini-game");
-
-}  // namespace
-
 TabletScreen TaskTemplates::buildTablet(Scene& s, GameObject* parent) {
     const engine::ScreenBuilder ui(s);
-    auto& root = ui.screen(parent, TaskNames::tabletTag, kTabletOrder);
+    auto& root = ui.screen(parent, TaskNames::tabletTag, engine::ScreenLayer::CompletionTablet);
     root.setTag(std::string(TaskNames::tabletTag));
     auto& tablet = root.addComponent<CompletionTablet>();
     tablet.completed = std::string(TaskNames::completedSound);
@@ -153,27 +96,23 @@ SeparatorPiece TaskTemplates::buildSeparator(Scene& s, GameObject* parent) {
         engine::ScreenBuilder(s).panel(parent, "Separator", engine::at({0, 0}, {4, 0}), Theme::divider).id()};
 }
 
-void TaskTemplates::registerAll(engine::TemplateRegistry& templates,
-                                std::span<const std::string_view> names) {
+void TaskTemplates::registerAll(engine::TemplateRegistry& templates) {
     using engine::screenTemplate;
     templates.add(std::string(TaskNames::tabletTemplate), screenTemplate(&TaskTemplates::buildTablet));
     templates.add(std::string(TaskNames::separatorTemplate), screenTemplate(&TaskTemplates::buildSeparator));
     templates.add(std::string(TaskNames::wrongTemplate), screenTemplate(&CodePanelTemplates::buildWrong));
-    for (size_t k = 0; k < names.size(); ++k) {
-        const int taskId = static_cast<int>(k) + 1;
-        const std::string name(names[k]);
-        if (const auto* game = miniGameFor(taskId)) {
-            templates.add(name, game->make());
-        } else if (!templates.has(name)) {
-            templates.add(
-                name, screenTemplate([taskId](Scene& s, GameObject* p) { return buildPlain(s, p, taskId); }));
-        }
+    for (const auto& game : core::kMiniGames)
+        templates.add(std::string(game.screenTemplate), MiniGameScreens::builderFor(game.id));
+    for (const auto& station : core::kPlainStations) {
+        const std::string name(station.screenTemplate);
+        if (templates.has(name)) continue;
+        templates.add(name, screenTemplate(
+                                [id = station.id](Scene& s, GameObject* p) { return buildPlain(s, p, id); }));
     }
 }
 
-void registerTaskTemplates(engine::TemplateRegistry& templates,
-                           std::span<const std::string_view> namesByTaskId) {
-    TaskTemplates::registerAll(templates, namesByTaskId);
+void registerTaskTemplates(engine::TemplateRegistry& templates) {
+    TaskTemplates::registerAll(templates);
 }
 
 }  // namespace jelly::tasks

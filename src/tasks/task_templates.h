@@ -1,8 +1,5 @@
 #pragma once
 
-#include <span>
-#include <string_view>
-
 #include "platform/engine/game_object.h"
 
 namespace jelly::engine {
@@ -28,11 +25,10 @@ struct SeparatorPiece {
 // The task screens: the mini-games under their template names, the completion tablet and the bar's separator.
 class TaskTemplates {
   public:
-    // Registers the tablet, the separator and one mini-game per name; names[k] is the template of task id k
-    // + 1. The tasks of the mini-game table (every catalogue task and both repair points) get their own
-    // game; any other station (the pre-round station, and the cameras until the devices code registers
-    // their screen) gets the plain screen, unless a template of that name is already registered.
-    static void registerAll(engine::TemplateRegistry& templates, std::span<const std::string_view> names);
+    // Registers the tablet, the separator and every mini-game's screen under the table's template name; the
+    // plain stations (the pre-round station, and the cameras until the devices code registers their screen)
+    // get the plain screen, unless a template of that name is already registered.
+    static void registerAll(engine::TemplateRegistry& templates);
 
     // The screen of a station that has nothing to play: it is only closed, and counts no step.
     static PlainStationScreen buildPlain(engine::Scene& scene, engine::GameObject* parent, int taskId);
@@ -42,8 +38,7 @@ class TaskTemplates {
     static SeparatorPiece buildSeparator(engine::Scene& scene, engine::GameObject* parent);
 };
 
-// Entry point for the scene's template list: the same as TaskTemplates::registerAll.
-void registerTaskTemplates(engine::TemplateRegistry& templates,
-                           std::span<const std::string_view> namesByTaskId);
+// Entry point for the match's installation: the same as TaskTemplates::registerAll.
+void registerTaskTemplates(engine::TemplateRegistry& templates);
 
 }  // namespace jelly::tasks

@@ -10,6 +10,7 @@
 #include "bots/mini_game_solver.h"
 #include "bots/nav_grid.h"
 #include "bots/walker.h"
+#include "core/mini_game.h"
 #include "platform/engine/client.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/sound_source.h"
@@ -20,9 +21,6 @@
 
 namespace jelly::bots {
 namespace {
-
-constexpr std::array<std::string_view, 8> kNames = {"Task_1", "Task_2", "Task_3", "Task_4",
-                                                    "Task_5", "Task_6", "Task_7", "Task_8"};
 
 // A bot's hands on one open mini-game, on a client of its own: it looks every other frame as bots do, and
 // the test watches what the mini-game's screen does.
@@ -35,10 +33,10 @@ class SolverRun {
           controls_(*client_),
           context_{controls_, walker_, client_->random(), board_, landmarks_} {
         client_->random().reseed(seed);
-        tasks::registerTaskTemplates(client_->templates(), kNames);
+        tasks::registerTaskTemplates(client_->templates());
         client_->registerScene(2, "Game", [](engine::Scene&) {});
         client_->loadScene(2);
-        auto* game = client_->scene().instantiate(std::string(kNames[static_cast<size_t>(taskId - 1)]));
+        auto* game = client_->scene().instantiate(std::string(core::screenTemplateOf(taskId)));
         game->setName("task");
         task_ = game->id();
     }

@@ -25,14 +25,12 @@ namespace {
 
 using Solver = std::function<std::optional<std::string>(const engine::GameObject&)>;
 
-constexpr std::array<std::string_view, 8> kNames = {"T1", "T2", "T3", "T4", "T5", "T6", "T7", "T8"};
-
 // One panel opened on a bare scene; the solver presses what it reads until the tablet shows.
 class PanelSolverTest : public ::testing::Test {
   protected:
     void SetUp() override {
         client_ = jelly::test::makeQuietClient(root_);
-        tasks::registerTaskTemplates(client_->templates(), kNames);
+        tasks::registerTaskTemplates(client_->templates());
         client_->registerScene(2, "Game", [](engine::Scene&) {});
         client_->loadScene(2);
         client_->frame();
@@ -70,8 +68,9 @@ TEST_F(PanelSolverTest, EachCodePanelIsSolvedFromWhatItShowsOverManyDraws) {
         const char* panel;
         Solver solver;
     };
-    const Case cases[] = {
-        {"T5", &NumbersSolver::next}, {"T4", &PasswordSolver::next}, {"T8", &ClockSolver::next}};
+    const Case cases[] = {{"Task_Coincidencias", &NumbersSolver::next},
+                          {"Task_password", &PasswordSolver::next},
+                          {"Task_Oxigeno", &ClockSolver::next}};
     for (const auto& c : cases)
         for (int draw = 0; draw < 12; ++draw) {
             auto& root = open(c.panel);
@@ -91,7 +90,7 @@ TEST_F(PanelSolverTest, EachCodePanelIsSolvedFromWhatItShowsOverManyDraws) {
 TEST_F(PanelSolverTest, TheInitialiserIsSwitchedOnThenLeftUntilItShouldBeDone) {
     auto& station = scene().createObject("Station");
     auto& counter = station.addComponent<tasks::InitialiserCountdown>(10);
-    auto& root = open("T3");
+    auto& root = open("Task_Inicializador");
     auto& master = *root.getComponent<tasks::InitialiserGame>();
     master.stationCounter = &counter;
     master.onOpen();

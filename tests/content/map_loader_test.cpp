@@ -8,6 +8,8 @@
 #include <sstream>
 #include <string>
 
+#include "core/task_catalogue.h"
+
 namespace jelly::content {
 namespace {
 
@@ -26,7 +28,10 @@ TEST(MapLoader, ShippedMapLoads) {
     auto r = MapLoader::loadFile(kBaseMap);
     ASSERT_TRUE(r.ok()) << r.error;
     EXPECT_EQ(r.map->spawns.size(), 12u);
-    EXPECT_EQ(r.map->stations.size(), 23u);
+    // One station per step of every task innocents draw.
+    size_t steps = 0;
+    for (const auto& t : core::kTaskCatalogue) steps += static_cast<size_t>(t.steps);
+    EXPECT_EQ(r.map->stations.size(), steps);
 }
 
 // Each case breaks the shipped map in one place; the error must name the file, the entry and the problem.
@@ -47,6 +52,13 @@ TEST(MapLoader, BrokenFilesNameFileEntryAndProblem) {
          "expected a number"},
         {"zero-width wall", [](Json& m) { m["walls"][2]["w"] = 0; }, "walls[2]", "above zero"},
         {"unknown task", [](Json& m) { m["stations"][1]["tag"] = "Dance"; }, "stations[1].tag", "not a task"},
+        // A repair is a mini-game too, but it has its own point on the map and is never a task's station.
+        {"repair as a station",
+         [](Json& m) {
+             m["stations"][1]["tag"] = "Fusibles";
+             m["stations"][1]["taskId"] = 9;
+         },
+         "stations[1].tag", "not a task"},
         {"wrong task id", [](Json& m) { m["stations"][0]["taskId"] = 2; }, "stations[0].taskId", "has id 1"},
         {"station number too high", [](Json& m) { m["stations"][6]["sub"] = 2; }, "stations[6].sub",
          "stations 1 to 1"},

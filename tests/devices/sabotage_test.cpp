@@ -1,91 +1,26 @@
 #include <string>
 #include <vector>
 
+#include "core/event_router.h"
 #include "core/game_states.h"
 #include "core/hack_points.h"
 #include "core/match_values.h"
 #include "core/roles.h"
 #include "devices/hacking.h"
 #include "devices/hacking_names.h"
-#include "devices/hacking_state.h"
-#include "devices/repair_pointer.h"
 #include "kills/kill_controller.h"
-#include "match_fixture.h"
-#include "platform/engine/clip_player.h"
-#include "platform/engine/image.h"
 #include "protocol/event_code.h"
+#include "sabotage_match.h"
 #include "support/run_until.h"
 
 namespace jelly::devices {
 namespace {
 
-using content::test::MatchFixture;
 using core::HackPoints;
 using realtime::Value;
 using N = HackingNames;
 
-// A room in play with its roles drawn, and what each client was told about the round and its sabotages.
-class SabotageTest : public MatchFixture {
-  protected:
-    void play(const std::vector<int>& roles) {
-        startMatch(static_cast<int>(roles.size()));
-        for (size_t i = 0; i < roles.size(); ++i)
-            net_.session(i).network().setLocalPlayerProperties({{"MyRole", Value(roles[i])}});
-        jelly::test::putInPlay(net_);
-        net_.frames(5);
-        ended_.assign(roles.size(), {});
-        changes_.assign(roles.size(), {});
-        for (size_t k = 0; k < roles.size(); ++k) {
-            auto& events = core::MatchEvents::of(client(k));
-            held_.push_back(events.roundEnded.subscribe(
-                [this, k](const core::RoundEnded& e) { ended_[k].push_back(e); }));
-            held_.push_back(events.sabotageChanged.subscribe(
-                [this, k](const core::SabotageChanged& e) { changes_[k].push_back(e); }));
-        }
-    }
-    engine::Client& client(size_t i) { return net_.session(i).client(); }
-    static RepairPointer* pointer(engine::Client& c) {
-        auto id = c.state().get<HackingState>().repairPointer;
-        auto* o = id ? c.scene().findById(id) : nullptr;
-        return o ? o->getComponent<RepairPointer>() : nullptr;
-    }
-    static bool sirenOn(engine::Client& c) {
-        auto* siren = c.scene().findWithTag(std::string(N::siren));
-        auto* clips = siren ? siren->getComponent<engine::ClipPlayer>() : nullptr;
-        auto* image = siren ? siren->getComponent<engine::Image>() : nullptr;
-        return clips && image && clips->isPlaying() && image->enabled();
-    }
-    // The sabotage every client shows: "electricity", "teleport" or "" (and the same on all, or "mixed").
-    std::string shownEverywhere() {
-        std::string seen = "?";
-        for (size_t i = 0; i < net_.sessions().size(); ++i) {
-            const auto& s = core::GameData::statics(client(i));
-            const std::string here = s.electricityFailing ? "electricity"
-                                     : s.teleportFailing  ? "teleport"
-                                                          : "";
-            const bool shown = pointer(client(i)) && pointer(client(i))->shown();
-            if (shown != !here.empty() || sirenOn(client(i)) != (here == "teleport")) return "inconsistent";
-            if (seen != "?" && seen != here) return "mixed";
-            seen = here;
-        }
-        return seen;
-    }
-    // Opens the hack tablet through the hack control, as the player's press would.
-    bool openTablet(size_t i) {
-        auto& c = client(i);
-        auto* control = c.scene().findById(core::GameData::statics(c).hackControl);
-        if (!control) return false;
-        control->setActive(true);
-        c.input().pressButton(std::string(N::hackButton));
-        net_.frames(1);
-        c.input().releaseButton(std::string(N::hackButton));
-        net_.frames(1);
-        return c.scene().find(std::string(N::hackRoot)) != nullptr;
-    }
-    std::vector<std::vector<core::RoundEnded>> ended_;
-    std::vector<std::vector<core::SabotageChanged>> changes_;
-    std::vector<core::Subscription> held_;
-};
+class SabotageTest : public testing::SabotageMatch {};
 
 struct TabletCase {
     const char* start;
@@ -111,7 +46,7 @@ TEST_P(TabletTest, ATabletButtonCostsItsPointsAndStartsItsSabotageForEverybody) 
     for (size_t k = 0; k < 3; ++k) {
         ASSERT_EQ(changes_[k].size(), started ? 1u : 0u) << k;
         if (started) {
-            EXPECT_EQ(changes_[k][0].kind, c.sabotage);
+            EXPECT_EQ(core::Sabotage::of(changes_[k][0].kind).logName, c.sabotage);
             EXPECT_EQ(changes_[k][0].by, net_.session(1).network().localActor());
             EXPECT_TRUE(changes_[k][0].active);
         }
@@ -164,18 +99,18 @@ TEST_F(SabotageTest, TheHackControlOpensTheTabletOfTheRoleOnlyWithNoOtherScreenO
 
 TEST_F(SabotageTest, ASecondSabotageIsIgnoredAndSendsNothing) {
     play({0, 0, 2, 2});
-    Hacking::cutElectricity(client(0), false);
+    Hacking::startSabotage(client(0), core::SabotageKind::Lights, false);
     net_.frames(5);
     const auto sent = core::EventRouter::of(client(1)).counters().sent;
-    Hacking::breakTeleportSystem(client(1), false);
+    Hacking::startSabotage(client(1), core::SabotageKind::TeleportSystem, false);
     net_.frames(5);
     EXPECT_EQ(shownEverywhere(), "electricity");
     EXPECT_EQ(core::EventRouter::of(client(1)).counters().sent, sent);
     // The repair at the fuse box ends it for everybody, and then a new sabotage may start.
-    Hacking::repairElectricity(client(3), false);
+    Hacking::endSabotage(client(3), core::SabotageKind::Lights, false);
     net_.frames(5);
     EXPECT_EQ(shownEverywhere(), "");
-    Hacking::breakTeleportSystem(client(1), false);
+    Hacking::startSabotage(client(1), core::SabotageKind::TeleportSystem, false);
     net_.frames(5);
     EXPECT_EQ(shownEverywhere(), "teleport");
 }
@@ -189,7 +124,7 @@ TEST_F(SabotageTest, AForgedSabotageFromAnInnocentIsDroppedWhileAnybodysRepairIs
     EXPECT_EQ(core::EventRouter::of(client(0)).counters().refusedWrongRole, 2u);
     EXPECT_EQ(core::EventRouter::of(client(2)).counters().refusedWrongRole, 1u);
 
-    Hacking::breakTeleportSystem(client(0), false);
+    Hacking::startSabotage(client(0), core::SabotageKind::TeleportSystem, false);
     net_.frames(5);
     ASSERT_EQ(shownEverywhere(), "teleport");
     // An innocent's repair reaches everybody, as its own client would send it.
@@ -205,7 +140,7 @@ TEST_F(SabotageTest, AForgedSabotageFromAnInnocentIsDroppedWhileAnybodysRepairIs
 TEST_F(SabotageTest, AnUnrepairedTeleportSystemLosesTheRoundOnceByTheHost) {
     // The deserter is not the host: the host's own count of the alarm decides.
     play({2, 0, 2});
-    Hacking::breakTeleportSystem(client(1), false);
+    Hacking::startSabotage(client(1), core::SabotageKind::TeleportSystem, false);
     net_.frames(jelly::test::framesIn(44));
     for (size_t k = 0; k < 3; ++k) EXPECT_TRUE(ended_[k].empty()) << k;
     EXPECT_GT(core::GameData::statics(client(2)).teleportAlarmLeft, 0);
@@ -224,10 +159,11 @@ TEST_F(SabotageTest, AnUnrepairedTeleportSystemLosesTheRoundOnceByTheHost) {
 
 TEST_F(SabotageTest, ATeleportSystemBrokenAgainRightAfterItsRepairCountsDownOnceASecond) {
     play({0, 2});
-    Hacking::breakTeleportSystem(client(0), false);
+    Hacking::startSabotage(client(0), core::SabotageKind::TeleportSystem, false);
     net_.frames(jelly::test::framesIn(0.5));
-    Hacking::repairTeleportSystem(client(1), false);
-    Hacking::breakTeleportSystem(client(1), true);  // as the deserter's event would arrive in the same frame
+    Hacking::endSabotage(client(1), core::SabotageKind::TeleportSystem, false);
+    Hacking::startSabotage(client(1), core::SabotageKind::TeleportSystem,
+                           true);  // as the deserter's event would arrive in the same frame
     net_.frames(jelly::test::framesIn(20));
     const int left = core::GameData::statics(client(1)).teleportAlarmLeft;
     EXPECT_GE(left, 24);
@@ -236,7 +172,7 @@ TEST_F(SabotageTest, ATeleportSystemBrokenAgainRightAfterItsRepairCountsDownOnce
 
 TEST_F(SabotageTest, AMeetingStopsTheAlarmAndTheBlackoutComesBackAfterIt) {
     play({2, 0, 2});
-    Hacking::breakTeleportSystem(client(1), false);
+    Hacking::startSabotage(client(1), core::SabotageKind::TeleportSystem, false);
     net_.frames(jelly::test::framesIn(20));
     // The meetings code tells every client of the alert; the state leaves play for the meeting.
     for (size_t k = 0; k < 3; ++k) {
@@ -250,7 +186,7 @@ TEST_F(SabotageTest, AMeetingStopsTheAlarmAndTheBlackoutComesBackAfterIt) {
     for (size_t k = 0; k < 3; ++k) EXPECT_TRUE(ended_[k].empty()) << k;
 
     // A blackout outlasts a meeting: the cut is shown again when it ends.
-    Hacking::cutElectricity(client(1), false);
+    Hacking::startSabotage(client(1), core::SabotageKind::Lights, false);
     net_.frames(5);
     for (size_t k = 0; k < 3; ++k) core::MatchEvents::of(client(k)).meetingCalled.emit({0, -1, -1});
     net_.frames(2);

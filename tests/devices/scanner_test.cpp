@@ -182,10 +182,8 @@ TEST_P(ScanInterruptTest, ASabotageStopsTheScanWithItsErrorAndNothingIsChargedOr
     frames(6);
     const double pressed = scan(2);
     seconds(10);
-    if (c.electricity)
-        Hacking::cutElectricity(client(0), false);
-    else
-        Hacking::breakTeleportSystem(client(0), false);
+    Hacking::startSabotage(
+        client(0), c.electricity ? core::SabotageKind::Lights : core::SabotageKind::TeleportSystem, false);
     frames(3);
     EXPECT_NE(display().find("segundos restantes"), std::string::npos) << "until the next tick";
     ASSERT_TRUE(net_.runUntil([&] { return display() == c.error; }, 1.1));

@@ -101,11 +101,12 @@ TEST_F(MatchLogWatcherTest, DrawnChatLinesAndShownNoticesAreWrittenRequestedOnes
 }
 
 TEST_F(MatchLogWatcherTest, SabotagesRepairsAndThePurseAreWrittenByKind) {
-    events().sabotageChanged.emit({"teleport", 7, true});
-    events().sabotageChanged.emit({"teleport", me(), false});
+    events().sabotageChanged.emit({core::SabotageKind::TeleportSystem, 7, true});
+    events().sabotageChanged.emit({core::SabotageKind::TeleportSystem, me(), false});
     events().hackPointsChanged.emit({2});
+    events().sabotageChanged.emit({core::SabotageKind::Lights, 7, true});
     const auto all = lines();
-    ASSERT_EQ(all.size(), 5u);
+    ASSERT_EQ(all.size(), 6u);
     EXPECT_EQ(all[2]["ev"], "sabotage");
     EXPECT_EQ(all[2]["kind"], "teleport");
     EXPECT_EQ(all[2]["by"], 7);
@@ -113,6 +114,7 @@ TEST_F(MatchLogWatcherTest, SabotagesRepairsAndThePurseAreWrittenByKind) {
     EXPECT_EQ(all[3]["by"], me());
     EXPECT_EQ(all[4]["ev"], "points");
     EXPECT_EQ(all[4]["points"], 2);
+    EXPECT_EQ(all[5]["kind"], "electricity");
 }
 
 TEST_F(MatchLogWatcherTest, DeviceUsesAreWrittenWithWhoUsedThem) {

@@ -92,8 +92,8 @@ TEST_P(DrawTest, InnocentsDrawTheRulesCountsAndTheRoomAddsTheirSteps) {
     for (size_t i = 0; i < 2; ++i) {
         int complexDrawn = 0, quickDrawn = 0, steps = 0;
         for (auto [id, st] : bar(i).tasks) {
-            const auto& t = core::kTaskCatalogue[static_cast<size_t>(id - 1)];
-            (t.quick ? quickDrawn : complexDrawn) += 1;
+            const auto& t = *core::findMiniGame(id);
+            (t.quick() ? quickDrawn : complexDrawn) += 1;
             steps += t.steps;
             EXPECT_EQ(st, t.steps);
             // The drawn task's stations are usable on the drawer's client only, with their markers shown.
@@ -108,8 +108,15 @@ TEST_P(DrawTest, InnocentsDrawTheRulesCountsAndTheRoomAddsTheirSteps) {
         EXPECT_EQ(bar(i).tasksOfPlayer(actor(i)), steps);
         roomSteps += steps;
     }
-    if (rules.complex == 3) {
-        EXPECT_EQ(bar(0).myTasks, 8 + 3 * rules.normal);
+    // Drawing every complex task gives all of their steps, and each quick task has three.
+    int complexTasks = 0, complexSteps = 0;
+    for (const auto& t : core::kTaskCatalogue)
+        if (!t.quick()) {
+            complexTasks += 1;
+            complexSteps += t.steps;
+        }
+    if (rules.complex == complexTasks) {
+        EXPECT_EQ(bar(0).myTasks, complexSteps + 3 * rules.normal);
     }
     // The deserter draws nothing and announces nothing.
     EXPECT_TRUE(bar(2).tasks.empty());

@@ -82,7 +82,7 @@ TEST_F(InitialiserTest, ANewCopyShowsTheWholeCountUntilItsFirstFrame) {
     walkTo(3, 1);
     activate(3);
     // Opening by hand, as the station does, so the copy is seen before any of its frames.
-    auto* game = scene().instantiate("Task_3");
+    auto* game = scene().instantiate("Task_Inicializador");
     ASSERT_NE(game, nullptr);
     auto& copy = *game->getComponent<InitialiserGame>();
     copy.stationCounter = &counter();

@@ -2,9 +2,12 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/game_data.h"
 #include "core/game_states.h"
+#include "core/match_events.h"
+#include "core/subscription.h"
 #include "devices/hacking.h"
 #include "platform/engine/client.h"
 #include "platform/engine/rect_transform.h"
@@ -33,8 +36,13 @@ class RepairTest : public ::testing::Test {
         client_->loadScene(2);
         state().gameState = core::GameStates::Playing;
         client_->frames(2);
+        held_ = core::MatchEvents::of(*client_).repairDone.subscribe(
+            [this](const core::RepairDone& e) { repaired_.push_back(e.kind); });
     }
-    void TearDown() override { client_.reset(); }
+    void TearDown() override {
+        held_ = {};
+        client_.reset();
+    }
     engine::Scene& scene() { return client_->scene(); }
     core::GameDataStatics& state() { return core::GameData::statics(*client_); }
     engine::GameObject* open(const char* name) {
@@ -80,11 +88,14 @@ class RepairTest : public ::testing::Test {
 
     jelly::test::TempFolder root_{"jelly-repair"};
     std::unique_ptr<engine::Client> client_;
+    // The repairs this client's mini-games said they finished.
+    std::vector<core::SabotageKind> repaired_;
+    core::Subscription held_;
 };
 
 TEST_F(RepairTest, ThreeFusesPulledOutRepairTheElectricityAndCloseTheFuseBox) {
     state().electricityFailing = true;
-    auto* game = open("Task_9");
+    auto* game = open("Task_Fusibles");
     ASSERT_NE(game, nullptr);
     const auto id = game->id();
     auto& box = *game->getComponent<FuseBoxRepair>();
@@ -103,14 +114,16 @@ TEST_F(RepairTest, ThreeFusesPulledOutRepairTheElectricityAndCloseTheFuseBox) {
     }
     // The new fuse goes in and a moment later the lights are back.
     EXPECT_TRUE(state().electricityFailing);
+    EXPECT_TRUE(repaired_.empty());
     client_->frames(jelly::test::framesIn(1.3));
     EXPECT_FALSE(state().electricityFailing);
+    EXPECT_EQ(repaired_, std::vector{core::SabotageKind::Lights});
     EXPECT_FALSE(isOpen(id));
 }
 
 TEST_F(RepairTest, TenSpotsRubbedAwayRepairTheTeleportSystemAndOnlyAPressedPointerWipes) {
     state().teleportFailing = true;
-    auto* game = open("Task_10");
+    auto* game = open("Task_tptask");
     ASSERT_NE(game, nullptr);
     const auto id = game->id();
     auto& panel = *game->getComponent<TeleportPanelRepair>();
@@ -126,6 +139,7 @@ TEST_F(RepairTest, TenSpotsRubbedAwayRepairTheTeleportSystemAndOnlyAPressedPoint
     EXPECT_EQ(panel.spotsCleaned, 10);
     client_->frames(jelly::test::framesIn(1.3));
     EXPECT_FALSE(state().teleportFailing);
+    EXPECT_EQ(repaired_, std::vector{core::SabotageKind::TeleportSystem});
     EXPECT_FALSE(isOpen(id));
 }
 
@@ -134,14 +148,14 @@ TEST_F(RepairTest, ARepairMadeElsewhereClosesTheOpenRepairAndAReopenedOneStartsA
         const char* screen;
         bool core::GameDataStatics::*failing;
     };
-    for (const Case c : {Case{"Task_9", &core::GameDataStatics::electricityFailing},
-                         Case{"Task_10", &core::GameDataStatics::teleportFailing}}) {
+    for (const Case c : {Case{"Task_Fusibles", &core::GameDataStatics::electricityFailing},
+                         Case{"Task_tptask", &core::GameDataStatics::teleportFailing}}) {
         SCOPED_TRACE(c.screen);
         state().*c.failing = true;
         auto* game = open(c.screen);
         ASSERT_NE(game, nullptr);
         const auto id = game->id();
-        if (std::string(c.screen) == "Task_9") pullOut(*findUnder(*game, "Fusil1"), 1.0);
+        if (std::string(c.screen) == "Task_Fusibles") pullOut(*findUnder(*game, "Fusil1"), 1.0);
         scene().destroy(*game);
         client_->frames(2);
         auto* again = open(c.screen);
@@ -149,13 +163,14 @@ TEST_F(RepairTest, ARepairMadeElsewhereClosesTheOpenRepairAndAReopenedOneStartsA
         if (auto* box = again->getComponent<FuseBoxRepair>()) {
             EXPECT_EQ(box->fusesRemoved, 0);
         }
-        EXPECT_NE(findUnder(*again, std::string(c.screen) == "Task_9" ? "Fusil1" : "Mugre1"), nullptr);
+        EXPECT_NE(findUnder(*again, std::string(c.screen) == "Task_Fusibles" ? "Fusil1" : "Mugre1"), nullptr);
         // Somebody else repaired it: the flag falls and the screen goes at once.
         const auto againId = again->id();
         state().*c.failing = false;
         client_->frames(2);
         EXPECT_FALSE(isOpen(againId));
         EXPECT_FALSE(isOpen(id));
+        EXPECT_TRUE(repaired_.empty()) << "a screen closed by another's repair repairs nothing itself";
     }
 }
 

@@ -96,7 +96,7 @@ AliveFlag& addLocalAvatar(engine::Scene& s) {
 }
 
 void registerTaskScene(engine::Client& client) {
-    registerTaskTemplates(client.templates(), kNames);
+    registerTaskTemplates(client.templates());
     client.registerScene(2, "Game", [](engine::Scene& s) { buildTaskScene(s); });
 }
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/alive_status.h"
+#include "core/mini_game.h"
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
 
@@ -15,9 +16,7 @@ class Scene;
 namespace jelly::tasks::test {
 
 // Template names by task id, as the scene's list gives them.
-constexpr std::array<std::string_view, 12> kNames = {"Task_1", "Task_2",  "Task_3",  "Task_4",
-                                                     "Task_5", "Task_6",  "Task_7",  "Task_8",
-                                                     "Task_9", "Task_10", "Task_11", "Task_12"};
+inline constexpr const auto& kNames = core::kScreenTemplatesById;
 
 // Stands in for the round end: counts the endings and reloads it is asked for.
 class RoundEndProbe : public engine::Component {

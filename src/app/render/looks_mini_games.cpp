@@ -6,7 +6,7 @@
 #include <numbers>
 
 #include "app/render/look_variant.h"
-#include "app/render/sprite_looks.h"
+#include "app/render/mini_game_looks.h"
 
 namespace jelly::render {
 
@@ -155,14 +155,20 @@ void drawStabButton(Painter& p, const LookArgs& a) {
 
 }  // namespace
 
-void addMiniGameLooks(SpriteLooks& looks) {
+void addCrowbarLooks(SpriteLooks& looks) {
     looks.add("crowbar", drawCrowbar);
     looks.add("crowbar_housing", drawHousing);
     looks.add("crowbar_lid", drawLid);
     looks.add("crowbar_smoke", drawSmoke);
+}
+
+void addMicrobeLooks(SpriteLooks& looks) {
     looks.add("petri_dish", drawDish);
     looks.add("microbe", drawMicrobe);
     looks.add("splash", drawSplash);
+}
+
+void addStabiliserLooks(SpriteLooks& looks) {
     looks.add("stab_target", drawStabTarget);
     looks.add("stab_fill", drawStabFill);
     looks.add("stab_mark", drawStabMark);

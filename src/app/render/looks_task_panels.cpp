@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/render/mini_game_looks.h"
 #include "app/render/painter.h"
-#include "app/render/sprite_looks.h"
 
 namespace jelly::render {
 
@@ -64,9 +64,15 @@ void drawClockFace(Painter& p, const LookArgs& a) {
 }
 }  // namespace
 
-void addTaskPanelLooks(SpriteLooks& looks) {
+void addCableLooks(SpriteLooks& looks) {
     looks.add("cable_piece", drawCablePiece);
+}
+
+void addInitialiserLooks(SpriteLooks& looks) {
     looks.add("power_switch", drawPowerSwitch);
+}
+
+void addClockLooks(SpriteLooks& looks) {
     looks.add("clock_face", drawClockFace);
 }
 

@@ -14,7 +14,6 @@ SpriteLooks SpriteLooks::withDefaults() {
     addEffectLooks(looks);
     addHackingLooks(looks);
     addMiniGameLooks(looks);
-    addTaskPanelLooks(looks);
     addDeviceLooks(looks);
     addMeetingLooks(looks);
     return looks;

@@ -41,10 +41,8 @@ void addMapLooks(SpriteLooks& looks);
 void addCharacterLooks(SpriteLooks& looks);
 void addEffectLooks(SpriteLooks& looks);
 void addHackingLooks(SpriteLooks& looks);
-// The crowbar, microbe and stabiliser mini-games.
+// Every mini-game's pictures, as the mini-game table lists them.
 void addMiniGameLooks(SpriteLooks& looks);
-// The pieces of the task panels: cable pieces, the power switch, clock faces.
-void addTaskPanelLooks(SpriteLooks& looks);
 void addDeviceLooks(SpriteLooks& looks);
 // The meetings: vote tokens, seat badges, the alert's band and the emergency button.
 void addMeetingLooks(SpriteLooks& looks);

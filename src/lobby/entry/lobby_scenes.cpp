@@ -25,7 +25,7 @@ using engine::GameObject;
 LogoScreen LobbyScenes::buildLogo(engine::Scene& scene) {
     const engine::ScreenBuilder ui(scene);
     using Size = engine::Theme::FontSize;
-    auto& logo = ui.cover(nullptr, LobbyNames::logo, engine::Theme::background, 0);
+    auto& logo = ui.cover(nullptr, LobbyNames::logo, engine::Theme::background, engine::ScreenLayer::Base);
     auto& title = ui.boldText(&logo, "LogoText", engine::at({0, 30}, {900, 200}), "Jelly", Size::logo);
     auto& subtitle =
         ui.text(&logo, "LogoSubtitle", engine::at({0, -90}, {900, 60}),

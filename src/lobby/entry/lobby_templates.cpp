@@ -42,15 +42,9 @@ namespace {
 using engine::at;
 using engine::GameObject;
 using engine::Scene;
+using engine::ScreenLayer;
 using engine::Theme;
 using Size = engine::Theme::FontSize;
-
-// Screens stack in this order, so an error is read above the black screen and the loading screen.
-constexpr int kLobbyOrder = 0;
-constexpr int kJoinWindowOrder = 10;
-constexpr int kBlackScreenOrder = 20;
-constexpr int kLoadingOrder = 25;
-constexpr int kErrorOrder = 30;
 
 // Numbers the room list's entries as they are made, per client.
 struct RoomEntryCounter {
@@ -66,7 +60,7 @@ std::string pick(Scene& scene, const char* en, const char* es) {
 CreateOrJoinScreen LobbyTemplates::createOrJoin(Scene& scene, GameObject* parent) {
     const engine::ScreenBuilder ui(scene);
     CreateOrJoinScreen ids;
-    auto& root = ui.cover(parent, LobbyNames::createOrJoinRoomCanvas, Theme::background, kLobbyOrder);
+    auto& root = ui.cover(parent, LobbyNames::createOrJoinRoomCanvas, Theme::background, ScreenLayer::Base);
     auto& menu = root.addComponent<CreateRoomMenu>();
     auto& canvas = root.addComponent<CreateOrJoinRoomCanvas>();
     auto& title = ui.boldText(&root, LobbyNames::title, at({-330, 230}, {560, 130}), "Jelly", Size::title);
@@ -184,7 +178,7 @@ RoomListingScreen LobbyTemplates::roomListing(Scene& scene, GameObject* parent) 
 CurrentRoomScreen LobbyTemplates::currentRoom(Scene& scene, GameObject* parent) {
     const engine::ScreenBuilder ui(scene);
     CurrentRoomScreen ids;
-    auto& root = ui.cover(parent, LobbyNames::currentRoomCanvas, Theme::background, kLobbyOrder);
+    auto& root = ui.cover(parent, LobbyNames::currentRoomCanvas, Theme::background, ScreenLayer::Base);
     auto& canvas = root.addComponent<CurrentRoomCanvas>();
     ui.boldText(&root, "CurrentRoomTitle", at({-200, 290}, {500, 70}), pick(scene, "PLAYERS", "JUGADORES"),
                 Size::heading);
@@ -241,7 +235,7 @@ PlayerListingScreen LobbyTemplates::playerListing(Scene& scene, GameObject* pare
 
 JoinWindowScreen LobbyTemplates::joinWindow(Scene& scene, GameObject* parent) {
     const engine::ScreenBuilder ui(scene);
-    auto& root = ui.cover(parent, LobbyNames::joinWindow, Theme::backdrop, kJoinWindowOrder);
+    auto& root = ui.cover(parent, LobbyNames::joinWindow, Theme::backdrop, ScreenLayer::JoinWindow);
     auto& window = root.addComponent<JoinRoomByID>();
     auto& panel = ui.panel(&root, "JoinPanel", at({0, 0}, {600, 360}), Theme::window);
     auto& title = ui.text(&panel, "JoinTitle", at({0, 120}, {520, 60}),
@@ -267,7 +261,7 @@ JoinWindowScreen LobbyTemplates::joinWindow(Scene& scene, GameObject* parent) {
 
 ErrorWindowScreen LobbyTemplates::errorWindow(Scene& scene, GameObject* parent) {
     const engine::ScreenBuilder ui(scene);
-    auto& root = ui.cover(parent, LobbyNames::errorWindow, Theme::backdrop, kErrorOrder);
+    auto& root = ui.cover(parent, LobbyNames::errorWindow, Theme::backdrop, ScreenLayer::ErrorWindow);
     root.setTag(std::string(LobbyNames::errorTag));
     auto& shown = root.addComponent<ErrorWindow>();
     auto& panel = ui.panel(&root, "ErrorPanel", at({0, 0}, {760, 340}), Theme::window);
@@ -281,7 +275,7 @@ ErrorWindowScreen LobbyTemplates::errorWindow(Scene& scene, GameObject* parent) 
 
 LoadingScreen LobbyTemplates::loading(Scene& scene, GameObject* parent) {
     const engine::ScreenBuilder ui(scene);
-    auto& root = ui.cover(parent, LobbyNames::loadingScreen, Theme::background, kLoadingOrder);
+    auto& root = ui.cover(parent, LobbyNames::loadingScreen, Theme::background, ScreenLayer::Loading);
     auto& clips = root.addComponent<engine::ClipPlayer>();
     clips.addClip({std::string(LobbyNames::loadingCloseClip),
                    EntryTunables::loadingCloseClipSeconds,
@@ -299,7 +293,7 @@ LoadingScreen LobbyTemplates::loading(Scene& scene, GameObject* parent) {
 
 BlackScreen LobbyTemplates::blackScreen(Scene& scene, GameObject* parent) {
     const engine::ScreenBuilder ui(scene);
-    auto& root = ui.cover(parent, LobbyNames::blackScreen, Theme::black, kBlackScreenOrder);
+    auto& root = ui.cover(parent, LobbyNames::blackScreen, Theme::black, ScreenLayer::BlackScreen);
     root.setTag(std::string(LobbyNames::blackScreenTag));
     root.addComponent<BlackScreenCloser>().blackScreen = root.id();
     return {root.id()};

@@ -26,24 +26,25 @@ GameObject& ScreenBuilder::node(GameObject* parent, std::string_view name, Place
     return o;
 }
 
-GameObject& ScreenBuilder::screen(GameObject* parent, std::string_view name, int drawOrder) const {
+GameObject& ScreenBuilder::screen(GameObject* parent, std::string_view name, ScreenLayer layer) const {
     auto& o = scene_.createObject(std::string(name), parent);
     auto& rt = o.addComponent<RectTransform>();
     rt.fill();
-    rt.drawOrder = drawOrder;
+    rt.drawOrder = drawOrderOf(layer);
     o.setLayer(kUiLayer);
     return o;
 }
 
 GameObject& ScreenBuilder::cover(GameObject* parent, std::string_view name, Color color,
-                                 int drawOrder) const {
-    auto& o = screen(parent, name, drawOrder);
+                                 ScreenLayer layer) const {
+    auto& o = screen(parent, name, layer);
     o.addComponent<Image>(std::string(kPanelSprite), color);
     return o;
 }
 
 GameObject& ScreenBuilder::stretched(GameObject& parent, std::string_view name, Color color) const {
-    return cover(&parent, name, color, 0);
+    // A part, not a screen: it draws at its screen's layer.
+    return cover(&parent, name, color, ScreenLayer::Base);
 }
 
 GameObject& ScreenBuilder::image(GameObject* parent, std::string_view name, Place place,

@@ -5,6 +5,7 @@
 
 #include "platform/engine/game_object.h"
 #include "platform/engine/math.h"
+#include "platform/engine/screen_layer.h"
 #include "platform/engine/theme.h"
 
 namespace jelly::engine {
@@ -44,10 +45,10 @@ class ScreenBuilder {
 
     // An empty object at a place: the parent of other screen objects.
     GameObject& node(GameObject* parent, std::string_view name, Place place) const;
-    // A screen root stretched over its whole parent, drawn at a draw order, with nothing drawn of its own.
-    GameObject& screen(GameObject* parent, std::string_view name, int drawOrder) const;
-    // A screen root stretched over its whole parent, drawn at a draw order, filled with a colour.
-    GameObject& cover(GameObject* parent, std::string_view name, Color color, int drawOrder) const;
+    // A screen root stretched over its whole parent, drawn at its layer, with nothing drawn of its own.
+    GameObject& screen(GameObject* parent, std::string_view name, ScreenLayer layer) const;
+    // A screen root stretched over its whole parent, drawn at its layer, filled with a colour.
+    GameObject& cover(GameObject* parent, std::string_view name, Color color, ScreenLayer layer) const;
     // A part stretched over its whole parent, filled with a colour (bars and their layers).
     GameObject& stretched(GameObject& parent, std::string_view name, Color color) const;
     // A picture: a named sprite tinted with a colour.

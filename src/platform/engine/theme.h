@@ -6,6 +6,7 @@ namespace jelly::engine {
 
 // The one look of the game's screens: every screen and the renderer's defaults take their colours, fonts and
 // standard sizes from here, so a colour is changed in one place and every screen follows.
+// The order the screens draw in is kept beside it, in ScreenLayer (screen_layer.h).
 struct Theme {
     // Surfaces.
     static constexpr Color background{0.09f, 0.11f, 0.20f, 1};  // a menu screen that covers the world

@@ -26,7 +26,8 @@ CableScreen CableTemplate::build(engine::Scene& s, engine::GameObject* parent) {
     using Size = Theme::FontSize;
     static_assert(TaskTunables::cableCount == std::tuple_size_v<decltype(CableScreen::cables)>);
     const engine::ScreenBuilder ui(s);
-    const auto frame = TaskScreens::miniGameFrame(ui, parent, "Task_Cables", "Cables", 50);
+    const auto frame =
+        TaskScreens::miniGameFrame(ui, parent, "Task_Cables", "Cables", engine::ScreenLayer::MiniGame);
     auto& root = *s.findById(frame.root);
     auto& win = *s.findById(frame.window);
     CableScreen ids{frame.root, frame.window, {}, {}, {}};

@@ -35,7 +35,8 @@ CleanScreen CleanTemplate::build(engine::Scene& s, engine::GameObject* parent) {
     const engine::ScreenBuilder ui(s);
     auto& loc = s.client().localization();
     const auto frame = TaskScreens::miniGameFrame(ui, parent, "Task_tptask",
-                                                  loc.pick("Teleport panel", "Panel del teletransporte"), 50);
+                                                  loc.pick("Teleport panel", "Panel del teletransporte"),
+                                                  engine::ScreenLayer::MiniGame);
     auto& root = *s.findById(frame.root);
     auto& win = *s.findById(frame.window);
     CleanScreen ids{frame.root, frame.window, {}, {}, {}, {}};

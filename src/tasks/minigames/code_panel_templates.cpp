@@ -17,12 +17,11 @@
 namespace jelly::tasks {
 
 namespace {
+using engine::ScreenLayer;
 using engine::Theme;
 using Size = Theme::FontSize;
 using N = TaskNames;
 
-constexpr int kMiniGameOrder = 50;
-constexpr int kWrongOrder = 70;
 // What the three number buttons show when the panel opens.
 constexpr int kStartNumbers[3] = {1, 1, 1};
 constexpr float kColumns[3] = {-220, 0, 220};
@@ -45,7 +44,7 @@ void finishFrame(const engine::ScreenBuilder& ui, engine::GameObject& win, Game&
 NumbersScreen CodePanelTemplates::buildNumbers(engine::Scene& s, engine::GameObject* parent) {
     const engine::ScreenBuilder ui(s);
     const auto frame =
-        TaskScreens::miniGameFrame(ui, parent, "Task_Coincidencias", "Numbers", kMiniGameOrder);
+        TaskScreens::miniGameFrame(ui, parent, "Task_Coincidencias", "Numbers", ScreenLayer::MiniGame);
     auto& root = *s.findById(frame.root);
     auto& win = *s.findById(frame.window);
     NumbersScreen ids{frame.root, frame.window, {}, {}, {}};
@@ -73,7 +72,8 @@ NumbersScreen CodePanelTemplates::buildNumbers(engine::Scene& s, engine::GameObj
 
 PasswordScreen CodePanelTemplates::buildPassword(engine::Scene& s, engine::GameObject* parent) {
     const engine::ScreenBuilder ui(s);
-    const auto frame = TaskScreens::miniGameFrame(ui, parent, "Task_password", "Password", kMiniGameOrder);
+    const auto frame =
+        TaskScreens::miniGameFrame(ui, parent, "Task_password", "Password", ScreenLayer::MiniGame);
     auto& root = *s.findById(frame.root);
     auto& win = *s.findById(frame.window);
     PasswordScreen ids{frame.root, frame.window, {}, {}, {}, {}, {}};
@@ -117,7 +117,8 @@ PasswordScreen CodePanelTemplates::buildPassword(engine::Scene& s, engine::GameO
 
 ClockScreen CodePanelTemplates::buildClock(engine::Scene& s, engine::GameObject* parent) {
     const engine::ScreenBuilder ui(s);
-    const auto frame = TaskScreens::miniGameFrame(ui, parent, "Task_Oxigeno", "Clocks", kMiniGameOrder);
+    const auto frame =
+        TaskScreens::miniGameFrame(ui, parent, "Task_Oxigeno", "Clocks", ScreenLayer::MiniGame);
     auto& root = *s.findById(frame.root);
     auto& win = *s.findById(frame.window);
     ClockScreen ids{frame.root, frame.window, {}, {}, {}, {}, {}, {}, {}};
@@ -160,7 +161,7 @@ ClockScreen CodePanelTemplates::buildClock(engine::Scene& s, engine::GameObject*
 
 WrongScreen CodePanelTemplates::buildWrong(engine::Scene& s, engine::GameObject* parent) {
     const engine::ScreenBuilder ui(s);
-    auto& root = ui.screen(parent, N::wrongTemplate, kWrongOrder);
+    auto& root = ui.screen(parent, N::wrongTemplate, ScreenLayer::WrongAnswer);
     root.addComponent<WrongAnswerMarker>();
     auto& badge = ui.panel(&root, "WrongBadge", engine::at({0, 0}, {360, 120}), Theme::danger);
     ui.boldText(&badge, "WrongText", engine::at({0, 0}, {360, 120}), "WRONG", Size::heading);

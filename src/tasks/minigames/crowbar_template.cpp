@@ -17,7 +17,8 @@ namespace jelly::tasks {
 CrowbarScreen CrowbarTemplate::build(engine::Scene& s, engine::GameObject* parent) {
     using engine::Theme;
     const engine::ScreenBuilder ui(s);
-    const auto frame = TaskScreens::miniGameFrame(ui, parent, "Task_Crowbar", "Ajustar", 50);
+    const auto frame =
+        TaskScreens::miniGameFrame(ui, parent, "Task_Crowbar", "Ajustar", engine::ScreenLayer::MiniGame);
     auto& root = *s.findById(frame.root);
     auto& win = *s.findById(frame.window);
     root.addComponent<engine::SoundSource>();

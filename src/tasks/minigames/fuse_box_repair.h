@@ -18,8 +18,7 @@ class FuseBoxRepair : public RepairCompletion {
     engine::ObjectId goodFuse = 0;
 
   protected:
-    bool failing() const override;
-    void repair() override;
+    core::SabotageKind repairs() const override { return core::SabotageKind::Lights; }
 };
 
 }  // namespace jelly::tasks

@@ -28,8 +28,8 @@ FuseBoxScreen FuseBoxTemplate::build(engine::Scene& s, engine::GameObject* paren
     using engine::Theme;
     const engine::ScreenBuilder ui(s);
     auto& loc = s.client().localization();
-    const auto frame =
-        TaskScreens::miniGameFrame(ui, parent, "Task_Fusibles", loc.pick("Fuse box", "Fusibles"), 50);
+    const auto frame = TaskScreens::miniGameFrame(
+        ui, parent, "Task_Fusibles", loc.pick("Fuse box", "Fusibles"), engine::ScreenLayer::MiniGame);
     auto& root = *s.findById(frame.root);
     auto& win = *s.findById(frame.window);
     FuseBoxScreen ids{frame.root, frame.window, {}, {}, {}, {}};

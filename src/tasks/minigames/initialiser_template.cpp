@@ -17,7 +17,8 @@ InitialiserScreen InitialiserTemplate::build(engine::Scene& s, engine::GameObjec
     using engine::Theme;
     using Size = Theme::FontSize;
     const engine::ScreenBuilder ui(s);
-    const auto frame = TaskScreens::miniGameFrame(ui, parent, "Task_Inicializador", "Initialiser", 50);
+    const auto frame = TaskScreens::miniGameFrame(ui, parent, "Task_Inicializador", "Initialiser",
+                                                  engine::ScreenLayer::MiniGame);
     auto& root = *s.findById(frame.root);
     auto& win = *s.findById(frame.window);
     InitialiserScreen ids{frame.root, frame.window, {}, {}, {}, {}};

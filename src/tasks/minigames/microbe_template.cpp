@@ -25,7 +25,8 @@ constexpr engine::Vec2 kMicrobeSize{96, 96};
 MicrobeScreen MicrobeTemplate::build(engine::Scene& s, engine::GameObject* parent) {
     using engine::Theme;
     const engine::ScreenBuilder ui(s);
-    const auto frame = TaskScreens::miniGameFrame(ui, parent, "Task_Microbes", "Lab", 50);
+    const auto frame =
+        TaskScreens::miniGameFrame(ui, parent, "Task_Microbes", "Lab", engine::ScreenLayer::MiniGame);
     auto& root = *s.findById(frame.root);
     auto& win = *s.findById(frame.window);
     MicrobeScreen ids{frame.root, frame.window, {}, {}, {}, {}, {}};

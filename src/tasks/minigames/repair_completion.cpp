@@ -1,5 +1,9 @@
 #include "tasks/minigames/repair_completion.h"
 
+#include "core/game_data.h"
+#include "core/match_events.h"
+#include "core/sabotage.h"
+#include "platform/engine/client.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/sound_source.h"
@@ -27,8 +31,13 @@ void RepairCompletion::onSwipeDone() {
     invoke("onCompleteFusil2", RepairTunables::putWait, [this] { onPutDone(); });
 }
 
+bool RepairCompletion::failing() const {
+    return core::Sabotage::of(repairs()).on(core::GameData::statics(client()));
+}
+
 void RepairCompletion::onPutDone() {
-    repair();
+    // The sabotage code ends it and tells the others; the mini-game only says it is done.
+    core::MatchEvents::of(client()).repairDone.emit({repairs()});
     scene().destroy(gameObject());
 }
 

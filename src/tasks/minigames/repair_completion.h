@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/sabotage_kind.h"
 #include "platform/engine/component.h"
 
 namespace jelly::tasks {
@@ -21,10 +22,10 @@ class RepairCompletion : public engine::Component {
   protected:
     // Plays the swipe and starts the two timed steps of the end.
     void finish();
-    // Whether the sabotage this screen repairs is still on, on this client.
-    virtual bool failing() const = 0;
-    // Ends the sabotage and tells the others.
-    virtual void repair() = 0;
+    // The sabotage this screen repairs.
+    virtual core::SabotageKind repairs() const = 0;
+    // Whether that sabotage is still on, on this client.
+    bool failing() const;
     void closeScreen();
 };
 

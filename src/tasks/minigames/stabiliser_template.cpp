@@ -25,7 +25,8 @@ constexpr float kRowY[StabiliserScreen::bars] = {90, -10, -110};
 StabiliserScreen StabiliserTemplate::build(engine::Scene& s, engine::GameObject* parent) {
     using engine::Theme;
     const engine::ScreenBuilder ui(s);
-    const auto frame = TaskScreens::miniGameFrame(ui, parent, "Task_Stabiliser", "Estabilizador", 50);
+    const auto frame = TaskScreens::miniGameFrame(ui, parent, "Task_Stabiliser", "Estabilizador",
+                                                  engine::ScreenLayer::MiniGame);
     auto& root = *s.findById(frame.root);
     auto& win = *s.findById(frame.window);
     StabiliserScreen ids{frame.root, frame.window, {}, {}, {}, {}, {}, {}};

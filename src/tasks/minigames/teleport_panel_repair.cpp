@@ -1,7 +1,5 @@
 #include "tasks/minigames/teleport_panel_repair.h"
 
-#include "core/game_data.h"
-#include "platform/engine/client.h"
 #include "platform/engine/scene.h"
 #include "tasks/minigames/repair_tunables.h"
 
@@ -12,14 +10,6 @@ void TeleportPanelRepair::spotCleaned() {
     fingerHint = 0;
     if (++spotsCleaned <= RepairTunables::dirtToClean - 1) return;
     finish();
-}
-
-bool TeleportPanelRepair::failing() const {
-    return core::GameData::statics(client()).teleportFailing;
-}
-
-void TeleportPanelRepair::repair() {
-    if (auto& fix = core::GameData::statics(client()).fixTeleport) fix(client());
 }
 
 }  // namespace jelly::tasks

@@ -19,8 +19,7 @@ class TeleportPanelRepair : public RepairCompletion {
     engine::ObjectId fingerHint = 0;
 
   protected:
-    bool failing() const override;
-    void repair() override;
+    core::SabotageKind repairs() const override { return core::SabotageKind::TeleportSystem; }
 };
 
 }  // namespace jelly::tasks

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app/window/input_router.h"
+#include "core/mini_game.h"
 #include "platform/engine/image.h"
 #include "platform/engine/rect_transform.h"
 #include "platform/engine/scene.h"
@@ -17,16 +18,13 @@
 namespace jelly::window::testing {
 namespace {
 
-constexpr std::array<std::string_view, 8> kNames = {"Task_1", "Task_2", "Task_3", "Task_4",
-                                                    "Task_5", "Task_6", "Task_7", "Task_8"};
-
 // One mini-game opened on its own, played with the mouse through the window's input, frame by frame.
 class MiniGameMouse : public WindowFixture {
   protected:
     void open(int taskId) {
-        tasks::registerTaskTemplates(client_->templates(), kNames);
+        tasks::registerTaskTemplates(client_->templates());
         scene_ = &build([taskId](engine::Scene& s) {
-            s.instantiate(std::string(kNames[static_cast<size_t>(taskId - 1)]))->setName("task");
+            s.instantiate(std::string(core::screenTemplateOf(taskId)))->setName("task");
         });
         client_->frames(2);
     }
