@@ -45,7 +45,6 @@ MatchChat*& slot(engine::Client& client) {
 
 constexpr const char* kShowClip = "Chat_Show";
 constexpr const char* kHideClip = "Chat_Hide";
-constexpr const char* kCall = "SendChat";
 
 bool blank(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
@@ -73,8 +72,9 @@ void MatchChat::awake() {
         return;
     }
     // The router drops a line whose first argument is not the player the service says sent it.
-    core::EventRouter::of(client()).onCall(
-        client(), *v, kCall, [this](const ValueArray& args, std::int32_t sender) { received(args, sender); });
+    core::EventRouter::of(client()).onCall<protocol::ChatLine>(
+        client(), *v, [this](const protocol::ChatLine& line, std::int32_t) { received(line); },
+        [this](std::int32_t) { ++counters_.malformed; });
 }
 
 void MatchChat::onDestroy() {
@@ -205,13 +205,14 @@ void MatchChat::sendTyped() {
         const bool alive = avatarAlive(avatarViewId);
         auto* session = session::GameSession::of(client());
         const std::int32_t me = session ? session->network().localActor() : 0;
-        const ValueArray args{Value(me), Value(line), Value(alive)};
+        const protocol::ChatLine sent{me, line, alive};
         if (auto* v = view()) {
             // A dead writer's line travels to the dead alone, so no living player's client ever holds it.
+            auto& router = core::EventRouter::of(client());
             if (alive)
-                v->rpc(kCall, CallTarget::All, args);
+                router.call(*v, sent);
             else
-                v->rpcTo(kCall, deadActors(), args);
+                router.callTo(*v, deadActors(), sent);
         } else {
             receiveLine(me, line, alive);
         }
@@ -221,18 +222,15 @@ void MatchChat::sendTyped() {
     if (isOpen()) f->focused = true;
 }
 
-void MatchChat::received(const ValueArray& args, std::int32_t) {
-    const auto* who = args.size() == 3 ? args[0].get<std::int32_t>() : nullptr;
-    const auto* text = args.size() == 3 ? args[1].get<std::string>() : nullptr;
-    const auto* alive = args.size() == 3 ? args[2].get<bool>() : nullptr;
-    if (!who || !text || !alive ||
-        characters(*text) > static_cast<std::size_t>(ChatTunables::maxLineCharacters)) {
+void MatchChat::received(const protocol::ChatLine& line) {
+    // The router has dropped lines of the wrong shape; the length is counted in characters, not bytes.
+    if (characters(line.line) > static_cast<std::size_t>(ChatTunables::maxLineCharacters)) {
         ++counters_.malformed;
-        client().log().warning("SendChat dropped: malformed arguments " +
-                               Value(args).toString().substr(0, 80));
+        client().log().warning("ChatLine dropped: a line of " + std::to_string(characters(line.line)) +
+                               " characters");
         return;
     }
-    receiveLine(*who, *text, *alive);
+    receiveLine(line.writerActor, line.line, line.writerAlive);
 }
 
 void MatchChat::receiveLine(std::int32_t sender, const std::string& message, bool isAlive) {

@@ -8,6 +8,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_singleton.h"
 #include "platform/realtime/value.h"
+#include "protocol/call_payloads.h"
 
 namespace jelly::engine {
 class Button;
@@ -70,7 +71,7 @@ class MatchChat : public engine::Component {
 
   private:
     engine::Routine clearLimit();
-    void received(const realtime::ValueArray& args, std::int32_t sender);
+    void received(const protocol::ChatLine& line);
     engine::Button* sendButton() const;
     session::NetworkView* view() const;
     // The last networked object other than the chat created by the local player; 0 when none.

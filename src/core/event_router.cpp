@@ -7,15 +7,36 @@
 #include "platform/session/network_view.h"
 #include "protocol/player_keys.h"
 #include "protocol/player_property.h"
-#include "protocol/remote_calls.h"
 
 namespace jelly::core {
+
+namespace {
+
+// The member who judges the rules. The service holds no referee yet, so the host plays it.
+bool isReferee(session::GameSession* session, std::int32_t actor) {
+    return session && actor == session->network().hostActor();
+}
+
+realtime::CallTarget targetOf(protocol::Delivery delivery) {
+    switch (delivery) {
+        case protocol::Delivery::AllKept:
+            return realtime::CallTarget::AllKept;
+        case protocol::Delivery::Referee:
+            return realtime::CallTarget::Host;
+        case protocol::Delivery::All:
+        case protocol::Delivery::NamedActors:
+            break;
+    }
+    return realtime::CallTarget::All;
+}
+
+}  // namespace
 
 EventRouter& EventRouter::of(engine::Client& client) {
     return client.state().get<EventRouter>();
 }
 
-Subscription EventRouter::on(std::uint8_t code, Handler handler) {
+Subscription EventRouter::onCode(std::uint8_t code, RawHandler handler) {
     auto live = std::make_shared<bool>(true);
     handlers_[code].push_back({live, std::move(handler)});
     return Subscription(std::move(live));
@@ -26,6 +47,30 @@ std::size_t EventRouter::handlers(std::uint8_t code) const {
     if (it == handlers_.end()) return 0;
     return static_cast<std::size_t>(
         std::count_if(it->second.begin(), it->second.end(), [](const Entry& e) { return *e.live; }));
+}
+
+void EventRouter::sendEncoded(engine::Client& client, std::uint8_t code,
+                              const realtime::ValueArray& payload) {
+    auto* session = session::GameSession::of(client);
+    if (!session || !session->network().inRoom()) return;
+    session->network().raiseEvent(code, payload);
+    ++counters_.sent;
+}
+
+void EventRouter::callEncoded(session::NetworkView& view, const protocol::RemoteCallInfo& info,
+                              const realtime::ValueArray& args, const std::vector<std::int32_t>* actors) {
+    const std::string name(info.name);
+    // A call on another object than its row's would reach no handler on the other clients.
+    if (info.viewId != 0 && view.viewID() != info.viewId) {
+        view.client().log().error("The call " + name + " belongs on object " + std::to_string(info.viewId) +
+                                  ", not " + std::to_string(view.viewID()));
+        return;
+    }
+    if (view.session()) ++counters_.callsMade;
+    if (actors)
+        view.rpcTo(name, *actors, args);
+    else
+        view.rpc(name, targetOf(info.delivery), args);
 }
 
 void EventRouter::dispatch(engine::Client& client, std::uint8_t code, const realtime::ValueArray& payload,
@@ -57,8 +102,8 @@ bool EventRouter::allowed(engine::Client& client, const protocol::EventCodeInfo&
     using protocol::Authority;
     if (info.authority == Authority::Anyone) return true;
     auto* session = session::GameSession::of(client);
-    if (info.authority == Authority::HostOnly) {
-        if (session && sender == session->network().hostActor()) return true;
+    if (info.authority == Authority::HostOnly || info.authority == Authority::RefereeOnly) {
+        if (isReferee(session, sender)) return true;
         refuse(client, counters_.refusedNotHost, "event " + std::to_string(info.code),
                "sent by player " + std::to_string(sender) + ", who is not the host");
         return false;
@@ -103,41 +148,49 @@ bool EventRouter::allowed(engine::Client& client, const protocol::EventCodeInfo&
     return true;
 }
 
-void EventRouter::onCall(engine::Client& client, session::NetworkView& view, const std::string& name,
-                         Handler handler) {
-    view.onCall(name, [this, &client, &view, name, handler = std::move(handler)](
-                          const realtime::ValueArray& args, std::int32_t sender) {
-        if (!view.session() || callAllowed(client, name, args, sender)) handler(args, sender);
-    });
+void EventRouter::onCallEncoded(session::NetworkView& view, const protocol::RemoteCallInfo& info,
+                                RawHandler handler) {
+    view.onCall(std::string(info.name), std::move(handler));
 }
 
-bool EventRouter::callAllowed(engine::Client& client, const std::string& name,
+bool EventRouter::acceptCall(engine::Client& client, const session::NetworkView& view,
+                             const protocol::RemoteCallInfo& info, const realtime::ValueArray& args,
+                             std::int32_t sender, bool decoded) {
+    if (!decoded) {
+        ++counters_.malformed;
+        client.log().warning("Dropped the call " + std::string(info.name) + " with the arguments " +
+                             realtime::Value(args).toString().substr(0, 80) + " from player " +
+                             std::to_string(sender));
+        return false;
+    }
+    return !view.session() || callAllowed(client, info, args, sender);
+}
+
+bool EventRouter::callAllowed(engine::Client& client, const protocol::RemoteCallInfo& info,
                               const realtime::ValueArray& args, std::int32_t sender) {
     using protocol::Authority;
-    const auto* info = protocol::findRemoteCall(name);
-    if (!info || info->authority == Authority::Anyone) return true;
+    const std::string name(info.name);
+    if (info.authority == Authority::Anyone) return true;
     auto* session = session::GameSession::of(client);
-    if (info->authority == Authority::HostOnly) {
-        if (session && sender == session->network().hostActor()) return true;
+    if (info.authority == Authority::HostOnly || info.authority == Authority::RefereeOnly) {
+        if (isReferee(session, sender)) return true;
         refuse(client, counters_.refusedNotHost, "call " + name,
                "sent by player " + std::to_string(sender) + ", who is not the host");
         return false;
     }
-    if (info->authority == Authority::SenderIsPlayer) {
-        const auto* named = info->playerAt < args.size() ? args[info->playerAt].get<std::int32_t>() : nullptr;
-        // A call without the player's number is malformed; its handler says so.
-        if (!named || *named == sender) return true;
+    // The call decoded, so the argument that names the player or the avatar is there.
+    const std::int32_t named = *args[info.playerAt].get<std::int32_t>();
+    if (info.authority == Authority::SenderIsPlayer) {
+        if (named == sender) return true;
         refuse(client, counters_.refusedNotOwner, "call " + name,
-               "player " + std::to_string(*named) + " sent by " + std::to_string(sender));
+               "player " + std::to_string(named) + " sent by " + std::to_string(sender));
         return false;
     }
-    if (info->authority == Authority::SenderOwnsAvatar) {
-        const auto* named = info->playerAt < args.size() ? args[info->playerAt].get<std::int32_t>() : nullptr;
-        if (!named) return true;
-        auto* view = session ? session->view(*named) : nullptr;
+    if (info.authority == Authority::SenderOwnsAvatar) {
+        auto* view = session ? session->view(named) : nullptr;
         if (view && view->ownerActor() == sender) return true;
         refuse(client, counters_.refusedNotOwner, "call " + name,
-               "avatar " + std::to_string(*named) + " is not player " + std::to_string(sender) + "'s");
+               "avatar " + std::to_string(named) + " is not player " + std::to_string(sender) + "'s");
         return false;
     }
     return true;

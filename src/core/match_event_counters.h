@@ -10,14 +10,16 @@ struct MatchEventCounters {
     std::uint64_t handled = 0;
     // Codes no handler is registered for (other subsystems' codes, the never-sent ones, unknown codes).
     std::uint64_t ignored = 0;
-    // Wrong payload shape or values out of range.
+    // Wrong payload shape or values out of range, of events and of remote calls.
     std::uint64_t malformed = 0;
     // Refusals of every rule, and of each rule on its own.
     std::uint64_t refused = 0;
     std::uint64_t refusedNotHost = 0;
     std::uint64_t refusedNotOwner = 0;
     std::uint64_t refusedWrongRole = 0;
+    // Events this client sent, and remote calls it made.
     std::uint64_t sent = 0;
+    std::uint64_t callsMade = 0;
 };
 
 }  // namespace jelly::core

@@ -22,8 +22,6 @@ struct NetworkedObject {
 class MatchNetwork {
   public:
     virtual ~MatchNetwork() = default;
-    // Sends a broadcast event to the other members, reliable, not kept for late joiners.
-    virtual void raiseEvent(std::uint8_t code, realtime::ValueArray payload) = 0;
     // Makes this client follow the host's scene loads.
     virtual void followHostSceneLoads(bool follow) = 0;
     // The local player's "ViewID" property; nothing while it has none.

@@ -17,6 +17,7 @@
 #include "platform/engine/client.h"
 #include "platform/engine/scene.h"
 #include "protocol/event_code.h"
+#include "protocol/event_payloads.h"
 
 namespace jelly::devices {
 
@@ -32,15 +33,12 @@ void DeviceEvents::install(engine::Client& client) {
     auto& router = core::EventRouter::of(client);
     auto& held = client.state().get<DeviceEventsState>().registrations;
     held.clear();
-    held.push_back(
-        router.on(protocol::EventCode::kDeserterTravel,
-                  [&client](const realtime::ValueArray& p, std::int32_t s) { onTeleport(client, p, s); }));
-    held.push_back(
-        router.on(protocol::EventCode::kOpenSecretDoor,
-                  [&client](const realtime::ValueArray&, std::int32_t s) { onOpenSecret(client, s); }));
-    held.push_back(
-        router.on(protocol::EventCode::kCloseDoor,
-                  [&client](const realtime::ValueArray& p, std::int32_t s) { onCloseDoor(client, p, s); }));
+    held.push_back(router.on<protocol::DeserterTravel>(
+        [&client](const protocol::DeserterTravel& e, std::int32_t s) { onTeleport(client, e, s); }));
+    held.push_back(router.on<protocol::OpenSecretDoor>(
+        [&client](const protocol::OpenSecretDoor&, std::int32_t s) { onOpenSecret(client, s); }));
+    held.push_back(router.on<protocol::CloseDoor>(
+        [&client](const protocol::CloseDoor& e, std::int32_t s) { onCloseDoor(client, e.doorId, s); }));
     // A meeting gathers everybody at the table: the full map closes as the other screens do.
     held.push_back(
         core::MatchEvents::of(client).meetingCalled.subscribe([&client](const core::MeetingCalled&) {
@@ -48,13 +46,13 @@ void DeviceEvents::install(engine::Client& client) {
         }));
 }
 
-void DeviceEvents::onTeleport(engine::Client& client, const realtime::ValueArray& payload,
+void DeviceEvents::onTeleport(engine::Client& client, const protocol::DeserterTravel& travel,
                               std::int32_t sender) {
-    auto* traveller = core::AvatarDirectory::avatarById(client, *payload[0].get<std::int32_t>());
+    auto* traveller = core::AvatarDirectory::avatarById(client, travel.avatarViewId);
     if (!traveller) return;
-    const bool leaving = *payload[1].get<bool>();
-    const int group = *payload[2].get<std::int32_t>();
-    const int sub = *payload[3].get<std::int32_t>();
+    const bool leaving = travel.leaving;
+    const int group = travel.padGroup;
+    const int sub = travel.padNumber;
     bool known = false;
     for (auto* o : client.scene().findAllWithTag(std::string(DeviceNames::padTag)))
         if (auto* pad = o->getComponent<TeleportPad>();
@@ -73,9 +71,7 @@ void DeviceEvents::onOpenSecret(engine::Client& client, std::int32_t sender) {
     door->openPassage();
 }
 
-void DeviceEvents::onCloseDoor(engine::Client& client, const realtime::ValueArray& payload,
-                               std::int32_t sender) {
-    const int id = *payload[0].get<std::int32_t>();
+void DeviceEvents::onCloseDoor(engine::Client& client, std::int32_t id, std::int32_t sender) {
     bool any = false;
     for (auto* o : client.scene().findAllWithTag(std::string(DeviceNames::doorTag)))
         if (auto* door = o->getComponent<DoorTrap>(); door && door->doorId == id) {

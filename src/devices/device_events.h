@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/realtime/value.h"
+#include "protocol/event_payloads.h"
 
 namespace jelly::engine {
 class Client;
@@ -18,11 +18,12 @@ class DeviceEvents {
     // client lives.
     static void install(engine::Client& client);
     // kDeserterTravel [traveller's avatar id, leaving, group, pad]: the pad of this client runs the sequence.
-    static void onTeleport(engine::Client& client, const realtime::ValueArray& payload, std::int32_t sender);
+    static void onTeleport(engine::Client& client, const protocol::DeserterTravel& travel,
+                           std::int32_t sender);
     // kOpenSecretDoor [0]: the registered secret door opens.
     static void onOpenSecret(engine::Client& client, std::int32_t sender);
     // kCloseDoor [door id]: every door of that id shuts; a receiver never sends it on.
-    static void onCloseDoor(engine::Client& client, const realtime::ValueArray& payload, std::int32_t sender);
+    static void onCloseDoor(engine::Client& client, std::int32_t doorId, std::int32_t sender);
 };
 
 }  // namespace jelly::devices

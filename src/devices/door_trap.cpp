@@ -3,19 +3,20 @@
 #include <string>
 
 #include "core/match_event_hub.h"
+#include "core/event_router.h"
 #include "core/match_events.h"
-#include "core/room_broadcast.h"
 #include "devices/device_guards.h"
 #include "devices/device_match_events.h"
 #include "devices/device_names.h"
 #include "platform/engine/clip_player.h"
 #include "platform/engine/game_object.h"
 #include "protocol/event_code.h"
+#include "protocol/event_payloads.h"
 
 namespace jelly::devices {
 
 void DoorTrap::closeDoor() {
-    core::RoomBroadcast::raise(client(), protocol::EventCode::kCloseDoor, {realtime::Value(doorId)});
+    core::send(client(), protocol::CloseDoor{doorId});
     core::MatchEventHub::of<devices::DoorClosed>(client()).emit({doorId, DeviceGuards::localActor(client())});
     closeLocally();
 }

@@ -1,5 +1,7 @@
 #include "devices/hacking.h"
 
+#include <functional>
+#include <string>
 #include <utility>
 
 #include "core/event_router.h"
@@ -18,6 +20,7 @@
 #include "platform/engine/scene.h"
 #include "platform/engine/sound_source.h"
 #include "platform/session/game_session.h"
+#include "protocol/event_payloads.h"
 #include "protocol/player_keys.h"
 #include "protocol/player_property.h"
 
@@ -53,6 +56,25 @@ std::optional<int> localRole(engine::Client& client) {
     return protocol::intProperty(*me, protocol::PlayerKeys::MyRole);
 }
 
+// Registers the typed event a sabotage row names by its code; no sabotage event carries anything.
+core::Subscription onSabotageEvent(core::EventRouter& router, std::uint8_t code,
+                                   std::function<void(std::int32_t sender)> run) {
+    auto typed = [&]<class Event>(Event) {
+        return router.on<Event>([run](const Event&, std::int32_t sender) { run(sender); });
+    };
+    switch (code) {
+        case protocol::SabotageElectricity::code:
+            return typed(protocol::SabotageElectricity{});
+        case protocol::SabotageTeleport::code:
+            return typed(protocol::SabotageTeleport{});
+        case protocol::RepairElectricity::code:
+            return typed(protocol::RepairElectricity{});
+        case protocol::RepairTeleport::code:
+            return typed(protocol::RepairTeleport{});
+    }
+    return {};
+}
+
 }  // namespace
 
 void Hacking::install(engine::Client& client) {
@@ -61,15 +83,13 @@ void Hacking::install(engine::Client& client) {
     auto& held = client.state().get<HackingState>().registrations;
     held.clear();
     for (const auto& row : core::kSabotages)
-        held.push_back(router.on(
-            row.breakCode, [&client, kind = row.kind](const realtime::ValueArray&, std::int32_t sender) {
-                startSabotage(client, kind, true, sender);
-            }));
+        held.push_back(onSabotageEvent(
+            router, row.breakCode,
+            [&client, kind = row.kind](std::int32_t sender) { startSabotage(client, kind, true, sender); }));
     for (const auto& row : core::kSabotages)
-        held.push_back(router.on(
-            row.fixCode, [&client, kind = row.kind](const realtime::ValueArray&, std::int32_t sender) {
-                endSabotage(client, kind, true, sender);
-            }));
+        held.push_back(onSabotageEvent(router, row.fixCode, [&client, kind = row.kind](std::int32_t sender) {
+            endSabotage(client, kind, true, sender);
+        }));
     // A finished repair mini-game ends its sabotage here and tells the others.
     held.push_back(events.repairDone.subscribe(
         [&client](const core::RepairDone& e) { endSabotage(client, e.kind, false); }));
@@ -158,10 +178,17 @@ void Hacking::announce(engine::Client& client, core::SabotageKind kind, std::int
 }
 
 void Hacking::raise(engine::Client& client, std::uint8_t code) {
-    auto* s = session::GameSession::of(client);
-    if (!s || !s->network().inRoom()) return;
-    s->network().raiseEvent(code, {});
-    core::EventRouter::of(client).countSent();
+    switch (code) {
+        case protocol::SabotageElectricity::code:
+            return core::send(client, protocol::SabotageElectricity{});
+        case protocol::SabotageTeleport::code:
+            return core::send(client, protocol::SabotageTeleport{});
+        case protocol::RepairElectricity::code:
+            return core::send(client, protocol::RepairElectricity{});
+        case protocol::RepairTeleport::code:
+            return core::send(client, protocol::RepairTeleport{});
+    }
+    client.log().error("No sabotage event has the code " + std::to_string(code));
 }
 
 void Hacking::showSabotage(engine::Client& client, core::SabotageKind kind) {

@@ -5,6 +5,7 @@
 #include <numbers>
 #include <string>
 
+#include "core/event_router.h"
 #include "core/game_data.h"
 #include "core/game_states.h"
 #include "core/sabotage.h"
@@ -20,6 +21,7 @@
 #include "platform/session/game_session.h"
 #include "protocol/event_code.h"
 #include "round/round_end.h"
+#include "protocol/event_payloads.h"
 
 namespace jelly::devices {
 
@@ -164,8 +166,7 @@ engine::Routine RepairPointer::alarm(core::SabotageKind kind) {
             ending->decidedBy(core::SabotageNames::alarmLoss);
             ending->showLoss();
         }
-    if (session->network().inRoom())
-        session->network().raiseEvent(protocol::EventCode::kRoundLost, {realtime::Value(false)});
+    core::send(client(), protocol::RoundLost{false});
 }
 
 }  // namespace jelly::devices

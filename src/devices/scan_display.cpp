@@ -17,6 +17,7 @@
 #include "platform/session/game_session.h"
 #include "platform/session/network_view.h"
 #include "protocol/event_code.h"
+#include "protocol/event_payloads.h"
 #include "protocol/player_keys.h"
 #include "protocol/player_property.h"
 
@@ -75,12 +76,10 @@ void ScanDisplay::hideTablet() {
 }
 
 void ScanDisplay::announce(std::int32_t actor, bool impostor) {
-    auto* session = session::GameSession::of(client());
-    if (!session || !session->network().inRoom()) return;
-    session->network().raiseEvent(
-        impostor ? protocol::EventCode::kScannedDeserter : protocol::EventCode::kScannedInnocent,
-        {realtime::Value(actor)});
-    core::EventRouter::of(client()).countSent();
+    if (impostor)
+        core::send(client(), protocol::ScannedDeserter{actor});
+    else
+        core::send(client(), protocol::ScannedInnocent{actor});
 }
 
 engine::Routine ScanDisplay::runScan(std::int32_t viewID) {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/match_event_hub.h"
+#include "core/event_router.h"
 #include "core/match_events.h"
-#include "core/room_broadcast.h"
 #include "devices/device_guards.h"
 #include "devices/device_match_events.h"
 #include "devices/device_names.h"
@@ -14,6 +14,7 @@
 #include "platform/engine/scene.h"
 #include "platform/engine/sound_source.h"
 #include "protocol/event_code.h"
+#include "protocol/event_payloads.h"
 
 namespace jelly::devices {
 
@@ -85,7 +86,7 @@ void SecretDoor::update() {
     const bool pressed =
         input.button(std::string(DeviceNames::actionButton)).pressed || input.keyUp(engine::Key::E);
     if (!pressed || opening()) return;
-    core::RoomBroadcast::raise(client(), protocol::EventCode::kOpenSecretDoor, {realtime::Value(0)});
+    core::send(client(), protocol::OpenSecretDoor{0});
     core::MatchEventHub::of<devices::SecretDoorOpened>(client()).emit({DeviceGuards::localActor(client())});
     openPassage();
 }

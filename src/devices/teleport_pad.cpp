@@ -4,10 +4,10 @@
 
 #include "core/avatar_directory.h"
 #include "core/avatar_parts.h"
+#include "core/event_router.h"
 #include "core/game_data.h"
 #include "core/match_event_hub.h"
 #include "core/match_events.h"
-#include "core/room_broadcast.h"
 #include "core/screen_guards.h"
 #include "devices/device_guards.h"
 #include "devices/device_match_events.h"
@@ -20,6 +20,7 @@
 #include "platform/engine/scene.h"
 #include "platform/engine/sprite_renderer.h"
 #include "protocol/event_code.h"
+#include "protocol/event_payloads.h"
 
 namespace jelly::devices {
 
@@ -123,10 +124,7 @@ void TeleportPad::use() {
     isPressing = false;
     playerClose = false;
     const bool leaving = core::ScreenGuards::isOpen(scene(), DeviceNames::chooserTag);
-    core::RoomBroadcast::raise(
-        c, protocol::EventCode::kDeserterTravel,
-        {realtime::Value(core::AvatarDirectory::viewIdOf(*me)), realtime::Value(leaving),
-         realtime::Value(groupId), realtime::Value(padNumber)});
+    core::send(c, protocol::DeserterTravel{core::AvatarDirectory::viewIdOf(*me), leaving, groupId, padNumber});
     core::MatchEventHub::of<devices::Teleported>(c).emit({DeviceGuards::localActor(c), leaving});
     playTravel(*me, leaving);
     if (leaving) {

@@ -4,12 +4,12 @@
 
 #include "core/avatar_directory.h"
 #include "core/avatar_parts.h"
+#include "core/event_router.h"
 #include "core/game_data.h"
 #include "core/game_states.h"
 #include "core/match_events.h"
 #include "core/match_values.h"
 #include "core/roles.h"
-#include "core/room_broadcast.h"
 #include "core/screen_guards.h"
 #include "kills/body_found.h"
 #include "kills/death_effects.h"
@@ -26,6 +26,7 @@
 #include "platform/engine/scene.h"
 #include "platform/engine/sprite_renderer.h"
 #include "protocol/event_code.h"
+#include "protocol/event_payloads.h"
 
 namespace jelly::kills {
 
@@ -88,9 +89,8 @@ bool KillController::killTriggerHolds() const {
 
 void KillController::fire() {
     if (auto* b = killButton(client())) b->interactable = false;
-    core::RoomBroadcast::raise(client(), protocol::EventCode::kShoot,
-                               {realtime::Value(core::AvatarDirectory::viewIdOf(gameObject())),
-                                realtime::Value(static_cast<std::int32_t>(BulletType::impostor))});
+    core::send(client(), protocol::Shoot{core::AvatarDirectory::viewIdOf(gameObject()),
+                                         static_cast<std::int32_t>(BulletType::impostor)});
     core::MatchEvents::of(client()).shotFired.emit({core::AvatarDirectory::playerOf(gameObject())});
     playShot(&gameObject(), BulletType::impostor);
     killState(client()).cooldownLeft = core::MatchValues::killCooldown(client());
@@ -148,8 +148,7 @@ void KillController::hitDecision(engine::GameObject& touched, BulletType bulletT
     client.log().info("KILLING: " + std::to_string(victimId));
     client.log().info("FROM: " + std::to_string(shooterViewId));
     victim->killPlayer(&victim->gameObject(), core::AvatarDirectory::avatarById(client, shooterViewId));
-    core::RoomBroadcast::raise(client, protocol::EventCode::kKill,
-                               {realtime::Value(victimId), realtime::Value(shooterViewId)});
+    core::send(client, protocol::Kill{victimId, shooterViewId});
 }
 
 KillController* KillController::local(engine::Scene& scene) {

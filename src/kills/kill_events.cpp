@@ -11,6 +11,7 @@
 #include "platform/engine/scene.h"
 #include "platform/session/network_view.h"
 #include "protocol/event_code.h"
+#include "protocol/event_payloads.h"
 
 namespace jelly::kills {
 
@@ -38,12 +39,10 @@ void KillEvents::install(engine::Client& client) {
     auto& events = core::MatchEvents::of(client);
     auto& held = killState(client).registrations;
     held.clear();
-    held.push_back(router.on(
-        protocol::EventCode::kShoot,
-        [&client](const realtime::ValueArray& p, std::int32_t sender) { onShoot(client, p, sender); }));
-    held.push_back(router.on(
-        protocol::EventCode::kKill,
-        [&client](const realtime::ValueArray& p, std::int32_t sender) { onKillEnemy(client, p, sender); }));
+    held.push_back(router.on<protocol::Shoot>(
+        [&client](const protocol::Shoot& e, std::int32_t sender) { onShoot(client, e, sender); }));
+    held.push_back(router.on<protocol::Kill>(
+        [&client](const protocol::Kill& e, std::int32_t sender) { onKillEnemy(client, e, sender); }));
     held.push_back(events.cooldownsStarted.subscribe(
         [&client](const core::CooldownsStarted& e) { killState(client).cooldownLeft = e.killSeconds; }));
     held.push_back(events.roundStarted.subscribe([](const core::RoundStarted& e) {
@@ -51,20 +50,19 @@ void KillEvents::install(engine::Client& client) {
     }));
 }
 
-void KillEvents::onShoot(engine::Client& client, const realtime::ValueArray& payload, std::int32_t sender) {
-    auto* shooter = core::AvatarDirectory::avatarById(client, *payload[0].get<std::int32_t>());
+void KillEvents::onShoot(engine::Client& client, const protocol::Shoot& shot, std::int32_t sender) {
+    auto* shooter = core::AvatarDirectory::avatarById(client, shot.shooterViewId);
     if (!shooter) return;
     core::MatchEvents::of(client).shotFired.emit({sender});
     auto* controller = receiver(client);
     if (!controller) controller = shooter->getComponent<KillController>();
-    if (controller) controller->playShot(shooter, static_cast<BulletType>(*payload[1].get<std::int32_t>()));
+    if (controller) controller->playShot(shooter, static_cast<BulletType>(shot.bullet));
 }
 
-void KillEvents::onKillEnemy(engine::Client& client, const realtime::ValueArray& payload,
-                             std::int32_t sender) {
-    auto* victim = core::AvatarDirectory::avatarById(client, *payload[0].get<std::int32_t>());
+void KillEvents::onKillEnemy(engine::Client& client, const protocol::Kill& kill, std::int32_t sender) {
+    auto* victim = core::AvatarDirectory::avatarById(client, kill.victimViewId);
     if (!victim || !KillController::roundOn(client)) return;
-    auto* shooter = core::AvatarDirectory::avatarById(client, *payload[1].get<std::int32_t>());
+    auto* shooter = core::AvatarDirectory::avatarById(client, kill.shooterViewId);
     core::MatchEvents::of(client).playerKilled.emit({sender, ownerOf(shooter)});
     auto* controller = receiver(client);
     if (!controller) controller = victim->getComponent<KillController>();

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/realtime/value.h"
+#include "protocol/event_payloads.h"
 
 namespace jelly::engine {
 class Client;
@@ -18,9 +18,9 @@ class KillEvents {
     // registrations live in the client's kill state.
     static void install(engine::Client& client);
     // kShoot [shooter's avatar id, bullet type], from the shooter's deserter owner: the shot plays here.
-    static void onShoot(engine::Client& client, const realtime::ValueArray& payload, std::int32_t sender);
+    static void onShoot(engine::Client& client, const protocol::Shoot& shot, std::int32_t sender);
     // kKill [victim's avatar id, shooter's avatar id], from the victim's owner: the death plays here.
-    static void onKillEnemy(engine::Client& client, const realtime::ValueArray& payload, std::int32_t sender);
+    static void onKillEnemy(engine::Client& client, const protocol::Kill& kill, std::int32_t sender);
 };
 
 }  // namespace jelly::kills

@@ -3,7 +3,6 @@
 #include "core/event_router.h"
 #include "core/game_data.h"
 #include "core/game_states.h"
-#include "core/room_broadcast.h"
 #include "kills/body_found.h"
 #include "kills/kill_looks.h"
 #include "meetings/meeting_alert.h"
@@ -13,6 +12,7 @@
 #include "platform/engine/client.h"
 #include "platform/engine/scene.h"
 #include "protocol/event_code.h"
+#include "protocol/event_payloads.h"
 #include "protocol/player_keys.h"
 
 namespace jelly::meetings {
@@ -26,10 +26,6 @@ struct MeetingCallerRegistry {
 
 MeetingCaller*& slot(engine::Client& client) {
     return client.state().get<MeetingCallerRegistry>().meetingCaller;
-}
-
-std::int32_t intAt(const realtime::ValueArray& p, size_t i) {
-    return *p[i].get<std::int32_t>();
 }
 
 // Tints an alert's picture with a player's colour when the player is still in the room and has one.
@@ -52,16 +48,14 @@ void MeetingCaller::awake() {
     registration_.claim(client(), &slot, *this);
     auto& router = core::EventRouter::of(client());
     routes_.clear();
-    routes_.push_back(
-        router.on(protocol::EventCode::kCallMeeting, [this](const realtime::ValueArray& p, std::int32_t) {
-            raiseAlert(intAt(p, 0), intAt(p, 1), intAt(p, 2));
-        }));
-    routes_.push_back(
-        router.on(protocol::EventCode::kReportBody, [this](const realtime::ValueArray& p, std::int32_t) {
-            // Only an open suspects screen hears it.
-            if (auto* screen = scene().findComponent<Suspects>())
-                screen->reportedElsewhere(intAt(p, 0), intAt(p, 1));
-        }));
+    routes_.push_back(router.on<protocol::CallMeeting>([this](const protocol::CallMeeting& e, std::int32_t) {
+        raiseAlert(e.suspectActor, e.callerActor, e.bodyActor);
+    }));
+    routes_.push_back(router.on<protocol::ReportBody>([this](const protocol::ReportBody& e, std::int32_t) {
+        // Only an open suspects screen hears it.
+        if (auto* screen = scene().findComponent<Suspects>())
+            screen->reportedElsewhere(e.reporterActor, e.bodyActor);
+    }));
 }
 
 void MeetingCaller::onDestroy() {
@@ -71,9 +65,7 @@ void MeetingCaller::onDestroy() {
 
 void MeetingCaller::callMeeting(std::int32_t suspect, std::int32_t calloutID, std::int32_t actorFound) {
     raiseAlert(suspect, calloutID, actorFound);
-    core::RoomBroadcast::raise(
-        client(), protocol::EventCode::kCallMeeting,
-        {realtime::Value(suspect), realtime::Value(calloutID), realtime::Value(actorFound)});
+    core::send(client(), protocol::CallMeeting{suspect, calloutID, actorFound});
 }
 
 void MeetingCaller::raiseAlert(std::int32_t suspect, std::int32_t calloutID, std::int32_t actorFound) {

@@ -1,7 +1,7 @@
 #include "meetings/suspects.h"
 
+#include "core/event_router.h"
 #include "core/game_data.h"
-#include "core/room_broadcast.h"
 #include "kills/body_found.h"
 #include "meetings/meeting_caller.h"
 #include "meetings/meeting_lookup.h"
@@ -12,6 +12,7 @@
 #include "platform/engine/text.h"
 #include "platform/realtime/player.h"
 #include "protocol/event_code.h"
+#include "protocol/event_payloads.h"
 #include "protocol/player_keys.h"
 #include "protocol/player_property.h"
 
@@ -109,9 +110,7 @@ void Suspects::markBodies(std::int32_t dead, std::int32_t by) {
 void Suspects::callMeeting() {
     if (alreadyReported) return;
     alreadyReported = true;
-    core::RoomBroadcast::raise(
-        client(), protocol::EventCode::kReportBody,
-        {realtime::Value(MeetingLookup::localActor(client())), realtime::Value(actorFound)});
+    core::send(client(), protocol::ReportBody{MeetingLookup::localActor(client()), actorFound});
     markBodies(actorFound, MeetingLookup::localActor(client()));
     const std::int32_t suspect = actualSelected >= 0 ? SuspectsIDs[static_cast<size_t>(actualSelected)] : -1;
     if (auto* sus = MeetingCaller::current(client())) sus->callMeeting(suspect, myActor, actorFound);

@@ -13,30 +13,6 @@
 
 namespace jelly::meetings {
 
-namespace {
-
-constexpr const char* kCalls[] = {"publishMyVote", "callVotationPublish", "callNoVotes", "callCamToPlayer"};
-
-bool ints(const realtime::ValueArray& a, size_t n) {
-    if (a.size() != n) return false;
-    for (const auto& v : a)
-        if (!v.get<std::int32_t>()) return false;
-    return true;
-}
-
-// The arguments each call must carry; anything else is malformed.
-bool wellFormed(const std::string& method, const realtime::ValueArray& a) {
-    if (method == "publishMyVote") return ints(a, 2);
-    if (method == "callVotationPublish") return a.size() == 1 && a[0].get<realtime::IntMap>();
-    if (method == "callNoVotes") return a.empty();
-    if (method == "callCamToPlayer")
-        return a.size() == 5 && a[0].get<std::int32_t>() && a[1].get<std::int32_t>() &&
-               a[2].get<std::int32_t>() && a[3].get<std::int32_t>() && a[4].get<bool>();
-    return false;
-}
-
-}  // namespace
-
 VotingRelay* VotingRelay::of(engine::Scene& scene) {
     auto* o = scene.find(std::string(MeetingNames::votingRelay));
     return o ? o->getComponent<VotingRelay>() : nullptr;
@@ -44,13 +20,12 @@ VotingRelay* VotingRelay::of(engine::Scene& scene) {
 
 void VotingRelay::start() {
     auto* view = gameObject().getComponent<session::NetworkView>();
-    if (view)
-        for (const char* name : kCalls)
-            core::EventRouter::of(client()).onCall(
-                client(), *view, name,
-                [this, method = std::string(name)](const realtime::ValueArray& args, std::int32_t sender) {
-                    received(method, args, sender);
-                });
+    if (view) {
+        listen<protocol::CastVote>(*view);
+        listen<protocol::RevealVotes>(*view);
+        listen<protocol::NoEjection>(*view);
+        listen<protocol::ShowEjection>(*view);
+    }
     // A new meeting starts with no calls left over from the last one.
     held_.push_back(core::MatchEvents::of(client()).meetingCalled.subscribe(
         [this](const core::MeetingCalled&) { pending_.clear(); }));
@@ -66,26 +41,28 @@ void VotingRelay::onDestroy() {
     held_.clear();
 }
 
-void VotingRelay::send(const std::string& method, const realtime::ValueArray& args) {
-    auto* view = gameObject().getComponent<session::NetworkView>();
-    if (view && view->session()) {
-        view->rpc(method, realtime::CallTarget::AllKept, args);
-        return;
-    }
-    received(method, args, MeetingLookup::localActor(client()));
+template <class Message>
+void VotingRelay::listen(session::NetworkView& view) {
+    // The router has dropped and counted a call of the wrong shape; the meeting counts it as a dropped vote.
+    core::EventRouter::of(client()).onCall<Message>(
+        client(), view, [this](const Message& call, std::int32_t sender) { received(call, sender); },
+        [this](std::int32_t) { ++MeetingCaller::counters(client()).votesDropped; });
 }
 
-void VotingRelay::received(const std::string& method, const realtime::ValueArray& args, std::int32_t sender) {
-    auto& counters = MeetingCaller::counters(client());
-    if (!wellFormed(method, args)) {
-        ++counters.votesDropped;
-        client().log().warning("Dropped the call " + method + " with malformed arguments from player " +
-                               std::to_string(sender));
+void VotingRelay::send(const VotingCall& call) {
+    auto* view = gameObject().getComponent<session::NetworkView>();
+    if (view && view->session()) {
+        std::visit([&](const auto& c) { core::EventRouter::of(client()).call(*view, c); }, call);
         return;
     }
-    if (method == "publishMyVote") {
+    received(call, MeetingLookup::localActor(client()));
+}
+
+void VotingRelay::received(const VotingCall& call, std::int32_t sender) {
+    auto& counters = MeetingCaller::counters(client());
+    if (const auto* vote = std::get_if<protocol::CastVote>(&call)) {
         // Only a living voter votes; the router has checked that the sender owns the voter's avatar.
-        auto* voter = MeetingLookup::avatar(client(), *args[0].get<std::int32_t>());
+        auto* voter = MeetingLookup::avatar(client(), vote->voterViewId);
         if (!voter || !MeetingLookup::alive(*voter)) {
             ++counters.votesDropped;
             client().log().warning("Dropped a vote of a dead or unknown voter from player " +
@@ -93,11 +70,11 @@ void VotingRelay::received(const std::string& method, const realtime::ValueArray
             return;
         }
     }
-    Call call{method, args, sender};
+    Call kept{call, sender};
     if (auto* voteScreen = VotingScreen::current(scene()))
-        apply(*voteScreen, call);
+        apply(*voteScreen, kept);
     else
-        pending_.push_back(std::move(call));
+        pending_.push_back(std::move(kept));
 }
 
 void VotingRelay::deliverPending(VotingScreen& voteScreen) {
@@ -107,16 +84,15 @@ void VotingRelay::deliverPending(VotingScreen& voteScreen) {
 }
 
 void VotingRelay::apply(VotingScreen& voteScreen, const Call& c) {
-    const auto& a = c.args;
-    if (c.method == "publishMyVote")
-        voteScreen.publishMyVote(*a[0].get<std::int32_t>(), *a[1].get<std::int32_t>(), c.sender);
-    else if (c.method == "callVotationPublish")
-        voteScreen.callRevealVotes(*a[0].get<realtime::IntMap>());
-    else if (c.method == "callNoVotes")
+    if (const auto* vote = std::get_if<protocol::CastVote>(&c.call))
+        voteScreen.publishMyVote(vote->voterViewId, vote->votedViewId, c.sender);
+    else if (const auto* reveal = std::get_if<protocol::RevealVotes>(&c.call))
+        voteScreen.callRevealVotes(reveal->votes);
+    else if (std::holds_alternative<protocol::NoEjection>(c.call))
         voteScreen.callNoVotes();
-    else if (c.method == "callCamToPlayer")
-        voteScreen.callCamToPlayer(*a[0].get<std::int32_t>(), *a[1].get<std::int32_t>(),
-                                   *a[2].get<std::int32_t>(), *a[3].get<std::int32_t>(), *a[4].get<bool>());
+    else if (const auto* cam = std::get_if<protocol::ShowEjection>(&c.call))
+        voteScreen.callCamToPlayer(cam->ejectedViewId, cam->ejectedActor, cam->cameraViewId, cam->totalVotes,
+                                   cam->firstExecute);
 }
 
 void VotingRelay::onHostSwitched(const realtime::Player& newHost) {

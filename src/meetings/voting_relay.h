@@ -1,16 +1,19 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
+#include <variant>
 #include <vector>
 
 #include "core/subscription.h"
 #include "platform/engine/component.h"
 #include "platform/realtime/realtime_listener.h"
-#include "platform/realtime/value.h"
+#include "protocol/call_payloads.h"
 
 namespace jelly::engine {
 class Scene;
+}
+namespace jelly::session {
+class NetworkView;
 }
 
 namespace jelly::meetings {
@@ -27,18 +30,24 @@ class VotingRelay : public engine::Component, private realtime::RealtimeListener
 
     // The relay of the scene, or nullptr.
     static VotingRelay* of(engine::Scene& scene);
-    // Sends a call to everybody (kept for late joiners); without a room it runs here at once.
-    void send(const std::string& method, const realtime::ValueArray& args);
+    // One of the voting screen's calls.
+    using VotingCall =
+        std::variant<protocol::CastVote, protocol::RevealVotes, protocol::NoEjection, protocol::ShowEjection>;
+
+    // Sends a call as its table row delivers it (to everybody, kept for late joiners); without a room it runs
+    // here at once.
+    void send(const VotingCall& call);
     // Hands the calls that came before the screen opened to it.
     void deliverPending(VotingScreen& voteScreen);
 
   private:
     struct Call {
-        std::string method;
-        realtime::ValueArray args;
+        VotingCall call;
         std::int32_t sender;
     };
-    void received(const std::string& method, const realtime::ValueArray& args, std::int32_t sender);
+    template <class Message>
+    void listen(session::NetworkView& view);
+    void received(const VotingCall& call, std::int32_t sender);
     void apply(VotingScreen& voteScreen, const Call& call);
     void onHostSwitched(const realtime::Player& newHost) override;
 

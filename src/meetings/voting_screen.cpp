@@ -155,8 +155,7 @@ void VotingScreen::disableSeats() {
 
 void VotingScreen::addVote(std::int32_t voter, std::int32_t voted) {
     disableSeats();
-    if (auto* relay = VotingRelay::of(scene()))
-        relay->send("publishMyVote", {realtime::Value(voter), realtime::Value(voted)});
+    if (auto* relay = VotingRelay::of(scene())) relay->send(protocol::CastVote{voter, voted});
 }
 
 void VotingScreen::publishMyVote(std::int32_t voter, std::int32_t voted, std::int32_t voterActor) {
@@ -184,7 +183,7 @@ void VotingScreen::closeVoting() {
     if (!MeetingLookup::isHost(client()) || votingEnded || closeSent_) return;
     closeSent_ = true;
     realtime::IntMap tv(totalVotes.begin(), totalVotes.end());
-    if (auto* relay = VotingRelay::of(scene())) relay->send("callVotationPublish", {realtime::Value(tv)});
+    if (auto* relay = VotingRelay::of(scene())) relay->send(protocol::RevealVotes{tv});
 }
 
 void VotingScreen::hostTookOver() {

@@ -132,12 +132,10 @@ void VotingScreen::verdict() {
     const auto out = tally.ejected();
     auto* a = out ? MeetingLookup::avatar(client(), *out) : nullptr;
     if (!a) {
-        relay->send("callNoVotes", {});
+        relay->send(protocol::NoEjection{});
         return;
     }
-    relay->send("callCamToPlayer",
-                {realtime::Value(*out), realtime::Value(MeetingLookup::actorOf(*a)), realtime::Value(*out),
-                 realtime::Value(tally.targets()), realtime::Value(true)});
+    relay->send(protocol::ShowEjection{*out, MeetingLookup::actorOf(*a), *out, tally.targets(), true});
 }
 
 void VotingScreen::callNoVotes() {
@@ -259,8 +257,7 @@ void VotingScreen::chooseRandom(std::int32_t voted) {
     if (!relay) return;
     auto* a = chosen ? MeetingLookup::avatar(client(), *chosen) : nullptr;
     const std::int32_t id = a ? *chosen : 0;
-    relay->send("callCamToPlayer", {realtime::Value(id), realtime::Value(a ? MeetingLookup::actorOf(*a) : 0),
-                                    realtime::Value(id), realtime::Value(0), realtime::Value(false)});
+    relay->send(protocol::ShowEjection{id, a ? MeetingLookup::actorOf(*a) : 0, id, 0, false});
 }
 
 void VotingScreen::ejectAvatar(std::int32_t viewId) {

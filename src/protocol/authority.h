@@ -5,10 +5,16 @@
 namespace jelly::protocol {
 
 // Who may send an event code or make a remote call; the router checks it once, before any handler runs.
+// Every rule but Anyone and RefereeOnly asks for a player (MemberKind::Player). Today every member is one;
+// a spectator, with no avatar or role, is to pass none of those rules.
 enum class Authority : std::uint8_t {
+    // Any member of the room.
     Anyone,
     // Only the room's host (the service stamps the sender, so this cannot be forged).
     HostOnly,
+    // Only the room's referee, the member who judges the rules. Until the service holds a referee of its
+    // own, the host is the referee.
+    RefereeOnly,
     // The sender must own the avatar whose id is payload value `avatarAt`.
     SenderOwnsAvatar,
     // The sender must own that avatar and play the role `role`.

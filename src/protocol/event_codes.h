@@ -9,37 +9,125 @@
 
 #include "platform/realtime/value.h"
 #include "protocol/authority.h"
+#include "protocol/delivery.h"
+#include "protocol/event_code.h"
+#include "protocol/event_payloads.h"
+#include "protocol/payload_codec.h"
 
 namespace jelly::protocol {
 
-// An int payload value that must lie in [min, max], or the event is malformed.
-struct ValueRange {
-    std::size_t at = 0;
-    std::int32_t min = 0;
-    std::int32_t max = 0;
-};
-
-// What one broadcast event carries: its code, its log name, and the kinds of its payload values in order.
+// What one broadcast event carries: its code, its log name, and the kinds of its payload values in order,
+// taken from its struct in event_payloads.h.
 struct EventCodeInfo {
     std::uint8_t code;
     std::string_view name;
     // Whether this client ever sends it (the others are only understood on receipt, or not at all).
     bool sent;
     std::array<realtime::ValueType, 4> payload{};
+    // The bounds of each int payload value.
+    std::array<PayloadBounds, 4> bounds{};
     std::size_t payloadSize = 0;
+    // Events go to every other member; the referee's messages will come through the same table.
+    Delivery delivery = Delivery::All;
     Authority authority = Authority::Anyone;
     // For the avatar rules: which payload value names the avatar, and the role the sender must play.
     std::size_t avatarAt = 0;
     std::int32_t role = -1;
-    std::optional<ValueRange> range;
 };
 
+// The row of an event with a struct: its payload kinds and bounds come from the struct's fields.
+template <class Event>
+constexpr EventCodeInfo eventRow(std::string_view name, bool sent, Authority authority = Authority::Anyone,
+                                 std::size_t avatarAt = 0, std::int32_t role = -1) {
+    EventCodeInfo e{Event::code, name, sent};
+    constexpr auto kinds = payloadKinds<Event>();
+    constexpr auto bounds = payloadBounds<Event>();
+    static_assert(kinds.size() <= 4, "an event carries at most four values");
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        e.payload[i] = kinds[i];
+        e.bounds[i] = bounds[i];
+    }
+    e.payloadSize = kinds.size();
+    e.authority = authority;
+    e.avatarAt = avatarAt;
+    e.role = role;
+    return e;
+}
+
+// A code the game knows by name but neither sends nor handles.
+constexpr EventCodeInfo unusedEventRow(std::uint8_t code, std::string_view name) {
+    return EventCodeInfo{code, name, false};
+}
+
 // The table of every broadcast event of the match, in code order; the one place codes and names meet.
-std::span<const EventCodeInfo> eventCodes();
+inline constexpr std::array kEventTable = {
+    eventRow<StartMatch>("STARTING", true, Authority::HostOnly),
+    // Only the shooter's own client fires its shot, and only a deserter shoots.
+    eventRow<Shoot>("SHOOT", true, Authority::SenderOwnsAvatarWithRole, 0, RoleNumbers::kDeserter),
+    unusedEventRow(EventCode::kColor, "COLOR"),
+    eventRow<SetRole>("SET_ROLE", true, Authority::HostOnly),
+    // The caller of a meeting is the sender itself.
+    eventRow<CallMeeting>("SOSPECHA", true, Authority::SenderIsPlayer, 1),
+    unusedEventRow(EventCode::kSendVote, "SEND_VOTE"),
+    unusedEventRow(EventCode::kEndVote, "END_VOTE"),
+    // The end of a round is the referee's decision.
+    eventRow<RoundWon>("ROUND_WIN", false, Authority::RefereeOnly),
+    eventRow<RoundLost>("ROUND_LOSE", true, Authority::RefereeOnly),
+    unusedEventRow(EventCode::kGetTasks, "GET_TASKS"),
+    eventRow<TaskStepDone>("GET_TASK_COMPLETE", false),
+    unusedEventRow(EventCode::kReloadScene, "RELOAD_SCENE"),
+    // A body is reported by the sender's own player.
+    eventRow<ReportBody>("REPORT_BODY", true, Authority::SenderIsPlayer, 0),
+    // Only a deserter travels, and only on its own avatar.
+    eventRow<DeserterTravel>("TP_ENEMY", true, Authority::SenderOwnsAvatarWithRole, 0,
+                             RoleNumbers::kDeserter),
+    unusedEventRow(EventCode::kDeserterTravelBack, "TP_ENEMY_GET_BACK"),
+    // Only a deserter opens the secret door or closes the door traps.
+    eventRow<OpenSecretDoor>("OPEN_SECRET_DOOR", true, Authority::SenderHasRole, 0, RoleNumbers::kDeserter),
+    eventRow<CloseDoor>("CLOSE_DOOR", true, Authority::SenderHasRole, 0, RoleNumbers::kDeserter),
+    // Only a deserter sabotages; a repair is anybody's in the room.
+    eventRow<SabotageElectricity>("HACK_ELECTRICITY", true, Authority::SenderHasRole, 0,
+                                  RoleNumbers::kDeserter),
+    eventRow<SabotageTeleport>("HACK_TP", true, Authority::SenderHasRole, 0, RoleNumbers::kDeserter),
+    eventRow<RepairElectricity>("FIX_ELECTRICITY", true, Authority::SenderInRoom),
+    eventRow<RepairTeleport>("FIX_TP", true, Authority::SenderInRoom),
+    eventRow<TeleportLoss>("TP_DEAD", false, Authority::RefereeOnly),
+    // A verdict comes only from the detective's client, whose scanner gave it (the scanned player's
+    // presence in the room is checked where the notice is shown).
+    eventRow<ScannedDeserter>("IS_DES", true, Authority::SenderHasRole, 0, RoleNumbers::kDetective),
+    eventRow<ScannedInnocent>("IS_INO", true, Authority::SenderHasRole, 0, RoleNumbers::kDetective),
+    eventRow<Reload>("RELOAD", false),
+    eventRow<ResetStart>("RESETSTART", true, Authority::HostOnly),
+    // Only the victim's own client decides its death.
+    eventRow<Kill>("KILL_ENEMY", true, Authority::SenderOwnsAvatar, 0),
+};
+
+constexpr std::span<const EventCodeInfo> eventCodes() {
+    return kEventTable;
+}
+
 // The entry for a code as a receiver reads it (26 is kReload); nothing for codes the match does not know.
-const EventCodeInfo* findEventCode(std::uint8_t code);
-// True when the payload has exactly the kinds the table gives for that code, and its ranged value lies in
-// range; unknown codes never match.
+constexpr const EventCodeInfo* findEventCode(std::uint8_t code) {
+    for (const auto& e : kEventTable)
+        if (e.code == code) return &e;
+    return nullptr;
+}
+
+// The row of an event's struct; a struct without a row does not compile.
+template <class Event>
+constexpr const EventCodeInfo& eventRowOf() {
+    // Found by index: compilers with the sanitizers will not compare a table address with null at compile
+    // time.
+    constexpr std::size_t at = [] {
+        std::size_t i = 0;
+        while (i < kEventTable.size() && kEventTable[i].code != Event::code) ++i;
+        return i;
+    }();
+    static_assert(at < kEventTable.size(), "every event struct has a row in kEventTable");
+    return kEventTable[at];
+}
+// True when the payload has exactly the kinds the table gives for that code, and each int lies in its
+// bounds; unknown codes never match.
 bool payloadMatches(std::uint8_t code, const realtime::ValueArray& payload);
 
 }  // namespace jelly::protocol

@@ -5,50 +5,74 @@
 #include <string_view>
 
 #include "protocol/authority.h"
+#include "protocol/call_payloads.h"
+#include "protocol/delivery.h"
 #include "protocol/view_ids.h"
 
 namespace jelly::protocol {
-
-// Where a remote call goes: everyone, everyone and kept for late joiners, or the host only.
-enum class CallDelivery { All, AllBuffered, Host };
 
 // A remote call by method name on one networked object; `viewId` 0 means an object without a fixed id (an
 // avatar, the player list).
 struct RemoteCallInfo {
     std::string_view name;
     int viewId;
-    CallDelivery delivery;
+    // All, AllKept or Referee; a call whose delivery is NamedActors goes to all unless its sender lists the
+    // actors.
+    Delivery delivery;
     // Who may make it; for SenderIsPlayer and SenderOwnsAvatar, which argument names the player or avatar.
     Authority authority = Authority::Anyone;
     std::size_t playerAt = 0;
+    // The number of arguments the call's struct carries.
+    std::size_t argumentCount = 0;
 };
 
+template <class Call>
+constexpr RemoteCallInfo callRow(int viewId, Delivery delivery, Authority authority = Authority::Anyone,
+                                 std::size_t playerAt = 0) {
+    return {Call::name, viewId, delivery, authority, playerAt, std::tuple_size_v<decltype(Call::fields())>};
+}
+
 // Every remote call of the match and the lobby, named as they travel.
-constexpr std::array<RemoteCallInfo, 12> kRemoteCalls = {{
+inline constexpr std::array kRemoteCalls = {
     // A line names its writer first; the lines of the dead go to the dead players' clients alone.
-    {"SendChat", ViewIds::Chat, CallDelivery::All, Authority::SenderIsPlayer, 0},
+    callRow<ChatLine>(ViewIds::Chat, Delivery::NamedActors, Authority::SenderIsPlayer, 0),
     // A client announces only its own step total.
-    {"receive_tasks", ViewIds::ProgressBar, CallDelivery::AllBuffered, Authority::SenderIsPlayer, 1},
-    {"_CompleteTaskProgress", ViewIds::ProgressBar, CallDelivery::AllBuffered},
-    // Only the host decides the end of a round.
-    {"WinByProgressBar", ViewIds::ProgressBar, CallDelivery::All, Authority::HostOnly},
-    {"LoseByProgressBar", ViewIds::ProgressBar, CallDelivery::All, Authority::HostOnly},
-    {"WatchingCam", ViewIds::ProgressBar, CallDelivery::All},
-    // A vote is cast by the owner of the voter's avatar; the vote's close and verdict are the host's.
-    {"publishMyVote", ViewIds::VotingScreen, CallDelivery::AllBuffered, Authority::SenderOwnsAvatar, 0},
-    {"callVotationPublish", ViewIds::VotingScreen, CallDelivery::AllBuffered, Authority::HostOnly},
-    {"callNoVotes", ViewIds::VotingScreen, CallDelivery::AllBuffered, Authority::HostOnly},
-    {"callCamToPlayer", ViewIds::VotingScreen, CallDelivery::AllBuffered, Authority::HostOnly},
-    {"showTpStart", 0, CallDelivery::All},
-    // A ready flag names its sender, who must be the one the service stamped.
-    {"RPC_ChangeReadyState", ViewIds::PlayerList, CallDelivery::Host, Authority::SenderIsPlayer, 0},
-}};
+    callRow<StepTotal>(ViewIds::ProgressBar, Delivery::AllKept, Authority::SenderIsPlayer, 1),
+    callRow<StepCompleted>(ViewIds::ProgressBar, Delivery::AllKept),
+    // The end of a round is the referee's decision.
+    callRow<WinByProgressBar>(ViewIds::ProgressBar, Delivery::All, Authority::RefereeOnly),
+    callRow<LoseByProgressBar>(ViewIds::ProgressBar, Delivery::All, Authority::RefereeOnly),
+    callRow<WatchingCameras>(ViewIds::ProgressBar, Delivery::All),
+    // A vote is cast by the owner of the voter's avatar; the vote's close and verdict are the referee's.
+    callRow<CastVote>(ViewIds::VotingScreen, Delivery::AllKept, Authority::SenderOwnsAvatar, 0),
+    callRow<RevealVotes>(ViewIds::VotingScreen, Delivery::AllKept, Authority::RefereeOnly),
+    callRow<NoEjection>(ViewIds::VotingScreen, Delivery::AllKept, Authority::RefereeOnly),
+    callRow<ShowEjection>(ViewIds::VotingScreen, Delivery::AllKept, Authority::RefereeOnly),
+    // The host announces an avatar's appearance on the other clients.
+    callRow<AvatarAppeared>(0, Delivery::All, Authority::HostOnly),
+    // A ready flag names its sender, who must be the one the service stamped; the room's host gathers them.
+    callRow<ReadyChanged>(ViewIds::PlayerList, Delivery::Referee, Authority::SenderIsPlayer, 0),
+};
 
 // The table entry of a call name; nullptr for names the game does not know.
 constexpr const RemoteCallInfo* findRemoteCall(std::string_view name) {
     for (const auto& c : kRemoteCalls)
         if (c.name == name) return &c;
     return nullptr;
+}
+
+// The table entry of a call's struct; a struct without a row does not compile.
+template <class Call>
+constexpr const RemoteCallInfo& remoteCallOf() {
+    // Found by index: compilers with the sanitizers will not compare a table address with null at compile
+    // time.
+    constexpr std::size_t at = [] {
+        std::size_t i = 0;
+        while (i < kRemoteCalls.size() && kRemoteCalls[i].name != Call::name) ++i;
+        return i;
+    }();
+    static_assert(at < kRemoteCalls.size(), "every call struct has a row in kRemoteCalls");
+    return kRemoteCalls[at];
 }
 
 }  // namespace jelly::protocol

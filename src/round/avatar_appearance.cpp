@@ -1,6 +1,7 @@
 #include "round/avatar_appearance.h"
 
 #include "core/core_tunables.h"
+#include "core/event_router.h"
 #include "core/game_data.h"
 #include "platform/engine/client.h"
 #include "platform/engine/clip_player.h"
@@ -13,20 +14,16 @@
 
 namespace jelly::round {
 
-namespace {
-constexpr const char* kShowTpStart = "showTpStart";
-}
-
 void AvatarAppearance::awake() {
     // Registered on waking: the host's call can arrive in the same batch as the avatar's creation.
     auto* view = gameObject().getComponent<session::NetworkView>();
     if (!view) return;
-    view->onCall(kShowTpStart, [this, view](const realtime::ValueArray&, std::int32_t sender) {
-        auto* s = view->session();
-        // Only the host announces avatars; the owner has shown its own already.
-        if (s && sender != s->network().hostActor()) return;
-        if (!view->isMine()) showAppearance();
-    });
+    // Only the host announces avatars (the router refuses anybody else's); the owner has shown its own
+    // already.
+    core::EventRouter::of(client()).onCall<protocol::AvatarAppeared>(
+        client(), *view, [this, view](const protocol::AvatarAppeared&, std::int32_t) {
+            if (!view->isMine()) showAppearance();
+        });
 }
 
 void AvatarAppearance::start() {
@@ -38,7 +35,7 @@ void AvatarAppearance::start() {
         view->ownerActor() == view->session()->network().localActor())
         showAppearance();
     else if (view->session()->network().isHost())
-        view->rpc(kShowTpStart, realtime::CallTarget::All);
+        core::EventRouter::of(client()).call(*view, protocol::AvatarAppeared{});
 }
 
 void AvatarAppearance::showAppearance() {

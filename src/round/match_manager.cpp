@@ -15,6 +15,7 @@
 #include "platform/session/game_session.h"
 #include "platform/session/network_view.h"
 #include "protocol/event_code.h"
+#include "protocol/event_payloads.h"
 #include "protocol/player_keys.h"
 #include "protocol/player_property.h"
 #include "protocol/view_ids.h"
@@ -128,7 +129,7 @@ void MatchManager::hostStart() {
     net.setRoomOpen(false);
     net.setRoomVisible(false);
     showStartScreen();
-    raiseEvent(protocol::EventCode::kStartMatch, {});
+    core::send(client(), protocol::StartMatch{});
 }
 
 bool MatchManager::playersStillInRoom(int check) const {
@@ -230,12 +231,6 @@ engine::Routine MatchManager::exitRoom(std::string cause) {
     if (!client.loadScene(kLobbyScene)) client.log().error("The lobby scene \"Rooms\" is not registered");
     // The error window belongs to the lobby, which outlives this scene.
     core::MatchEvents::of(client).leftToLobby.emit({message});
-}
-
-void MatchManager::raiseEvent(std::uint8_t code, realtime::ValueArray payload) {
-    if (!session_ || !session_->network().inRoom()) return;
-    session_->network().raiseEvent(code, payload);
-    core::EventRouter::of(client()).countSent();
 }
 
 void MatchManager::followHostSceneLoads(bool follow) {

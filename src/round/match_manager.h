@@ -13,6 +13,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_singleton.h"
 #include "platform/realtime/realtime_listener.h"
+#include "protocol/event_payloads.h"
 
 namespace jelly::session {
 class GameSession;
@@ -47,7 +48,6 @@ class MatchManager : public engine::Component, public core::MatchNetwork, privat
     void exitRoomWith(const std::string& cause);
 
     // MatchNetwork over the session's realtime client.
-    void raiseEvent(std::uint8_t code, realtime::ValueArray payload) override;
     void followHostSceneLoads(bool follow) override;
     std::optional<int> localViewId() const override;
     std::vector<core::NetworkedObject> networkedObjects() const override;
@@ -84,8 +84,8 @@ class MatchManager : public engine::Component, public core::MatchNetwork, privat
 
     // Registers the codes the match manager itself handles with the client's router.
     void registerRoutes();
-    void onSetRole(const realtime::ValueArray& p);
-    void scannerNotice(const realtime::ValueArray& p, bool impostor);
+    void onSetRole(const protocol::SetRole& e);
+    void scannerNotice(std::int32_t scannedActor, bool impostor);
 
     session::GameSession* session_ = nullptr;
     bool listening_ = false;

@@ -12,36 +12,26 @@
 #include "round/match_manager.h"
 #include "round/role_assigner.h"
 #include "round/start_sequence.h"
+#include "protocol/event_payloads.h"
 
 namespace jelly::round {
 
-namespace {
-
-int intAt(const realtime::ValueArray& p, size_t i) {
-    return *p[i].get<std::int32_t>();
-}
-
-}  // namespace
-
 void MatchManager::registerRoutes() {
-    using B = protocol::EventCode;
+    namespace P = protocol;
     auto& router = core::EventRouter::of(client());
     routes_.clear();
     routes_.push_back(
-        router.on(B::kStartMatch, [this](const realtime::ValueArray&, std::int32_t) { showStartScreen(); }));
-    routes_.push_back(router.on(B::kResetStart, [this](const realtime::ValueArray&, std::int32_t) {
+        router.on<P::StartMatch>([this](const P::StartMatch&, std::int32_t) { showStartScreen(); }));
+    routes_.push_back(router.on<P::ResetStart>([this](const P::ResetStart&, std::int32_t) {
         if (auto* startSequence = startingComponent()) startSequence->abortStart();
     }));
+    routes_.push_back(router.on<P::SetRole>([this](const P::SetRole& e, std::int32_t) { onSetRole(e); }));
+    routes_.push_back(router.on<P::ScannedDeserter>(
+        [this](const P::ScannedDeserter& e, std::int32_t) { scannerNotice(e.scannedActor, true); }));
+    routes_.push_back(router.on<P::ScannedInnocent>(
+        [this](const P::ScannedInnocent& e, std::int32_t) { scannerNotice(e.scannedActor, false); }));
     routes_.push_back(
-        router.on(B::kSetRole, [this](const realtime::ValueArray& p, std::int32_t) { onSetRole(p); }));
-    routes_.push_back(router.on(B::kScannedDeserter, [this](const realtime::ValueArray& p, std::int32_t) {
-        scannerNotice(p, true);
-    }));
-    routes_.push_back(router.on(B::kScannedInnocent, [this](const realtime::ValueArray& p, std::int32_t) {
-        scannerNotice(p, false);
-    }));
-    routes_.push_back(router.on(
-        B::kReload, [this](const realtime::ValueArray&, std::int32_t) { followHostSceneLoads(true); }));
+        router.on<P::Reload>([this](const P::Reload&, std::int32_t) { followHostSceneLoads(true); }));
 }
 
 void MatchManager::onEvent(std::uint8_t code, const realtime::ValueArray& payload, std::int32_t senderActor) {
@@ -57,15 +47,15 @@ const core::MatchEventCounters& MatchManager::counters() const {
     return core::EventRouter::of(client()).counters();
 }
 
-void MatchManager::onSetRole(const realtime::ValueArray& p) {
-    const int viewId = intAt(p, 0);
+void MatchManager::onSetRole(const protocol::SetRole& e) {
+    const int viewId = e.avatarViewId;
     auto* view = session_ ? session_->view(viewId) : nullptr;
     if (!view || !view->isMine() || view->isSceneObject()) return;  // another player's role
-    if (auto* roleAssigner = RoleAssigner::of(client())) roleAssigner->applyRole(intAt(p, 1), viewId);
+    if (auto* roleAssigner = RoleAssigner::of(client())) roleAssigner->applyRole(e.role, viewId);
 }
 
-void MatchManager::scannerNotice(const realtime::ValueArray& p, bool impostor) {
-    const int number = intAt(p, 0);
+void MatchManager::scannerNotice(std::int32_t scannedActor, bool impostor) {
+    const int number = scannedActor;
     const auto* player = session_ ? session_->network().player(number) : nullptr;
     if (!player) {
         const auto code =

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/core_tunables.h"
+#include "core/event_router.h"
 #include "core/game_data.h"
 #include "core/match_events.h"
 #include "core/roles.h"
@@ -15,6 +16,7 @@
 #include "platform/session/game_session.h"
 #include "platform/session/network_view.h"
 #include "protocol/event_code.h"
+#include "protocol/event_payloads.h"
 #include "protocol/player_keys.h"
 #include "protocol/player_property.h"
 #include "protocol/view_ids.h"
@@ -110,8 +112,7 @@ void RoleAssigner::dealRoles(int deserters, int detective, int innocents) {
             if (avatar->isMine())
                 applyRole(r, avatar->viewID());
             else
-                mgr->raiseEvent(protocol::EventCode::kSetRole,
-                                {realtime::Value(avatar->viewID()), realtime::Value(r)});
+                core::send(client(), protocol::SetRole{avatar->viewID(), r});
             ++assigned;
             pool.erase(pool.begin() + static_cast<long>(chosen));
         }

@@ -19,8 +19,10 @@
 #include "platform/engine/text.h"
 #include "platform/session/game_session.h"
 #include "platform/session/network_view.h"
+#include "protocol/call_payloads.h"
 #include "protocol/event_code.h"
 #include "protocol/event_codes.h"
+#include "protocol/event_payloads.h"
 #include "protocol/player_keys.h"
 #include "protocol/player_property.h"
 #include "protocol/view_ids.h"
@@ -51,19 +53,17 @@ void RoundEnd::awake() {
     onMessage("ReloadGame", [this] { reloadMatch(); });
     // Only the host sends these; the router has refused them from anybody else.
     auto& router = core::EventRouter::of(client());
-    routes_.push_back(router.on(protocol::EventCode::kRoundWon,
-                                [this](const realtime::ValueArray&, std::int32_t) { showWin(); }));
+    routes_.push_back(
+        router.on<protocol::RoundWon>([this](const protocol::RoundWon&, std::int32_t) { showWin(); }));
     // The host sends this loss only when the teleport alarm ran out.
-    routes_.push_back(
-        router.on(protocol::EventCode::kRoundLost, [this](const realtime::ValueArray&, std::int32_t) {
-            teleportAlarm_ = true;
-            showLoss();
-        }));
-    routes_.push_back(
-        router.on(protocol::EventCode::kTeleportLoss, [this](const realtime::ValueArray&, std::int32_t) {
-            teleportAlarm_ = true;
-            showLoss();
-        }));
+    routes_.push_back(router.on<protocol::RoundLost>([this](const protocol::RoundLost&, std::int32_t) {
+        teleportAlarm_ = true;
+        showLoss();
+    }));
+    routes_.push_back(router.on<protocol::TeleportLoss>([this](const protocol::TeleportLoss&, std::int32_t) {
+        teleportAlarm_ = true;
+        showLoss();
+    }));
     // Every counted death may end the round; the host checks.
     routes_.push_back(core::MatchEvents::of(client()).deathCounted.subscribe(
         [this](const core::DeathCounted&) { checkRoundEnd(); }));
@@ -99,20 +99,24 @@ void RoundEnd::checkRoundEnd() {
     }
     if (d >= 1 && d >= o) {
         decidedBy("deserters_majority");
-        callOnBar("LoseByProgressBar");
+        callOnBar(false);
     } else if (d == 0) {
         decidedBy("no_deserters");
-        callOnBar("WinByProgressBar");
+        callOnBar(true);
     }
 }
 
-void RoundEnd::callOnBar(const std::string& method) {
+void RoundEnd::callOnBar(bool innocentsWin) {
     if (auto* bar = session_ ? session_->view(protocol::ViewIds::ProgressBar) : nullptr) {
-        bar->rpc(method, realtime::CallTarget::All);
+        auto& router = core::EventRouter::of(client());
+        if (innocentsWin)
+            router.call(*bar, protocol::WinByProgressBar{});
+        else
+            router.call(*bar, protocol::LoseByProgressBar{});
         return;
     }
     // A scene without the bar still ends its round here.
-    if (method == "WinByProgressBar")
+    if (innocentsWin)
         showWin();
     else
         showLoss();

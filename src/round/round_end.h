@@ -71,7 +71,8 @@ class RoundEnd : public engine::Component {
     void fillSlots(engine::GameObject& screen);
     static void centreRow(engine::GameObject& screen, const std::string& prefix, int used);
     bool isHost() const;
-    void callOnBar(const std::string& method);
+    // The innocents' win (or loss) as the progress bar's call tells every client.
+    void callOnBar(bool innocentsWin);
 
     session::GameSession* session_ = nullptr;
     bool endRoundCalled_ = false;

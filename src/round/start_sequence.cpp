@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/event_router.h"
 #include "core/game_data.h"
 #include "core/game_states.h"
 #include "core/hack_points.h"
@@ -19,6 +20,7 @@
 #include "platform/engine/text.h"
 #include "platform/session/game_session.h"
 #include "protocol/event_code.h"
+#include "protocol/event_payloads.h"
 #include "protocol/player_keys.h"
 #include "protocol/player_property.h"
 #include "protocol/room_keys.h"
@@ -113,8 +115,7 @@ engine::Routine StartSequence::counter() {
         if (auto* n = numberId ? scene().findById(numberId) : nullptr) scene().destroy(*n);
 
         if (isHost() && roomPlayerCount() != startCount) {
-            if (auto* mgr = client().state().get<MatchRegistry>().matchManager)
-                mgr->raiseEvent(protocol::EventCode::kResetStart, {});
+            core::send(client(), protocol::ResetStart{});
             abortStart();
             co_return;
         }

@@ -16,7 +16,9 @@
 #include "platform/engine/sound_source.h"
 #include "platform/session/game_session.h"
 #include "platform/session/network_view.h"
+#include "protocol/call_payloads.h"
 #include "protocol/event_code.h"
+#include "protocol/event_payloads.h"
 #include "protocol/player_keys.h"
 #include "protocol/player_property.h"
 #include "protocol/view_ids.h"
@@ -44,9 +46,8 @@ void setActive(engine::GameObject* o, bool active) {
     if (o) o->setActive(active);
 }
 
-const std::int32_t* intArg(const ValueArray& args, size_t i) {
-    return i < args.size() ? args[i].get<std::int32_t>() : nullptr;
-}
+// The bound a received step total is checked against is the most steps a player is given.
+static_assert(protocol::kMaxStepsPerPlayer == TaskTunables::maxStepsPerPlayer);
 
 }  // namespace
 
@@ -60,8 +61,8 @@ TaskProgressBar::TaskProgressBar() {
 void TaskProgressBar::awake() {
     onMessage(std::string(TaskNames::onShowMessage), [this] { onShow(); });
     // A completed step announced by broadcast counts like one announced by the bar's own call.
-    registrations_.push_back(core::EventRouter::of(client()).on(
-        protocol::EventCode::kTaskStepDone, [this](const ValueArray&, std::int32_t) { addFill(true); }));
+    registrations_.push_back(core::EventRouter::of(client()).on<protocol::TaskStepDone>(
+        [this](const protocol::TaskStepDone&, std::int32_t) { addFill(true); }));
     // A leaver's steps leave the room's count, and the bar is drawn again for the players still in.
     registrations_.push_back(
         core::MatchEvents::of(client()).playerLeftPlay.subscribe([this](const core::PlayerLeftPlay& e) {
@@ -76,28 +77,19 @@ void TaskProgressBar::awake() {
     }
     // The router checks each call's authority rule from the remote-call table before these run.
     auto& router = core::EventRouter::of(client());
-    router.onCall(client(), *v, "receive_tasks", [this](const ValueArray& args, std::int32_t) {
-        const auto* total = intArg(args, 0);
-        const auto* player = intArg(args, 1);
-        if (!total || !player || *total < 0 || *total > TaskTunables::maxStepsPerPlayer) {
-            client().log().warning("receive_tasks dropped: malformed arguments");
-            return;
-        }
-        receiveStepTotal(*total, *player);
+    namespace P = protocol;
+    router.onCall<P::StepTotal>(client(), *v, [this](const P::StepTotal& c, std::int32_t) {
+        receiveStepTotal(c.stepTotal, c.playerActor);
     });
-    v->onCall("_CompleteTaskProgress", [this](const ValueArray&, std::int32_t sender) { countStep(sender); });
-    router.onCall(client(), *v, "WinByProgressBar",
-                  [this](const ValueArray&, std::int32_t) { winByProgressBar(); });
-    router.onCall(client(), *v, "LoseByProgressBar",
-                  [this](const ValueArray&, std::int32_t) { loseByProgressBar(); });
-    v->onCall("WatchingCam", [this](const ValueArray& args, std::int32_t sender) {
-        const bool* watching = args.empty() ? nullptr : args[0].get<bool>();
-        if (!watching) {
-            client().log().warning("WatchingCam dropped: malformed arguments");
-            return;
-        }
-        core::MatchEvents::of(client()).watchingChanged.emit({sender, *watching});
-        watchingCam(*watching);
+    router.onCall<P::StepCompleted>(
+        client(), *v, [this](const P::StepCompleted&, std::int32_t sender) { countStep(sender); });
+    router.onCall<P::WinByProgressBar>(
+        client(), *v, [this](const P::WinByProgressBar&, std::int32_t) { winByProgressBar(); });
+    router.onCall<P::LoseByProgressBar>(
+        client(), *v, [this](const P::LoseByProgressBar&, std::int32_t) { loseByProgressBar(); });
+    router.onCall<P::WatchingCameras>(client(), *v, [this](const P::WatchingCameras& c, std::int32_t sender) {
+        core::MatchEvents::of(client()).watchingChanged.emit({sender, c.watching});
+        watchingCam(c.watching);
     });
 }
 
@@ -191,7 +183,7 @@ void TaskProgressBar::drawMyTasks() {
     std::int32_t me = 0;
     if (auto* v = view(); v && v->session()) me = v->session()->network().localActor();
     if (auto* v = view())
-        v->rpc("receive_tasks", CallTarget::AllKept, {Value(std::int32_t{myTasks}), Value(me)});
+        core::EventRouter::of(client()).call(*v, protocol::StepTotal{std::int32_t{myTasks}, me});
     else
         receiveStepTotal(myTasks, me);
     if (myTasks > 0) core::MatchEvents::of(client()).tasksDrawn.emit({me, myTasks});
@@ -243,7 +235,7 @@ void TaskProgressBar::reduceStepTotal(int total) {
 void TaskProgressBar::completeStep(int taskId, int SubID) {
     ownSteps_.push_back(taskId);
     if (auto* v = view())
-        v->rpc("_CompleteTaskProgress", CallTarget::AllKept);
+        core::EventRouter::of(client()).call(*v, protocol::StepCompleted{});
     else
         countStep(-1);
     if (auto* bg = minimapBackground())
@@ -304,7 +296,7 @@ engine::Routine TaskProgressBar::calculateProgress() {
     if (fillAmount >= TaskTunables::winFill && isHost()) {
         if (auto* ending = winLose()) ending->decidedBy("tasks");
         if (auto* v = view())
-            v->rpc("WinByProgressBar", CallTarget::All);
+            core::EventRouter::of(client()).call(*v, protocol::WinByProgressBar{});
         else
             winByProgressBar();
     }
@@ -339,14 +331,14 @@ void TaskProgressBar::layOutSeparators() {
 
 void TaskProgressBar::callWin() {
     if (auto* v = view())
-        v->rpc("WinByProgressBar", CallTarget::All);
+        core::EventRouter::of(client()).call(*v, protocol::WinByProgressBar{});
     else
         winByProgressBar();
 }
 
 void TaskProgressBar::callLose() {
     if (auto* v = view())
-        v->rpc("LoseByProgressBar", CallTarget::All);
+        core::EventRouter::of(client()).call(*v, protocol::LoseByProgressBar{});
     else
         loseByProgressBar();
 }
@@ -369,7 +361,7 @@ void TaskProgressBar::loseByProgressBar() {
 
 void TaskProgressBar::callWatchingCam(bool watching) {
     if (auto* v = view())
-        v->rpc("WatchingCam", CallTarget::All, {Value(watching)});
+        core::EventRouter::of(client()).call(*v, protocol::WatchingCameras{watching});
     else
         watchingCam(watching);
 }

@@ -7,6 +7,7 @@
 #include "platform/engine/collider.h"
 #include "platform/engine/text.h"
 #include "protocol/event_code.h"
+#include "protocol/event_payloads.h"
 #include "tasks/task_progress_bar.h"
 
 namespace jelly::content::test {
@@ -75,9 +76,8 @@ TEST_F(MatchManagerTest, ReceiversIgnoreDropAndRefuseWithoutEverSending) {
     std::vector<int> doors;
     // A stand-in registers the doors' code beside the doors, to see what reaches it.
     auto doorRoute = core::EventRouter::of(rx.client())
-                         .on(protocol::EventCode::kCloseDoor, [&](const ValueArray& p, std::int32_t) {
-                             doors.push_back(*p[0].get<std::int32_t>());
-                         });
+                         .on<protocol::CloseDoor>(
+                             [&](const protocol::CloseDoor& e, std::int32_t) { doors.push_back(e.doorId); });
     const std::vector<QuietCase> cases = {
         {1, {}, "ignored"},
         {4, {}, "ignored"},

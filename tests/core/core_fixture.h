@@ -19,12 +19,10 @@ namespace jelly::core::test {
 // A network that records what the match state sends and lists the objects a test puts in it.
 class FakeNetwork : public MatchNetwork {
   public:
-    void raiseEvent(std::uint8_t code, realtime::ValueArray) override { sent.push_back(code); }
     void followHostSceneLoads(bool follow) override { following = follow; }
     std::optional<int> localViewId() const override { return localId; }
     std::vector<NetworkedObject> networkedObjects() const override { return objects; }
 
-    std::vector<std::uint8_t> sent;
     bool following = false;
     std::optional<int> localId;
     std::vector<NetworkedObject> objects;

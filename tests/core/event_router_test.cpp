@@ -8,12 +8,13 @@
 #include <vector>
 
 #include "core/match_events.h"
-#include "harness/local_network.h"
 #include "platform/engine/component.h"
 #include "platform/engine/scene.h"
 #include "platform/session/network_view.h"
 #include "protocol/event_code.h"
+#include "protocol/event_payloads.h"
 #include "protocol/player_keys.h"
+#include "two_player_room.h"
 
 namespace jelly::core {
 namespace {
@@ -22,76 +23,22 @@ using protocol::EventCode;
 using realtime::Value;
 using realtime::ValueArray;
 
-// Two players in one room, each with one networked avatar: the host plays the deserter, the other an
-// innocent. Events are handed to the other player's router as the service would, with a stamped sender.
-class EventRouterTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        root_ =
-            std::filesystem::temp_directory_path() /
-            ("jelly-router-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-             "-" + std::to_string(::getpid()));
-        for (int i = 0; i < 2; ++i) {
-            auto& s = net_.addSession("p" + std::to_string(i), root_, 70 + static_cast<std::uint64_t>(i));
-            s.client().registerScene(1, "Rooms", [](engine::Scene&) {});
-            s.client().registerScene(2, "Game", [](engine::Scene&) {});
-            s.client().templates().add(
-                "Avatar", [](engine::Scene& scene, engine::GameObject* parent) -> engine::GameObject& {
-                    auto& o = scene.createObject("Avatar", parent);
-                    o.addComponent<session::NetworkView>();
-                    return o;
-                });
-            s.client().loadScene(1);
-            ASSERT_TRUE(s.network().connect("1.0", "P" + std::to_string(i)));
-            s.network().setFollowHostScene(true);
-        }
-        ASSERT_TRUE(
-            net_.runUntil([&] { return host().network().isConnected() && rx().network().isConnected(); }, 2));
-        realtime::RoomOptions options;
-        options.maxPlayers = 4;
-        ASSERT_TRUE(host().network().createRoom("ROUTER1", options));
-        ASSERT_TRUE(net_.runUntil([&] { return host().network().inRoom(); }, 2));
-        host().network().loadScene(2, "Game");
-        rx().network().joinRoom("ROUTER1");
-        ASSERT_TRUE(net_.runUntil(
-            [&] { return rx().network().inRoom() && rx().client().scene().name() == "Game"; }, 3));
-        for (int i = 0; i < 2; ++i) {
-            auto& s = net_.session(static_cast<size_t>(i));
-            auto* view = s.instantiate("Avatar");
-            ASSERT_NE(view, nullptr);
-            avatars_.push_back(view->viewID());
-            s.network().setLocalPlayerProperties(
-                {{std::string(protocol::PlayerKeys::MyRole), Value(std::int32_t{i == 0 ? 0 : 2})}});
-        }
-        ASSERT_TRUE(net_.runUntil(
-            [&] {
-                const auto* h = rx().network().player(hostActor());
-                return rx().view(avatars_[0]) && rx().view(avatars_[1]) && h && h->properties.count("MyRole");
-            },
-            3));
-    }
-    void TearDown() override {
-        std::error_code ec;
-        std::filesystem::remove_all(root_, ec);
-    }
-
-    session::GameSession& host() { return net_.session(0); }
-    session::GameSession& rx() { return net_.session(1); }
-    std::int32_t hostActor() { return host().network().localActor(); }
-    std::int32_t otherActor() { return rx().network().localActor(); }
-
-    std::filesystem::path root_;
-    harness::LocalNetwork net_;
-    std::vector<std::int32_t> avatars_;
-};
+class EventRouterTest : public test::TwoPlayerRoom {};
 
 TEST_F(EventRouterTest, EachRuleRefusesOnceBeforeAnyHandlerAndCountsItsOwnRefusals) {
     auto& router = EventRouter::of(rx().client());
     int calls = 0;
     std::vector<Subscription> held;
-    for (auto code : {EventCode::kStartMatch, EventCode::kSetRole, EventCode::kShoot, EventCode::kKill,
-                      EventCode::kCloseDoor, EventCode::kReportBody})
-        held.push_back(router.on(code, [&](const ValueArray&, std::int32_t) { ++calls; }));
+    auto count = [&]<class Event>(Event) {
+        held.push_back(router.on<Event>([&](const Event&, std::int32_t) { ++calls; }));
+    };
+    count(protocol::StartMatch{});
+    count(protocol::SetRole{});
+    count(protocol::Shoot{});
+    count(protocol::Kill{});
+    count(protocol::CloseDoor{});
+    count(protocol::ReportBody{});
+    count(protocol::RoundLost{});
     enum class Sender { Host, Other };
     struct Case {
         const char* what;
@@ -112,6 +59,11 @@ TEST_F(EventRouterTest, EachRuleRefusesOnceBeforeAnyHandlerAndCountsItsOwnRefusa
              return ValueArray{other(), Value(0)};
          },
          Sender::Other, &MatchEventCounters::refusedNotHost},
+        // The referee is the host until the service holds one of its own.
+        {"the referee's loss", EventCode::kRoundLost, [] { return ValueArray{Value(false)}; }, Sender::Host,
+         &MatchEventCounters::handled},
+        {"a member's loss", EventCode::kRoundLost, [] { return ValueArray{Value(false)}; }, Sender::Other,
+         &MatchEventCounters::refusedNotHost},
         {"a role out of range", EventCode::kSetRole,
          [&] {
              return ValueArray{other(), Value(3)};
@@ -203,8 +155,8 @@ TEST_F(EventRouterTest, EachRuleRefusesOnceBeforeAnyHandlerAndCountsItsOwnRefusa
 class Listener : public engine::Component {
   public:
     void awake() override {
-        registration = EventRouter::of(client()).on(EventCode::kCloseDoor,
-                                                    [this](const ValueArray&, std::int32_t) { ++calls; });
+        registration = EventRouter::of(client()).on<protocol::CloseDoor>(
+            [this](const protocol::CloseDoor&, std::int32_t) { ++calls; });
         watching =
             MatchEvents::of(client()).deathCounted.subscribe([this](const DeathCounted&) { ++deaths; });
     }

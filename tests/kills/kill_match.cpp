@@ -113,10 +113,6 @@ void buildGame(Scene& s, TestPlayer& player) {
 
 }  // namespace
 
-void TestPlayer::raiseEvent(std::uint8_t code, realtime::ValueArray payload) {
-    session.network().raiseEvent(code, payload);
-}
-
 std::optional<int> TestPlayer::localViewId() const {
     const auto* me = session.network().localPlayer();
     if (!me) return std::nullopt;

@@ -28,7 +28,6 @@ class TestPlayer : public core::MatchNetwork, public realtime::RealtimeListener 
   public:
     explicit TestPlayer(session::GameSession& s) : session(s) {}
 
-    void raiseEvent(std::uint8_t code, realtime::ValueArray payload) override;
     void followHostSceneLoads(bool follow) override { session.network().setFollowHostScene(follow); }
     std::optional<int> localViewId() const override;
     std::vector<core::NetworkedObject> networkedObjects() const override;

@@ -13,6 +13,7 @@
 #include "platform/engine/text.h"
 #include "platform/realtime/realtime_client.h"
 #include "platform/session/network_view.h"
+#include "protocol/call_payloads.h"
 
 namespace jelly::lobby {
 
@@ -24,16 +25,9 @@ void PlayerListingsMenu::awake() {
     auto* view = gameObject().getComponent<session::NetworkView>();
     if (!view) return;
     // The router lets the call through only when the named player is the one the service says sent it.
-    core::EventRouter::of(client()).onCall(
-        client(), *view, kReadyCall, [this](const realtime::ValueArray& args, std::int32_t) {
-            const auto* actor = args.size() == 2 ? args[0].get<std::int32_t>() : nullptr;
-            const auto* state = args.size() == 2 ? args[1].get<bool>() : nullptr;
-            if (!actor || !state) {
-                client().log().warning("Dropped a malformed ready call");
-                return;
-            }
-            changeReadyState(*actor, *state);
-        });
+    core::EventRouter::of(client()).onCall<protocol::ReadyChanged>(
+        client(), *view,
+        [this](const protocol::ReadyChanged& c, std::int32_t) { changeReadyState(c.actor, c.ready); });
 }
 
 PlayerListing* PlayerListingsMenu::listingOf(std::int32_t actor) const {
@@ -109,8 +103,7 @@ void PlayerListingsMenu::onReadyPressed() {
     if (!n || !n->inRoom() || n->isHost() || !view) return;
     ready_ = !ready_;
     showReady();
-    view->rpc(kReadyCall, realtime::CallTarget::Host,
-              {realtime::Value(n->localActor()), realtime::Value(ready_)});
+    core::EventRouter::of(client()).call(*view, protocol::ReadyChanged{n->localActor(), ready_});
 }
 
 void PlayerListingsMenu::changeReadyState(std::int32_t actor, bool ready) {

@@ -18,8 +18,6 @@ class RoomsCanvases;
 // control, and leaving the room when the host changes.
 class PlayerListingsMenu : public engine::Component, private realtime::RealtimeListener {
   public:
-    static constexpr const char* kReadyCall = "RPC_ChangeReadyState";
-
     engine::ObjectId listParent = 0;
     std::string entryTemplate;
     engine::ObjectId readyLabel = 0;

@@ -16,6 +16,7 @@
 #include "platform/engine/local_settings.h"
 #include "platform/realtime/realtime_client.h"
 #include "platform/session/network_view.h"
+#include "protocol/call_payloads.h"
 #include "protocol/view_ids.h"
 
 namespace jelly::lobby::testing {
@@ -107,10 +108,10 @@ TEST_F(PlayerListTest, AReadyCallNamingAnotherPlayerIsDropped) {
     ASSERT_NE(view, nullptr);
     const auto refusedBefore = routed(0).refusedNotOwner;
     // Bob says Ann is ready.
-    view->rpc(PlayerListingsMenu::kReadyCall, realtime::CallTarget::Host,
+    view->rpc(std::string(protocol::ReadyChanged::name), realtime::CallTarget::Host,
               {Value(p(1).network().localActor()), Value(true)});
     // And a call with the wrong shape.
-    view->rpc(PlayerListingsMenu::kReadyCall, realtime::CallTarget::Host, {Value("ready")});
+    view->rpc(std::string(protocol::ReadyChanged::name), realtime::CallTarget::Host, {Value("ready")});
     runFor(0.2);
     EXPECT_FALSE(entryOf(0, 1)->isReady);
     EXPECT_FALSE(entryOf(0, 2)->isReady);
