@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <typeindex>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -14,15 +15,16 @@ class StateBag {
     // The client's instance of T, built on first use.
     template <class T>
     T& get() {
-        // Asked for many times a frame: the instance is found by the address of its type's description first,
-        // which spares the ordered look-up by type name.
+        // Asked for many times a frame, by dozens of types (every event type has its own): the instance is
+        // found by hashing the address of its type's description first, which spares the ordered look-up by
+        // type name and does not grow with the number of types.
         const std::type_info* key = &typeid(T);
-        for (const auto& [type, item] : recent_)
-            if (type == key) return static_cast<Holder<T>*>(item)->value;
+        if (const auto hit = recent_.find(key); hit != recent_.end())
+            return static_cast<Holder<T>*>(hit->second)->value;
         auto it = items_.find(std::type_index(typeid(T)));
         if (it == items_.end())
             it = items_.emplace(std::type_index(typeid(T)), std::make_shared<Holder<T>>()).first;
-        recent_.emplace_back(key, it->second.get());
+        recent_.emplace(key, it->second.get());
         return static_cast<Holder<T>*>(it->second.get())->value;
     }
     // The client's instance of T when one was built, else nullptr; for code that only reads and must not
@@ -30,11 +32,11 @@ class StateBag {
     template <class T>
     const T* find() const {
         const std::type_info* key = &typeid(T);
-        for (const auto& [type, item] : recent_)
-            if (type == key) return &static_cast<const Holder<T>*>(item)->value;
+        if (const auto hit = recent_.find(key); hit != recent_.end())
+            return &static_cast<const Holder<T>*>(hit->second)->value;
         auto it = items_.find(std::type_index(typeid(T)));
         if (it == items_.end()) return nullptr;
-        recent_.emplace_back(key, it->second.get());
+        recent_.emplace(key, it->second.get());
         return &static_cast<const Holder<T>*>(it->second.get())->value;
     }
     // Drops the instance of T so the next get() builds a fresh one.
@@ -53,8 +55,9 @@ class StateBag {
         T value{};
     };
     std::map<std::type_index, std::shared_ptr<Base>> items_;
-    // A cache of look-ups only, so the const find() may fill it too.
-    mutable std::vector<std::pair<const std::type_info*, Base*>> recent_;
+    // A cache of look-ups only (never walked, so its order cannot reach the game), and the const find() may
+    // fill it too.
+    mutable std::unordered_map<const std::type_info*, Base*> recent_;
 };
 
 }  // namespace jelly::engine
