@@ -1,6 +1,7 @@
 #include "bots/perception.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "bots/bot_tunables.h"
@@ -8,10 +9,9 @@
 #include "core/game_data.h"
 #include "core/layers.h"
 #include "core/match_values.h"
+#include "core/sabotage.h"
 #include "core/screen_guards.h"
 #include "devices/hacking_names.h"
-#include "devices/hacking_tunables.h"
-#include "devices/repair_pointer.h"
 #include "devices/scanner_names.h"
 #include "kills/kill_names.h"
 #include "lobby/entry/lobby_names.h"
@@ -165,17 +165,30 @@ BotView Perception::look(session::GameSession& session) {
 
 void Perception::readHacking(engine::Scene& scene, BotView& v) {
     using N = devices::HackingNames;
-    // The warning and its pointer: the arrow or the cross shows where the repair spot is.
+    // The warning and its pointer: the pointer leads to the repair spot of the sabotage its warning names.
     if (auto* o = scene.find(std::string(N::pointerScreen)))
-        if (auto* pointer = o->getComponent<devices::RepairPointer>(); pointer && pointer->shown())
-            v.repairAt =
-                pointer->targetPosition.xy() - engine::Vec2{0, devices::HackingTunables::pointerLift};
+        if (auto spot = repairSpotShown(scene, *o)) v.repairAt = *spot;
     // The open tablet's purse line: "Tienes: ... N puntos".
     auto* line = scene.find(std::string(N::pointsText));
     auto* text = line && line->activeInHierarchy() ? line->getComponent<engine::Text>() : nullptr;
     if (!text) return;
     const auto at = text->text.find_first_of("0123456789");
     if (at != std::string::npos) v.tabletPoints = text->text[at] - '0';
+}
+
+std::optional<engine::Vec2> Perception::repairSpotShown(engine::Scene& scene, engine::GameObject& screen) {
+    using N = devices::HackingNames;
+    auto* pointer = screen.findChild(std::string(N::pointer));
+    auto* panel = screen.findChild(std::string(N::warningPanel));
+    if (!pointer || !pointer->activeSelf() || !panel || !panel->activeSelf()) return std::nullopt;
+    for (const auto& row : core::kSabotages) {
+        // A warning that was never filled in is the screen as built, before anything showed it.
+        auto* warning = panel->findChild(std::string(row.warning));
+        auto* text = warning && warning->activeSelf() ? warning->getComponent<engine::Text>() : nullptr;
+        if (!text || text->text.empty()) continue;
+        if (auto* spot = scene.findWithTag(std::string(row.repairSpot))) return spot->position().xy();
+    }
+    return std::nullopt;
 }
 
 void Perception::lookAtDevices(engine::Scene& scene, BotView& v) {

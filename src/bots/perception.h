@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "bots/bot_view.h"
@@ -30,6 +31,8 @@ class Perception {
     static int highlightedStations(const engine::Scene& scene);
 
   private:
+    // Where the repair pointer leads, while it shows a sabotage's warning.
+    static std::optional<engine::Vec2> repairSpotShown(engine::Scene& scene, engine::GameObject& screen);
     // The pads, the chooser and the camera station as the screen shows them.
     static void lookAtDevices(engine::Scene& scene, BotView& view);
     // The scene's indexes of the tags and names a look asks about, taken once per loaded scene, since a bot
