@@ -4,9 +4,10 @@
 #include "chat/match_chat.h"
 #include "core/game_data.h"
 #include "core/game_states.h"
-#include "core/match_events.h"
+#include "core/match_event_hub.h"
 #include "core/spawn_points.h"
 #include "meetings/meeting_lookup.h"
+#include "meetings/meeting_match_events.h"
 #include "meetings/meeting_names.h"
 #include "meetings/meeting_tunables.h"
 #include "meetings/voting_screen.h"
@@ -23,7 +24,7 @@ using T = MeetingTunables;
 
 void MeetingAlert::begin() {
     core::GameData::statics(client()).gameState = core::GameStates::Meeting;
-    core::MatchEvents::of(client()).meetingCalled.emit({callerID, deadID, suspectID});
+    core::MatchEventHub::of<meetings::MeetingCalled>(client()).emit({callerID, deadID, suspectID});
     startRoutine("Alert", playAlert());
 }
 

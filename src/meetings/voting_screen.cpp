@@ -5,12 +5,14 @@
 #include "chat/notice_list.h"
 #include "core/game_data.h"
 #include "core/game_states.h"
+#include "core/match_event_hub.h"
 #include "core/match_events.h"
 #include "core/spawn_points.h"
 #include "kills/kill_state.h"
 #include "meetings/meeting.h"
 #include "meetings/meeting_caller.h"
 #include "meetings/meeting_lookup.h"
+#include "meetings/meeting_match_events.h"
 #include "meetings/meeting_names.h"
 #include "meetings/vote_column.h"
 #include "meetings/voting_relay.h"
@@ -168,14 +170,13 @@ void VotingScreen::publishMyVote(std::int32_t voter, std::int32_t voted, std::in
     const std::string notice = MeetingLookup::spanish(client())
                                    ? name + " HA VOTADO (" + std::to_string(remaining) + " votos restantes)"
                                    : name + " HAS VOTED (" + std::to_string(remaining) + " votes remaining)";
-    auto& events = core::MatchEvents::of(client());
-    events.noticeRaised.emit({notice, voterActor});
+    core::MatchEventHub::of<core::NoticeRaised>(client()).emit({notice, voterActor});
     std::int32_t votedActor = -1;
     if (voted != -1) {
         auto it = actorOfView_.find(voted);
         votedActor = it == actorOfView_.end() ? 0 : it->second;
     }
-    events.voteCast.emit({voterActor, votedActor});
+    core::MatchEventHub::of<meetings::VoteCast>(client()).emit({voterActor, votedActor});
     if (MeetingLookup::isHost(client()) && static_cast<int>(totalVotes.size()) >= alive) closeVoting();
 }
 

@@ -7,7 +7,7 @@
 #include "core/core_tunables.h"
 #include "core/event_router.h"
 #include "core/game_data.h"
-#include "core/match_events.h"
+#include "core/match_event_hub.h"
 #include "core/roles.h"
 #include "platform/engine/client.h"
 #include "platform/engine/image.h"
@@ -22,6 +22,7 @@
 #include "protocol/view_ids.h"
 #include "round/match_manager.h"
 #include "round/match_registry.h"
+#include "round/round_match_events.h"
 
 namespace jelly::round {
 
@@ -163,7 +164,8 @@ void RoleAssigner::setRoleColours(engine::Client& client, int role, int ViewID) 
     auto& net = session->network();
     const auto localId = mgr->localViewId();
     if (auto* avatar = mgr->objectOf(ViewID))
-        core::MatchEvents::of(client).avatarRoleSet.emit({avatar, role, localId && *localId == ViewID});
+        core::MatchEventHub::of<round::AvatarRoleSet>(client).emit(
+            {avatar, role, localId && *localId == ViewID});
 
     const auto mine = roleOf(net.localPlayer());
     for (const auto& n : mgr->networkedObjects()) {
