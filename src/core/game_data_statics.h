@@ -38,8 +38,7 @@ struct GameDataStatics {
     engine::ObjectId roundEndObject = 0;
 
     // Templates of the scene, by name.
-    std::string dieEffect, diePrefab, dieEffect2, dieEffect3, smokePrefab, killScreenTemplate, cctvTemplate,
-        biometricTemplate, commonAlertTemplate, hackScreenTemplate, testPlayerPrefab;
+    std::string dieEffect, testPlayerPrefab;
     // Objects of the scene.
     engine::ObjectId cameraSet = 0, detectiveCamera = 0, cameraVision = 0, securityCameraScreen = 0,
                      hackControl = 0, ambientAudioSource = 0;

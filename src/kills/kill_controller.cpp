@@ -208,7 +208,7 @@ engine::Routine KillController::showBody(engine::ObjectId enemyId) {
     } else {
         enemy = nullptr;
     }
-    const std::string& chosen = core::GameData::statics(client()).diePrefab;
+    const std::string& chosen = client().state().get<KillScreenIds>().bodyTemplate;
     const std::string bodyTemplate = chosen.empty() ? std::string(KillNames::bodyTemplate) : chosen;
     if (auto* body = scene().instantiate(bodyTemplate, spot, rotation)) {
         if (auto* plate = body->findChild(std::string(KillNames::bodyPlate))) {

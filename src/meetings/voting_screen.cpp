@@ -14,6 +14,7 @@
 #include "meetings/meeting_lookup.h"
 #include "meetings/meeting_match_events.h"
 #include "meetings/meeting_names.h"
+#include "meetings/meeting_screen_ids.h"
 #include "meetings/vote_column.h"
 #include "meetings/voting_relay.h"
 #include "platform/engine/button.h"
@@ -127,8 +128,8 @@ void VotingScreen::start() {
     if (s.gameData) {
         if (auto* chat = s.gameData->Chat ? scene().findById(s.gameData->Chat) : nullptr)
             chat->setActive(true);
-        if (auto* config = s.gameData->configButton ? scene().findById(s.gameData->configButton) : nullptr)
-            config->setActive(true);
+        const auto configButton = client().state().get<MeetingScreenIds>().configButton;
+        if (auto* config = configButton ? scene().findById(configButton) : nullptr) config->setActive(true);
     }
     if (auto* chat = chat::MatchChat::current(client())) chat->openChat();
     // The notices' corner holds the top seats: the votes' notices stack over the chat for the meeting.

@@ -21,6 +21,7 @@
 #include "meetings/meeting_lookup.h"
 #include "meetings/meeting_match_events.h"
 #include "meetings/meeting_names.h"
+#include "meetings/meeting_screen_ids.h"
 #include "meetings/meeting_tunables.h"
 #include "meetings/penalty_draw.h"
 #include "meetings/vote_column.h"
@@ -357,9 +358,10 @@ void VotingScreen::returnToMap() {
     auto& kill = kills::killState(client());
     if (auto* label = kill.cooldownLabelObject ? scene().findById(kill.cooldownLabelObject) : nullptr)
         label->setActive(killDisplayShown_);
-    if (s.gameData)
-        if (auto* config = s.gameData->configButton ? scene().findById(s.gameData->configButton) : nullptr)
-            config->setActive(false);
+    if (s.gameData) {
+        const auto configButton = client().state().get<MeetingScreenIds>().configButton;
+        if (auto* config = configButton ? scene().findById(configButton) : nullptr) config->setActive(false);
+    }
     auto& vision = core::MatchValues::values(client());
     vision.currentVisionDistance = vision.fullVisionDistance;
     avatar::VisionOverrides::meetingEnded(scene(), localAlive);
