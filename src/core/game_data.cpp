@@ -64,13 +64,11 @@ void GameData::publishStatics(GameDataStatics& s) {
     s.progressBar = progressBar;
     s.roundEndObject = roundEndObject;
     s.dieEffect = dieEffect;
-    s.testPlayerPrefab = testPlayerPrefab;
     s.cameraSet = cameraSet;
     s.detectiveCamera = detectiveCamera;
     s.cameraVision = cameraVision;
     s.securityCameraScreen = securityCameraScreen;
     s.hackControl = hackControl;
-    s.ambientAudioSource = ambientAudioSource;
 }
 
 void GameData::fillSpawnPoints() {

@@ -49,7 +49,7 @@ engine::Button* killButton(engine::Client& client) {
 
 bool killButtonShown(engine::Client& client) {
     auto* data = core::GameData::statics(client).gameData;
-    auto* o = data ? byId(data->scene(), data->killControl) : nullptr;
+    auto* o = data ? byId(data->scene(), client.state().get<KillScreenIds>().cooldownButton) : nullptr;
     return o && o->activeInHierarchy();
 }
 

@@ -23,6 +23,7 @@
 #include "round/match_manager.h"
 #include "round/match_registry.h"
 #include "round/round_match_events.h"
+#include "round/round_screen_ids.h"
 
 namespace jelly::round {
 
@@ -140,20 +141,21 @@ void RoleAssigner::applyRole(int role, int viewID) {
     setRoleColours(client(), role, viewID);
     auto* data = core::GameData::statics(client()).gameData;
     if (!data) return;
-    if (auto* info = data->roomInfoSettingsButton ? scene().findById(data->roomInfoSettingsButton) : nullptr)
+    const auto& ids = client().state().get<RoundScreenIds>();
+    if (auto* info = ids.roomInfoButton ? scene().findById(ids.roomInfoButton) : nullptr)
         scene().destroy(*info);
     const auto& s = core::GameData::statics(client());
     if (role == core::Roles::Deserter) {
-        setActiveById(scene(), data->killControl);
-        setActiveById(scene(), data->killCooldownText);
-        setActiveById(scene(), data->useControl);
+        setActiveById(scene(), ids.killControl);
+        setActiveById(scene(), ids.killCooldownText);
+        setActiveById(scene(), ids.useControl);
         setActiveById(scene(), s.hackControl);
     } else if (role == core::Roles::Detective) {
-        setActiveById(scene(), data->scanControl);
-        setActiveById(scene(), data->useControl);
+        setActiveById(scene(), ids.scanControl);
+        setActiveById(scene(), ids.useControl);
         setActiveById(scene(), s.hackControl);
     } else if (role == core::Roles::Innocent) {
-        setActiveById(scene(), data->useControl);
+        setActiveById(scene(), ids.useControl);
     }
 }
 

@@ -29,6 +29,7 @@
 #include "protocol/view_ids.h"
 #include "round/result_slot.h"
 #include "round/round_match_events.h"
+#include "round/round_screen_ids.h"
 
 namespace jelly::round {
 
@@ -228,7 +229,8 @@ engine::Routine RoundEnd::publishPlayers(engine::ObjectId screenId) {
     s.gameState = core::GameStates::RoundOver;
     auto& vision = core::MatchValues::values(client());
     vision.currentVisionDistance = vision.fullVisionDistance;
-    if (auto* ambient = s.ambientAudioSource ? scene().findById(s.ambientAudioSource) : nullptr)
+    const auto ambientId = client().state().get<RoundScreenIds>().ambientAudioSource;
+    if (auto* ambient = ambientId ? scene().findById(ambientId) : nullptr)
         if (auto* source = ambient->getComponent<engine::SoundSource>()) source->stop();
 
     auto* screen = scene().findById(screenId);

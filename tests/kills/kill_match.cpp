@@ -107,7 +107,7 @@ void buildGame(Scene& s, TestPlayer& player) {
     auto& ghostView = s.createObject("FOVDEAD");
     ghostView.setActive(false);
     data.ghostVision = ghostView.id();
-    buildKillControls(s, data, nullptr);
+    buildKillControls(s, nullptr);
     events.setParent(nullptr);
     s.destroy(holder);
 }
