@@ -64,7 +64,6 @@ void GameData::publishStatics(GameDataStatics& s) {
     s.progressBar = progressBar;
     s.roundEndObject = roundEndObject;
     s.dieEffect = dieEffect;
-    s.cameraSet = cameraSet;
     s.detectiveCamera = detectiveCamera;
     s.cameraVision = cameraVision;
     s.securityCameraScreen = securityCameraScreen;

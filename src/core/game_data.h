@@ -54,8 +54,7 @@ class GameData : public engine::Component {
     // Mini-game templates in task id order (task id k is entry k - 1).
     std::vector<std::string> taskTemplates;
     std::string dieEffect;
-    engine::ObjectId cameraSet = 0, detectiveCamera = 0, cameraVision = 0, securityCameraScreen = 0,
-                     hackControl = 0;
+    engine::ObjectId detectiveCamera = 0, cameraVision = 0, securityCameraScreen = 0, hackControl = 0;
     engine::ObjectId progressBar = 0, roundEndObject = 0;
     engine::ObjectId fov = 0, darknessCover = 0, ghostVision = 0, minimapScreen = 0;
     engine::ObjectId Chat = 0;

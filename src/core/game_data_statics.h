@@ -40,8 +40,7 @@ struct GameDataStatics {
     // Templates of the scene, by name.
     std::string dieEffect;
     // Objects of the scene.
-    engine::ObjectId cameraSet = 0, detectiveCamera = 0, cameraVision = 0, securityCameraScreen = 0,
-                     hackControl = 0;
+    engine::ObjectId detectiveCamera = 0, cameraVision = 0, securityCameraScreen = 0, hackControl = 0;
 
     // Pays a hack-point reward; the sabotage code sets it, until then the purse is changed directly.
     std::function<void(engine::Client&, std::string_view token)> addPoints;
