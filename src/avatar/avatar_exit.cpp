@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/match_event_hub.h"
 #include "core/match_events.h"
 #include "platform/engine/client.h"
 #include "platform/realtime/transport.h"
@@ -48,7 +49,8 @@ engine::Routine AvatarExit::exitRoom() {
     const auto lost = lost_;
     c.loadScene("Rooms");
     if (lost)
-        core::MatchEvents::of(c).leftToLobby.emit({{}, std::string(realtime::disconnectCauseName(*lost))});
+        core::MatchEventHub::of<core::LeftToLobby>(c).emit(
+            {{}, std::string(realtime::disconnectCauseName(*lost))});
 }
 
 }  // namespace jelly::avatar

@@ -18,7 +18,7 @@
 #include "avatar/step_total_listener.h"
 #include "core/avatar_parts.h"
 #include "core/game_data.h"
-#include "core/match_events.h"
+#include "core/match_event_hub.h"
 #include "core/subscription.h"
 #include "platform/engine/client.h"
 #include "platform/engine/scene.h"
@@ -27,6 +27,7 @@
 #include "platform/session/game_session.h"
 #include "platform/session/network_view.h"
 #include "round/role_assigner.h"
+#include "round/round_match_events.h"
 
 namespace jelly::avatar {
 
@@ -130,19 +131,20 @@ void installMatchObjects(engine::Scene& scene) {
 
 void AvatarInstall::onClient(engine::Client& client) {
     StepTotalListener::install(client);
-    auto& events = core::MatchEvents::of(client);
     auto& held = client.state().get<AvatarSubscriptions>().held;
     held.clear();
     // The role the start sequence drew decides the avatar's vision factor; the circle shows once play starts.
-    held.push_back(events.avatarRoleSet.subscribe([&client](const core::AvatarRoleSet& e) {
-        if (auto* move = e.avatar->getComponent<CharacterMovement>()) move->MyRole = e.role;
-        if (e.local) FieldOfView::MyRole(client) = e.role;
-    }));
-    held.push_back(events.roundStarted.subscribe([](const core::RoundStarted& e) {
-        auto* move = e.localAvatar ? e.localAvatar->getComponent<CharacterMovement>() : nullptr;
-        if (!move || !move->visionCircle) return;
-        if (auto* circle = e.localAvatar->scene().findById(move->visionCircle)) circle->setActive(true);
-    }));
+    held.push_back(core::MatchEventHub::of<round::AvatarRoleSet>(client).subscribe(
+        [&client](const round::AvatarRoleSet& e) {
+            if (auto* move = e.avatar->getComponent<CharacterMovement>()) move->MyRole = e.role;
+            if (e.local) FieldOfView::MyRole(client) = e.role;
+        }));
+    held.push_back(
+        core::MatchEventHub::of<round::RoundStarted>(client).subscribe([](const round::RoundStarted& e) {
+            auto* move = e.localAvatar ? e.localAvatar->getComponent<CharacterMovement>() : nullptr;
+            if (!move || !move->visionCircle) return;
+            if (auto* circle = e.localAvatar->scene().findById(move->visionCircle)) circle->setActive(true);
+        }));
 }
 
 void AvatarInstall::onScene(const core::MatchSceneParts& parts) {

@@ -1,6 +1,7 @@
 #include "avatar/step_total_listener.h"
 
 #include "avatar/character_movement.h"
+#include "core/match_event_hub.h"
 #include "core/match_events.h"
 #include "core/subscription.h"
 #include "platform/engine/client.h"
@@ -20,7 +21,7 @@ struct StepTotalSubscription {
 
 void StepTotalListener::install(engine::Client& client) {
     client.state().get<StepTotalSubscription>().subscription =
-        core::MatchEvents::of(client).stepTotalAnnounced.subscribe(
+        core::MatchEventHub::of<core::StepTotalAnnounced>(client).subscribe(
             [&client](const core::StepTotalAnnounced& e) {
                 auto* session = session::GameSession::of(client);
                 if (!session) return;

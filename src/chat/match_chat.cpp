@@ -4,12 +4,13 @@
 
 #include "appearance/portrait_tint.h"
 #include "chat/chat_line.h"
+#include "chat/chat_match_events.h"
 #include "chat/chat_screen_objects.h"
 #include "chat/chat_tunables.h"
 #include "core/alive_status.h"
 #include "core/event_router.h"
 #include "core/game_data.h"
-#include "core/match_events.h"
+#include "core/match_event_hub.h"
 #include "core/roles.h"
 #include "platform/engine/button.h"
 #include "platform/engine/client.h"
@@ -242,7 +243,7 @@ void MatchChat::receiveLine(std::int32_t sender, const std::string& message, boo
     if (!isOpen()) markUnread(true);
     drawLine(sender, message, isAlive);
     ++counters_.drawn;
-    core::MatchEvents::of(client()).chatLineDrawn.emit({sender, isAlive});
+    core::MatchEventHub::of<chat::ChatLineDrawn>(client()).emit({sender, isAlive});
 }
 
 void MatchChat::drawLine(std::int32_t sender, const std::string& message, bool isAlive) {

@@ -1,6 +1,7 @@
 #include "chat/notice_list.h"
 
 #include "chat/notification_handler.h"
+#include "core/match_event_hub.h"
 #include "core/match_events.h"
 #include "platform/engine/client.h"
 #include "platform/engine/rect_transform.h"
@@ -29,7 +30,7 @@ void put(engine::RectTransform& rt, const engine::Place& place) {
 void NoticeList::awake() {
     registration_.claim(client(), &slot, *this);
     // The game raises its notices as a match event wherever they happen; this list shows them.
-    raised_ = core::MatchEvents::of(client()).noticeRaised.subscribe(
+    raised_ = core::MatchEventHub::of<core::NoticeRaised>(client()).subscribe(
         [this](const core::NoticeRaised& e) { show(e.text, e.playerNumber); });
 }
 

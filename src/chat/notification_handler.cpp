@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "appearance/portrait_tint.h"
+#include "chat/chat_match_events.h"
 #include "chat/chat_tunables.h"
-#include "core/match_events.h"
+#include "core/match_event_hub.h"
 #include "platform/engine/client.h"
 #include "platform/engine/clip_player.h"
 #include "platform/engine/image.h"
@@ -42,7 +43,7 @@ void NotificationHandler::start() {
         if (auto* o = id ? scene().findById(id) : nullptr)
             if (auto* t = o->getComponent<engine::Text>()) t->text = shownText;
     if (auto* clips = gameObject().getComponent<engine::ClipPlayer>()) clips->play("Notification");
-    core::MatchEvents::of(client()).noticeShown.emit({shownText, face ? actorNumber : -1});
+    core::MatchEventHub::of<chat::NoticeShown>(client()).emit({shownText, face ? actorNumber : -1});
 }
 
 void NotificationHandler::update() {

@@ -218,7 +218,7 @@ void GameScene::build(Scene& s, const MapData& m, core::MatchNetwork* network) {
     data.cameraVision = hidden(s, "FOV_CAMERAS").id();
     auto& views = hidden(s, "SEC_CAMERAS");
     MatchDevices::cameraViews(s, views, m, data);
-    data.cameraSet = hidden(s, "CameraSet").id();
+    hidden(s, "CameraSet");
     data.fov = make(s, "FieldOfView").id();
     data.darknessCover = make(s, "DarknessOverlay").id();
     data.ghostVision = hidden(s, "FOVDEAD").id();

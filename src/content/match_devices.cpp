@@ -9,6 +9,7 @@
 #include "devices/device_templates.h"
 #include "devices/map_screen_ids.h"
 #include "devices/scanner_names.h"
+#include "devices/scanner_screen_ids.h"
 #include "platform/engine/client.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene.h"
@@ -42,7 +43,8 @@ void MatchDevices::cameraViews(engine::Scene& scene, engine::GameObject& views, 
     scene.client().state().get<devices::MapScreenIds>().fullMapTemplate =
         std::string(devices::DeviceNames::fullMapTemplate);
     data.dieEffect = std::string(devices::DeviceNames::teleportEffect);
-    data.testPlayerPrefab = std::string(devices::ScannerNames::rowTemplate);
+    scene.client().state().get<devices::ScannerScreenIds>().rowTemplate =
+        std::string(devices::ScannerNames::rowTemplate);
 }
 
 void MatchDevices::minimap(engine::Scene& scene, const MapData& map, core::GameData& data,

@@ -26,6 +26,7 @@
 #include "round/match_registry.h"
 #include "round/players_in_room.h"
 #include "round/role_assigner.h"
+#include "round/round_screen_ids.h"
 #include "round/start_game_button.h"
 #include "round/start_sequence.h"
 #include "round/versus_events.h"
@@ -130,11 +131,12 @@ MatchScreenIds MatchScreens::build(Scene& s, core::GameData& data, round::MatchM
     // The role controls: shown by the role the player draws.
     auto& controls = ui.node(nullptr, "RoleControls", anchored({1, 0}, {-120, 330}, {200, 300}));
     ids.roleControls = controls.id();
-    kills::buildKillControls(s, data, &controls);
-    data.scanControl = roleControl(ui, controls, "CCTVGameObject", {0, 20}, "SCAN");
-    data.useControl = roleControl(ui, controls, "SearchGameObject", {0, -60}, "USE");
+    kills::buildKillControls(s, &controls);
+    auto& roundIds = s.client().state().get<round::RoundScreenIds>();
+    roundIds.scanControl = roleControl(ui, controls, "CCTVGameObject", {0, 20}, "SCAN");
+    roundIds.useControl = roleControl(ui, controls, "SearchGameObject", {0, -60}, "USE");
     data.hackControl = roleControl(ui, controls, "UIHackBtn", {0, -140}, "HACK");
-    data.roomInfoSettingsButton = roomButton(ui, controls);
+    roundIds.roomInfoButton = roomButton(ui, controls);
 
     // The waiting room's two information panels, top left; the first carries the room code, large enough to
     // read out to a friend.

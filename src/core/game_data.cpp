@@ -64,22 +64,10 @@ void GameData::publishStatics(GameDataStatics& s) {
     s.progressBar = progressBar;
     s.roundEndObject = roundEndObject;
     s.dieEffect = dieEffect;
-    s.diePrefab = diePrefab;
-    s.dieEffect2 = dieEffect2;
-    s.dieEffect3 = dieEffect3;
-    s.smokePrefab = smokePrefab;
-    s.killScreenTemplate = killScreenTemplate;
-    s.cctvTemplate = cctvTemplate;
-    s.biometricTemplate = biometricTemplate;
-    s.commonAlertTemplate = commonAlertTemplate;
-    s.hackScreenTemplate = hackScreenTemplate;
-    s.testPlayerPrefab = testPlayerPrefab;
-    s.cameraSet = cameraSet;
     s.detectiveCamera = detectiveCamera;
     s.cameraVision = cameraVision;
     s.securityCameraScreen = securityCameraScreen;
     s.hackControl = hackControl;
-    s.ambientAudioSource = ambientAudioSource;
 }
 
 void GameData::fillSpawnPoints() {

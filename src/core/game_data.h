@@ -53,15 +53,11 @@ class GameData : public engine::Component {
     int totalTasksCompleted = 0;
     // Mini-game templates in task id order (task id k is entry k - 1).
     std::vector<std::string> taskTemplates;
-    std::string dieEffect, diePrefab, dieEffect2, dieEffect3, smokePrefab, killScreenTemplate, cctvTemplate,
-        biometricTemplate, commonAlertTemplate, hackScreenTemplate, testPlayerPrefab;
-    engine::ObjectId cameraSet = 0, detectiveCamera = 0, cameraVision = 0, securityCameraScreen = 0,
-                     hackControl = 0, ambientAudioSource = 0;
+    std::string dieEffect;
+    engine::ObjectId detectiveCamera = 0, cameraVision = 0, securityCameraScreen = 0, hackControl = 0;
     engine::ObjectId progressBar = 0, roundEndObject = 0;
     engine::ObjectId fov = 0, darknessCover = 0, ghostVision = 0, minimapScreen = 0;
-    engine::ObjectId actionControl = 0, joystickControl = 0, Chat = 0, configButton = 0, cctvControl = 0,
-                     searchControl = 0, killControl = 0, killCooldownText = 0, scanControl = 0,
-                     useControl = 0, roomInfoSettingsButton = 0;
+    engine::ObjectId Chat = 0;
 
   private:
     engine::Routine callCooldownTimer();

@@ -38,11 +38,9 @@ struct GameDataStatics {
     engine::ObjectId roundEndObject = 0;
 
     // Templates of the scene, by name.
-    std::string dieEffect, diePrefab, dieEffect2, dieEffect3, smokePrefab, killScreenTemplate, cctvTemplate,
-        biometricTemplate, commonAlertTemplate, hackScreenTemplate, testPlayerPrefab;
+    std::string dieEffect;
     // Objects of the scene.
-    engine::ObjectId cameraSet = 0, detectiveCamera = 0, cameraVision = 0, securityCameraScreen = 0,
-                     hackControl = 0, ambientAudioSource = 0;
+    engine::ObjectId detectiveCamera = 0, cameraVision = 0, securityCameraScreen = 0, hackControl = 0;
 
     // Pays a hack-point reward; the sabotage code sets it, until then the purse is changed directly.
     std::function<void(engine::Client&, std::string_view token)> addPoints;

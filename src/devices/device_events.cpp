@@ -6,7 +6,6 @@
 #include "core/avatar_directory.h"
 #include "core/event_router.h"
 #include "core/match_event_hub.h"
-#include "core/match_events.h"
 #include "core/subscription.h"
 #include "devices/device_match_events.h"
 #include "devices/device_names.h"
@@ -14,6 +13,7 @@
 #include "devices/full_map.h"
 #include "devices/secret_door.h"
 #include "devices/teleport_pad.h"
+#include "meetings/meeting_match_events.h"
 #include "platform/engine/client.h"
 #include "platform/engine/scene.h"
 #include "protocol/event_code.h"
@@ -40,8 +40,8 @@ void DeviceEvents::install(engine::Client& client) {
     held.push_back(router.on<protocol::CloseDoor>(
         [&client](const protocol::CloseDoor& e, std::int32_t s) { onCloseDoor(client, e.doorId, s); }));
     // A meeting gathers everybody at the table: the full map closes as the other screens do.
-    held.push_back(
-        core::MatchEvents::of(client).meetingCalled.subscribe([&client](const core::MeetingCalled&) {
+    held.push_back(core::MatchEventHub::of<meetings::MeetingCalled>(client).subscribe(
+        [&client](const meetings::MeetingCalled&) {
             for (auto* map : client.scene().findAllComponents<FullMap>()) map->destroyMap();
         }));
 }

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "core/sabotage_kind.h"
+
 namespace jelly::devices {
 
 // The devices' match events, fetched by type from core's MatchEventHub.
@@ -20,6 +22,12 @@ struct DoorClosed {
 // The secret door opened on this client, opened by whom.
 struct SecretDoorOpened {
     std::int32_t by;
+};
+// A sabotage started or was repaired on this client: which one, and by whom.
+struct SabotageChanged {
+    core::SabotageKind kind;
+    std::int32_t by;
+    bool active;
 };
 
 }  // namespace jelly::devices

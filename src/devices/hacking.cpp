@@ -7,13 +7,16 @@
 #include "core/event_router.h"
 #include "core/game_data.h"
 #include "core/hack_points.h"
+#include "core/match_event_hub.h"
 #include "core/match_events.h"
 #include "core/roles.h"
 #include "core/sabotage.h"
+#include "devices/device_match_events.h"
 #include "devices/hacking_names.h"
 #include "devices/hacking_state.h"
 #include "devices/hacking_tunables.h"
 #include "devices/repair_pointer.h"
+#include "meetings/meeting_match_events.h"
 #include "platform/engine/client.h"
 #include "platform/engine/clip_player.h"
 #include "platform/engine/image.h"
@@ -23,6 +26,8 @@
 #include "protocol/event_payloads.h"
 #include "protocol/player_keys.h"
 #include "protocol/player_property.h"
+#include "round/round_match_events.h"
+#include "tasks/task_match_events.h"
 
 namespace jelly::devices {
 
@@ -79,7 +84,6 @@ core::Subscription onSabotageEvent(core::EventRouter& router, std::uint8_t code,
 
 void Hacking::install(engine::Client& client) {
     auto& router = core::EventRouter::of(client);
-    auto& events = core::MatchEvents::of(client);
     auto& held = client.state().get<HackingState>().registrations;
     held.clear();
     for (const auto& row : core::kSabotages)
@@ -91,27 +95,31 @@ void Hacking::install(engine::Client& client) {
             endSabotage(client, kind, true, sender);
         }));
     // A finished repair mini-game ends its sabotage here and tells the others.
-    held.push_back(events.repairDone.subscribe(
-        [&client](const core::RepairDone& e) { endSabotage(client, e.kind, false); }));
+    held.push_back(core::MatchEventHub::of<tasks::RepairDone>(client).subscribe(
+        [&client](const tasks::RepairDone& e) { endSabotage(client, e.kind, false); }));
     // The round's end clears every sabotage on every client, and each tells the others.
-    held.push_back(events.sabotagesEnded.subscribe([&client](const core::SabotagesEnded&) {
-        for (const auto& row : core::kSabotages) endSabotage(client, row.kind, false);
-    }));
+    held.push_back(core::MatchEventHub::of<round::SabotagesEnded>(client).subscribe(
+        [&client](const round::SabotagesEnded&) {
+            for (const auto& row : core::kSabotages) endSabotage(client, row.kind, false);
+        }));
     // Every meeting ends a sabotage that does not outlast it without any event; the others come back after.
-    held.push_back(events.meetingCalled.subscribe([&client](const core::MeetingCalled&) {
-        for (const auto& row : core::kSabotages)
-            if (!row.outlastsMeeting) endSabotage(client, row.kind, true);
-    }));
-    held.push_back(events.meetingEnded.subscribe([&client](const core::MeetingEnded&) {
-        for (const auto& row : core::kSabotages)
-            if (row.outlastsMeeting) reapply(client, row.kind);
-    }));
+    held.push_back(core::MatchEventHub::of<meetings::MeetingCalled>(client).subscribe(
+        [&client](const meetings::MeetingCalled&) {
+            for (const auto& row : core::kSabotages)
+                if (!row.outlastsMeeting) endSabotage(client, row.kind, true);
+        }));
+    held.push_back(core::MatchEventHub::of<meetings::MeetingEnded>(client).subscribe(
+        [&client](const meetings::MeetingEnded&) {
+            for (const auto& row : core::kSabotages)
+                if (row.outlastsMeeting) reapply(client, row.kind);
+        }));
     // The income is paid to the players who use points, counted from the moment play starts.
-    held.push_back(events.roleKnown.subscribe([&client](const core::RoleKnown& e) {
-        if (e.actor != localActor(client)) return;
-        if (e.role != core::Roles::Deserter && e.role != core::Roles::Detective) return;
-        if (auto* data = statics(client).gameData) data->callAddPoints();
-    }));
+    held.push_back(
+        core::MatchEventHub::of<round::RoleKnown>(client).subscribe([&client](const round::RoleKnown& e) {
+            if (e.actor != localActor(client)) return;
+            if (e.role != core::Roles::Deserter && e.role != core::Roles::Detective) return;
+            if (auto* data = statics(client).gameData) data->callAddPoints();
+        }));
     statics(client).addPoints = [](engine::Client& c, std::string_view token) { rewardPoints(c, token); };
 }
 
@@ -131,13 +139,13 @@ void Hacking::setPurse(engine::Client& client, std::string purse) {
     auto& s = statics(client);
     if (s.hackPoints == purse) return;
     s.hackPoints = std::move(purse);
-    core::MatchEvents::of(client).hackPointsChanged.emit({HackPoints::count(s.hackPoints)});
+    core::MatchEventHub::of<core::HackPointsChanged>(client).emit({HackPoints::count(s.hackPoints)});
 }
 
 void Hacking::rewardPoints(engine::Client& client, std::string_view points) {
     setPurse(client, HackPoints::afterReward(statics(client).hackPoints, points));
     const auto text = rewardNotice(points, client.localization().selected());
-    if (!text.empty()) core::MatchEvents::of(client).noticeRaised.emit({text, -1});
+    if (!text.empty()) core::MatchEventHub::of<core::NoticeRaised>(client).emit({text, -1});
 }
 
 void Hacking::spendPoints(engine::Client& client, std::string_view points) {
@@ -174,7 +182,7 @@ void Hacking::siren(engine::Scene& scene, bool on) {
 }
 
 void Hacking::announce(engine::Client& client, core::SabotageKind kind, std::int32_t by, bool active) {
-    core::MatchEvents::of(client).sabotageChanged.emit({kind, actorOr(client, by), active});
+    core::MatchEventHub::of<devices::SabotageChanged>(client).emit({kind, actorOr(client, by), active});
 }
 
 void Hacking::raise(engine::Client& client, std::uint8_t code) {

@@ -3,6 +3,7 @@
 #include "core/event_router.h"
 #include "core/game_data.h"
 #include "core/hack_points.h"
+#include "core/match_event_hub.h"
 #include "core/match_events.h"
 #include "core/roles.h"
 #include "core/sabotage.h"
@@ -139,10 +140,10 @@ engine::Routine ScanDisplay::runScan(std::int32_t viewID) {
     const bool impostor =
         protocol::intProperty(*player, protocol::PlayerKeys::MyRole) == core::Roles::Deserter;
     show(verdictText(nickname, impostor, client().localization().selected()));
-    core::MatchEvents::of(client()).scanShown.emit({actor, impostor});
+    core::MatchEventHub::of<core::ScanShown>(client()).emit({actor, impostor});
     co_await engine::wait(ScannerTunables::announceDelay);
     const auto notice = noticeText(nickname, impostor, client().localization().selected());
-    if (!notice.empty()) core::MatchEvents::of(client()).noticeRaised.emit({notice, actor});
+    if (!notice.empty()) core::MatchEventHub::of<core::NoticeRaised>(client()).emit({notice, actor});
     announce(actor, impostor);
     hideTablet();
 }

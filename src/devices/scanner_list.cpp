@@ -5,6 +5,7 @@
 #include "core/game_data.h"
 #include "devices/scan_display.h"
 #include "devices/scanner_names.h"
+#include "devices/scanner_screen_ids.h"
 #include "platform/engine/button.h"
 #include "platform/engine/client.h"
 #include "platform/engine/image.h"
@@ -44,7 +45,7 @@ void ScannerList::addRow(std::int32_t viewID) {
     const auto* player = view ? session->network().player(view->creatorActor()) : nullptr;
     // Somebody whose player this client does not know cannot be named or scanned.
     if (!player) return;
-    const auto& prefab = core::GameData::statics(client()).testPlayerPrefab;
+    const auto& prefab = client().state().get<ScannerScreenIds>().rowTemplate;
     auto* r = scene().instantiate(prefab.empty() ? rowTemplate : prefab, {}, 0, rows);
     if (!r) {
         client().log().warning("The scanner has no row template \"" + prefab + "\"; nobody is listed");

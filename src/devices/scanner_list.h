@@ -22,7 +22,7 @@ class ScannerList : public engine::Component {
     engine::GameObject* row(std::int32_t viewID) const;
 
     // Scene values: the list's scroll area and the parent of its rows, the scan display and the row
-    // template (the match's `testPlayerPrefab` when it names one).
+    // template (the match's ScannerScreenIds row template when it names one).
     engine::ObjectId scrollArea = 0;
     engine::ObjectId content = 0;
     engine::ObjectId scanning = 0;

@@ -2,9 +2,8 @@
 
 #include <string>
 
-#include "core/match_event_hub.h"
 #include "core/event_router.h"
-#include "core/match_events.h"
+#include "core/match_event_hub.h"
 #include "devices/device_guards.h"
 #include "devices/device_match_events.h"
 #include "devices/device_names.h"

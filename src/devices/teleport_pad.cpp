@@ -7,7 +7,6 @@
 #include "core/event_router.h"
 #include "core/game_data.h"
 #include "core/match_event_hub.h"
-#include "core/match_events.h"
 #include "core/screen_guards.h"
 #include "devices/device_guards.h"
 #include "devices/device_match_events.h"
@@ -124,7 +123,8 @@ void TeleportPad::use() {
     isPressing = false;
     playerClose = false;
     const bool leaving = core::ScreenGuards::isOpen(scene(), DeviceNames::chooserTag);
-    core::send(c, protocol::DeserterTravel{core::AvatarDirectory::viewIdOf(*me), leaving, groupId, padNumber});
+    core::send(c,
+               protocol::DeserterTravel{core::AvatarDirectory::viewIdOf(*me), leaving, groupId, padNumber});
     core::MatchEventHub::of<devices::Teleported>(c).emit({DeviceGuards::localActor(c), leaving});
     playTravel(*me, leaving);
     if (leaving) {

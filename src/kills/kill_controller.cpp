@@ -7,6 +7,7 @@
 #include "core/event_router.h"
 #include "core/game_data.h"
 #include "core/game_states.h"
+#include "core/match_event_hub.h"
 #include "core/match_events.h"
 #include "core/match_values.h"
 #include "core/roles.h"
@@ -14,6 +15,7 @@
 #include "kills/body_found.h"
 #include "kills/death_effects.h"
 #include "kills/kill_looks.h"
+#include "kills/kill_match_events.h"
 #include "kills/kill_names.h"
 #include "kills/kill_screen_ids.h"
 #include "kills/kill_state.h"
@@ -47,7 +49,7 @@ engine::Button* killButton(engine::Client& client) {
 
 bool killButtonShown(engine::Client& client) {
     auto* data = core::GameData::statics(client).gameData;
-    auto* o = data ? byId(data->scene(), data->killControl) : nullptr;
+    auto* o = data ? byId(data->scene(), client.state().get<KillScreenIds>().cooldownButton) : nullptr;
     return o && o->activeInHierarchy();
 }
 
@@ -91,7 +93,7 @@ void KillController::fire() {
     if (auto* b = killButton(client())) b->interactable = false;
     core::send(client(), protocol::Shoot{core::AvatarDirectory::viewIdOf(gameObject()),
                                          static_cast<std::int32_t>(BulletType::impostor)});
-    core::MatchEvents::of(client()).shotFired.emit({core::AvatarDirectory::playerOf(gameObject())});
+    core::MatchEventHub::of<kills::ShotFired>(client()).emit({core::AvatarDirectory::playerOf(gameObject())});
     playShot(&gameObject(), BulletType::impostor);
     killState(client()).cooldownLeft = core::MatchValues::killCooldown(client());
 }
@@ -206,7 +208,7 @@ engine::Routine KillController::showBody(engine::ObjectId enemyId) {
     } else {
         enemy = nullptr;
     }
-    const std::string& chosen = core::GameData::statics(client()).diePrefab;
+    const std::string& chosen = client().state().get<KillScreenIds>().bodyTemplate;
     const std::string bodyTemplate = chosen.empty() ? std::string(KillNames::bodyTemplate) : chosen;
     if (auto* body = scene().instantiate(bodyTemplate, spot, rotation)) {
         if (auto* plate = body->findChild(std::string(KillNames::bodyPlate))) {
@@ -221,7 +223,7 @@ engine::Routine KillController::showBody(engine::ObjectId enemyId) {
     if (auto* data = core::GameData::statics(client()).gameData) data->updateBodyVisibility();
     if (enemy) KillLooks::recolour(*enemy);
     // Counted dead here, on every client: the match log writes it and the host checks for the round's end.
-    core::MatchEvents::of(client()).deathCounted.emit({player});
+    core::MatchEventHub::of<core::DeathCounted>(client()).emit({player});
 }
 
 }  // namespace jelly::kills

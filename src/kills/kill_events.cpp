@@ -2,9 +2,10 @@
 
 #include "core/avatar_directory.h"
 #include "core/event_router.h"
-#include "core/match_events.h"
+#include "core/match_event_hub.h"
 #include "kills/bullet_type.h"
 #include "kills/kill_controller.h"
+#include "kills/kill_match_events.h"
 #include "kills/kill_state.h"
 #include "platform/engine/client.h"
 #include "platform/engine/collider.h"
@@ -12,6 +13,7 @@
 #include "platform/session/network_view.h"
 #include "protocol/event_code.h"
 #include "protocol/event_payloads.h"
+#include "round/round_match_events.h"
 
 namespace jelly::kills {
 
@@ -36,24 +38,24 @@ void enableKillTrigger(engine::GameObject& avatar) {
 
 void KillEvents::install(engine::Client& client) {
     auto& router = core::EventRouter::of(client);
-    auto& events = core::MatchEvents::of(client);
     auto& held = killState(client).registrations;
     held.clear();
     held.push_back(router.on<protocol::Shoot>(
         [&client](const protocol::Shoot& e, std::int32_t sender) { onShoot(client, e, sender); }));
     held.push_back(router.on<protocol::Kill>(
         [&client](const protocol::Kill& e, std::int32_t sender) { onKillEnemy(client, e, sender); }));
-    held.push_back(events.cooldownsStarted.subscribe(
-        [&client](const core::CooldownsStarted& e) { killState(client).cooldownLeft = e.killSeconds; }));
-    held.push_back(events.roundStarted.subscribe([](const core::RoundStarted& e) {
-        if (e.triggerAvatar) enableKillTrigger(*e.triggerAvatar);
-    }));
+    held.push_back(core::MatchEventHub::of<round::CooldownsStarted>(client).subscribe(
+        [&client](const round::CooldownsStarted& e) { killState(client).cooldownLeft = e.killSeconds; }));
+    held.push_back(
+        core::MatchEventHub::of<round::RoundStarted>(client).subscribe([](const round::RoundStarted& e) {
+            if (e.triggerAvatar) enableKillTrigger(*e.triggerAvatar);
+        }));
 }
 
 void KillEvents::onShoot(engine::Client& client, const protocol::Shoot& shot, std::int32_t sender) {
     auto* shooter = core::AvatarDirectory::avatarById(client, shot.shooterViewId);
     if (!shooter) return;
-    core::MatchEvents::of(client).shotFired.emit({sender});
+    core::MatchEventHub::of<kills::ShotFired>(client).emit({sender});
     auto* controller = receiver(client);
     if (!controller) controller = shooter->getComponent<KillController>();
     if (controller) controller->playShot(shooter, static_cast<BulletType>(shot.bullet));
@@ -63,7 +65,7 @@ void KillEvents::onKillEnemy(engine::Client& client, const protocol::Kill& kill,
     auto* victim = core::AvatarDirectory::avatarById(client, kill.victimViewId);
     if (!victim || !KillController::roundOn(client)) return;
     auto* shooter = core::AvatarDirectory::avatarById(client, kill.shooterViewId);
-    core::MatchEvents::of(client).playerKilled.emit({sender, ownerOf(shooter)});
+    core::MatchEventHub::of<kills::PlayerKilled>(client).emit({sender, ownerOf(shooter)});
     auto* controller = receiver(client);
     if (!controller) controller = victim->getComponent<KillController>();
     if (controller) controller->killPlayer(victim, shooter);

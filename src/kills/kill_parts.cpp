@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/avatar_parts.h"
-#include "core/game_data.h"
 #include "kills/death_effects.h"
 #include "kills/kill_controller.h"
 #include "kills/kill_cooldown_label.h"
@@ -21,6 +20,7 @@
 #include "platform/engine/screen_builder.h"
 #include "platform/engine/sprite_renderer.h"
 #include "platform/engine/text.h"
+#include "round/round_screen_ids.h"
 
 namespace jelly::kills {
 
@@ -70,7 +70,7 @@ void KillParts::install(GameObject& player) {
     }
 }
 
-void KillParts::buildControls(engine::Scene& scene, core::GameData& data, GameObject* parent) {
+void KillParts::buildControls(engine::Scene& scene, GameObject* parent) {
     const engine::ScreenBuilder ui(scene);
     // The shoot control and its cooldown's seconds over it, bottom right beside the other role controls.
     const engine::Place place = engine::anchored({1, 0}, {-330, 110}, {150, 150});
@@ -86,16 +86,17 @@ void KillParts::buildControls(engine::Scene& scene, core::GameData& data, GameOb
     label.addComponent<KillCooldownLabel>();
 
     scene.client().state().get<KillScreenIds>().cooldownButton = button.id();
-    data.killControl = button.id();
-    data.killCooldownText = label.id();
+    auto& roundIds = scene.client().state().get<round::RoundScreenIds>();
+    roundIds.killControl = button.id();
+    roundIds.killCooldownText = label.id();
 }
 
 void installKillParts(GameObject& player) {
     KillParts::install(player);
 }
 
-void buildKillControls(engine::Scene& scene, core::GameData& data, GameObject* parent) {
-    KillParts::buildControls(scene, data, parent);
+void buildKillControls(engine::Scene& scene, GameObject* parent) {
+    KillParts::buildControls(scene, parent);
 }
 
 }  // namespace jelly::kills

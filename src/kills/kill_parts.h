@@ -1,9 +1,5 @@
 #pragma once
 
-namespace jelly::core {
-class GameData;
-}
-
 namespace jelly::engine {
 class GameObject;
 class Scene;
@@ -19,13 +15,13 @@ class KillParts {
     // it.
     static void install(engine::GameObject& player);
     // Creates the kill button "KillButton" and the cooldown label "killCooldownText" (both hidden until the
-    // start sequence shows them to deserters) under `parent`, and records them in `data`.
-    static void buildControls(engine::Scene& scene, core::GameData& data, engine::GameObject* parent);
+    // start sequence shows them to deserters) under `parent`, and records them for the kill and the round.
+    static void buildControls(engine::Scene& scene, engine::GameObject* parent);
 };
 
 // Adds the kill to an avatar (see KillParts::install).
 void installKillParts(engine::GameObject& player);
 // Creates the kill's screen controls (see KillParts::buildControls).
-void buildKillControls(engine::Scene& scene, core::GameData& data, engine::GameObject* parent);
+void buildKillControls(engine::Scene& scene, engine::GameObject* parent);
 
 }  // namespace jelly::kills

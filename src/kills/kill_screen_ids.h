@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/engine/game_object.h"
 
 namespace jelly::kills {
@@ -9,6 +11,8 @@ namespace jelly::kills {
 struct KillScreenIds {
     // The kill control whose usability follows the cooldown.
     engine::ObjectId cooldownButton = 0;
+    // The body left by a kill, when the scene names its own template (empty: the kill's default body).
+    std::string bodyTemplate;
 };
 
 }  // namespace jelly::kills

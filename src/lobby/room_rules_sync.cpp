@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/match_event_hub.h"
-#include "core/match_events.h"
 #include "core/room_rule_values.h"
 #include "lobby/lobby_match_events.h"
 #include "platform/engine/client.h"

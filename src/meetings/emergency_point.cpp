@@ -5,6 +5,7 @@
 #include "core/screen_guards.h"
 #include "meetings/meeting_lookup.h"
 #include "meetings/meeting_names.h"
+#include "meetings/meeting_screen_ids.h"
 #include "platform/engine/client.h"
 #include "platform/engine/collider.h"
 #include "platform/engine/scene.h"
@@ -55,7 +56,7 @@ void EmergencyPoint::update() {
         if (core::ScreenGuards::isOpen(s, tag)) return;
     // One panel at a time.
     if (auto* open = s.find(std::string(MeetingNames::panel)); open && !open->isBeingDestroyed()) return;
-    std::string name = core::GameData::statics(client()).biometricTemplate;
+    std::string name = client().state().get<MeetingScreenIds>().emergencyPanelTemplate;
     if (name.empty()) name = panelTemplate.empty() ? std::string(MeetingNames::panelTemplate) : panelTemplate;
     if (auto* panel = s.instantiate(name)) panel->setName(std::string(MeetingNames::panel));
 }

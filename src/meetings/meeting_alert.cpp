@@ -4,10 +4,12 @@
 #include "chat/match_chat.h"
 #include "core/game_data.h"
 #include "core/game_states.h"
-#include "core/match_events.h"
+#include "core/match_event_hub.h"
 #include "core/spawn_points.h"
 #include "meetings/meeting_lookup.h"
+#include "meetings/meeting_match_events.h"
 #include "meetings/meeting_names.h"
+#include "meetings/meeting_screen_ids.h"
 #include "meetings/meeting_tunables.h"
 #include "meetings/voting_screen.h"
 #include "platform/engine/camera.h"
@@ -23,7 +25,7 @@ using T = MeetingTunables;
 
 void MeetingAlert::begin() {
     core::GameData::statics(client()).gameState = core::GameStates::Meeting;
-    core::MatchEvents::of(client()).meetingCalled.emit({callerID, deadID, suspectID});
+    core::MatchEventHub::of<meetings::MeetingCalled>(client()).emit({callerID, deadID, suspectID});
     startRoutine("Alert", playAlert());
 }
 
@@ -39,7 +41,7 @@ void MeetingAlert::alertCompleted() {
 }
 
 void MeetingAlert::tpEffects() {
-    const std::string& effect = core::GameData::statics(client()).dieEffect3;
+    const std::string& effect = client().state().get<MeetingScreenIds>().gatherEffectTemplate;
     if (effect.empty()) return;
     auto* mine = MeetingLookup::localAvatar(client());
     for (auto* a : MeetingLookup::avatars(client())) {
@@ -114,8 +116,8 @@ engine::Routine MeetingAlert::gatherAvatars(std::int32_t /*localViewId*/) {
 
     if (auto* data = core::GameData::statics(client()).gameData) {
         if (auto* chat = data->Chat ? scene().findById(data->Chat) : nullptr) chat->setActive(true);
-        if (auto* config = data->configButton ? scene().findById(data->configButton) : nullptr)
-            config->setActive(true);
+        const auto configButton = client().state().get<MeetingScreenIds>().configButton;
+        if (auto* config = configButton ? scene().findById(configButton) : nullptr) config->setActive(true);
     }
     if (auto* root = alert ? scene().findById(alert) : nullptr) scene().destroy(*root);
 }

@@ -8,6 +8,7 @@
 #include "meetings/meeting_alert.h"
 #include "meetings/meeting_lookup.h"
 #include "meetings/meeting_names.h"
+#include "meetings/meeting_screen_ids.h"
 #include "meetings/suspects.h"
 #include "platform/engine/client.h"
 #include "platform/engine/scene.h"
@@ -77,7 +78,8 @@ void MeetingCaller::raiseAlert(std::int32_t suspect, std::int32_t calloutID, std
         client().log().info("Ignored a meeting alert from player " + std::to_string(calloutID));
         return;
     }
-    std::string name = actorFound == -1 ? s.commonAlertTemplate : reportAlertTemplate;
+    std::string name = actorFound == -1 ? client().state().get<MeetingScreenIds>().emergencyAlertTemplate
+                                        : reportAlertTemplate;
     if (name.empty())
         name = std::string(actorFound == -1 ? MeetingNames::emergencyAlertTemplate
                                             : MeetingNames::reportAlertTemplate);

@@ -1,9 +1,10 @@
 #include "meetings/voting_relay.h"
 
 #include "core/event_router.h"
-#include "core/match_events.h"
+#include "core/match_event_hub.h"
 #include "meetings/meeting_caller.h"
 #include "meetings/meeting_lookup.h"
+#include "meetings/meeting_match_events.h"
 #include "meetings/meeting_names.h"
 #include "meetings/voting_screen.h"
 #include "platform/engine/client.h"
@@ -27,8 +28,8 @@ void VotingRelay::start() {
         listen<protocol::ShowEjection>(*view);
     }
     // A new meeting starts with no calls left over from the last one.
-    held_.push_back(core::MatchEvents::of(client()).meetingCalled.subscribe(
-        [this](const core::MeetingCalled&) { pending_.clear(); }));
+    held_.push_back(core::MatchEventHub::of<meetings::MeetingCalled>(client()).subscribe(
+        [this](const meetings::MeetingCalled&) { pending_.clear(); }));
     if (auto* s = session::GameSession::of(client()); s && !listening_) {
         s->network().addListener(*this);
         listening_ = true;

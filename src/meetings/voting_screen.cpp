@@ -5,13 +5,16 @@
 #include "chat/notice_list.h"
 #include "core/game_data.h"
 #include "core/game_states.h"
+#include "core/match_event_hub.h"
 #include "core/match_events.h"
 #include "core/spawn_points.h"
 #include "kills/kill_state.h"
 #include "meetings/meeting.h"
 #include "meetings/meeting_caller.h"
 #include "meetings/meeting_lookup.h"
+#include "meetings/meeting_match_events.h"
 #include "meetings/meeting_names.h"
+#include "meetings/meeting_screen_ids.h"
 #include "meetings/vote_column.h"
 #include "meetings/voting_relay.h"
 #include "platform/engine/button.h"
@@ -125,8 +128,8 @@ void VotingScreen::start() {
     if (s.gameData) {
         if (auto* chat = s.gameData->Chat ? scene().findById(s.gameData->Chat) : nullptr)
             chat->setActive(true);
-        if (auto* config = s.gameData->configButton ? scene().findById(s.gameData->configButton) : nullptr)
-            config->setActive(true);
+        const auto configButton = client().state().get<MeetingScreenIds>().configButton;
+        if (auto* config = configButton ? scene().findById(configButton) : nullptr) config->setActive(true);
     }
     if (auto* chat = chat::MatchChat::current(client())) chat->openChat();
     // The notices' corner holds the top seats: the votes' notices stack over the chat for the meeting.
@@ -168,14 +171,13 @@ void VotingScreen::publishMyVote(std::int32_t voter, std::int32_t voted, std::in
     const std::string notice = MeetingLookup::spanish(client())
                                    ? name + " HA VOTADO (" + std::to_string(remaining) + " votos restantes)"
                                    : name + " HAS VOTED (" + std::to_string(remaining) + " votes remaining)";
-    auto& events = core::MatchEvents::of(client());
-    events.noticeRaised.emit({notice, voterActor});
+    core::MatchEventHub::of<core::NoticeRaised>(client()).emit({notice, voterActor});
     std::int32_t votedActor = -1;
     if (voted != -1) {
         auto it = actorOfView_.find(voted);
         votedActor = it == actorOfView_.end() ? 0 : it->second;
     }
-    events.voteCast.emit({voterActor, votedActor});
+    core::MatchEventHub::of<meetings::VoteCast>(client()).emit({voterActor, votedActor});
     if (MeetingLookup::isHost(client()) && static_cast<int>(totalVotes.size()) >= alive) closeVoting();
 }
 

@@ -6,6 +6,7 @@
 #include "core/avatar_parts.h"
 #include "core/game_data.h"
 #include "core/game_states.h"
+#include "core/match_event_hub.h"
 #include "core/match_events.h"
 #include "core/match_values.h"
 #include "core/roles.h"
@@ -18,7 +19,9 @@
 #include "meetings/meeting.h"
 #include "meetings/meeting_caller.h"
 #include "meetings/meeting_lookup.h"
+#include "meetings/meeting_match_events.h"
 #include "meetings/meeting_names.h"
+#include "meetings/meeting_screen_ids.h"
 #include "meetings/meeting_tunables.h"
 #include "meetings/penalty_draw.h"
 #include "meetings/vote_column.h"
@@ -90,7 +93,7 @@ void VotingScreen::callRevealVotes(const realtime::IntMap& tv) {
         }
         votes.emplace_back(a == actorOfView_.end() ? 0 : a->second, votedActor);
     }
-    core::MatchEvents::of(client()).voteClosed.emit({votes});
+    core::MatchEventHub::of<meetings::VoteClosed>(client()).emit({votes});
     startRoutine("EndVotationPublish", revealVotes(tv));
 }
 
@@ -207,7 +210,7 @@ engine::Routine VotingScreen::camToPlayer(std::int32_t viewId, std::int32_t acto
         co_await engine::wait(T::afterKill);
         const bool impostor =
             MeetingLookup::intOf(client(), actor, protocol::PlayerKeys::MyRole) == core::Roles::Deserter;
-        core::MatchEvents::of(client()).playerEjected.emit({actor, impostor, !firstExecute});
+        core::MatchEventHub::of<meetings::PlayerEjected>(client()).emit({actor, impostor, !firstExecute});
         const std::string name = MeetingLookup::nickname(client(), actor);
         const std::string line = spanish ? (impostor ? " era un impostor" : " no era un impostor")
                                          : (impostor ? " was an impostor" : " was not an impostor");
@@ -296,12 +299,12 @@ engine::Routine VotingScreen::ejectDeath(engine::Client& client, std::int32_t vi
     if (auto* data = core::GameData::statics(client).gameData) data->updateBodyVisibility();
     kills::KillLooks::recolour(*enemy);
     // Counted dead like a kill's victim: the match log writes it and the host checks for the round's end.
-    core::MatchEvents::of(client).deathCounted.emit({MeetingLookup::actorOf(*enemy)});
+    core::MatchEventHub::of<core::DeathCounted>(client).emit({MeetingLookup::actorOf(*enemy)});
 }
 
 engine::Routine VotingScreen::voidVote() {
     const bool spanish = true;
-    core::MatchEvents::of(client()).voteVoid.emit({});
+    core::MatchEventHub::of<meetings::VoteVoid>(client()).emit({});
     typed(T::voidLine, "Votación anulada.");
     while (!textEnded) co_await engine::wait(T::textPoll);
     co_await engine::wait(T::afterVoidLine);
@@ -355,15 +358,16 @@ void VotingScreen::returnToMap() {
     auto& kill = kills::killState(client());
     if (auto* label = kill.cooldownLabelObject ? scene().findById(kill.cooldownLabelObject) : nullptr)
         label->setActive(killDisplayShown_);
-    if (s.gameData)
-        if (auto* config = s.gameData->configButton ? scene().findById(s.gameData->configButton) : nullptr)
-            config->setActive(false);
+    if (s.gameData) {
+        const auto configButton = client().state().get<MeetingScreenIds>().configButton;
+        if (auto* config = configButton ? scene().findById(configButton) : nullptr) config->setActive(false);
+    }
     auto& vision = core::MatchValues::values(client());
     vision.currentVisionDistance = vision.fullVisionDistance;
     avatar::VisionOverrides::meetingEnded(scene(), localAlive);
     kill.cooldownLeft = core::MatchValues::killCooldown(client());
     // The sabotage and the minimap react to this: the electricity comes back on its failing state.
-    core::MatchEvents::of(client()).meetingEnded.emit({});
+    core::MatchEventHub::of<meetings::MeetingEnded>(client()).emit({});
     scene().destroy(gameObject());
 }
 

@@ -1,7 +1,6 @@
 #include "menus/exit_button.h"
 
 #include "core/match_event_hub.h"
-#include "core/match_events.h"
 #include "menus/menu_match_events.h"
 #include "menus/menu_tunables.h"
 #include "platform/engine/client.h"

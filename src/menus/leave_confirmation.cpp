@@ -5,7 +5,6 @@
 #include "appearance/client_inventory.h"
 #include "core/game_data.h"
 #include "core/match_event_hub.h"
-#include "core/match_events.h"
 #include "menus/menu_match_events.h"
 #include "menus/menu_names.h"
 #include "platform/engine/client.h"

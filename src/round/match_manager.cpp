@@ -5,6 +5,7 @@
 #include "core/event_router.h"
 #include "core/game_data.h"
 #include "core/game_states.h"
+#include "core/match_event_hub.h"
 #include "core/match_events.h"
 #include "core/screen_guards.h"
 #include "core/spawn_points.h"
@@ -21,6 +22,7 @@
 #include "protocol/view_ids.h"
 #include "round/match_registry.h"
 #include "round/round_end.h"
+#include "round/round_match_events.h"
 #include "round/start_sequence.h"
 
 namespace jelly::round {
@@ -154,7 +156,7 @@ StartSequence* MatchManager::startingComponent() const {
 }
 
 void MatchManager::onPlayerLeftRoom(const realtime::Player& player) {
-    core::MatchEvents::of(client()).playerLeft.emit({player.actorNumber});
+    core::MatchEventHub::of<round::PlayerLeft>(client()).emit({player.actorNumber});
     if (core::GameData::statics(client()).gameState == core::GameStates::RoundOver) return;
     handleLeaver(player);
 }
@@ -181,14 +183,14 @@ void MatchManager::takeOverHostSteps() {
 
 void MatchManager::handleLeaver(const realtime::Player& otherPlayer) {
     if (!leaversHandled_.insert(otherPlayer.actorNumber).second) return;
-    auto& events = core::MatchEvents::of(client());
     auto& s = core::GameData::statics(client());
     // A nickname is shown as the player wrote it: no tag in it is read.
-    events.noticeRaised.emit({engine::Text::literal(otherPlayer.nickname) + " HA SALIDO DE LA PARTIDA", -1});
+    core::MatchEventHub::of<core::NoticeRaised>(client()).emit(
+        {engine::Text::literal(otherPlayer.nickname) + " HA SALIDO DE LA PARTIDA", -1});
     const int slot = intProperty(otherPlayer, protocol::PlayerKeys::SpawnID).value_or(-1);
     if (s.gameState == core::GameStates::Playing || s.gameState == core::GameStates::Meeting) {
         // The bar takes the leaver's steps out of its total; then the host checks whether the round is over.
-        events.playerLeftPlay.emit({otherPlayer.actorNumber});
+        core::MatchEventHub::of<round::PlayerLeftPlay>(client()).emit({otherPlayer.actorNumber});
         if (auto* ending = roundEnd()) ending->checkRoundEnd();
     }
     if (slot != -1 && s.gameState == core::GameStates::Meeting)
@@ -230,7 +232,7 @@ engine::Routine MatchManager::exitRoom(std::string cause) {
     client.log().info(message);
     if (!client.loadScene(kLobbyScene)) client.log().error("The lobby scene \"Rooms\" is not registered");
     // The error window belongs to the lobby, which outlives this scene.
-    core::MatchEvents::of(client).leftToLobby.emit({message});
+    core::MatchEventHub::of<core::LeftToLobby>(client).emit({message});
 }
 
 void MatchManager::followHostSceneLoads(bool follow) {

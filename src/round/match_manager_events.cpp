@@ -3,16 +3,17 @@
 #include <string>
 
 #include "core/event_router.h"
+#include "core/match_event_hub.h"
 #include "core/match_events.h"
 #include "platform/engine/client.h"
 #include "platform/engine/text.h"
 #include "platform/session/game_session.h"
 #include "platform/session/network_view.h"
 #include "protocol/event_code.h"
+#include "protocol/event_payloads.h"
 #include "round/match_manager.h"
 #include "round/role_assigner.h"
 #include "round/start_sequence.h"
-#include "protocol/event_payloads.h"
 
 namespace jelly::round {
 
@@ -68,9 +69,8 @@ void MatchManager::scannerNotice(std::int32_t scannedActor, bool impostor) {
     const std::string verdict = impostor ? "red>desertor" : "green>inocente";
     const std::string text = engine::Text::literal(player->nickname) +
                              " ha sido declarado como <<color=" + verdict + "</color>> por el escaner";
-    auto& events = core::MatchEvents::of(client());
-    events.noticeRaised.emit({text, number});
-    events.scanShown.emit({number, impostor});
+    core::MatchEventHub::of<core::NoticeRaised>(client()).emit({text, number});
+    core::MatchEventHub::of<core::ScanShown>(client()).emit({number, impostor});
 }
 
 }  // namespace jelly::round

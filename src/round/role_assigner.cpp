@@ -7,7 +7,7 @@
 #include "core/core_tunables.h"
 #include "core/event_router.h"
 #include "core/game_data.h"
-#include "core/match_events.h"
+#include "core/match_event_hub.h"
 #include "core/roles.h"
 #include "platform/engine/client.h"
 #include "platform/engine/image.h"
@@ -22,6 +22,8 @@
 #include "protocol/view_ids.h"
 #include "round/match_manager.h"
 #include "round/match_registry.h"
+#include "round/round_match_events.h"
+#include "round/round_screen_ids.h"
 
 namespace jelly::round {
 
@@ -139,20 +141,21 @@ void RoleAssigner::applyRole(int role, int viewID) {
     setRoleColours(client(), role, viewID);
     auto* data = core::GameData::statics(client()).gameData;
     if (!data) return;
-    if (auto* info = data->roomInfoSettingsButton ? scene().findById(data->roomInfoSettingsButton) : nullptr)
+    const auto& ids = client().state().get<RoundScreenIds>();
+    if (auto* info = ids.roomInfoButton ? scene().findById(ids.roomInfoButton) : nullptr)
         scene().destroy(*info);
     const auto& s = core::GameData::statics(client());
     if (role == core::Roles::Deserter) {
-        setActiveById(scene(), data->killControl);
-        setActiveById(scene(), data->killCooldownText);
-        setActiveById(scene(), data->useControl);
+        setActiveById(scene(), ids.killControl);
+        setActiveById(scene(), ids.killCooldownText);
+        setActiveById(scene(), ids.useControl);
         setActiveById(scene(), s.hackControl);
     } else if (role == core::Roles::Detective) {
-        setActiveById(scene(), data->scanControl);
-        setActiveById(scene(), data->useControl);
+        setActiveById(scene(), ids.scanControl);
+        setActiveById(scene(), ids.useControl);
         setActiveById(scene(), s.hackControl);
     } else if (role == core::Roles::Innocent) {
-        setActiveById(scene(), data->useControl);
+        setActiveById(scene(), ids.useControl);
     }
 }
 
@@ -163,7 +166,8 @@ void RoleAssigner::setRoleColours(engine::Client& client, int role, int ViewID) 
     auto& net = session->network();
     const auto localId = mgr->localViewId();
     if (auto* avatar = mgr->objectOf(ViewID))
-        core::MatchEvents::of(client).avatarRoleSet.emit({avatar, role, localId && *localId == ViewID});
+        core::MatchEventHub::of<round::AvatarRoleSet>(client).emit(
+            {avatar, role, localId && *localId == ViewID});
 
     const auto mine = roleOf(net.localPlayer());
     for (const auto& n : mgr->networkedObjects()) {

@@ -8,6 +8,7 @@
 #include "core/event_router.h"
 #include "core/game_data.h"
 #include "core/game_states.h"
+#include "core/match_event_hub.h"
 #include "core/match_events.h"
 #include "core/match_scenes.h"
 #include "core/match_values.h"
@@ -27,6 +28,8 @@
 #include "protocol/player_property.h"
 #include "protocol/view_ids.h"
 #include "round/result_slot.h"
+#include "round/round_match_events.h"
+#include "round/round_screen_ids.h"
 
 namespace jelly::round {
 
@@ -65,7 +68,7 @@ void RoundEnd::awake() {
         showLoss();
     }));
     // Every counted death may end the round; the host checks.
-    routes_.push_back(core::MatchEvents::of(client()).deathCounted.subscribe(
+    routes_.push_back(core::MatchEventHub::of<core::DeathCounted>(client()).subscribe(
         [this](const core::DeathCounted&) { checkRoundEnd(); }));
 }
 
@@ -176,7 +179,7 @@ void RoundEnd::endRound(const std::string& screenTemplate, const std::string& so
     if (auto* line = screen->findChild(std::string(reasonText)))
         if (auto* text = line->getComponent<engine::Text>())
             text->text = reasonLine(shownReason(result), client().localization().selected() == 1);
-    core::MatchEvents::of(client()).roundEnded.emit({std::string(result), reasonFor(result)});
+    core::MatchEventHub::of<round::RoundEnded>(client()).emit({std::string(result), reasonFor(result)});
     startRoutine("PUBLISH_PLAYERS", publishPlayers(screen->id()));
 }
 
@@ -222,11 +225,12 @@ engine::Routine RoundEnd::publishPlayers(engine::ObjectId screenId) {
     for (const char* name : {"TPS", "MEETING_TIEMPO_RESTANTE"})
         if (auto* o = scene().find(name)) scene().destroy(*o);
     // Both sabotages end here, and every client tells the others.
-    core::MatchEvents::of(client()).sabotagesEnded.emit({});
+    core::MatchEventHub::of<round::SabotagesEnded>(client()).emit({});
     s.gameState = core::GameStates::RoundOver;
     auto& vision = core::MatchValues::values(client());
     vision.currentVisionDistance = vision.fullVisionDistance;
-    if (auto* ambient = s.ambientAudioSource ? scene().findById(s.ambientAudioSource) : nullptr)
+    const auto ambientId = client().state().get<RoundScreenIds>().ambientAudioSource;
+    if (auto* ambient = ambientId ? scene().findById(ambientId) : nullptr)
         if (auto* source = ambient->getComponent<engine::SoundSource>()) source->stop();
 
     auto* screen = scene().findById(screenId);

@@ -6,6 +6,7 @@
 #include "core/game_data.h"
 #include "core/game_states.h"
 #include "core/hack_points.h"
+#include "core/match_event_hub.h"
 #include "core/match_events.h"
 #include "core/match_values.h"
 #include "core/roles.h"
@@ -29,6 +30,7 @@
 #include "round/role_assigner.h"
 #include "round/role_counts.h"
 #include "round/round_end.h"
+#include "round/round_match_events.h"
 
 namespace jelly::round {
 
@@ -131,7 +133,8 @@ engine::Routine StartSequence::counter() {
     play(versusAnimation, versusClip);
     if (auto* o = audioSource ? scene().findById(audioSource) : nullptr)
         if (auto* sound = o->getComponent<engine::SoundSource>()) sound->playOneShot(suspense);
-    core::MatchEvents::of(client()).cooldownsStarted.emit({core::MatchValues::killCooldown(client())});
+    core::MatchEventHub::of<round::CooldownsStarted>(client()).emit(
+        {core::MatchValues::killCooldown(client())});
     core::GameData::statics(client()).callCooldownLeft = core::MatchValues::callCooldown(client());
 }
 
@@ -226,7 +229,8 @@ void StartSequence::showRolesPass() {
         setActive(innocentRoleCard, true);
     }
     if (s.hackPoints != before)
-        core::MatchEvents::of(client()).hackPointsChanged.emit({core::HackPoints::count(s.hackPoints)});
+        core::MatchEventHub::of<core::HackPointsChanged>(client()).emit(
+            {core::HackPoints::count(s.hackPoints)});
 }
 
 void StartSequence::completedStart() {
@@ -244,7 +248,7 @@ void StartSequence::completedStart() {
     play(initialDoor, doorClip);
     setActive(unstartedPhoneScreen, false);
     setActive(unstartedScreen, false);
-    core::RoundStarted started;
+    round::RoundStarted started;
     if (mgr) {
         started.localAvatar = mgr->localAvatar();
         // The kill trigger opens on the first avatar in id order.
@@ -260,11 +264,10 @@ void StartSequence::completedStart() {
     const auto& rules = client().state().get<core::RoomRuleValues>();
     for (const auto& setting : protocol::kRoomSettings)
         started.settings.emplace_back(std::string(setting.key), rules.value(std::string(setting.key)));
-    auto& events = core::MatchEvents::of(client());
-    events.roundStarted.emit(started);
+    core::MatchEventHub::of<round::RoundStarted>(client()).emit(started);
     if (const auto* me = net ? net->localPlayer() : nullptr)
         if (const auto role = protocol::intProperty(*me, protocol::PlayerKeys::MyRole); role && *role >= 0)
-            events.roleKnown.emit({me->actorNumber, *role});
+            core::MatchEventHub::of<round::RoleKnown>(client()).emit({me->actorNumber, *role});
     auto* bar = progressBar ? scene().findById(progressBar) : nullptr;
     auto* barClips = bar ? bar->getComponent<engine::ClipPlayer>() : nullptr;
     if (barClips && barClips->hasClip("Show_progress_bar"))

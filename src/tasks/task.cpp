@@ -18,6 +18,7 @@
 #include "tasks/minigames/initialiser_game.h"
 #include "tasks/task_names.h"
 #include "tasks/task_progress_bar.h"
+#include "tasks/task_screen_ids.h"
 #include "tasks/task_tunables.h"
 
 namespace jelly::tasks {
@@ -30,8 +31,7 @@ engine::GameObject* byId(engine::Scene& s, engine::ObjectId id) {
 }  // namespace
 
 void Task::start() {
-    if (auto* events = scene().find("EventSystem"))
-        if (auto* data = events->getComponent<core::GameData>()) actionButton = data->actionControl;
+    actionButton = client().state().get<TaskScreenIds>().actionButton;
     setMarkers(false, true);
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/event_router.h"
 #include "core/game_data.h"
+#include "core/match_event_hub.h"
 #include "core/match_events.h"
 #include "core/roles.h"
 #include "core/room_rule_values.h"
@@ -23,6 +24,8 @@
 #include "protocol/player_property.h"
 #include "protocol/view_ids.h"
 #include "round/round_end.h"
+#include "round/round_match_events.h"
+#include "tasks/task_match_events.h"
 #include "tasks/task_names.h"
 #include "tasks/task_tunables.h"
 
@@ -64,8 +67,8 @@ void TaskProgressBar::awake() {
     registrations_.push_back(core::EventRouter::of(client()).on<protocol::TaskStepDone>(
         [this](const protocol::TaskStepDone&, std::int32_t) { addFill(true); }));
     // A leaver's steps leave the room's count, and the bar is drawn again for the players still in.
-    registrations_.push_back(
-        core::MatchEvents::of(client()).playerLeftPlay.subscribe([this](const core::PlayerLeftPlay& e) {
+    registrations_.push_back(core::MatchEventHub::of<round::PlayerLeftPlay>(client()).subscribe(
+        [this](const round::PlayerLeftPlay& e) {
             updateSeparators();
             reduceStepTotal(tasksOfPlayer(e.actor));
             addFill(false);
@@ -88,7 +91,7 @@ void TaskProgressBar::awake() {
     router.onCall<P::LoseByProgressBar>(
         client(), *v, [this](const P::LoseByProgressBar&, std::int32_t) { loseByProgressBar(); });
     router.onCall<P::WatchingCameras>(client(), *v, [this](const P::WatchingCameras& c, std::int32_t sender) {
-        core::MatchEvents::of(client()).watchingChanged.emit({sender, c.watching});
+        core::MatchEventHub::of<tasks::WatchingChanged>(client()).emit({sender, c.watching});
         watchingCam(c.watching);
     });
 }
@@ -186,7 +189,7 @@ void TaskProgressBar::drawMyTasks() {
         core::EventRouter::of(client()).call(*v, protocol::StepTotal{std::int32_t{myTasks}, me});
     else
         receiveStepTotal(myTasks, me);
-    if (myTasks > 0) core::MatchEvents::of(client()).tasksDrawn.emit({me, myTasks});
+    if (myTasks > 0) core::MatchEventHub::of<tasks::TasksDrawn>(client()).emit({me, myTasks});
     showTasksOnMinimap();
 }
 
@@ -219,7 +222,7 @@ void TaskProgressBar::receiveStepTotal(int total, int playerNumber) {
 void TaskProgressBar::announceStepTotal(int total, int playerNumber) {
     auto* v = view();
     if (!v || !v->session()) return;
-    core::MatchEvents::of(client()).stepTotalAnnounced.emit({playerNumber, total});
+    core::MatchEventHub::of<core::StepTotalAnnounced>(client()).emit({playerNumber, total});
 }
 
 int TaskProgressBar::tasksOfPlayer(std::int32_t playerNumber) const {
@@ -258,7 +261,7 @@ void TaskProgressBar::countStep(std::int32_t by) {
     addFill(true);
     auto* gd = gameData();
     if (counted && gd)
-        core::MatchEvents::of(client()).stepCompleted.emit(
+        core::MatchEventHub::of<tasks::StepCompleted>(client()).emit(
             {by, gd->totalTasksCompleted, gd->totalTasks, task});
 }
 

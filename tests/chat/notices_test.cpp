@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "chat/chat_match_events.h"
 #include "chat/notice_list.h"
 #include "chat/notification_handler.h"
 #include "chat_fixture.h"
-#include "core/match_events.h"
+#include "core/match_event_hub.h"
 
 namespace jelly::chat::testing {
 namespace {
@@ -21,9 +22,10 @@ class NoticesTest : public ChatFixture {
 TEST_F(NoticesTest, PlainFaceAndGoneVariantsShowTogetherAndEachRemovesItself) {
     startMatch(2);
     std::vector<std::string> shown;
-    auto seen = core::MatchEvents::of(s(0).client()).noticeShown.subscribe([&](const core::NoticeShown& e) {
-        shown.push_back(e.text + "@" + std::to_string(e.actor));
-    });
+    auto seen =
+        core::MatchEventHub::of<chat::NoticeShown>(s(0).client()).subscribe([&](const chat::NoticeShown& e) {
+            shown.push_back(e.text + "@" + std::to_string(e.actor));
+        });
     auto& client = s(0).client();
     NoticeList::notify(client, "plain", -1);
     NoticeList::notify(client, "face", actor(1));

@@ -5,11 +5,13 @@
 
 #include "core/core_tunables.h"
 #include "core/game_states.h"
+#include "core/match_event_hub.h"
 #include "core/roles.h"
 #include "kills/kill_controller.h"
 #include "kills/kill_state.h"
 #include "match_fixture.h"
 #include "round/round_end.h"
+#include "round/round_match_events.h"
 #include "round/start_sequence.h"
 #include "support/run_until.h"
 #include "tasks/task_progress_bar.h"
@@ -167,12 +169,11 @@ class HostLeavesInPhase : public HostLeavingTest, public ::testing::WithParamInt
 
 TEST_P(HostLeavesInPhase, TheRoomPlaysOnUnderTheNewHost) {
     startMatch(4);
-    std::vector<std::vector<core::RoundEnded>> ended(4);
+    std::vector<std::vector<round::RoundEnded>> ended(4);
     std::vector<core::Subscription> held;
     for (size_t k = 1; k < 4; ++k)
-        held.push_back(
-            core::MatchEvents::of(net_.session(k).client())
-                .roundEnded.subscribe([&ended, k](const core::RoundEnded& e) { ended[k].push_back(e); }));
+        held.push_back(core::MatchEventHub::of<round::RoundEnded>(net_.session(k).client())
+                           .subscribe([&ended, k](const round::RoundEnded& e) { ended[k].push_back(e); }));
 
     switch (GetParam().phase) {
         case Phase::Waiting:

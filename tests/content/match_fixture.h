@@ -11,7 +11,6 @@
 #include "content/game_scene.h"
 #include "core/event_router.h"
 #include "core/game_data.h"
-#include "core/match_events.h"
 #include "harness/local_network.h"
 #include "platform/engine/client.h"
 #include "platform/engine/scene.h"

@@ -1,6 +1,8 @@
 #include <set>
 
 #include "core/game_states.h"
+#include "core/match_event_hub.h"
+#include "core/match_events.h"
 #include "core/spawn_points.h"
 #include "match_fixture.h"
 #include "platform/engine/clip_player.h"
@@ -8,6 +10,7 @@
 #include "platform/engine/text.h"
 #include "protocol/event_code.h"
 #include "protocol/event_payloads.h"
+#include "round/round_match_events.h"
 #include "tasks/task_progress_bar.h"
 
 namespace jelly::content::test {
@@ -128,10 +131,10 @@ TEST_F(MatchManagerTest, ALeaverDuringAMeetingLosesTheirSeatAndTheirSteps) {
     const int other = slot == 0 ? 2 : 1;
     std::vector<std::string> notices;
     std::vector<int> reduced;
-    auto& events = core::MatchEvents::of(host().client());
-    auto noticeSeen = events.noticeRaised.subscribe([&](const core::NoticeRaised& e) {
-        notices.push_back(e.text + "@" + std::to_string(e.playerNumber));
-    });
+    auto noticeSeen = core::MatchEventHub::of<core::NoticeRaised>(host().client())
+                          .subscribe([&](const core::NoticeRaised& e) {
+                              notices.push_back(e.text + "@" + std::to_string(e.playerNumber));
+                          });
     // The leaver drew five steps, as the host's bar heard it; what the bar's total loses is recorded.
     auto* gameData = statics(host()).gameData;
     ASSERT_NE(gameData, nullptr);
@@ -139,8 +142,10 @@ TEST_F(MatchManagerTest, ALeaverDuringAMeetingLosesTheirSeatAndTheirSteps) {
     ASSERT_NE(bar, nullptr);
     bar->receiveStepTotal(5, leaver.network().localActor());
     const int totalBefore = gameData->totalTasks;
-    auto stepsGone = events.playerLeftPlay.subscribe(
-        [&](const core::PlayerLeftPlay&) { reduced.push_back(totalBefore - gameData->totalTasks); });
+    auto stepsGone = core::MatchEventHub::of<round::PlayerLeftPlay>(host().client())
+                         .subscribe([&](const round::PlayerLeftPlay&) {
+                             reduced.push_back(totalBefore - gameData->totalTasks);
+                         });
     // A stand-in voting screen with one seat per spawn slot.
     auto& scene = host().client().scene();
     auto& voting = scene.createObject("Votation_UI");
@@ -198,7 +203,7 @@ TEST_F(MatchManagerTest, TheExitRoutineLeavesWithTheReason) {
     auto& lost = net_.session(1);
     std::string shown;
     auto shownSeen =
-        core::MatchEvents::of(lost.client()).leftToLobby.subscribe([&](const core::LeftToLobby& e) {
+        core::MatchEventHub::of<core::LeftToLobby>(lost.client()).subscribe([&](const core::LeftToLobby& e) {
             shown = e.message;
         });
     manager(lost).exitRoomWith("unknown");

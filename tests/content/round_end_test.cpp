@@ -1,6 +1,7 @@
 #include "round/round_end.h"
 
 #include "core/game_states.h"
+#include "core/match_event_hub.h"
 #include "core/roles.h"
 #include "kills/kill_controller.h"
 #include "kills/kill_state.h"
@@ -10,6 +11,7 @@
 #include "protocol/event_code.h"
 #include "protocol/view_ids.h"
 #include "round/result_slot.h"
+#include "round/round_match_events.h"
 #include "tasks/task_progress_bar.h"
 
 namespace jelly::content::test {
@@ -72,12 +74,11 @@ TEST_P(RoundCheckTest, TheHostCountsTheLivingBySide) {
     const auto& c = GetParam();
     startMatch(static_cast<int>(c.roles.size()));
     roles(c.roles);
-    std::vector<std::vector<core::RoundEnded>> ended(net_.sessions().size());
+    std::vector<std::vector<round::RoundEnded>> ended(net_.sessions().size());
     std::vector<core::Subscription> held;
     for (size_t k = 0; k < net_.sessions().size(); ++k)
-        held.push_back(
-            core::MatchEvents::of(net_.session(k).client())
-                .roundEnded.subscribe([&ended, k](const core::RoundEnded& e) { ended[k].push_back(e); }));
+        held.push_back(core::MatchEventHub::of<round::RoundEnded>(net_.session(k).client())
+                           .subscribe([&ended, k](const round::RoundEnded& e) { ended[k].push_back(e); }));
     for (auto i : c.dead) dead(i);
     winLose(net_.session(1)).checkRoundEnd();  // not the host: nothing
     net_.frames(5);

@@ -6,6 +6,7 @@
 #include "platform/engine/text.h"
 #include "round/players_in_room.h"
 #include "round/role_assigner.h"
+#include "round/round_screen_ids.h"
 
 namespace jelly::content::test {
 namespace {
@@ -104,7 +105,8 @@ TEST_F(StartSequenceTest, TheHostsOwnRoleArrivesThroughTheDirectCall) {
     EXPECT_EQ(manager(host()).counters().sent, 2u);
     for (auto* s : net_.sessions()) {
         EXPECT_EQ(role(host(), s->network().localActor()), core::Roles::Deserter);
-        auto* kill = s->client().scene().findById(statics(*s).gameData->killControl);
+        auto* kill =
+            s->client().scene().findById(s->client().state().get<round::RoundScreenIds>().killControl);
         ASSERT_NE(kill, nullptr);
         EXPECT_TRUE(kill->activeSelf()) << s->client().name();
         EXPECT_EQ(findAny(*s, "RoomInfoSettingsButton"), nullptr);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/match_event_hub.h"
 #include "core/match_events.h"
 #include "platform/engine/component.h"
 #include "platform/engine/scene.h"
@@ -157,8 +158,8 @@ class Listener : public engine::Component {
     void awake() override {
         registration = EventRouter::of(client()).on<protocol::CloseDoor>(
             [this](const protocol::CloseDoor&, std::int32_t) { ++calls; });
-        watching =
-            MatchEvents::of(client()).deathCounted.subscribe([this](const DeathCounted&) { ++deaths; });
+        watching = core::MatchEventHub::of<core::DeathCounted>(client()).subscribe(
+            [this](const DeathCounted&) { ++deaths; });
     }
     Subscription registration;
     Subscription watching;
@@ -173,7 +174,7 @@ TEST_F(EventRouterTest, ARegistrationGoesWithItsComponent) {
     auto& listener = o.addComponent<Listener>();
     int* calls = &listener.calls;
     router.dispatch(rx().client(), EventCode::kCloseDoor, {Value(1)}, hostActor());
-    MatchEvents::of(rx().client()).deathCounted.emit({3});
+    core::MatchEventHub::of<core::DeathCounted>(rx().client()).emit({3});
     EXPECT_EQ(*calls, 1);
     EXPECT_EQ(listener.deaths, 1);
 
@@ -181,10 +182,10 @@ TEST_F(EventRouterTest, ARegistrationGoesWithItsComponent) {
     net_.frames(2);
     const auto before = router.counters();
     router.dispatch(rx().client(), EventCode::kCloseDoor, {Value(1)}, hostActor());
-    MatchEvents::of(rx().client()).deathCounted.emit({3});
+    core::MatchEventHub::of<core::DeathCounted>(rx().client()).emit({3});
     EXPECT_EQ(router.counters().ignored - before.ignored, 1u) << "nobody handles the code any more";
     EXPECT_EQ(router.handlers(EventCode::kCloseDoor), 0u);
-    EXPECT_EQ(MatchEvents::of(rx().client()).deathCounted.subscribers(), 0u);
+    EXPECT_EQ(core::MatchEventHub::of<core::DeathCounted>(rx().client()).subscribers(), 0u);
 }
 
 TEST(MatchSignalTest, ASubscriberRemovedDuringAnEventIsNotCalledAfterIt) {

@@ -3,9 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "core/game_data.h"
-#include "core/match_events.h"
+#include "core/match_event_hub.h"
 #include "device_match.h"
 #include "devices/full_map.h"
+#include "meetings/meeting_match_events.h"
 #include "platform/engine/rect_transform.h"
 #include "platform/engine/scene.h"
 
@@ -76,7 +77,7 @@ TEST_F(MinimapTest, AMeetingClosesTheFullMapAndTheButtonOpensItAgain) {
     FullMap::openFullMap(client(0));
     frames(2);
     ASSERT_NE(named(0, "FullMap"), nullptr);
-    core::MatchEvents::of(client(0)).meetingCalled.emit({actor(1), -1, -1});
+    core::MatchEventHub::of<meetings::MeetingCalled>(client(0)).emit({actor(1), -1, -1});
     frames(2);
     EXPECT_EQ(named(0, "FullMap"), nullptr);
     EXPECT_FALSE(core::GameData::statics(client(0)).fullMapShown);

@@ -5,9 +5,10 @@
 
 #include "core/event_router.h"
 #include "core/game_data.h"
-#include "core/match_events.h"
+#include "core/match_event_hub.h"
 #include "core/sabotage.h"
 #include "core/subscription.h"
+#include "devices/device_match_events.h"
 #include "devices/hacking_names.h"
 #include "devices/hacking_state.h"
 #include "devices/repair_pointer.h"
@@ -15,6 +16,7 @@
 #include "platform/engine/clip_player.h"
 #include "platform/engine/image.h"
 #include "platform/engine/screen_controls.h"
+#include "round/round_match_events.h"
 #include "support/run_until.h"
 
 namespace jelly::devices::testing {
@@ -31,11 +33,10 @@ class SabotageMatch : public content::test::MatchFixture {
         ended_.assign(roles.size(), {});
         changes_.assign(roles.size(), {});
         for (size_t k = 0; k < roles.size(); ++k) {
-            auto& events = core::MatchEvents::of(client(k));
-            held_.push_back(events.roundEnded.subscribe(
-                [this, k](const core::RoundEnded& e) { ended_[k].push_back(e); }));
-            held_.push_back(events.sabotageChanged.subscribe(
-                [this, k](const core::SabotageChanged& e) { changes_[k].push_back(e); }));
+            held_.push_back(core::MatchEventHub::of<round::RoundEnded>(client(k)).subscribe(
+                [this, k](const round::RoundEnded& e) { ended_[k].push_back(e); }));
+            held_.push_back(core::MatchEventHub::of<devices::SabotageChanged>(client(k)).subscribe(
+                [this, k](const devices::SabotageChanged& e) { changes_[k].push_back(e); }));
         }
     }
     engine::Client& client(size_t i) { return net_.session(i).client(); }
@@ -80,8 +81,8 @@ class SabotageMatch : public content::test::MatchFixture {
         net_.frames(1);
         return c.scene().find(std::string(HackingNames::hackRoot)) != nullptr;
     }
-    std::vector<std::vector<core::RoundEnded>> ended_;
-    std::vector<std::vector<core::SabotageChanged>> changes_;
+    std::vector<std::vector<round::RoundEnded>> ended_;
+    std::vector<std::vector<devices::SabotageChanged>> changes_;
     std::vector<core::Subscription> held_;
 };
 

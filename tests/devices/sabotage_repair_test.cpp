@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "core/event_router.h"
+#include "core/match_event_hub.h"
 #include "core/match_values.h"
 #include "core/sabotage.h"
 #include "core/task_templates_by_id.h"
@@ -11,6 +12,7 @@
 #include "tasks/minigames/fuse_box_repair.h"
 #include "tasks/minigames/repair_tunables.h"
 #include "tasks/minigames/teleport_panel_repair.h"
+#include "tasks/task_match_events.h"
 
 namespace jelly::devices {
 namespace {
@@ -39,9 +41,9 @@ TEST_F(SabotageRepairTest, EachSabotageBreaksForEverybodyAndItsRepairMiniGameEnd
     // Client 1 is the deserter; client 2 is the innocent who repairs.
     play({2, 0, 2});
     const auto repairer = net_.session(2).network().localActor();
-    std::vector<core::RepairDone> done;
-    held_.push_back(core::MatchEvents::of(client(2)).repairDone.subscribe(
-        [&](const core::RepairDone& e) { done.push_back(e); }));
+    std::vector<tasks::RepairDone> done;
+    held_.push_back(core::MatchEventHub::of<tasks::RepairDone>(client(2)).subscribe(
+        [&](const tasks::RepairDone& e) { done.push_back(e); }));
     for (const auto& c : cases) {
         const auto& row = core::Sabotage::of(c.kind);
         SCOPED_TRACE(std::string(row.logName));

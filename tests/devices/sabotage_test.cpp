@@ -4,12 +4,16 @@
 #include "core/event_router.h"
 #include "core/game_states.h"
 #include "core/hack_points.h"
+#include "core/match_event_hub.h"
+#include "core/match_events.h"
 #include "core/match_values.h"
 #include "core/roles.h"
 #include "devices/hacking.h"
 #include "devices/hacking_names.h"
 #include "kills/kill_controller.h"
+#include "meetings/meeting_match_events.h"
 #include "protocol/event_code.h"
+#include "round/round_match_events.h"
 #include "sabotage_match.h"
 #include "support/run_until.h"
 
@@ -177,7 +181,7 @@ TEST_F(SabotageTest, AMeetingStopsTheAlarmAndTheBlackoutComesBackAfterIt) {
     // The meetings code tells every client of the alert; the state leaves play for the meeting.
     for (size_t k = 0; k < 3; ++k) {
         core::GameData::statics(client(k)).gameState = core::GameStates::Meeting;
-        core::MatchEvents::of(client(k)).meetingCalled.emit({0, -1, -1});
+        core::MatchEventHub::of<meetings::MeetingCalled>(client(k)).emit({0, -1, -1});
     }
     net_.frames(5);
     EXPECT_EQ(shownEverywhere(), "");
@@ -188,10 +192,11 @@ TEST_F(SabotageTest, AMeetingStopsTheAlarmAndTheBlackoutComesBackAfterIt) {
     // A blackout outlasts a meeting: the cut is shown again when it ends.
     Hacking::startSabotage(client(1), core::SabotageKind::Lights, false);
     net_.frames(5);
-    for (size_t k = 0; k < 3; ++k) core::MatchEvents::of(client(k)).meetingCalled.emit({0, -1, -1});
+    for (size_t k = 0; k < 3; ++k)
+        core::MatchEventHub::of<meetings::MeetingCalled>(client(k)).emit({0, -1, -1});
     net_.frames(2);
     EXPECT_TRUE(core::GameData::statics(client(0)).electricityFailing);
-    for (size_t k = 0; k < 3; ++k) core::MatchEvents::of(client(k)).meetingEnded.emit({});
+    for (size_t k = 0; k < 3; ++k) core::MatchEventHub::of<meetings::MeetingEnded>(client(k)).emit({});
     net_.frames(5);
     EXPECT_EQ(shownEverywhere(), "electricity");
     // Showing it again is no new sabotage: the teleport's start and repair, and the cut.
@@ -204,16 +209,16 @@ TEST_F(SabotageTest, TheIncomePaysAtSixtyOneAndOneEightyOneSecondsOfPlayNotCount
     s.hackPoints = std::string(HackPoints::Zero);
     std::vector<std::string> notices;
     std::vector<int> purses;
-    held_.push_back(core::MatchEvents::of(client(0)).noticeRaised.subscribe(
+    held_.push_back(core::MatchEventHub::of<core::NoticeRaised>(client(0)).subscribe(
         [&](const core::NoticeRaised& e) { notices.push_back(e.text); }));
-    held_.push_back(core::MatchEvents::of(client(0)).hackPointsChanged.subscribe(
+    held_.push_back(core::MatchEventHub::of<core::HackPointsChanged>(client(0)).subscribe(
         [&](const core::HackPointsChanged& e) { purses.push_back(e.points); }));
     int innocentChanges = 0;
-    held_.push_back(core::MatchEvents::of(client(1)).hackPointsChanged.subscribe(
+    held_.push_back(core::MatchEventHub::of<core::HackPointsChanged>(client(1)).subscribe(
         [&](const core::HackPointsChanged&) { ++innocentChanges; }));
     // Play starts: each client learns its role.
     for (size_t k = 0; k < 2; ++k)
-        core::MatchEvents::of(client(k)).roleKnown.emit(
+        core::MatchEventHub::of<round::RoleKnown>(client(k)).emit(
             {net_.session(k).network().localActor(), k == 0 ? core::Roles::Deserter : core::Roles::Innocent});
 
     net_.frames(jelly::test::framesIn(60.5));

@@ -3,9 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "chat/chat_match_events.h"
 #include "core/event_router.h"
 #include "core/game_data.h"
 #include "core/hack_points.h"
+#include "core/match_event_hub.h"
 #include "core/match_events.h"
 #include "core/roles.h"
 #include "core/subscription.h"
@@ -37,12 +39,12 @@ class ScannerTest : public DeviceMatch {
         notices_.assign(kPlayers, {});
         verdicts_.assign(kPlayers, {});
         for (int k = 0; k < kPlayers; ++k) {
-            auto& events = core::MatchEvents::of(client(k));
-            held_.push_back(events.noticeShown.subscribe(
-                [this, k](const core::NoticeShown& e) { notices(k).push_back(e); }));
-            held_.push_back(events.scanShown.subscribe([this, k](const core::ScanShown& e) {
-                verdicts(k).push_back({e, client(k).clock().time()});
-            }));
+            held_.push_back(core::MatchEventHub::of<chat::NoticeShown>(client(k)).subscribe(
+                [this, k](const chat::NoticeShown& e) { notices(k).push_back(e); }));
+            held_.push_back(core::MatchEventHub::of<core::ScanShown>(client(k)).subscribe(
+                [this, k](const core::ScanShown& e) {
+                    verdicts(k).push_back({e, client(k).clock().time()});
+                }));
         }
     }
 
@@ -88,10 +90,10 @@ class ScannerTest : public DeviceMatch {
     };
     static constexpr engine::Vec2 kSpot{0, 8};
     static constexpr engine::Vec2 kFar{0, 20};
-    std::vector<core::NoticeShown>& notices(int k) { return notices_[static_cast<size_t>(k)]; }
+    std::vector<chat::NoticeShown>& notices(int k) { return notices_[static_cast<size_t>(k)]; }
     std::vector<Verdict>& verdicts(int k) { return verdicts_[static_cast<size_t>(k)]; }
     EventTap& tap(int k) { return *taps_[static_cast<size_t>(k)]; }
-    std::vector<std::vector<core::NoticeShown>> notices_;
+    std::vector<std::vector<chat::NoticeShown>> notices_;
     std::vector<std::vector<Verdict>> verdicts_;
     std::vector<core::Subscription> held_;
 };

@@ -3,11 +3,12 @@
 #include <string>
 
 #include "core/game_data.h"
-#include "core/match_events.h"
+#include "core/match_event_hub.h"
 #include "core/subscription.h"
 #include "device_match.h"
 #include "platform/engine/clip_player.h"
 #include "platform/engine/scene.h"
+#include "tasks/task_match_events.h"
 
 namespace jelly::devices::testing {
 namespace {
@@ -34,8 +35,8 @@ class CameraTest : public DeviceMatch {
 
 TEST_F(CameraTest, TheCamerasRecordWhileAnybodyWatchesAndTheRemainingWatcherReAnnounces) {
     std::vector<std::pair<std::int32_t, bool>> seenBy2;
-    auto sub = core::MatchEvents::of(client(2)).watchingChanged.subscribe(
-        [&](const core::WatchingChanged& e) { seenBy2.emplace_back(e.actor, e.on); });
+    auto sub = core::MatchEventHub::of<tasks::WatchingChanged>(client(2)).subscribe(
+        [&](const tasks::WatchingChanged& e) { seenBy2.emplace_back(e.actor, e.on); });
     EXPECT_TRUE(allCameras("Cam_NoRecord"));
     watch(1, -0.6f);
     watch(2, 0.6f);

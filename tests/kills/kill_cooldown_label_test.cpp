@@ -22,8 +22,8 @@ class KillCooldownLabelTest : public ::testing::Test {
             auto& holder = s.createObject("SceneSetup");
             holder.setActive(false);
             auto& events = s.createObject("EventSystem", &holder);
-            auto& data = events.addComponent<core::GameData>();
-            buildKillControls(s, data, nullptr);
+            events.addComponent<core::GameData>();
+            buildKillControls(s, nullptr);
             events.setParent(nullptr);
             s.destroy(holder);
         });

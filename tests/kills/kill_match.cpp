@@ -7,6 +7,7 @@
 #include "core/event_router.h"
 #include "core/game_states.h"
 #include "core/layers.h"
+#include "core/match_event_hub.h"
 #include "core/match_events.h"
 #include "core/room_rule_values.h"
 #include "kills/bullet_stopper.h"
@@ -106,7 +107,7 @@ void buildGame(Scene& s, TestPlayer& player) {
     auto& ghostView = s.createObject("FOVDEAD");
     ghostView.setActive(false);
     data.ghostVision = ghostView.id();
-    buildKillControls(s, data, nullptr);
+    buildKillControls(s, nullptr);
     events.setParent(nullptr);
     s.destroy(holder);
 }
@@ -143,7 +144,7 @@ KillMatch::KillMatch() {
         c.templates().add("Player", buildAvatar);
         registerKillTemplates(c.templates());
         KillEvents::install(c);
-        p.deaths = core::MatchEvents::of(c).deathCounted.subscribe(
+        p.deaths = core::MatchEventHub::of<core::DeathCounted>(c).subscribe(
             [&p](const core::DeathCounted&) { ++p.finalResultChecks; });
     };
     EXPECT_TRUE(jelly::test::fillRoom(net, plan));

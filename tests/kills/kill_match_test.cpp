@@ -10,9 +10,11 @@
 #include "core/event_router.h"
 #include "core/game_data.h"
 #include "core/game_states.h"
+#include "core/match_event_hub.h"
 #include "core/match_events.h"
 #include "core/room_rule_values.h"
 #include "kills/body_found.h"
+#include "kills/kill_match_events.h"
 #include "kills/kill_state.h"
 #include "kills/projectile.h"
 #include "platform/engine/animator.h"
@@ -181,14 +183,18 @@ TEST_F(KillMatchTest, TheMatchEventsTellTheShotTheKillAndTheDeathOnEveryClient) 
     Seen seen[3];
     std::vector<core::Subscription> held;
     for (int i = 0; i < 3; ++i) {
-        auto& events = core::MatchEvents::of(m.client(i));
         auto& c = m.client(i);
-        held.push_back(events.shotFired.subscribe(
-            [&, i](const core::ShotFired& e) { seen[i].shooters.push_back(e.shooter); }));
-        held.push_back(events.playerKilled.subscribe(
-            [&, i](const core::PlayerKilled& e) { seen[i].kills.emplace_back(e.victim, e.shooter); }));
-        held.push_back(events.deathCounted.subscribe(
-            [&, i](const core::DeathCounted& e) { seen[i].deaths.emplace_back(e.actor, c.clock().time()); }));
+        held.push_back(
+            core::MatchEventHub::of<kills::ShotFired>(m.client(i))
+                .subscribe([&, i](const kills::ShotFired& e) { seen[i].shooters.push_back(e.shooter); }));
+        held.push_back(core::MatchEventHub::of<kills::PlayerKilled>(m.client(i))
+                           .subscribe([&, i](const kills::PlayerKilled& e) {
+                               seen[i].kills.emplace_back(e.victim, e.shooter);
+                           }));
+        held.push_back(core::MatchEventHub::of<core::DeathCounted>(m.client(i))
+                           .subscribe([&, i](const core::DeathCounted& e) {
+                               seen[i].deaths.emplace_back(e.actor, c.clock().time());
+                           }));
     }
     pressKill(0);
     ASSERT_TRUE(m.net.runUntil([&] { return m.controller(1, 1)->isDying; }, 1));
@@ -236,8 +242,8 @@ TEST_F(KillMatchTest, NoHitKillOrDeathIsDecidedOutsideTheRound) {
         int deaths = 0;
         std::vector<core::Subscription> held;
         for (int i = 0; i < 3; ++i)
-            held.push_back(core::MatchEvents::of(k.client(i))
-                               .deathCounted.subscribe([&deaths](const core::DeathCounted&) { ++deaths; }));
+            held.push_back(core::MatchEventHub::of<core::DeathCounted>(k.client(i))
+                               .subscribe([&deaths](const core::DeathCounted&) { ++deaths; }));
         auto endRound = [&] {
             for (int i = 0; i < 3; ++i) core::GameData::statics(k.client(i)).gameState = c.state;
         };

@@ -8,10 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "chat/chat_match_events.h"
 #include "core/match_event_hub.h"
 #include "core/match_events.h"
 #include "devices/device_match_events.h"
 #include "harness/local_network.h"
+#include "kills/kill_match_events.h"
+#include "round/round_match_events.h"
+#include "tasks/task_match_events.h"
 
 namespace jelly::matchlog {
 namespace {
@@ -46,7 +50,10 @@ class MatchLogWatcherTest : public ::testing::Test {
         for (std::string line; std::getline(in, line);) out.push_back(MatchLog::Line::parse(line));
         return out;
     }
-    core::MatchEvents& events() { return core::MatchEvents::of(net_.session(0).client()); }
+    template <class Event>
+    core::MatchSignal<Event>& events() {
+        return core::MatchEventHub::of<Event>(net_.session(0).client());
+    }
     std::int32_t me() { return net_.session(0).network().localActor(); }
 
     std::filesystem::path root_;
@@ -57,17 +64,17 @@ class MatchLogWatcherTest : public ::testing::Test {
 };
 
 TEST_F(MatchLogWatcherTest, EachMatchEventBecomesItsLineAndOthersStepsAreLeftToThem) {
-    events().roundStarted.emit({{me(), 7}, {{"deserters", 1.0f}}, nullptr, nullptr});
-    events().roleKnown.emit({me(), 2});
-    events().tasksDrawn.emit({me(), 4});
-    events().stepCompleted.emit({7, 1, 9});  // another player's step: that client writes it
-    events().stepCompleted.emit({me(), 2, 9, 6});
-    events().shotFired.emit({7});
-    events().playerKilled.emit({me(), 7});
-    events().deathCounted.emit({me()});
-    events().playerLeft.emit({7});
-    events().roundEnded.emit({"lose", ""});
-    events().roundEnded.emit({"win", "tasks"});
+    events<round::RoundStarted>().emit({{me(), 7}, {{"deserters", 1.0f}}, nullptr, nullptr});
+    events<round::RoleKnown>().emit({me(), 2});
+    events<tasks::TasksDrawn>().emit({me(), 4});
+    events<tasks::StepCompleted>().emit({7, 1, 9});  // another player's step: that client writes it
+    events<tasks::StepCompleted>().emit({me(), 2, 9, 6});
+    events<kills::ShotFired>().emit({7});
+    events<kills::PlayerKilled>().emit({me(), 7});
+    events<core::DeathCounted>().emit({me()});
+    events<round::PlayerLeft>().emit({7});
+    events<round::RoundEnded>().emit({"lose", ""});
+    events<round::RoundEnded>().emit({"win", "tasks"});
     std::vector<std::string> kinds;
     for (const auto& l : lines()) kinds.push_back(l["ev"]);
     EXPECT_EQ(kinds,
@@ -88,10 +95,10 @@ TEST_F(MatchLogWatcherTest, EachMatchEventBecomesItsLineAndOthersStepsAreLeftToT
 }
 
 TEST_F(MatchLogWatcherTest, DrawnChatLinesAndShownNoticesAreWrittenRequestedOnesAreNot) {
-    events().chatLineDrawn.emit({7, false});
+    events<chat::ChatLineDrawn>().emit({7, false});
     // A notice asked for is written only once a list shows it.
-    events().noticeRaised.emit({"asked", -1});
-    events().noticeShown.emit({"P7 <<color=red>impostor</color>>", 7});
+    events<core::NoticeRaised>().emit({"asked", -1});
+    events<chat::NoticeShown>().emit({"P7 <<color=red>impostor</color>>", 7});
     const auto all = lines();
     ASSERT_EQ(all.size(), 4u);
     EXPECT_EQ(all[2]["ev"], "chat");
@@ -103,10 +110,10 @@ TEST_F(MatchLogWatcherTest, DrawnChatLinesAndShownNoticesAreWrittenRequestedOnes
 }
 
 TEST_F(MatchLogWatcherTest, SabotagesRepairsAndThePurseAreWrittenByKind) {
-    events().sabotageChanged.emit({core::SabotageKind::TeleportSystem, 7, true});
-    events().sabotageChanged.emit({core::SabotageKind::TeleportSystem, me(), false});
-    events().hackPointsChanged.emit({2});
-    events().sabotageChanged.emit({core::SabotageKind::Lights, 7, true});
+    events<devices::SabotageChanged>().emit({core::SabotageKind::TeleportSystem, 7, true});
+    events<devices::SabotageChanged>().emit({core::SabotageKind::TeleportSystem, me(), false});
+    events<core::HackPointsChanged>().emit({2});
+    events<devices::SabotageChanged>().emit({core::SabotageKind::Lights, 7, true});
     const auto all = lines();
     ASSERT_EQ(all.size(), 6u);
     EXPECT_EQ(all[2]["ev"], "sabotage");
@@ -123,9 +130,9 @@ TEST_F(MatchLogWatcherTest, DeviceUsesAreWrittenWithWhoUsedThem) {
     core::MatchEventHub::of<devices::Teleported>(net_.session(0).client()).emit({7, false});
     core::MatchEventHub::of<devices::DoorClosed>(net_.session(0).client()).emit({2, 7});
     core::MatchEventHub::of<devices::SecretDoorOpened>(net_.session(0).client()).emit({7});
-    events().watchingChanged.emit({me(), true});
-    events().scanShown.emit({7, true});
-    events().scanShown.emit({8, false});
+    events<tasks::WatchingChanged>().emit({me(), true});
+    events<core::ScanShown>().emit({7, true});
+    events<core::ScanShown>().emit({8, false});
     const auto all = lines();
     ASSERT_EQ(all.size(), 8u);
     const std::vector<MatchLog::Line> expected = {
@@ -143,7 +150,7 @@ TEST_F(MatchLogWatcherTest, DeviceUsesAreWrittenWithWhoUsedThem) {
 TEST_F(MatchLogWatcherTest, AWatcherGoneWritesNothingMore) {
     const auto before = log_.lines();
     watcher_.reset();
-    events().deathCounted.emit({me()});
+    events<core::DeathCounted>().emit({me()});
     EXPECT_EQ(log_.lines(), before);
 }
 

@@ -5,27 +5,29 @@
 #include <vector>
 
 #include "core/game_states.h"
-#include "core/match_events.h"
+#include "core/match_event_hub.h"
 #include "core/subscription.h"
 #include "kills/kill_controller.h"
 #include "match_fixture.h"
 #include "meetings/meeting.h"
 #include "meetings/meeting_caller.h"
+#include "meetings/meeting_match_events.h"
 #include "meetings/meeting_names.h"
 #include "meetings/voting_screen.h"
+#include "round/round_match_events.h"
 #include "support/run_until.h"
 
 namespace jelly::meetings::testing {
 
 // What one client saw of the meeting, from its match events.
 struct Seen {
-    std::vector<core::PlayerEjected> ejected;
+    std::vector<meetings::PlayerEjected> ejected;
     int voids = 0;
     int meetings = 0;
     int ended = 0;
     // The call cooldown as the alert found it.
     int cooldownAtCall = -1;
-    std::vector<core::VoteCast> votes;
+    std::vector<meetings::VoteCast> votes;
     std::vector<std::string> roundEnds;
     std::vector<core::Subscription> held;
 };
@@ -51,19 +53,26 @@ class MeetingFixture : public content::test::MatchFixture {
     }
     void watch(session::GameSession& s) {
         auto& seen = seen_[s.network().localActor()];
-        auto& e = core::MatchEvents::of(s.client());
         seen.held.push_back(
-            e.playerEjected.subscribe([&seen](const core::PlayerEjected& x) { seen.ejected.push_back(x); }));
-        seen.held.push_back(e.voteVoid.subscribe([&seen](const core::VoteVoid&) { ++seen.voids; }));
-        seen.held.push_back(e.meetingCalled.subscribe([&seen, &s](const core::MeetingCalled&) {
-            ++seen.meetings;
-            seen.cooldownAtCall = core::GameData::statics(s.client()).callCooldownLeft;
-        }));
-        seen.held.push_back(e.meetingEnded.subscribe([&seen](const core::MeetingEnded&) { ++seen.ended; }));
-        seen.held.push_back(e.roundEnded.subscribe(
-            [&seen](const core::RoundEnded& x) { seen.roundEnds.push_back(x.result + ":" + x.reason); }));
+            core::MatchEventHub::of<meetings::PlayerEjected>(s.client())
+                .subscribe([&seen](const meetings::PlayerEjected& x) { seen.ejected.push_back(x); }));
+        seen.held.push_back(core::MatchEventHub::of<meetings::VoteVoid>(s.client())
+                                .subscribe([&seen](const meetings::VoteVoid&) { ++seen.voids; }));
+        seen.held.push_back(core::MatchEventHub::of<meetings::MeetingCalled>(s.client())
+                                .subscribe([&seen, &s](const meetings::MeetingCalled&) {
+                                    ++seen.meetings;
+                                    seen.cooldownAtCall =
+                                        core::GameData::statics(s.client()).callCooldownLeft;
+                                }));
+        seen.held.push_back(core::MatchEventHub::of<meetings::MeetingEnded>(s.client())
+                                .subscribe([&seen](const meetings::MeetingEnded&) { ++seen.ended; }));
+        seen.held.push_back(core::MatchEventHub::of<round::RoundEnded>(s.client())
+                                .subscribe([&seen](const round::RoundEnded& x) {
+                                    seen.roundEnds.push_back(x.result + ":" + x.reason);
+                                }));
         seen.held.push_back(
-            e.voteCast.subscribe([&seen](const core::VoteCast& x) { seen.votes.push_back(x); }));
+            core::MatchEventHub::of<meetings::VoteCast>(s.client())
+                .subscribe([&seen](const meetings::VoteCast& x) { seen.votes.push_back(x); }));
     }
 
     void step() {

@@ -4,9 +4,10 @@
 
 #include "appearance/save_load.h"
 #include "core/game_data.h"
-#include "core/match_events.h"
+#include "core/match_event_hub.h"
 #include "menu_fixture.h"
 #include "menus/exit_button.h"
+#include "round/round_match_events.h"
 #include "support/run_until.h"
 
 namespace jelly::menus::test {
@@ -47,9 +48,8 @@ TEST_F(LeavingTest, NoClosesTheConfirmationAndChangesNothingElse) {
 TEST_F(LeavingTest, AConfirmedLeaveReturnsToTheLobbyAndCountsItInTheInventoryFileReadOnTheNextRun) {
     startMatch(3);
     std::vector<std::int32_t> leftSeenBy;
-    auto sub = core::MatchEvents::of(player(0).client()).playerLeft.subscribe([&](const core::PlayerLeft& e) {
-        leftSeenBy.push_back(e.actor);
-    });
+    auto sub = core::MatchEventHub::of<round::PlayerLeft>(player(0).client())
+                   .subscribe([&](const round::PlayerLeft& e) { leftSeenBy.push_back(e.actor); });
     const std::int32_t leaver = player(2).network().localActor();
     ASSERT_FALSE(std::filesystem::exists(inventoryFile(2)));
     openConfirmation(2);

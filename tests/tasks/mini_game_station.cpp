@@ -2,13 +2,14 @@
 
 #include "core/game_data.h"
 #include "core/game_states.h"
-#include "core/match_events.h"
+#include "core/match_event_hub.h"
 #include "platform/engine/collider.h"
 #include "platform/engine/rect_transform.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/screen_controls.h"
 #include "support/quiet_client.h"
 #include "task_scene.h"
+#include "tasks/task_match_events.h"
 #include "tasks/task_progress_bar.h"
 
 namespace jelly::tasks::test {
@@ -19,8 +20,8 @@ void MiniGameStation::SetUp() {
     client_->loadScene(2);
     addLocalAvatar(scene());
     core::GameData::statics(*client_).gameState = core::GameStates::Playing;
-    steps_ = core::MatchEvents::of(*client_).stepCompleted.subscribe(
-        [this](const core::StepCompleted& e) { lastStepTask_ = e.task; });
+    steps_ = core::MatchEventHub::of<tasks::StepCompleted>(*client_).subscribe(
+        [this](const tasks::StepCompleted& e) { lastStepTask_ = e.task; });
     client_->frames(2);
 }
 

@@ -6,7 +6,7 @@
 
 #include "core/game_data.h"
 #include "core/game_states.h"
-#include "core/match_events.h"
+#include "core/match_event_hub.h"
 #include "core/subscription.h"
 #include "devices/hacking.h"
 #include "platform/engine/client.h"
@@ -19,6 +19,7 @@
 #include "tasks/minigames/broken_fuse.h"
 #include "tasks/minigames/fuse_box_repair.h"
 #include "tasks/minigames/teleport_panel_repair.h"
+#include "tasks/task_match_events.h"
 
 namespace jelly::tasks::test {
 namespace {
@@ -36,8 +37,8 @@ class RepairTest : public ::testing::Test {
         client_->loadScene(2);
         state().gameState = core::GameStates::Playing;
         client_->frames(2);
-        held_ = core::MatchEvents::of(*client_).repairDone.subscribe(
-            [this](const core::RepairDone& e) { repaired_.push_back(e.kind); });
+        held_ = core::MatchEventHub::of<tasks::RepairDone>(*client_).subscribe(
+            [this](const tasks::RepairDone& e) { repaired_.push_back(e.kind); });
     }
     void TearDown() override {
         held_ = {};

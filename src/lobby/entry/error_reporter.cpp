@@ -1,5 +1,6 @@
 #include "lobby/entry/error_reporter.h"
 
+#include "core/match_event_hub.h"
 #include "core/match_events.h"
 #include "lobby/entry/entry_texts.h"
 #include "lobby/entry/error_window.h"
@@ -20,7 +21,7 @@ void ErrorReporter::start() {
 void ErrorReporter::listenForReturns(engine::Client& client) {
     auto& statics = client.state().get<Statics>();
     statics.leftToLobby =
-        core::MatchEvents::of(client).leftToLobby.subscribe([&client](const core::LeftToLobby& e) {
+        core::MatchEventHub::of<core::LeftToLobby>(client).subscribe([&client](const core::LeftToLobby& e) {
             auto& pending = client.state().get<Statics>().pending;
             if (!e.message.empty()) {
                 pending = e.message;

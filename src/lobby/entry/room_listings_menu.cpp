@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/match_event_hub.h"
-#include "core/match_events.h"
 #include "lobby/entry/error_reporter.h"
 #include "lobby/entry/lobby_network.h"
 #include "lobby/entry/room_listing.h"

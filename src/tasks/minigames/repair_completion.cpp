@@ -1,13 +1,14 @@
 #include "tasks/minigames/repair_completion.h"
 
 #include "core/game_data.h"
-#include "core/match_events.h"
+#include "core/match_event_hub.h"
 #include "core/sabotage.h"
 #include "platform/engine/client.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/sound_source.h"
 #include "tasks/minigames/repair_tunables.h"
+#include "tasks/task_match_events.h"
 
 namespace jelly::tasks {
 
@@ -37,7 +38,7 @@ bool RepairCompletion::failing() const {
 
 void RepairCompletion::onPutDone() {
     // The sabotage code ends it and tells the others; the mini-game only says it is done.
-    core::MatchEvents::of(client()).repairDone.emit({repairs()});
+    core::MatchEventHub::of<tasks::RepairDone>(client()).emit({repairs()});
     scene().destroy(gameObject());
 }
 

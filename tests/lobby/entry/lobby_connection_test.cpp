@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "avatar/avatar_exit.h"
+#include "core/match_event_hub.h"
 #include "core/match_events.h"
 #include "lobby/entry/entry_texts.h"
 #include "lobby/entry/error_reporter.h"
@@ -120,7 +121,7 @@ TEST_F(LobbyConnectionTest, AWayBackFromTheMatchIsToldInTheLobbysErrorWindow) {
         frame();
         // As the exit does it: the lobby is asked for inside a frame, then the way back is told.
         player.client().loadScene(N::roomsBuildIndex);
-        core::MatchEvents::of(player.client()).leftToLobby.emit(c.left);
+        core::MatchEventHub::of<core::LeftToLobby>(player.client()).emit(c.left);
         frame();
         frame();
         EXPECT_TRUE(inScene(player, N::roomsScene));

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "core/match_event_hub.h"
-#include "core/match_events.h"
 #include "lobby/entry/create_room_menu.h"
 #include "lobby/entry/filter.h"
 #include "lobby/entry/room_list_filter_keys.h"
