@@ -20,8 +20,8 @@
 #include "platform/engine/text.h"
 #include "platform/session/game_session.h"
 #include "protocol/event_code.h"
-#include "round/round_end.h"
 #include "protocol/event_payloads.h"
+#include "round/round_end.h"
 
 namespace jelly::devices {
 

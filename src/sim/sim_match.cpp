@@ -161,8 +161,9 @@ std::unique_ptr<SimMatch> SimMatch::create(const SimOptions& options, std::ostre
     if (!parseIncidents(options.leave, false, options.players, incidents, error) ||
         !parseIncidents(options.drop, true, options.players, incidents, error))
         return nullptr;
-    const std::filesystem::path mapFile = options.mapFile.empty() ? content::assetsDir() / "maps" / "base.json"
-                                                                  : std::filesystem::path(options.mapFile);
+    const std::filesystem::path mapFile = options.mapFile.empty()
+                                              ? content::assetsDir() / "maps" / "base.json"
+                                              : std::filesystem::path(options.mapFile);
     const auto map = content::MapLoader::loadFile(mapFile);
     if (!map.ok()) {
         error = map.error;

@@ -26,7 +26,8 @@ TEST(SourceScanTest, LiteralsAreBlankedAndCodeAndCommentsKept) {
     };
     const Case cases[] = {
         {R"(call("publishMyVote", x);)", R"(call("             ", x);)"},
-        {R"(char q = '"'; int big = 1'000; // it's "here")", R"(char q = ' '; int big = 1'000; // it's "    ")"},
+        {R"(char q = '"'; int big = 1'000; // it's "here")",
+         R"(char q = ' '; int big = 1'000; // it's "    ")"},
         {"auto s = R\"lua(a \"quoted\" b)lua\"; tail", "auto s = R\"                    \"; tail"},
         {R"(x = "a\"b"; y)", R"(x = "    "; y)"},
         {"/* a \"bc\" d */ e", "/* a \"  \" d */ e"},
@@ -60,15 +61,18 @@ TEST(BorrowedWordsTest, NoBorrowedWordOutsideTheNamesTables) {
             const auto ext = entry.path().extension();
             if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
             const std::string relative = fs::relative(entry.path(), repo).generic_string();
-            if (std::find(list.namesTables.begin(), list.namesTables.end(), relative) != list.namesTables.end())
+            if (std::find(list.namesTables.begin(), list.namesTables.end(), relative) !=
+                list.namesTables.end())
                 continue;
             const auto uses = findBorrowed(relative, withoutLiterals(readFile(entry.path())), list.words);
             found.insert(found.end(), uses.begin(), uses.end());
         }
     }
     std::ostringstream report;
-    for (const auto& use : found) report << use.file << ":" << use.line << ": \"" << use.word << "\" in: " << use.text << "\n";
-    EXPECT_TRUE(found.empty()) << found.size() << " borrowed names (give each an English name that says what it is;"
+    for (const auto& use : found)
+        report << use.file << ":" << use.line << ": \"" << use.word << "\" in: " << use.text << "\n";
+    EXPECT_TRUE(found.empty()) << found.size()
+                               << " borrowed names (give each an English name that says what it is;"
                                << " a string that travels or is stored belongs in a names table):\n"
                                << report.str();
 }

@@ -17,8 +17,8 @@ struct MicrobeScreen {
     std::array<engine::ObjectId, microbeCount> microbes{};
 };
 
-// The microbe mini-game screen: a dish of six microbes (named from TaskNames::microbePrefix) and the close control
-// "TaskClose".
+// The microbe mini-game screen: a dish of six microbes (named from TaskNames::microbePrefix) and the close
+// control "TaskClose".
 class MicrobeTemplate {
   public:
     static MicrobeScreen build(engine::Scene& scene, engine::GameObject* parent);
