@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "bots/bot_tunables.h"
-#include "chat/notice_list.h"
-#include "chat/notification_handler.h"
 #include "core/avatar_parts.h"
 #include "core/game_states.h"
+#include "core/notice_board.h"
 #include "core/roles.h"
+#include "core/shown_notice.h"
 #include "meetings/meeting_names.h"
 #include "platform/engine/client.h"
 #include "platform/engine/scene.h"
@@ -60,18 +60,15 @@ constexpr VerdictWording kVerdicts[] = {
 
 void MeetingBehaviour::readVerdicts(const BotView& view, BotContext& c, engine::Scene& scene) {
     // Only the notice list's own entries: a bot looks many times a second, too often to walk the scene.
-    auto* list = chat::NoticeList::current(scene.client());
-    auto* holder = list && list->content ? scene.findById(list->content) : nullptr;
+    auto* board = core::NoticeBoard::current(scene.client());
+    auto* holder = board && board->noticesHolder() ? scene.findById(board->noticesHolder()) : nullptr;
     if (!holder) return;
     for (auto* entry : holder->children()) {
-        auto* notice = entry->getComponent<chat::NotificationHandler>();
+        auto* notice = entry->getComponent<core::ShownNotice>();
         if (!notice || !entry->activeInHierarchy() || entry->isBeingDestroyed() ||
             !noticesRead_.insert(entry->id()).second)
             continue;
-        std::string text;
-        for (const auto id : {notice->UIText, notice->UITextNormal})
-            if (text.empty() && id) text = textOf(scene.findById(id));
-        if (text.empty()) text = plain(notice->shownText);
+        const std::string text = plain(notice->noticeText());
         for (const auto& wording : kVerdicts) {
             const auto at = text.find(wording.phrase);
             if (at == std::string::npos || at == 0) continue;

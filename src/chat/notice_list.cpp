@@ -11,14 +11,6 @@ namespace jelly::chat {
 
 namespace {
 
-struct NoticesRegistry {
-    NoticeList* list = nullptr;
-};
-
-NoticeList*& slot(engine::Client& client) {
-    return client.state().get<NoticesRegistry>().list;
-}
-
 void put(engine::RectTransform& rt, const engine::Place& place) {
     rt.anchorMin = rt.anchorMax = place.anchor;
     rt.anchoredPosition = place.offset;
@@ -28,7 +20,7 @@ void put(engine::RectTransform& rt, const engine::Place& place) {
 }  // namespace
 
 void NoticeList::awake() {
-    registration_.claim(client(), &slot, *this);
+    registration_.claim(client(), &core::NoticeBoard::slot, *this);
     // The game raises its notices as a match event wherever they happen; this list shows them.
     raised_ = core::MatchEventHub::of<core::NoticeRaised>(client()).subscribe(
         [this](const core::NoticeRaised& e) { show(e.text, e.playerNumber); });
@@ -52,7 +44,8 @@ void NoticeList::stackOverChat(bool over) {
 }
 
 NoticeList* NoticeList::current(engine::Client& client) {
-    return slot(client);
+    // The client's board is always a notice list: only the chat registers one.
+    return static_cast<NoticeList*>(core::NoticeBoard::current(client));
 }
 
 void NoticeList::notify(engine::Client& client, const std::string& noti, int actorN) {

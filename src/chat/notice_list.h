@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "core/notice_board.h"
 #include "core/subscription.h"
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
@@ -17,7 +18,7 @@ namespace jelly::chat {
 
 // The match screen's list of notices: any code raises one through notify (or the match event for
 // notices), and the list stacks them at the screen's edge.
-class NoticeList : public engine::Component {
+class NoticeList : public core::NoticeBoard {
   public:
     void awake() override;
     void onDestroy() override;
@@ -37,13 +38,15 @@ class NoticeList : public engine::Component {
     // Moves the list, with the notices it shows, over the chat column (true) or back where it was (false).
     void stackOverChat(bool over);
 
+    engine::ObjectId noticesHolder() const override { return content; }
+
   private:
     void show(const std::string& noti, int actorN);
 
     core::Subscription raised_;
     // Where the list stood before it moved over the chat; set while it is there.
     std::optional<engine::Place> home_;
-    engine::SceneSingleton<NoticeList> registration_;
+    engine::SceneSingleton<core::NoticeBoard> registration_;
 };
 
 }  // namespace jelly::chat

@@ -46,6 +46,15 @@ void NotificationHandler::start() {
     core::MatchEventHub::of<chat::NoticeShown>(client()).emit({shownText, face ? actorNumber : -1});
 }
 
+std::string NotificationHandler::noticeText() const {
+    for (const auto id : {UIText, UITextNormal}) {
+        const auto* o = id ? scene().findById(id) : nullptr;
+        if (const auto* t = o ? o->getComponent<engine::Text>() : nullptr; t && !t->text.empty())
+            return t->text;
+    }
+    return shownText;
+}
+
 void NotificationHandler::update() {
     auto* clips = gameObject().getComponent<engine::ClipPlayer>();
     if (!clips || !clips->isPlaying()) return;

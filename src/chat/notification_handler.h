@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/component.h"
+#include "core/shown_notice.h"
 #include "platform/engine/game_object.h"
 
 namespace jelly::chat {
 
 // One notice on the screen: picks its plain or face variant when it shows, fades with its own animation and
 // removes itself at the animation's end.
-class NotificationHandler : public engine::Component {
+class NotificationHandler : public core::ShownNotice {
   public:
     void awake() override;
     void start() override;
@@ -18,6 +18,8 @@ class NotificationHandler : public engine::Component {
 
     // The end event of the notice's animation: the notice goes.
     void animationEnded();
+
+    std::string noticeText() const override;
 
     // The player whose face the notice shows; -1 for none.
     int actorNumber = -1;

@@ -5,7 +5,6 @@
 
 #include "appearance/customize_install.h"
 #include "avatar/avatar_install.h"
-#include "chat/chat_install.h"
 #include "content/aim_link_install.h"
 #include "content/content_tunables.h"
 #include "content/map_data.h"
@@ -17,6 +16,9 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene.h"
 #include "tasks/tasks_install.h"
+#ifdef JELLY_WITH_CHAT
+#include "chat/chat_install.h"
+#endif
 #ifdef JELLY_WITH_DEVICES
 #include "content/device_layout.h"
 #include "devices/devices_install.h"
@@ -47,7 +49,9 @@ Rows rowsFor(const MapData& map) {
     (void)map;
 #endif
     rows.push_back(std::make_unique<meetings::MeetingsInstall>());
+#ifdef JELLY_WITH_CHAT
     rows.push_back(std::make_unique<chat::ChatInstall>());
+#endif
     rows.push_back(std::make_unique<appearance::CustomizeInstall>());
     rows.push_back(std::make_unique<AimLinkInstall>());
     return rows;

@@ -39,5 +39,9 @@ struct ScanShown {
     std::int32_t target;
     bool impostor;
 };
+// The meeting's voting screen opened on this client (the chat opens and the notices stack over it) or went.
+struct VotingScreenChanged {
+    bool open;
+};
 
 }  // namespace jelly::core

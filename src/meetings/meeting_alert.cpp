@@ -1,7 +1,6 @@
 #include "meetings/meeting_alert.h"
 
 #include "avatar/follow_camera.h"
-#include "chat/match_chat.h"
 #include "core/game_data.h"
 #include "core/game_states.h"
 #include "core/match_event_hub.h"

@@ -1,8 +1,6 @@
 #include "meetings/voting_screen.h"
 
 #include "avatar/vision_overrides.h"
-#include "chat/match_chat.h"
-#include "chat/notice_list.h"
 #include "core/game_data.h"
 #include "core/game_states.h"
 #include "core/match_event_hub.h"
@@ -131,9 +129,7 @@ void VotingScreen::start() {
         const auto configButton = client().state().get<MeetingScreenIds>().configButton;
         if (auto* config = configButton ? scene().findById(configButton) : nullptr) config->setActive(true);
     }
-    if (auto* chat = chat::MatchChat::current(client())) chat->openChat();
-    // The notices' corner holds the top seats: the votes' notices stack over the chat for the meeting.
-    if (auto* notices = chat::NoticeList::current(client())) notices->stackOverChat(true);
+    core::MatchEventHub::of<core::VotingScreenChanged>(client()).emit({true});
     const auto& points = client().state().get<core::SpawnPoints>().spawn;
     for (auto* a : MeetingLookup::avatars(client()))
         if (auto slot =
@@ -146,7 +142,7 @@ void VotingScreen::start() {
 }
 
 void VotingScreen::onDestroy() {
-    if (auto* notices = chat::NoticeList::current(client())) notices->stackOverChat(false);
+    core::MatchEventHub::of<core::VotingScreenChanged>(client()).emit({false});
 }
 
 void VotingScreen::disableSeats() {
