@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "chat/chat_screen_objects.h"
+#include "chat/notice_list.h"
 #include "chat_fixture.h"
 #include "core/event_router.h"
+#include "core/match_event_hub.h"
+#include "core/match_events.h"
 #include "core/roles.h"
+#include "platform/engine/rect_transform.h"
 
 namespace jelly::chat::testing {
 namespace {
@@ -140,6 +144,27 @@ TEST_F(ChatFixture, ALineWhileThePanelIsClosedShowsTheUnreadMarkerUntilItOpens) 
     ASSERT_TRUE(engine::controls::press(scene(1), "ChatButton"));
     net_.frames(jelly::test::framesIn(ChatTunables::panelClipSeconds) + 2);
     EXPECT_FALSE(chat(1).isOpen()) << "the second press came while the closing clip played";
+}
+
+// The meeting's voting screen tells the chat only through its match event: the chat must open with it and the
+// notices must stack over the chat until it goes, back to the very place they stood.
+TEST_F(ChatFixture, TheVotingScreenOpensTheChatAndHoldsTheNoticesOverItUntilItGoes) {
+    startMatch(2);
+    auto& notices = *NoticeList::current(s(1).client());
+    auto& place = *notices.gameObject().getComponent<engine::RectTransform>();
+    ASSERT_TRUE(notices.overChat);
+    const auto home = place.anchoredPosition;
+    ASSERT_NE(home, notices.overChat->offset);
+    EXPECT_FALSE(chat(1).isOpen());
+
+    core::MatchEventHub::of<core::VotingScreenChanged>(s(1).client()).emit({true});
+    net_.frames(jelly::test::framesIn(ChatTunables::panelClipSeconds) + 2);
+    EXPECT_TRUE(chat(1).isOpen());
+    EXPECT_EQ(place.anchoredPosition, notices.overChat->offset);
+    EXPECT_FALSE(chat(0).isOpen()) << "another client's voting screen is its own";
+
+    core::MatchEventHub::of<core::VotingScreenChanged>(s(1).client()).emit({false});
+    EXPECT_EQ(place.anchoredPosition, home);
 }
 
 TEST_F(ChatFixture, ALineNamingAnotherSenderOrTooLongIsDroppedAndCounted) {
