@@ -61,23 +61,35 @@ std::optional<int> localRole(engine::Client& client) {
     return protocol::intProperty(*me, protocol::PlayerKeys::MyRole);
 }
 
-// Registers the typed event a sabotage row names by its code; no sabotage event carries anything.
-core::Subscription onSabotageEvent(core::EventRouter& router, std::uint8_t code,
-                                   std::function<void(std::int32_t sender)> run) {
-    auto typed = [&]<class Event>(Event) {
-        return router.on<Event>([run](const Event&, std::int32_t sender) { run(sender); });
-    };
+// Hands `use` the typed event a sabotage row names by its code (no sabotage event carries anything); false
+// for a code no sabotage has. The one place the rows' codes meet the protocol's types.
+template <class Use>
+bool withSabotageEvent(std::uint8_t code, Use&& use) {
     switch (code) {
         case protocol::SabotageElectricity::code:
-            return typed(protocol::SabotageElectricity{});
+            use(protocol::SabotageElectricity{});
+            return true;
         case protocol::SabotageTeleport::code:
-            return typed(protocol::SabotageTeleport{});
+            use(protocol::SabotageTeleport{});
+            return true;
         case protocol::RepairElectricity::code:
-            return typed(protocol::RepairElectricity{});
+            use(protocol::RepairElectricity{});
+            return true;
         case protocol::RepairTeleport::code:
-            return typed(protocol::RepairTeleport{});
+            use(protocol::RepairTeleport{});
+            return true;
     }
-    return {};
+    return false;
+}
+
+// Registers the typed event a sabotage row names by its code.
+core::Subscription onSabotageEvent(core::EventRouter& router, std::uint8_t code,
+                                   std::function<void(std::int32_t sender)> run) {
+    core::Subscription held;
+    withSabotageEvent(code, [&]<class Event>(Event) {
+        held = router.on<Event>([run](const Event&, std::int32_t sender) { run(sender); });
+    });
+    return held;
 }
 
 }  // namespace
@@ -186,16 +198,7 @@ void Hacking::announce(engine::Client& client, core::SabotageKind kind, std::int
 }
 
 void Hacking::raise(engine::Client& client, std::uint8_t code) {
-    switch (code) {
-        case protocol::SabotageElectricity::code:
-            return core::send(client, protocol::SabotageElectricity{});
-        case protocol::SabotageTeleport::code:
-            return core::send(client, protocol::SabotageTeleport{});
-        case protocol::RepairElectricity::code:
-            return core::send(client, protocol::RepairElectricity{});
-        case protocol::RepairTeleport::code:
-            return core::send(client, protocol::RepairTeleport{});
-    }
+    if (withSabotageEvent(code, [&client](const auto& event) { core::send(client, event); })) return;
     client.log().error("No sabotage event has the code " + std::to_string(code));
 }
 

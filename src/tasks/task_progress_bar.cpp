@@ -49,8 +49,16 @@ void setActive(engine::GameObject* o, bool active) {
     if (o) o->setActive(active);
 }
 
-// The bound a received step total is checked against is the most steps a player is given.
-static_assert(protocol::kMaxStepsPerPlayer == TaskTunables::maxStepsPerPlayer);
+// The bound a received step total is checked against is the most steps a player can draw: every step of
+// every task the catalogue deals.
+static_assert(
+    [] {
+        int steps = 0;
+        for (const auto& m : core::kMiniGames)
+            if (m.drawn()) steps += m.steps;
+        return steps == protocol::kMaxStepsPerPlayer;
+    }(),
+    "the announced step total's bound must be the catalogue's drawn steps");
 
 }  // namespace
 

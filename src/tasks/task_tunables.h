@@ -16,8 +16,6 @@ struct TaskTunables {
     static constexpr float winFill = 0.95f;
     // The corner task list reads the player's tasks again this often (seconds).
     static constexpr double taskListRefresh = 0.25;
-    // The most steps one player can draw (every task of the catalogue); a larger announced total is refused.
-    static constexpr int maxStepsPerPlayer = 23;
     // Completion tablet: shown this long after confirming, then its hide clip runs this long (seconds).
     static constexpr double tabletShowWait = 0.75;
     static constexpr double tabletHideWait = 0.6;
