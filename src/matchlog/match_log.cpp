@@ -5,10 +5,11 @@
 
 namespace jelly::matchlog {
 
-void MatchLog::write(double t, std::int32_t client, std::string_view kind, const Line& fields) {
+void MatchLog::write(double t, std::int32_t client, int writer, std::string_view kind, const Line& fields) {
     Line line;
     line["t"] = std::round(t * 100.0) / 100.0;
     line["client"] = client;
+    line["cid"] = writer;
     line["ev"] = std::string(kind);
     for (const auto& [key, value] : fields.items()) line[key] = value;
     const std::string text = line.dump();

@@ -17,7 +17,7 @@
 namespace jelly::matchlog {
 
 MatchLogWatcher::MatchLogWatcher(session::GameSession& session, MatchLog& log)
-    : session_(session), log_(log) {
+    : session_(session), log_(log), writer_(log.addWriter()) {
     session_.network().addListener(*this);
     subscribe();
 }
@@ -27,7 +27,7 @@ MatchLogWatcher::~MatchLogWatcher() {
 }
 
 void MatchLogWatcher::write(std::string_view kind, const MatchLog::Line& fields) {
-    log_.write(session_.client().clock().time(), session_.network().localActor(), kind, fields);
+    log_.write(session_.client().clock().time(), session_.network().localActor(), writer_, kind, fields);
 }
 
 void MatchLogWatcher::onCreatedRoom() {

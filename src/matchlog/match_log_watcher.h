@@ -31,6 +31,8 @@ class MatchLogWatcher : private realtime::RealtimeListener {
 
     session::GameSession& session_;
     MatchLog& log_;
+    // This client's number in the log, given when the watcher starts with the client.
+    int writer_;
     std::vector<core::Subscription> subscriptions_;
 };
 

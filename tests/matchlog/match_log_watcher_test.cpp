@@ -14,6 +14,7 @@
 #include "devices/device_match_events.h"
 #include "harness/local_network.h"
 #include "kills/kill_match_events.h"
+#include "lobby/lobby_match_events.h"
 #include "round/round_match_events.h"
 #include "tasks/task_match_events.h"
 
@@ -145,6 +146,25 @@ TEST_F(MatchLogWatcherTest, DeviceUsesAreWrittenWithWhoUsedThem) {
     };
     for (size_t i = 0; i < expected.size(); ++i)
         for (const auto& [key, value] : expected[i].items()) EXPECT_EQ(all[i + 2][key], value) << key;
+}
+
+// A client still in the lobby has no actor number; its number in the log says whose rows they are.
+TEST_F(MatchLogWatcherTest, EachClientsRowsCarryItsOwnNumberFromItsStart) {
+    auto& other = net_.addSession("p1", root_ / "p1", 6);
+    other.client().registerScene(1, "Rooms", [](engine::Scene&) {});
+    other.client().loadScene(1);
+    MatchLogWatcher second(other, log_);
+    core::MatchEventHub::of<lobby::RoomListShown>(other.client()).emit({3});
+    events<core::DeathCounted>().emit({me()});
+    const auto all = lines();
+    ASSERT_EQ(all.size(), 4u);
+    for (const std::size_t k : {0u, 1u, 3u}) {
+        EXPECT_EQ(all[k]["cid"], 1) << all[k].dump();
+        EXPECT_EQ(all[k]["client"], me());
+    }
+    EXPECT_EQ(all[2]["ev"], "room_listed");
+    EXPECT_EQ(all[2]["cid"], 2);
+    EXPECT_EQ(all[2]["client"], 0);
 }
 
 TEST_F(MatchLogWatcherTest, AWatcherGoneWritesNothingMore) {
