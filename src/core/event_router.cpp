@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/known_roles.h"
 #include "platform/engine/client.h"
 #include "platform/session/game_session.h"
 #include "platform/session/network_view.h"
@@ -12,9 +13,9 @@ namespace jelly::core {
 
 namespace {
 
-// The member who judges the rules. The service holds no referee yet, so the host plays it.
+// The member who judges the rules: the room's referee, or its host in a room that has none.
 bool isReferee(session::GameSession* session, std::int32_t actor) {
-    return session && actor == session->network().hostActor();
+    return session && actor == session->network().refereeActor();
 }
 
 realtime::CallTarget targetOf(protocol::Delivery delivery) {
@@ -22,7 +23,7 @@ realtime::CallTarget targetOf(protocol::Delivery delivery) {
         case protocol::Delivery::AllKept:
             return realtime::CallTarget::AllKept;
         case protocol::Delivery::Referee:
-            return realtime::CallTarget::Host;
+            return realtime::CallTarget::Referee;
         case protocol::Delivery::All:
         case protocol::Delivery::NamedActors:
             break;
@@ -115,9 +116,7 @@ bool EventRouter::allowed(engine::Client& client, const protocol::EventCodeInfo&
                    "player " + std::to_string(sender) + " is not in the room");
             return false;
         }
-        if (info.authority == Authority::SenderInRoom ||
-            protocol::intProperty(*player, protocol::PlayerKeys::MyRole) == info.role)
-            return true;
+        if (info.authority == Authority::SenderInRoom || knownRole(client, sender) == info.role) return true;
         refuse(client, counters_.refusedWrongRole, "event " + std::to_string(info.code),
                "player " + std::to_string(sender) + " does not play role " + std::to_string(info.role));
         return false;
@@ -136,10 +135,7 @@ bool EventRouter::allowed(engine::Client& client, const protocol::EventCodeInfo&
         return false;
     }
     if (info.authority == Authority::SenderOwnsAvatarWithRole) {
-        const auto* player = session->network().player(sender);
-        const auto role =
-            player ? protocol::intProperty(*player, protocol::PlayerKeys::MyRole) : std::nullopt;
-        if (role != info.role) {
+        if (knownRole(client, sender) != info.role) {
             refuse(client, counters_.refusedWrongRole, "event " + std::to_string(info.code),
                    "player " + std::to_string(sender) + " does not play role " + std::to_string(info.role));
             return false;

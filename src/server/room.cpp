@@ -302,6 +302,10 @@ void Room::chooseHost() {
     if (host_ != 0) sendToOthers(0, realtime::encodeShared({MessageKind::HostSwitched, {host_}}));
 }
 
+std::int32_t Room::refereeActor() const {
+    return referee_ != 0 ? referee_ : host_;
+}
+
 bool Room::objectExists(std::int32_t id) const {
     return id <= realtime::kMaxSceneObjectId || objects_.count(id) != 0;
 }
@@ -437,6 +441,10 @@ void Room::callMethod(std::int32_t actor, Message& request) {
     // The sender ran the call itself already (for "to all", and for "to the host" when it is the host).
     if (target == CallTarget::Host) {
         if (!isHost(actor)) sendTo(host_, out);
+        return;
+    }
+    if (target == CallTarget::Referee) {
+        if (actor != refereeActor()) sendTo(refereeActor(), out);
         return;
     }
     if (target == CallTarget::AllKept && !keep(id, actor, false, out)) {

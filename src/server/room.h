@@ -111,6 +111,8 @@ class Room {
                       realtime::Channel channel = realtime::Channel::Reliable);
     void refuse(std::int32_t actor, realtime::MessageKind request, const std::string& text);
     bool isHost(std::int32_t actor) const { return actor == host_; }
+    // The member who judges the rules: the referee, or the host while the room has none.
+    std::int32_t refereeActor() const;
     bool objectExists(std::int32_t id) const;
     std::int32_t ownerOf(std::int32_t id) const;
     void chooseHost();
@@ -165,6 +167,7 @@ class Room {
     std::vector<KeptEntry> kept_;
     std::int32_t nextActor_ = 1;
     std::int32_t host_ = 0;
+    std::int32_t referee_ = 0;
     std::int32_t sceneIndex_ = -1;
     std::string sceneName_;
 };

@@ -23,6 +23,8 @@ struct CurrentRoom {
     // Members by actor number, so every walk is in actor order.
     std::map<std::int32_t, Player> players;
     std::int32_t hostActor = 0;
+    // The room's referee, a member the service runs that is no player (0 while the room has none).
+    std::int32_t refereeActor = 0;
     // The scene the host last loaded for everybody (-1 and "" before any).
     std::int32_t sceneIndex = -1;
     std::string sceneName;

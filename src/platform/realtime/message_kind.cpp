@@ -87,7 +87,7 @@ constexpr std::array<MessageSpec, kMessageKindCount> kMessages{{
      "CallMethod",
      kUp,
      kReliable,
-     {objectId("objectId"), str("method"), i32("target", 0, 2), values("args")}},
+     {objectId("objectId"), str("method"), i32("target", 0, 3), values("args")}},
     {MessageKind::ClearKeptCalls, "ClearKeptCalls", kUp, kReliable, {objectId("objectId")}},
     {MessageKind::CreateObject,
      "CreateObject",

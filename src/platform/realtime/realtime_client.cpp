@@ -295,8 +295,10 @@ void RealtimeClient::raiseEvent(std::uint8_t code, const ValueArray& payload) {
 void RealtimeClient::call(std::int32_t objectId, const std::string& method, CallTarget target,
                           const ValueArray& args) {
     if (!room_) return;
-    const bool runHere = target != CallTarget::Host || isHost();
-    if (target != CallTarget::Host || !isHost()) {
+    const bool alone = target == CallTarget::Host || target == CallTarget::Referee;
+    const bool self = target == CallTarget::Host ? isHost() : isReferee();
+    const bool runHere = !alone || self;
+    if (!alone || !self) {
         send({MessageKind::CallMethod, {objectId, method, static_cast<std::int32_t>(target), args}});
     }
     if (runHere) deliverCall(objectId, method, args, localActor_);

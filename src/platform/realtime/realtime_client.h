@@ -92,6 +92,11 @@ class RealtimeClient {
     std::vector<const Player*> players() const;
     std::int32_t hostActor() const { return room_ ? room_->hostActor : 0; }
     bool isHost() const { return room_ && room_->hostActor == localActor_; }
+    // The member who judges the rules: the room's referee, or its host in a room that has no referee.
+    std::int32_t refereeActor() const {
+        return !room_ ? 0 : room_->refereeActor != 0 ? room_->refereeActor : room_->hostActor;
+    }
+    bool isReferee() const { return room_ && refereeActor() == localActor_; }
 
     // Properties. The service accepts a player's properties only from that player's own client.
     void setPlayerProperties(std::int32_t actor, const Properties& changes);

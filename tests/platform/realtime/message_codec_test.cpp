@@ -118,7 +118,7 @@ TEST(MessageCodec, RefusesWrongShapes) {
          Direction::ToService},
         {"negative object id", {MessageKind::DestroyObject, {std::int32_t{-4}}}, Direction::ToService},
         {"call target out of range",
-         {MessageKind::CallMethod, {std::int32_t{1}, std::string("SendChat"), std::int32_t{3}, ValueArray{}}},
+         {MessageKind::CallMethod, {std::int32_t{1}, std::string("SendChat"), std::int32_t{4}, ValueArray{}}},
          Direction::ToService},
         {"name too long", {MessageKind::JoinRoom, {std::string(65, 'A')}}, Direction::ToService},
         {"redirect sent to the service",
