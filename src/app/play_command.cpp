@@ -177,6 +177,7 @@ int runPlay(const PlayOptions& o) {
             o);
     }
     harness::LocalNetwork net;
+    net.useReferees([](engine::Client& client) { return content::installGame(client); });
     PlayLog::Watching watching{log};
     auto& me = net.addSession(playerConfig(seed));
     if (!applyChoices(me.client(), o)) return 1;

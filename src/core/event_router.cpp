@@ -18,6 +18,15 @@ bool isReferee(session::GameSession* session, std::int32_t actor) {
     return session && actor == session->network().refereeActor();
 }
 
+// The room's owner, who starts rounds and edits settings.
+bool isHost(session::GameSession* session, std::int32_t actor) {
+    return session && actor == session->network().hostActor();
+}
+
+std::string judgeOf(protocol::Authority authority) {
+    return authority == protocol::Authority::HostOnly ? "host" : "referee";
+}
+
 realtime::CallTarget targetOf(protocol::Delivery delivery) {
     switch (delivery) {
         case protocol::Delivery::AllKept:
@@ -104,9 +113,10 @@ bool EventRouter::allowed(engine::Client& client, const protocol::EventCodeInfo&
     if (info.authority == Authority::Anyone) return true;
     auto* session = session::GameSession::of(client);
     if (info.authority == Authority::HostOnly || info.authority == Authority::RefereeOnly) {
-        if (isReferee(session, sender)) return true;
+        if (isReferee(session, sender) || (info.authority == Authority::HostOnly && isHost(session, sender)))
+            return true;
         refuse(client, counters_.refusedNotHost, "event " + std::to_string(info.code),
-               "sent by player " + std::to_string(sender) + ", who is not the host");
+               "sent by player " + std::to_string(sender) + ", who is not the " + judgeOf(info.authority));
         return false;
     }
     if (info.authority == Authority::SenderInRoom || info.authority == Authority::SenderHasRole) {
@@ -169,9 +179,10 @@ bool EventRouter::callAllowed(engine::Client& client, const protocol::RemoteCall
     if (info.authority == Authority::Anyone) return true;
     auto* session = session::GameSession::of(client);
     if (info.authority == Authority::HostOnly || info.authority == Authority::RefereeOnly) {
-        if (isReferee(session, sender)) return true;
+        if (isReferee(session, sender) || (info.authority == Authority::HostOnly && isHost(session, sender)))
+            return true;
         refuse(client, counters_.refusedNotHost, "call " + name,
-               "sent by player " + std::to_string(sender) + ", who is not the host");
+               "sent by player " + std::to_string(sender) + ", who is not the " + judgeOf(info.authority));
         return false;
     }
     // The call decoded, so the argument that names the player or the avatar is there.

@@ -158,9 +158,9 @@ engine::Routine RepairPointer::alarm(core::SabotageKind kind) {
         hide();
         co_return;
     }
-    // The time ran out: only the host ends the round, so it is lost once.
+    // The time ran out: only the referee ends the round, so it is lost once.
     auto* session = session::GameSession::of(client());
-    if (!session || !session->network().isHost()) co_return;
+    if (!session || !session->network().isReferee()) co_return;
     if (auto* o = s.roundEndObject ? scene().findById(s.roundEndObject) : nullptr)
         if (auto* ending = o->getComponent<round::RoundEnd>()) {
             ending->decidedBy(core::SabotageNames::alarmLoss);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "harness/referee_desk.h"
 #include "platform/session/game_session.h"
 #include "server/in_process_hub.h"
 #include "server/service.h"
@@ -19,6 +20,11 @@ class LocalNetwork {
     explicit LocalNetwork(server::LinkConditions conditions = {}, std::uint64_t seed = 1);
     ~LocalNetwork();
 
+    // Gives every room created from now on a referee: a client with the game `install` puts on it, run by the
+    // service's side of this network, and the service checks relayed traffic against the game's rules.
+    void useReferees(RefereeDesk::Install install);
+    // The referees, or nullptr when the rooms have none.
+    RefereeDesk* referees() { return desk_.get(); }
     // Adds a player program whose folders live under root/<name> and whose generator uses the seed.
     session::GameSession& addSession(const std::string& name, const std::filesystem::path& root,
                                      std::uint64_t seed,
@@ -54,8 +60,13 @@ class LocalNetwork {
 
   private:
     server::InProcessHub hub_;
+    // The referees' own connections, which the service trusts (and which no network impairs).
+    server::InProcessHub refereeHub_;
     server::Service service_;
     std::vector<std::unique_ptr<session::GameSession>> sessions_;
+    std::filesystem::path refereeRoot_;
+    std::unique_ptr<RefereeDesk> desk_;
+    std::uint64_t seed_;
     std::int64_t frame_ = 0;
 };
 

@@ -18,9 +18,9 @@ std::int32_t MeetingLookup::localActor(engine::Client& client) {
     return s ? s->network().localActor() : 0;
 }
 
-bool MeetingLookup::isHost(engine::Client& client) {
+bool MeetingLookup::isReferee(engine::Client& client) {
     auto* s = session::GameSession::of(client);
-    return !s || s->network().isHost();
+    return !s || s->network().isReferee();
 }
 
 const realtime::Player* MeetingLookup::player(engine::Client& client, std::int32_t actor) {

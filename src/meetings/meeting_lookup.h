@@ -21,7 +21,7 @@ namespace jelly::meetings {
 // when the client has no room.
 struct MeetingLookup {
     static std::int32_t localActor(engine::Client& client);
-    static bool isHost(engine::Client& client);
+    static bool isReferee(engine::Client& client);
     static const realtime::Player* player(engine::Client& client, std::int32_t actor);
     // The room's players in the room's order.
     static std::vector<const realtime::Player*> players(engine::Client& client);

@@ -174,11 +174,11 @@ void VotingScreen::publishMyVote(std::int32_t voter, std::int32_t voted, std::in
         votedActor = it == actorOfView_.end() ? 0 : it->second;
     }
     core::MatchEventHub::of<meetings::VoteCast>(client()).emit({voterActor, votedActor});
-    if (MeetingLookup::isHost(client()) && static_cast<int>(totalVotes.size()) >= alive) closeVoting();
+    if (MeetingLookup::isReferee(client()) && static_cast<int>(totalVotes.size()) >= alive) closeVoting();
 }
 
 void VotingScreen::closeVoting() {
-    if (!MeetingLookup::isHost(client()) || votingEnded || closeSent_) return;
+    if (!MeetingLookup::isReferee(client()) || votingEnded || closeSent_) return;
     closeSent_ = true;
     realtime::IntMap tv(totalVotes.begin(), totalVotes.end());
     if (auto* relay = VotingRelay::of(scene())) relay->send(protocol::RevealVotes{tv});

@@ -118,7 +118,7 @@ engine::Routine VotingScreen::revealVotes(realtime::IntMap tv) {
         }
     }
     revealDone_ = true;
-    if (MeetingLookup::isHost(client())) verdict();
+    if (MeetingLookup::isReferee(client())) verdict();
 }
 
 void VotingScreen::verdict() {
@@ -227,7 +227,7 @@ engine::Routine VotingScreen::camToPlayer(std::int32_t viewId, std::int32_t acto
             co_await engine::wait(T::afterLine);
             penaltyOwed_ = !penaltyDone_;
             penaltyVoted_ = view;
-            if (MeetingLookup::isHost(client())) chooseRandom(view);
+            if (MeetingLookup::isReferee(client())) chooseRandom(view);
             co_return;
         }
         if (slot) showOnSeat(*slot, MeetingNames::sadMark, false);
@@ -241,7 +241,7 @@ engine::Routine VotingScreen::camToPlayer(std::int32_t viewId, std::int32_t acto
 }
 
 void VotingScreen::chooseRandom(std::int32_t voted) {
-    if (!MeetingLookup::isHost(client()) || !random) return;
+    if (!MeetingLookup::isReferee(client()) || !random) return;
     random = false;
     std::vector<std::int32_t> candidates;
     for (const auto& [voter, target] : revealed_)

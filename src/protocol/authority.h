@@ -10,10 +10,10 @@ namespace jelly::protocol {
 enum class Authority : std::uint8_t {
     // Any member of the room.
     Anyone,
-    // Only the room's host (the service stamps the sender, so this cannot be forged).
+    // Only the room's host, its owner for what people do (start, settings), or its referee (the service stamps
+    // the sender, so this cannot be forged).
     HostOnly,
-    // Only the room's referee, the member who judges the rules. Until the service holds a referee of its
-    // own, the host is the referee.
+    // Only the room's referee, the member who judges the rules (the host in a room that has no referee).
     RefereeOnly,
     // The sender must own the avatar whose id is payload value `avatarAt`.
     SenderOwnsAvatar,

@@ -34,7 +34,7 @@ void AvatarAppearance::start() {
     if (view->isMine() && !view->isSceneObject() &&
         view->ownerActor() == view->session()->network().localActor())
         showAppearance();
-    else if (view->session()->network().isHost())
+    else if (view->session()->network().isReferee())
         core::EventRouter::of(client()).call(*view, protocol::AvatarAppeared{});
 }
 

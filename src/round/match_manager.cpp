@@ -101,6 +101,8 @@ void MatchManager::setPhoneShown(bool shown) {
 void MatchManager::startRoom() {
     if (!session_ || !session_->network().inRoom()) return;
     auto& net = session_->network();
+    // The referee judges the round and plays no part in it.
+    if (!net.localPlayer()) return;
     std::set<std::int32_t> held;
     for (const auto* p : net.players())
         if (auto slot = intProperty(*p, protocol::PlayerKeys::SpawnID)) held.insert(*slot);

@@ -73,7 +73,7 @@ MatchManager* RoleAssigner::manager() const {
 void RoleAssigner::dealRoles(int deserters, int detective, int innocents) {
     auto* session = session::GameSession::of(client());
     auto* mgr = manager();
-    if (!session || !mgr || !session->network().isHost()) return;
+    if (!session || !mgr || !session->network().isReferee()) return;
     auto& net = session->network();
 
     // The pool in the room's order (ascending player number).

@@ -80,12 +80,12 @@ void RoundEnd::decidedBy(std::string_view reason) {
     if (reason_.empty()) reason_ = std::string(reason);
 }
 
-bool RoundEnd::isHost() const {
-    return session_ && session_->network().isHost();
+bool RoundEnd::isReferee() const {
+    return session_ && session_->network().isReferee();
 }
 
 void RoundEnd::checkRoundEnd() {
-    if (!isHost()) return;
+    if (!isReferee()) return;
     auto& net = session_->network();
     int d = 0, o = 0;
     for (const auto& [id, object] : net.objects()) {
@@ -134,7 +134,7 @@ void RoundEnd::showLoss() {
 }
 
 std::string RoundEnd::reasonFor(std::string_view result) const {
-    if (!isHost()) return {};
+    if (!isReferee()) return {};
     if (!reason_.empty()) return reason_;
     // A loss nobody decided by count while the teleport system is broken is the alarm's.
     if (result == "lose" && core::GameData::statics(client()).teleportFailing) return "teleport_alarm";
@@ -142,7 +142,7 @@ std::string RoundEnd::reasonFor(std::string_view result) const {
 }
 
 std::string RoundEnd::shownReason(std::string_view result) const {
-    if (isHost()) return reasonFor(result);
+    if (isReferee()) return reasonFor(result);
     if (result == "lose") return teleportAlarm_ ? "teleport_alarm" : "deserters_majority";
     return tasksDone && tasksDone() ? "tasks" : "no_deserters";
 }
@@ -179,7 +179,8 @@ void RoundEnd::endRound(const std::string& screenTemplate, const std::string& so
     if (auto* line = screen->findChild(std::string(reasonText)))
         if (auto* text = line->getComponent<engine::Text>())
             text->text = reasonLine(shownReason(result), client().localization().selected() == 1);
-    core::MatchEventHub::of<round::RoundEnded>(client()).emit({std::string(result), reasonFor(result)});
+    // The referee knows what decided the end; a player's client tells what its result screen shows.
+    core::MatchEventHub::of<round::RoundEnded>(client()).emit({std::string(result), shownReason(result)});
     startRoutine("PUBLISH_PLAYERS", publishPlayers(screen->id()));
 }
 
@@ -247,7 +248,7 @@ engine::Routine RoundEnd::publishPlayers(engine::ObjectId screenId) {
             client().log().error("The lobby scene \"Rooms\" is not registered");
         co_return;
     }
-    if (isHost()) reloadMatch();
+    if (isReferee()) reloadMatch();
 }
 
 void RoundEnd::hostTookOver() {
@@ -256,7 +257,7 @@ void RoundEnd::hostTookOver() {
 }
 
 void RoundEnd::reloadMatch() {
-    if (!isHost() || isRoutineRunning("ReloadGame")) return;
+    if (!isReferee() || isRoutineRunning("ReloadGame")) return;
     startRoutine("ReloadGame", reloadGame());
 }
 

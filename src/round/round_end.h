@@ -70,7 +70,7 @@ class RoundEnd : public engine::Component {
     engine::Routine reloadGame();
     void fillSlots(engine::GameObject& screen);
     static void centreRow(engine::GameObject& screen, const std::string& prefix, int used);
-    bool isHost() const;
+    bool isReferee() const;
     // The innocents' win (or loss) as the progress bar's call tells every client.
     void callOnBar(bool innocentsWin);
 

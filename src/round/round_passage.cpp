@@ -28,16 +28,17 @@ engine::Routine RoundPassage::passage() {
     if (auto* o = exitButton ? scene().findById(exitButton) : nullptr)
         if (auto* button = o->getComponent<engine::Button>()) button->interactable = true;
     net.setFollowHostScene(true);
-    if (net.isHost()) {
+    if (net.isReferee()) {
         co_await engine::wait(core::CoreTunables::passageHostDelay);
         if (!leaving_) loadMatchForAll();
         co_return;
     }
-    // A host that left during the passage leaves the room to a new host, who must take everybody on.
+    // A room without a referee of its own: a host that left during the passage leaves it to a new host, who
+    // must take everybody on.
     for (;;) {
         co_await engine::wait(core::CoreTunables::passageHostCheck);
         if (leaving_) co_return;
-        if (net.isHost()) {
+        if (net.isReferee()) {
             loadMatchForAll();
             co_return;
         }

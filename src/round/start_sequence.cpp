@@ -73,6 +73,11 @@ bool StartSequence::isHost() const {
     return net && net->isHost();
 }
 
+bool StartSequence::isReferee() const {
+    const auto* net = networkOf(client());
+    return net && net->isReferee();
+}
+
 int StartSequence::roomPlayerCount() const {
     const auto* net = networkOf(client());
     return net && net->room() ? net->room()->playerCount() : 0;
@@ -116,7 +121,7 @@ engine::Routine StartSequence::counter() {
         co_await engine::wait(core::CoreTunables::counterVanish);
         if (auto* n = numberId ? scene().findById(numberId) : nullptr) scene().destroy(*n);
 
-        if (isHost() && roomPlayerCount() != startCount) {
+        if (isReferee() && roomPlayerCount() != startCount) {
             core::send(client(), protocol::ResetStart{});
             abortStart();
             co_return;
@@ -234,7 +239,8 @@ void StartSequence::showRolesPass() {
 }
 
 void StartSequence::completedStart() {
-    if (!ownRole() && !roleWaitOver_) {
+    // The referee plays no role; its round starts with the versus animation's end.
+    if (!ownRole() && !roleWaitOver_ && !isReferee()) {
         // Revealing now would show the innocent card and draw innocent tasks for whatever role comes later.
         if (!completePending_)
             client().log().info("The versus animation ended before the role came; play waits");

@@ -66,6 +66,7 @@ class StartSequence : public engine::Component {
     void setActive(engine::ObjectId id, bool active);
     void setText(engine::ObjectId id, const std::string& text);
     bool isHost() const;
+    bool isReferee() const;
     int roomPlayerCount() const;
     // Keeps this one as the client's current one while it lives.
     engine::SceneSingleton<StartSequence> registration_;

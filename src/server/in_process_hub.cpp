@@ -6,8 +6,8 @@ namespace jelly::server {
 
 using realtime::Channel;
 
-InProcessHub::InProcessHub(LinkConditions conditions, std::uint64_t seed)
-    : links_(std::make_shared<InProcessLinks>(conditions, seed)) {}
+InProcessHub::InProcessHub(LinkConditions conditions, std::uint64_t seed, bool trusted)
+    : links_(std::make_shared<InProcessLinks>(conditions, seed)), trusted_(trusted) {}
 
 std::unique_ptr<realtime::Transport> InProcessHub::open(realtime::Protocol) {
     const ConnectionId id = links_->nextId++;

@@ -14,7 +14,7 @@ namespace jelly::server {
 // client's frame.
 class InProcessHub : public ServerTransport, public realtime::Connector {
   public:
-    explicit InProcessHub(LinkConditions conditions = {}, std::uint64_t seed = 1);
+    explicit InProcessHub(LinkConditions conditions = {}, std::uint64_t seed = 1, bool trusted = false);
 
     // Opens a connection for a client (the protocol is ignored in one process).
     std::unique_ptr<realtime::Transport> open(realtime::Protocol protocol) override;
@@ -24,11 +24,14 @@ class InProcessHub : public ServerTransport, public realtime::Connector {
               realtime::Channel channel) override;
     void disconnect(ConnectionId connection, realtime::DisconnectCause cause) override;
 
+    bool trusted() const override { return trusted_; }
+
     // Changes delay, jitter and loss from now on.
     void setConditions(LinkConditions conditions) { links_->conditions = conditions; }
 
   private:
     std::shared_ptr<InProcessLinks> links_;
+    bool trusted_;
 };
 
 }  // namespace jelly::server

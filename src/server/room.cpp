@@ -21,7 +21,7 @@ using realtime::ValueArray;
 
 Room::Room(std::string name, std::string lobby, std::string appVersion, std::uint64_t order,
            RoomSettings settings, const ServiceLimits& limits, RoomOutbox& outbox, ServiceCounters& counters,
-           double now)
+           double now, const RelayRules* rules)
     : name_(std::move(name)),
       lobby_(std::move(lobby)),
       appVersion_(std::move(appVersion)),
@@ -31,7 +31,8 @@ Room::Room(std::string name, std::string lobby, std::string appVersion, std::uin
       settings_(std::move(settings)),
       limits_(limits),
       outbox_(outbox),
-      counters_(counters) {
+      counters_(counters),
+      rules_(rules) {
     for (auto it = settings_.properties.begin(); it != settings_.properties.end();) {
         it = it->second.isNull() ? settings_.properties.erase(it) : std::next(it);
     }
@@ -191,7 +192,7 @@ void Room::noticeBeatIfDue(double now) {
 std::int32_t Room::activeCount() const {
     // The inactive ones are counted as they come and go, so that a random join over many rooms needs no walk
     // of each room's members.
-    return static_cast<std::int32_t>(members_.size() - inactiveCount_);
+    return static_cast<std::int32_t>(members_.size() - inactiveCount_ - (referee_ != 0 ? 1 : 0));
 }
 
 realtime::PackedRoomInfo Room::info() const {
@@ -259,13 +260,11 @@ std::int32_t Room::addMember(ConnectionId peer, const std::string& nickname, boo
     members_[actor] = Member{peer, nickname, {}, false, 0.0, 0};
     if (host_ == 0) host_ = actor;
 
-    std::vector<realtime::PackedPlayerInfo> players;
-    for (const auto& [a, m] : members_) players.push_back({a, m.nickname, m.inactive, m.properties});
     const Message joined{
         MessageKind::JoinedRoom,
         {name_, created, actor, host_, settings_.maxPlayers, settings_.open, settings_.visible,
-         settings_.publishToAll, settings_.lobbyKeys, settings_.properties, std::move(players), sceneIndex_,
-         sceneName_, realtime::microsToNextBeat(now, beatOrigin_)}};
+         settings_.publishToAll, settings_.lobbyKeys, settings_.properties, playerInfos(), sceneIndex_,
+         sceneName_, realtime::microsToNextBeat(now, beatOrigin_), referee_}};
     sendTo(actor, realtime::encodeShared(joined));
     // Objects and kept calls, in the order they were made, so a late joiner ends where the others are.
     for (const auto& entry : kept_) sendTo(actor, entry.bytes);
@@ -276,9 +275,54 @@ std::int32_t Room::addMember(ConnectionId peer, const std::string& nickname, boo
     return actor;
 }
 
+std::vector<realtime::PackedPlayerInfo> Room::playerInfos() const {
+    std::vector<realtime::PackedPlayerInfo> players;
+    for (const auto& [a, m] : members_)
+        if (!m.referee) players.push_back({a, m.nickname, m.inactive, m.properties});
+    return players;
+}
+
+std::int32_t Room::addReferee(ConnectionId peer, double now) {
+    if (referee_ != 0) return 0;
+    const std::int32_t actor = realtime::kRefereeActor;
+    Member member;
+    member.peer = peer;
+    member.referee = true;
+    members_[actor] = std::move(member);
+    referee_ = actor;
+    const Message joined{
+        MessageKind::JoinedRoom,
+        {name_, false, actor, host_, settings_.maxPlayers, settings_.open, settings_.visible,
+         settings_.publishToAll, settings_.lobbyKeys, settings_.properties, playerInfos(), sceneIndex_,
+         sceneName_, realtime::microsToNextBeat(now, beatOrigin_), referee_}};
+    sendTo(actor, realtime::encodeShared(joined));
+    for (const auto& entry : kept_) sendTo(actor, entry.bytes);
+    sendToOthers(actor, realtime::encodeShared({MessageKind::RefereeJoined, {actor}}));
+    return actor;
+}
+
+ConnectionId Room::refereePeer() const {
+    const auto it = members_.find(referee_);
+    return it == members_.end() ? 0 : it->second.peer;
+}
+
+std::vector<ConnectionId> Room::memberPeers() const {
+    std::vector<ConnectionId> peers;
+    for (const auto& [actor, member] : members_)
+        if (!member.inactive) peers.push_back(member.peer);
+    return peers;
+}
+
 void Room::removeMember(std::int32_t actor, bool becomeInactive, double now) {
     const auto it = members_.find(actor);
     if (it == members_.end()) return;
+    if (actor == referee_) {
+        // The referee never becomes inactive: without it nobody judges the room's rules.
+        referee_ = 0;
+        forgetMember(actor);
+        sendToOthers(actor, realtime::encodeShared({MessageKind::RefereeJoined, {std::int32_t{0}}}));
+        return;
+    }
     const bool inactive = becomeInactive && settings_.keepInactive;
     if (inactive) {
         if (!it->second.inactive) ++inactiveCount_;
@@ -294,7 +338,7 @@ void Room::removeMember(std::int32_t actor, bool becomeInactive, double now) {
 void Room::chooseHost() {
     host_ = 0;
     for (const auto& [actor, member] : members_) {
-        if (!member.inactive) {
+        if (!member.inactive && !member.referee) {
             host_ = actor;
             break;
         }
@@ -311,7 +355,7 @@ bool Room::objectExists(std::int32_t id) const {
 }
 
 std::int32_t Room::ownerOf(std::int32_t id) const {
-    if (id <= realtime::kMaxSceneObjectId) return host_;
+    if (id <= realtime::kMaxSceneObjectId) return refereeActor();
     const auto it = objects_.find(id);
     return it == objects_.end() ? 0 : it->second.owner;
 }
@@ -380,7 +424,7 @@ void Room::setPlayerProperties(std::int32_t actor, Message& request) {
 }
 
 void Room::setRoomProperties(std::int32_t actor, Message& request) {
-    if (!isHost(actor)) {
+    if (!isHostOrReferee(actor)) {
         refuse(actor, request.kind, "only the host changes room properties");
         return;
     }
@@ -414,7 +458,7 @@ void Room::setRoomProperties(std::int32_t actor, Message& request) {
 }
 
 void Room::setFlag(std::int32_t actor, Message& request) {
-    if (!isHost(actor)) {
+    if (!isHostOrReferee(actor)) {
         refuse(actor, request.kind, "only the host opens, closes, shows or hides the room");
         return;
     }
@@ -424,7 +468,53 @@ void Room::setFlag(std::int32_t actor, Message& request) {
     outbox_.listingChanged(*this);
 }
 
+bool Room::keepsRule(std::int32_t actor, const RelayRule& rule, const realtime::PackedValues& values,
+                     MessageKind request) {
+    using Kind = RelayRule::Kind;
+    RelayRefusal why{};
+    switch (rule.kind) {
+        case Kind::Anyone:
+            return true;
+        case Kind::HostOnly:
+            if (isHostOrReferee(actor)) return true;
+            why = RelayRefusal::NotHost;
+            break;
+        case Kind::RefereeOnly:
+            if (actor == refereeActor()) return true;
+            why = RelayRefusal::NotReferee;
+            break;
+        case Kind::SenderIsActorAt:
+        case Kind::SenderOwnsObjectAt: {
+            // The referee may speak for anybody: it relays what it has judged.
+            if (actor == referee_) return true;
+            realtime::Value v;
+            std::string error;
+            const auto* named = rule.at < values.size() && realtime::unpackValue(values[rule.at], v, error)
+                                    ? v.get<std::int32_t>()
+                                    : nullptr;
+            if (rule.kind == Kind::SenderIsActorAt) {
+                if (named && *named == actor) return true;
+                why = RelayRefusal::ForgedSender;
+            } else {
+                if (named && objectExists(*named) && ownerOf(*named) == actor) return true;
+                why = RelayRefusal::NotOwner;
+            }
+            break;
+        }
+    }
+    ++counters_.relayRefused[static_cast<std::size_t>(why)];
+    static constexpr const char* kWhy[] = {"only the host sends it", "only the referee sends it",
+                                           "it names another sender", "it names another's object"};
+    refuse(actor, request, std::string("relayed message dropped: ") + kWhy[static_cast<std::size_t>(why)]);
+    const auto it = members_.find(actor);
+    if (it != members_.end()) outbox_.brokeRelayRule(it->second.peer);
+    return false;
+}
+
 void Room::raiseEvent(std::int32_t actor, Message& request) {
+    if (rules_ && !keepsRule(actor, rules_->events[static_cast<std::uint8_t>(request.i(0))],
+                             std::get<realtime::PackedValues>(request.fields[1]), request.kind))
+        return;
     const Message event{MessageKind::Event, {request.i(0), actor, request.takePackedValues(1)}};
     sendToOthers(actor, realtime::encodeShared(event));
 }
@@ -434,6 +524,12 @@ void Room::callMethod(std::int32_t actor, Message& request) {
     if (!objectExists(id)) {
         refuse(actor, request.kind, "no networked object " + std::to_string(id));
         return;
+    }
+    if (rules_) {
+        const auto rule = rules_->calls.find(request.s(1));
+        if (rule != rules_->calls.end() &&
+            !keepsRule(actor, rule->second, std::get<realtime::PackedValues>(request.fields[3]), request.kind))
+            return;
     }
     const auto target = static_cast<CallTarget>(request.i(2));
     const Message call{MessageKind::MethodCalled, {id, request.s(1), actor, request.takePackedValues(3)}};
@@ -460,6 +556,12 @@ void Room::callMethodTo(std::int32_t actor, Message& request) {
         refuse(actor, request.kind, "no networked object " + std::to_string(id));
         return;
     }
+    if (rules_) {
+        const auto rule = rules_->calls.find(request.s(1));
+        if (rule != rules_->calls.end() &&
+            !keepsRule(actor, rule->second, std::get<realtime::PackedValues>(request.fields[3]), request.kind))
+            return;
+    }
     // Each listed member gets the call once; the sender ran it itself, and absent actors are skipped.
     std::set<std::int32_t> to;
     for (const auto& packed : request.takePackedValues(2)) {
@@ -479,7 +581,7 @@ void Room::callMethodTo(std::int32_t actor, Message& request) {
 
 void Room::clearKeptCalls(std::int32_t actor, const Message& request) {
     const std::int32_t id = request.i(0);
-    if (!isHost(actor) && ownerOf(id) != actor) {
+    if (!isHostOrReferee(actor) && ownerOf(id) != actor) {
         refuse(actor, request.kind, "only the owner or the host clears an object's kept calls");
         return;
     }
@@ -514,7 +616,7 @@ void Room::destroyOne(std::int32_t actor, const Message& request) {
         refuse(actor, request.kind, "no networked object " + std::to_string(id));
         return;
     }
-    if (!isHost(actor) && it->second.owner != actor) {
+    if (!isHostOrReferee(actor) && it->second.owner != actor) {
         refuse(actor, request.kind, "only the owner or the host destroys an object");
         return;
     }
@@ -523,7 +625,7 @@ void Room::destroyOne(std::int32_t actor, const Message& request) {
 }
 
 void Room::destroyAll(std::int32_t actor) {
-    if (!isHost(actor)) {
+    if (!isHostOrReferee(actor)) {
         refuse(actor, MessageKind::DestroyAllObjects, "only the host destroys all objects");
         return;
     }
@@ -539,7 +641,7 @@ void Room::removePlayer(std::int32_t actor, const Message& request) {
         return;
     }
     const auto it = members_.find(target);
-    if (it == members_.end() || target == actor) {
+    if (it == members_.end() || target == actor || target == referee_) {
         refuse(actor, request.kind, "no other player " + std::to_string(target) + " in the room");
         return;
     }
@@ -552,7 +654,7 @@ void Room::removePlayer(std::int32_t actor, const Message& request) {
 }
 
 void Room::loadScene(std::int32_t actor, const Message& request) {
-    if (!isHost(actor)) {
+    if (!isHostOrReferee(actor)) {
         refuse(actor, request.kind, "only the host loads a scene for everybody");
         return;
     }

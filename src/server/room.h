@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/realtime/message.h"
+#include "server/relay_rules.h"
 #include "server/room_outbox.h"
 #include "server/service_counters.h"
 #include "server/service_limits.h"
@@ -32,7 +33,7 @@ class Room {
     // The settings must be within `limits` (see checkSettings).
     Room(std::string name, std::string lobby, std::string appVersion, std::uint64_t order,
          RoomSettings settings, const ServiceLimits& limits, RoomOutbox& outbox, ServiceCounters& counters,
-         double now);
+         double now, const RelayRules* rules = nullptr);
     // Gives back to the counters what the room held.
     ~Room();
     Room(const Room&) = delete;
@@ -50,7 +51,7 @@ class Room {
     bool visible() const { return settings_.visible; }
     std::int32_t maxPlayers() const { return settings_.maxPlayers; }
     const realtime::PackedProperties& properties() const { return settings_.properties; }
-    // Members that are not inactive.
+    // Players that are not inactive (the referee is no player).
     std::int32_t activeCount() const;
     bool full() const { return settings_.maxPlayers > 0 && activeCount() >= settings_.maxPlayers; }
     // A new member has room: below the player limit, and below the member bound once the oldest inactive
@@ -69,6 +70,14 @@ class Room {
 
     // Adds a peer as a new member at the service's time `now` and tells everybody; returns its actor number.
     std::int32_t addMember(ConnectionId peer, const std::string& nickname, bool created, double now);
+    // Adds the room's referee: a member that is no player (not listed, not counted, never the host) and judges
+    // the rules. Returns its actor number, or 0 when the room has one already.
+    std::int32_t addReferee(ConnectionId peer, double now);
+    bool hasReferee() const { return referee_ != 0; }
+    // The referee's connection, or 0.
+    ConnectionId refereePeer() const;
+    // Every member's connection, the referee's included.
+    std::vector<ConnectionId> memberPeers() const;
     // Takes a member out (or marks it inactive from `now` on when the room keeps inactive members and it
     // asked to be).
     void removeMember(std::int32_t actor, bool becomeInactive, double now);
@@ -93,6 +102,7 @@ class Room {
         bool inactive = false;
         double inactiveSince = 0.0;
         std::size_t bytes = 0;
+        bool referee = false;
     };
     struct ObjectRecord {
         std::int32_t owner = 0;
@@ -111,6 +121,11 @@ class Room {
                       realtime::Channel channel = realtime::Channel::Reliable);
     void refuse(std::int32_t actor, realtime::MessageKind request, const std::string& text);
     bool isHost(std::int32_t actor) const { return actor == host_; }
+    bool isHostOrReferee(std::int32_t actor) const { return actor == host_ || actor == referee_; }
+    // Whether relayed traffic keeps the relay rule; a broken one is refused, counted and reported.
+    bool keepsRule(std::int32_t actor, const RelayRule& rule, const realtime::PackedValues& values,
+                   realtime::MessageKind request);
+    std::vector<realtime::PackedPlayerInfo> playerInfos() const;
     // The member who judges the rules: the referee, or the host while the room has none.
     std::int32_t refereeActor() const;
     bool objectExists(std::int32_t id) const;
@@ -162,6 +177,7 @@ class Room {
     realtime::PackedProperties lobbyProperties_;
     RoomOutbox& outbox_;
     ServiceCounters& counters_;
+    const RelayRules* rules_;
     std::map<std::int32_t, Member> members_;
     std::map<std::int32_t, ObjectRecord> objects_;
     std::vector<KeptEntry> kept_;

@@ -27,6 +27,8 @@ class RoomOutbox {
     virtual void listingChanged(const Room& room) = 0;
     // The host removed a member; the peer is no longer in a room.
     virtual void memberRemoved(ConnectionId peer) = 0;
+    // A member sent relayed traffic against the relay rules (already refused and counted).
+    virtual void brokeRelayRule(ConnectionId peer) = 0;
 };
 
 }  // namespace jelly::server

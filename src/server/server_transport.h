@@ -30,6 +30,9 @@ class ServerTransport {
                       realtime::Channel channel) = 0;
     // Ends a connection from the service's side; the client is told the cause.
     virtual void disconnect(ConnectionId connection, realtime::DisconnectCause cause) = 0;
+    // Whether the service trusts this transport's connections (the referees it runs in its own process);
+    // nothing that arrives over a network is.
+    virtual bool trusted() const { return false; }
 };
 
 }  // namespace jelly::server

@@ -76,7 +76,35 @@ void Service::service(double now) {
             }
         }
     }
+    dropRuleBreakers();
     if (directory_ != nullptr) pollDirectory();
+}
+
+void Service::brokeRelayRule(ConnectionId id) {
+    const auto it = peers_.find(id);
+    if (it == peers_.end()) return;
+    if (++it->second.ruleBreaks == limits_.maxRuleBreaks) ruleBreakers_.push_back(id);
+}
+
+void Service::dropRuleBreakers() {
+    for (const ConnectionId id : ruleBreakers_) {
+        const auto route = routes_.find(id);
+        if (route == routes_.end()) continue;
+        ++counters_.rulebreakersDropped;
+        transports_[route->second.transport]->disconnect(route->second.connection,
+                                                         realtime::DisconnectCause::DisconnectByServerLogic);
+        onDisconnected(id);
+    }
+    ruleBreakers_.clear();
+}
+
+std::vector<std::pair<std::string, std::uint32_t>> Service::worstRuleBreakers(std::size_t count) const {
+    std::vector<std::pair<std::string, std::uint32_t>> worst;
+    for (const auto& [id, peer] : peers_)
+        if (peer.ruleBreaks > 0) worst.emplace_back(peer.nickname + "#" + std::to_string(id), peer.ruleBreaks);
+    std::stable_sort(worst.begin(), worst.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    if (worst.size() > count) worst.resize(count);
+    return worst;
 }
 
 void Service::onMessage(ConnectionId id, Peer& peer, const SharedBytes& bytes) {
@@ -106,6 +134,8 @@ void Service::onMessage(ConnectionId id, Peer& peer, const SharedBytes& bytes) {
             return createRoom(peer, id, request);
         case MessageKind::JoinRoom:
             return joinRoom(peer, id, request);
+        case MessageKind::JoinAsReferee:
+            return joinAsReferee(peer, id, request);
         case MessageKind::JoinRandomRoom:
             return joinRandom(peer, id, request);
         case MessageKind::LeaveRoom:
@@ -290,13 +320,15 @@ void Service::createRoom(Peer& peer, ConnectionId id, Message& request) {
     }
     RoomOutbox& outbox = *this;
     auto room = std::make_unique<Room>(name, request.s(8), peer.appVersion, nextRoomOrder_++,
-                                       std::move(settings), limits_, outbox, counters_, now_);
+                                       std::move(settings), limits_, outbox, counters_, now_,
+                                       refereeHost_ != nullptr ? &rules_ : nullptr);
     Room& created = *room;
     rooms_.emplace(name, std::move(room));
     byOrder_[created.order()] = &created;
     filter_.declare(created.lobbyKeys());
     enterRoom(peer, id, created, true);
     updateRow(created);
+    if (refereeHost_ != nullptr) refereeHost_->roomOpened(name);
 }
 
 void Service::joinRoom(Peer& peer, ConnectionId id, const Message& request) {
@@ -324,6 +356,36 @@ void Service::joinRoom(Peer& peer, ConnectionId id, const Message& request) {
     } else {
         enterRoom(peer, id, *it->second, false);
     }
+}
+
+void Service::joinAsReferee(Peer& peer, ConnectionId id, const Message& request) {
+    if (!transports_[peer.transport]->trusted()) {
+        refuse(id, request.kind, "only the service's own referees join as one");
+        return;
+    }
+    const auto it = rooms_.find(request.s(0));
+    if (!peer.room.empty() || it == rooms_.end() || it->second->hasReferee()) {
+        refuse(id, request.kind, "no room \"" + request.s(0) + "\" waits for a referee");
+        return;
+    }
+    peer.lobby.clear();
+    peer.listed.clear();
+    setRoom(peer, it->second.get());
+    it->second->addReferee(id, now_);
+}
+
+void Service::endRoomWithoutReferee(Room& room) {
+    const std::string name(room.name());
+    const auto leaving = realtime::encodeShared(
+        {MessageKind::LeftRoom, {std::string("The room's referee stopped, so the room has closed.")}});
+    for (const ConnectionId member : room.memberPeers()) {
+        send(member, leaving, realtime::Channel::Reliable);
+        const auto it = peers_.find(member);
+        if (it != peers_.end()) setRoom(it->second, nullptr);
+    }
+    // Nobody is left in it now, so it closes as an empty room does.
+    for (const ConnectionId member : room.memberPeers()) room.removeMember(room.actorOf(member), false, now_);
+    closeRoomIfEmpty(name);
 }
 
 void Service::joinRandom(Peer& peer, ConnectionId id, const Message& request) {
@@ -409,7 +471,12 @@ void Service::leaveCurrentRoom(Peer& peer, ConnectionId id, bool becomeInactive)
     setRoom(peer, nullptr);
     if (it == rooms_.end()) return;
     const std::int32_t actor = it->second->actorOf(id);
+    const bool wasReferee = actor != 0 && it->second->refereePeer() == id;
     if (actor != 0) it->second->removeMember(actor, becomeInactive, now_);
+    if (wasReferee && it->second->activeCount() > 0) {
+        endRoomWithoutReferee(*it->second);
+        return;
+    }
     if (it->second->inactiveCount() > 0) withInactive_.insert(it->second->order());
     if (it->second->activeCount() > 0) publishRoom(*it->second);
     closeRoomIfEmpty(roomName);
@@ -419,6 +486,9 @@ void Service::closeRoomIfEmpty(const std::string& roomName) {
     const auto it = rooms_.find(roomName);
     if (it == rooms_.end() || it->second->activeCount() > 0) return;
     const std::string lobby = it->second->lobby();
+    if (const ConnectionId referee = it->second->refereePeer(); referee != 0)
+        send(referee, realtime::encodeShared({MessageKind::LeftRoom, {std::string("The room is empty.")}}),
+             realtime::Channel::Reliable);
     // Whatever path emptied the room, no peer may keep pointing at it once it is gone.
     for (auto& [id, peer] : peers_)
         if (peer.current == it->second.get()) setRoom(peer, nullptr);
@@ -432,6 +502,7 @@ void Service::closeRoomIfEmpty(const std::string& roomName) {
         directory_->releaseName(roomName);
     }
     noticeRemoved(roomName, lobby);
+    if (refereeHost_ != nullptr) refereeHost_->roomClosed(roomName);
 }
 
 void Service::setRoom(Peer& peer, Room* room) {

@@ -11,6 +11,8 @@
 #include "platform/realtime/error_code.h"
 #include "platform/realtime/message.h"
 #include "server/cluster_directory.h"
+#include "server/referee_host.h"
+#include "server/relay_rules.h"
 #include "server/room.h"
 #include "server/room_filter.h"
 #include "server/room_outbox.h"
@@ -52,6 +54,12 @@ class Service : private RoomOutbox {
     // the rooms of every node, and joins of rooms on other nodes are sent there. The directory must outlive
     // the service. Without one the service runs alone.
     void setDirectory(ClusterDirectory* directory, ClusterOptions options = {});
+    // Puts a referee in every room created from now on (the host must outlive the service), and checks relayed
+    // traffic against the rules (copied).
+    void setRefereeHost(RefereeHost* host) { refereeHost_ = host; }
+    void setRelayRules(RelayRules rules) { rules_ = std::move(rules); }
+    // Rule breaks counted per room member's connection so far, for the status line: the worst senders.
+    std::vector<std::pair<std::string, std::uint32_t>> worstRuleBreakers(std::size_t count) const;
     // Rooms of other nodes that this node's lobby holds now.
     std::size_t remoteRoomCount() const { return remote_.size(); }
     // Connections the service has now.
@@ -76,6 +84,8 @@ class Service : private RoomOutbox {
         double expensiveRefill = 0.0;
         // The client follows redirects to other nodes (it said so after connecting).
         bool followsRedirects = false;
+        // Relayed messages it sent against the relay rules.
+        std::uint32_t ruleBreaks = 0;
     };
     // A room of another node, as the directory told of it, with its row number in the filter's table.
     struct RemoteRoom {
@@ -92,6 +102,10 @@ class Service : private RoomOutbox {
     void roomList(Peer& peer, ConnectionId id, const realtime::Message& request);
     void createRoom(Peer& peer, ConnectionId id, realtime::Message& request);
     void joinRoom(Peer& peer, ConnectionId id, const realtime::Message& request);
+    void joinAsReferee(Peer& peer, ConnectionId id, const realtime::Message& request);
+    // Ends a room whose referee is gone: every member is told why and leaves.
+    void endRoomWithoutReferee(Room& room);
+    void dropRuleBreakers();
     void joinRandom(Peer& peer, ConnectionId id, const realtime::Message& request);
     void leaveRoom(Peer& peer, ConnectionId id, const realtime::Message& request);
     void enterRoom(Peer& peer, ConnectionId id, Room& room, bool created);
@@ -130,6 +144,7 @@ class Service : private RoomOutbox {
     void listingChanged(const Room& room) override;
     void lobbyPropertiesChanged(const Room& room) override;
     void memberRemoved(ConnectionId peer) override;
+    void brokeRelayRule(ConnectionId peer) override;
 
     std::vector<ServerTransport*> transports_;
     // Peers by service-wide id; each maps to one connection of one transport.
@@ -163,6 +178,10 @@ class Service : private RoomOutbox {
     ServiceCounters counters_;
     double now_ = 0.0;
     ClusterDirectory* directory_ = nullptr;
+    RefereeHost* refereeHost_ = nullptr;
+    RelayRules rules_;
+    // Connections over the bound of rule breaks, dropped once the request at hand is done.
+    std::vector<ConnectionId> ruleBreakers_;
     ClusterOptions cluster_;
     // Seats handed to other nodes since each one last reported its load (by node id): their loads arrive
     // with their heartbeats, and without this a burst of creates would all go to the node that looked

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/realtime/message_kind.h"
+#include "server/relay_rules.h"
 
 namespace jelly::server {
 
@@ -30,6 +31,12 @@ struct ServiceCounters {
     // Joins and creates sent to another node of the cluster.
     std::uint64_t redirects = 0;
 
+    // Relayed events and calls the service dropped by the relay rules (counted in `refused` too), by reason;
+    // and senders disconnected for breaking them more often than any lag explains.
+    std::array<std::uint64_t, static_cast<std::size_t>(RelayRefusal::kCount)> relayRefused{};
+    std::uint64_t rulebreakersDropped = 0;
+
+    std::uint64_t relayRefusedOf(RelayRefusal why) const { return relayRefused[static_cast<std::size_t>(why)]; }
     std::uint64_t refusedOf(realtime::MessageKind kind) const {
         return refusedByKind[static_cast<std::size_t>(kind)];
     }

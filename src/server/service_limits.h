@@ -43,6 +43,9 @@ struct ServiceLimits {
     // Room lists, random joins and creates per client: sustained per second, and the burst above it.
     double expensivePerSecond = 4.0;
     double expensiveBurst = 20.0;
+    // Relayed messages a client may send against the relay rules (a forged sender, a host's or referee's code,
+    // another's object) before the service disconnects it: no lag makes an honest client send one.
+    std::uint32_t maxRuleBreaks = 20;
 };
 
 }  // namespace jelly::server

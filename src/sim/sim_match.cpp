@@ -181,6 +181,13 @@ std::unique_ptr<SimMatch> SimMatch::create(const SimOptions& options, std::ostre
     if (options.connect.empty()) {
         m->local_ =
             std::make_unique<harness::LocalNetwork>(chaos.value_or(server::LinkConditions{}), options.seed);
+        const bool ownMap = !options.mapFile.empty();
+        m->local_->useReferees([mapFile, ownMap](engine::Client& client) {
+            std::string problem = content::installGame(client);
+            if (problem.empty() && ownMap) problem = content::GameScene::registerFromFile(client, mapFile, nullptr);
+            menus::LanguageController::setSystemLanguage(client, "en");
+            return problem;
+        });
     } else {
         m->connector_ = connectorFor(options.connect, error);
         if (!m->connector_) return nullptr;

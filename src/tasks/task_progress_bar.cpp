@@ -123,9 +123,9 @@ core::GameData* TaskProgressBar::gameData() const {
     return core::GameData::statics(client()).gameData;
 }
 
-bool TaskProgressBar::isHost() const {
+bool TaskProgressBar::isReferee() const {
     auto* v = view();
-    return !v || !v->session() || v->session()->network().isHost();
+    return !v || !v->session() || v->session()->network().isReferee();
 }
 
 bool TaskProgressBar::localIsDeserter() const {
@@ -304,7 +304,7 @@ engine::Routine TaskProgressBar::calculateProgress() {
         fillAmount = target;
         showFill();
     }
-    if (fillAmount >= TaskTunables::winFill && isHost()) {
+    if (fillAmount >= TaskTunables::winFill && isReferee()) {
         if (auto* ending = winLose()) ending->decidedBy("tasks");
         if (auto* v = view())
             core::EventRouter::of(client()).call(*v, protocol::WinByProgressBar{});

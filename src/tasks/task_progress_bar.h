@@ -99,7 +99,7 @@ class TaskProgressBar : public engine::Component {
     void draw(std::vector<Entry>& list, size_t wanted);
     core::GameData* gameData() const;
     session::NetworkView* view() const;
-    bool isHost() const;
+    bool isReferee() const;
     bool localIsDeserter() const;
     engine::GameObject* minimapBackground() const;
     void playClip(std::string_view clip);

@@ -97,7 +97,7 @@ TEST_P(RoundCheckTest, TheHostCountsTheLivingBySide) {
         EXPECT_EQ(statics(*s).gameState, core::GameStates::RoundOver);
         EXPECT_EQ(reasonShown(*shown), c.line) << s->client().name();
     }
-    // Each client tells its ending once; only the host, whose count decided, tells why.
+    // Each client tells its ending once, with the reason its result screen shows.
     for (size_t k = 0; k < ended.size(); ++k) {
         SCOPED_TRACE(k);
         if (!c.expected) {
@@ -106,7 +106,7 @@ TEST_P(RoundCheckTest, TheHostCountsTheLivingBySide) {
         }
         ASSERT_EQ(ended[k].size(), 1u);
         EXPECT_EQ(ended[k][0].result, std::string(c.expected) == "WIN_SCREEN" ? "win" : "lose");
-        EXPECT_EQ(ended[k][0].reason, k == 0 ? c.reason : "");
+        EXPECT_EQ(ended[k][0].reason, c.reason);
     }
 }
 

@@ -154,7 +154,8 @@ TEST_F(SabotageTest, AnUnrepairedTeleportSystemLosesTheRoundOnceByTheHost) {
         SCOPED_TRACE(k);
         ASSERT_EQ(ended_[k].size(), 1u);
         EXPECT_EQ(ended_[k][0].result, "lose");
-        EXPECT_EQ(ended_[k][0].reason, k == 0 ? "teleport_alarm" : "");
+        // The referee's count decided; every client tells the reason its result screen shows.
+        EXPECT_EQ(ended_[k][0].reason, "teleport_alarm");
     }
     // The round's end repairs everything everywhere.
     net_.frames(10);

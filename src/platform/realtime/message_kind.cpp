@@ -128,7 +128,8 @@ constexpr std::array<MessageSpec, kMessageKindCount> kMessages{{
      kReliable,
      {str("name"), flag("created"), actor("actor"), actor("host"), playerLimit("maxPlayers"), flag("open"),
       flag("visible"), flag("publishToAll"), strList("lobbyKeys"), props("properties"), players("players"),
-      i32("sceneIndex", -1, 10000), str("sceneName"), i32("stateBeatIn", 0, kStateBeatMicros)}},
+      i32("sceneIndex", -1, 10000), str("sceneName"), i32("stateBeatIn", 0, kStateBeatMicros),
+      actor("referee")}},
     {MessageKind::LeftRoom, "LeftRoom", kDown, kReliable, {str("cause")}},
     {MessageKind::PlayerEntered, "PlayerEntered", kDown, kReliable, {players("player")}},
     {MessageKind::PlayerLeft, "PlayerLeft", kDown, kReliable, {actor("actor"), flag("inactive")}},
@@ -183,6 +184,8 @@ constexpr std::array<MessageSpec, kMessageKindCount> kMessages{{
     // again as it was.
     {MessageKind::Redirect, "Redirect", kDown, kReliable, {str("address", 256), str("room")}},
     {MessageKind::FollowRedirects, "FollowRedirects", kUp, kReliable, {}},
+    {MessageKind::JoinAsReferee, "JoinAsReferee", kUp, kReliable, {str("room")}},
+    {MessageKind::RefereeJoined, "RefereeJoined", kDown, kReliable, {actor("actor")}},
 }};
 
 constexpr bool tableInKindOrder() {

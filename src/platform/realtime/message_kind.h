@@ -66,9 +66,13 @@ enum class MessageKind : std::uint8_t {
     // says so and is answered with a plain failure instead).
     Redirect,
     FollowRedirects,
+    // Added for the room's referee. Client to service, from a connection the service trusts: join this room as
+    // its referee. Service to client: the room's referee is now this actor (0: none).
+    JoinAsReferee,
+    RefereeJoined,
 };
 
-inline constexpr std::size_t kMessageKindCount = static_cast<std::size_t>(MessageKind::FollowRedirects) + 1;
+inline constexpr std::size_t kMessageKindCount = static_cast<std::size_t>(MessageKind::RefereeJoined) + 1;
 
 // Who may send a kind.
 enum class Direction : std::uint8_t { ToService, ToClient, Both };
@@ -85,7 +89,7 @@ struct FieldSpec {
     std::int64_t max = 0;
 };
 
-inline constexpr std::size_t kMaxFields = 14;
+inline constexpr std::size_t kMaxFields = 15;
 
 // One row of the message table.
 struct MessageSpec {
@@ -117,5 +121,7 @@ inline constexpr std::int32_t kMaxListLength = 4096;
 inline constexpr std::int32_t kMaxSceneObjectId = 9;
 inline constexpr std::int32_t kObjectIdsPerActor = 1000;
 inline constexpr std::int32_t kMaxActor = std::numeric_limits<std::int32_t>::max() / kObjectIdsPerActor - 1;
+// The actor number of a room's referee: above every player's, so that players keep 1, 2, 3, ... as they join.
+inline constexpr std::int32_t kRefereeActor = kMaxActor;
 
 }  // namespace jelly::realtime

@@ -152,6 +152,12 @@ bool RealtimeClient::joinRoom(const std::string& name) {
     return true;
 }
 
+bool RealtimeClient::joinAsReferee(const std::string& name) {
+    if (!connected_ || room_) return false;
+    send({MessageKind::JoinAsReferee, {name}});
+    return true;
+}
+
 bool RealtimeClient::joinRandomRoom(const Properties& expected, std::int32_t maxPlayers,
                                     const std::string& lobby) {
     if (!connected_ || room_) return false;
@@ -368,7 +374,7 @@ const NetworkObject* RealtimeClient::object(std::int32_t id) const {
 bool RealtimeClient::isMine(std::int32_t id) const {
     const NetworkObject* o = object(id);
     if (o == nullptr) return false;
-    return o->isSceneObject() ? isHost() : o->owner == localActor_;
+    return o->isSceneObject() ? isReferee() : o->owner == localActor_;
 }
 
 void RealtimeClient::removeObjectLocally(std::int32_t id) {
@@ -394,7 +400,7 @@ void RealtimeClient::clearCreatedObjects() {
 void RealtimeClient::destroyAllObjects() {
     if (!room_) return;
     send({MessageKind::DestroyAllObjects, {}});
-    if (isHost()) clearCreatedObjects();
+    if (isHost() || isReferee()) clearCreatedObjects();
 }
 
 void RealtimeClient::setObjectState(std::int32_t id, const ObjectState& state) {
@@ -409,7 +415,7 @@ void RealtimeClient::setObjectState(std::int32_t id, const ObjectState& state) {
 void RealtimeClient::loadScene(std::int32_t index, const std::string& name) {
     if (!room_) return;
     send({MessageKind::LoadScene, {index, name}});
-    if (!isHost()) return;
+    if (!isHost() && !isReferee()) return;
     room_->sceneIndex = index;
     room_->sceneName = name;
     fireLoadScene(index, name);
@@ -516,6 +522,9 @@ void RealtimeClient::handle(Message& m) {
             listeners_.forEach([&](RealtimeListener& l) { l.onHostSwitched(copy); });
             return;
         }
+        case MessageKind::RefereeJoined:
+            room_->refereeActor = m.i(0);
+            return;
         case MessageKind::RoomPropertiesChanged:
             return applyRoomChanges(m.props(1));
         case MessageKind::PlayerPropertiesChanged:
@@ -587,6 +596,7 @@ void RealtimeClient::handleJoined(Message& m) {
     }
     room.sceneIndex = m.i(11);
     room.sceneName = m.s(12);
+    room.refereeActor = m.i(14);
     room_ = std::move(room);
     roomRequest_.reset();
     inLobby_ = false;

@@ -77,6 +77,9 @@ class RealtimeClient {
     bool createRoom(const std::string& name, const RoomOptions& options,
                     const std::string& lobby = kDefaultLobby);
     bool joinRoom(const std::string& name);
+    // Joins a room as its referee, a member that is no player; the service accepts it only from a connection
+    // it trusts (the referees it runs itself).
+    bool joinAsReferee(const std::string& name);
     // Joins the oldest open, visible, not full room whose properties hold every expected key with an equal
     // value of the same type; maxPlayers 0 accepts any limit.
     bool joinRandomRoom(const Properties& expected, std::int32_t maxPlayers = 0,

@@ -16,7 +16,7 @@ void NetworkView::onDestroy() {
 bool NetworkView::isMine() const {
     if (!session_) return true;
     auto& net = session_->network();
-    if (isSceneObject() || owner_ == 0) return net.isHost();
+    if (isSceneObject() || owner_ == 0) return net.isReferee();
     return owner_ == net.localActor();
 }
 

@@ -90,7 +90,8 @@ TEST(MessageCodec, RoundTripsEveryFieldType) {
                 std::vector<PlayerInfo>{{1, "ann", false, {{"MyColor", Value(4)}}}, {3, "bob", true, {}}},
                 std::int32_t{2},
                 std::string("Game"),
-                std::int32_t{12500}};
+                std::int32_t{12500},
+                std::int32_t{7}};
     const Bytes encoded = encodeMessage(m);
     Message back;
     std::string error;

@@ -1,17 +1,24 @@
-// jelly-server: the realtime service on its own, over UDP (ENet) and TCP on one port number.
+// jelly-server: the realtime service on its own, over UDP (ENet) and TCP on one port number, with a referee in
+// every room.
 
 #include <signal.h>
 #include <sys/signalfd.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
 
+#include "content/game_setup.h"
+#include "harness/referee_desk.h"
+#include "harness/relay_rules_of_game.h"
 #include "platform/realtime/net/socket_handle.h"
+#include "server/in_process_hub.h"
 #include "server/cluster/redis_directory.h"
 #include "server/net/net_server.h"
 #include "server/net/stats_reporter.h"
@@ -30,6 +37,32 @@ constexpr int kIdleWaitMs = 10;
 double steadySeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
+
+// The referees' frames follow the wall clock at the game's fixed rate; a server that fell behind catches up a
+// few frames at a time, so that one slow round never turns into a burst that starves the network.
+class RefereePace {
+  public:
+    explicit RefereePace(double start) : start_(start) {}
+    int framesDue(double now) {
+        const auto due = static_cast<std::int64_t>((now - start_) * kFramesPerSecond);
+        const auto owed = due - done_;
+        if (owed > kMostAtOnce) done_ = due - kMostAtOnce;
+        const int run = static_cast<int>(std::min<std::int64_t>(owed, kMostAtOnce));
+        done_ += run > 0 ? run : 0;
+        return run;
+    }
+    // Milliseconds until the next frame is due.
+    int msToNext(double now) const {
+        const double next = start_ + static_cast<double>(done_ + 1) / kFramesPerSecond;
+        return std::max(0, static_cast<int>((next - now) * 1000.0));
+    }
+
+  private:
+    static constexpr double kFramesPerSecond = 60.0;
+    static constexpr std::int64_t kMostAtOnce = 4;
+    double start_;
+    std::int64_t done_ = 0;
+};
 
 void log(LogLevel wanted, LogLevel level, const std::string& text) {
     if (level <= wanted)
@@ -129,6 +162,10 @@ int main(int argc, char** argv) {
         ->check(CLI::NonNegativeNumber);
     bool noUdp = false;
     bool noTcp = false;
+    bool noReferees = false;
+    app.add_flag("--no-referees", noReferees,
+                 "Run rooms without referees: their hosts judge the rules (for measurements only; a patched "
+                 "client can then cheat)");
     app.add_flag("--no-udp", noUdp, "Do not listen on UDP");
     app.add_flag("--no-tcp", noTcp, "Do not listen on TCP");
     CLI11_PARSE(app, argc, argv);
@@ -153,6 +190,19 @@ int main(int argc, char** argv) {
         log(level, LogLevel::Error, error);
         return 1;
     }
+    // The referees speak to the service over its own trusted in-process transport.
+    jelly::server::InProcessHub refereeHub({}, 1, true);
+    std::unique_ptr<jelly::harness::RefereeDesk> referees;
+    const auto refereeRoot = std::filesystem::temp_directory_path() / ("jelly-server-" + std::to_string(getpid()));
+    if (!noReferees) {
+        server.service().addTransport(refereeHub);
+        referees = std::make_unique<jelly::harness::RefereeDesk>(
+            refereeHub, [](jelly::engine::Client& client) { return jelly::content::installGame(client); },
+            refereeRoot);
+        server.service().setRelayRules(jelly::harness::relayRulesOfGame());
+        server.service().setRefereeHost(referees.get());
+    }
+    RefereePace pace(steadySeconds());
     log(level, LogLevel::Info,
         "listening on " + options.bind + ":" + std::to_string(server.port()) + (options.udp ? " udp" : "") +
             (options.tcp ? " tcp" : ""));
@@ -181,7 +231,8 @@ int main(int argc, char** argv) {
 
     StatsReporter stats(statsSeconds);
     for (;;) {
-        if (server.wait(kIdleWaitMs, signals.get())) {
+        const int waitMs = referees ? std::min(kIdleWaitMs, pace.msToNext(steadySeconds())) : kIdleWaitMs;
+        if (server.wait(waitMs, signals.get())) {
             signalfd_siginfo info{};
             [[maybe_unused]] const ssize_t got = read(signals.get(), &info, sizeof info);
             log(level, LogLevel::Info,
@@ -190,9 +241,16 @@ int main(int argc, char** argv) {
             // The node leaves the directory now rather than when its heartbeat expires.
             server.service().setDirectory(nullptr);
             directory.reset();
+            server.service().setRefereeHost(nullptr);
+            referees.reset();
+            std::error_code ec;
+            std::filesystem::remove_all(refereeRoot, ec);
             return 0;
         }
         const double now = steadySeconds();
+        // The referees' frames come first, so that what they say goes out in this round.
+        if (referees)
+            for (int n = pace.framesDue(now); n > 0; --n) referees->frame();
         server.step(now);
         if (statsSeconds > 0.0) {
             if (const auto line = stats.poll(now, server.counters(), server.service().counters(),
