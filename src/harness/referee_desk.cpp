@@ -51,10 +51,23 @@ void RefereeDesk::frame() {
         seats_[room].session = std::move(session);
     }
     opening_.clear();
+    std::vector<std::string> failed;
     for (auto& [room, seat] : seats_) {
         auto& net = seat.session->network();
         if (!seat.asked && net.isConnected()) seat.asked = net.joinAsReferee(room);
-        seat.session->frame();
+        // A fault in one referee ends its own room (the service closes a room whose referee goes), never the
+        // others nor the process.
+        try {
+            seat.session->frame();
+        } catch (const std::exception& e) {
+            seat.session->client().log().error(std::string("The referee of room ") + room +
+                                                " failed and leaves it: " + e.what());
+            failed.push_back(room);
+        }
+    }
+    for (const auto& room : failed) {
+        seats_.erase(room);
+        ++failures_;
     }
 }
 

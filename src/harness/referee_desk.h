@@ -35,6 +35,13 @@ class RefereeDesk : public server::RefereeHost {
     void frame();
 
     std::size_t count() const { return seats_.size(); }
+    // Referees that failed and left their rooms.
+    std::size_t failures() const { return failures_; }
+    // Every referee running now, in room order.
+    template <class Fn>
+    void forEach(Fn fn) const {
+        for (const auto& [room, seat] : seats_) fn(room, *seat.session);
+    }
     // The referee of a room, or nullptr.
     session::GameSession* refereeOf(const std::string& room) const;
 
@@ -49,6 +56,7 @@ class RefereeDesk : public server::RefereeHost {
     std::filesystem::path root_;
     std::uint64_t seed_;
     std::uint64_t started_ = 0;
+    std::size_t failures_ = 0;
     std::map<std::string, Seat> seats_;
     std::vector<std::string> opening_;
     std::vector<std::string> closing_;

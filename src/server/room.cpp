@@ -225,6 +225,11 @@ std::int32_t Room::actorOf(ConnectionId peer) const {
 }
 
 void Room::sendTo(std::int32_t actor, const SharedBytes& bytes, Channel channel) {
+    // A refereed room's referee may join a moment after the room is made; what is meant for it waits.
+    if (actor == realtime::kRefereeActor && referee_ == 0 && settings_.refereed) {
+        if (forReferee_.size() < kMostHeldForReferee) forReferee_.push_back(bytes);
+        return;
+    }
     const auto it = members_.find(actor);
     if (it == members_.end() || it->second.inactive) return;
     outbox_.send(it->second.peer, bytes, channel);
@@ -264,7 +269,7 @@ std::int32_t Room::addMember(ConnectionId peer, const std::string& nickname, boo
         MessageKind::JoinedRoom,
         {name_, created, actor, host_, settings_.maxPlayers, settings_.open, settings_.visible,
          settings_.publishToAll, settings_.lobbyKeys, settings_.properties, playerInfos(), sceneIndex_,
-         sceneName_, realtime::microsToNextBeat(now, beatOrigin_), referee_}};
+         sceneName_, realtime::microsToNextBeat(now, beatOrigin_), refereeShown()}};
     sendTo(actor, realtime::encodeShared(joined));
     // Objects and kept calls, in the order they were made, so a late joiner ends where the others are.
     for (const auto& entry : kept_) sendTo(actor, entry.bytes);
@@ -294,9 +299,11 @@ std::int32_t Room::addReferee(ConnectionId peer, double now) {
         MessageKind::JoinedRoom,
         {name_, false, actor, host_, settings_.maxPlayers, settings_.open, settings_.visible,
          settings_.publishToAll, settings_.lobbyKeys, settings_.properties, playerInfos(), sceneIndex_,
-         sceneName_, realtime::microsToNextBeat(now, beatOrigin_), referee_}};
+         sceneName_, realtime::microsToNextBeat(now, beatOrigin_), refereeShown()}};
     sendTo(actor, realtime::encodeShared(joined));
     for (const auto& entry : kept_) sendTo(actor, entry.bytes);
+    for (const auto& held : forReferee_) sendTo(actor, held);
+    forReferee_.clear();
     sendToOthers(actor, realtime::encodeShared({MessageKind::RefereeJoined, {actor}}));
     return actor;
 }
@@ -320,7 +327,8 @@ void Room::removeMember(std::int32_t actor, bool becomeInactive, double now) {
         // The referee never becomes inactive: without it nobody judges the room's rules.
         referee_ = 0;
         forgetMember(actor);
-        sendToOthers(actor, realtime::encodeShared({MessageKind::RefereeJoined, {std::int32_t{0}}}));
+        if (!settings_.refereed)
+            sendToOthers(actor, realtime::encodeShared({MessageKind::RefereeJoined, {std::int32_t{0}}}));
         return;
     }
     const bool inactive = becomeInactive && settings_.keepInactive;
@@ -347,7 +355,12 @@ void Room::chooseHost() {
 }
 
 std::int32_t Room::refereeActor() const {
+    if (settings_.refereed) return realtime::kRefereeActor;
     return referee_ != 0 ? referee_ : host_;
+}
+
+std::int32_t Room::refereeShown() const {
+    return settings_.refereed ? realtime::kRefereeActor : referee_;
 }
 
 bool Room::objectExists(std::int32_t id) const {

@@ -20,6 +20,9 @@ struct RoomSettings {
     bool visible = true;
     bool keepInactive = false;
     bool publishToAll = true;
+    // The room has a referee of the service's own (it may join a moment after the room is made): nobody else
+    // ever judges its rules.
+    bool refereed = false;
     std::vector<std::string> lobbyKeys;
     realtime::PackedProperties properties;
 };
@@ -74,6 +77,7 @@ class Room {
     // the rules. Returns its actor number, or 0 when the room has one already.
     std::int32_t addReferee(ConnectionId peer, double now);
     bool hasReferee() const { return referee_ != 0; }
+    bool refereed() const { return settings_.refereed; }
     // The referee's connection, or 0.
     ConnectionId refereePeer() const;
     // Every member's connection, the referee's included.
@@ -128,6 +132,9 @@ class Room {
     std::vector<realtime::PackedPlayerInfo> playerInfos() const;
     // The member who judges the rules: the referee, or the host while the room has none.
     std::int32_t refereeActor() const;
+    // The referee as the room's members are told of it (0: none).
+    std::int32_t refereeShown() const;
+    static constexpr std::size_t kMostHeldForReferee = 256;
     bool objectExists(std::int32_t id) const;
     std::int32_t ownerOf(std::int32_t id) const;
     void chooseHost();
@@ -184,6 +191,8 @@ class Room {
     std::int32_t nextActor_ = 1;
     std::int32_t host_ = 0;
     std::int32_t referee_ = 0;
+    // What was sent to the referee before it joined, delivered when it does.
+    std::vector<realtime::SharedBytes> forReferee_;
     std::int32_t sceneIndex_ = -1;
     std::string sceneName_;
 };

@@ -296,6 +296,7 @@ void Service::createRoom(Peer& peer, ConnectionId id, Message& request) {
     settings.visible = request.b(3);
     settings.keepInactive = request.b(4);
     settings.publishToAll = request.b(5);
+    settings.refereed = refereeHost_ != nullptr;
     settings.lobbyKeys = request.strings(6);
     for (const auto& key : settings.lobbyKeys) {
         if (!RoomFilter::isColumnName(key)) {

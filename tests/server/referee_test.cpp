@@ -135,6 +135,23 @@ TEST_F(RefereedRoom, CallsToTheRefereeReachItAloneAndTheSceneObjectsAreItsOwn) {
     EXPECT_FALSE(player(0).isMine(1)) << "the host no longer owns the scene objects";
 }
 
+TEST_F(RefereedRoom, BeforeItsRefereeJoinsNobodyElseJudgesTheRoomAndWhatIsMeantForItWaits) {
+    player(0).connect("1.1", "p0");
+    frames();
+    player(0).createRoom("ABCDEF", Harness::gameOptions());
+    for (int f = 0; f < 6 && !player(0).inRoom(); ++f) frames(1);
+    ASSERT_TRUE(player(0).inRoom());
+    ASSERT_FALSE(referee().inRoom()) << "the referee joins a moment later";
+    EXPECT_EQ(player(0).refereeActor(), kRefereeActor);
+    EXPECT_FALSE(player(0).isReferee()) << "the host does not stand in for a referee that is coming";
+    player(0).call(1, "Ready", CallTarget::Referee, {Value(1)});
+    player(0).raiseEvent(kRefereeCode, {});
+    frames(6);
+    ASSERT_TRUE(referee().inRoom());
+    EXPECT_EQ(refereeHeard().calls, std::vector<std::string>{"1.Ready[1] from 1"});
+    EXPECT_EQ(service_.counters().relayRefusedOf(RelayRefusal::NotReferee), 1u);
+}
+
 TEST_F(RefereedRoom, OnlyATrustedConnectionJoinsAsReferee) {
     fill();
     RecordedClients intruder;

@@ -36,6 +36,12 @@ std::optional<std::string> StatsReporter::poll(double now, const NetCounters& ne
         " malformed=" + std::to_string(service.malformed) +
         " failed=" + std::to_string(service.failedRequests) + " refused=" + std::to_string(service.refused) +
         " overlimit=" + std::to_string(service.overLimit) + " stored=" + std::to_string(service.storedBytes);
+    // Relayed traffic the service refused by the rules no lag explains, and the senders cut for it.
+    static constexpr const char* kRelayReasons[] = {"nothost", "notreferee", "forged", "notowner"};
+    line += " rules:";
+    for (std::size_t r = 0; r < static_cast<std::size_t>(RelayRefusal::kCount); ++r)
+        line += " " + std::string(kRelayReasons[r]) + "=" + std::to_string(service.relayRefused[r]);
+    line += " cut=" + std::to_string(service.rulebreakersDropped);
     last_ = now;
     previous_ = net;
     return line;
