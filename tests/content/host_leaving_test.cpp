@@ -30,6 +30,7 @@ class HostLeavingTest : public MatchFixture {
         if (frames_ == 0) base_ = net_.time();
         ++frames_;
         net_.service().service(base_ + static_cast<double>(frames_) / engine::Clock::kFramesPerSecond);
+        if (auto* referees = net_.referees()) referees->frame();
         for (auto* s : net_.sessions())
             if (s != stalled_) s->frame();
         sampleCards();

@@ -79,6 +79,7 @@ class MeetingFixture : public content::test::MatchFixture {
         if (frames_ == 0) base_ = net_.time();
         ++frames_;
         net_.service().service(base_ + static_cast<double>(frames_) / engine::Clock::kFramesPerSecond);
+        if (auto* referees = net_.referees()) referees->frame();
         for (auto* s : net_.sessions()) s->frame();
     }
     void run(double seconds) {
