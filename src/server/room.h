@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,14 @@ struct RoomSettings {
     bool publishToAll = true;
     std::vector<std::string> lobbyKeys;
     realtime::PackedProperties properties;
+};
+
+// Who a member is beyond one room: its connection's secret token, its network address ("" inside the
+// process) and its public player id.
+struct MemberIdentity {
+    std::string token;
+    std::string address;
+    std::string playerId;
 };
 
 // One room of the service: members with actor numbers, the host, properties, networked objects and the kept
@@ -68,7 +77,10 @@ class Room {
     const realtime::PackedProperties& lobbyProperties() const { return lobbyProperties_; }
 
     // Adds a peer as a new member at the service's time `now` and tells everybody; returns its actor number.
-    std::int32_t addMember(ConnectionId peer, const std::string& nickname, bool created, double now);
+    std::int32_t addMember(ConnectionId peer, const std::string& nickname, bool created, double now,
+                           const MemberIdentity& identity = {});
+    // True when the owner removed a player with this token or address for good: it may not join again.
+    bool bars(const MemberIdentity& identity) const;
     // Takes a member out (or marks it inactive from `now` on when the room keeps inactive members and it
     // asked to be).
     void removeMember(std::int32_t actor, bool becomeInactive, double now);
@@ -93,6 +105,7 @@ class Room {
         bool inactive = false;
         double inactiveSince = 0.0;
         std::size_t bytes = 0;
+        MemberIdentity identity;
     };
     struct ObjectRecord {
         std::int32_t owner = 0;
@@ -170,6 +183,9 @@ class Room {
     std::int32_t referee_ = 0;
     std::int32_t sceneIndex_ = -1;
     std::string sceneName_;
+    // Tokens and addresses of the players the owner removed with a bar, for the room's lifetime.
+    std::set<std::string> barredTokens_;
+    std::set<std::string> barredAddresses_;
 };
 
 }  // namespace jelly::server

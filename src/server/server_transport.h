@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/realtime/transport.h"
 
@@ -30,6 +31,9 @@ class ServerTransport {
                       realtime::Channel channel) = 0;
     // Ends a connection from the service's side; the client is told the cause.
     virtual void disconnect(ConnectionId connection, realtime::DisconnectCause cause) = 0;
+    // The network address of an open connection ("" when it has none, as inside one process), which a room's
+    // owner can bar.
+    virtual std::string addressOf(ConnectionId /*connection*/) const { return {}; }
 };
 
 }  // namespace jelly::server

@@ -11,6 +11,7 @@
 #include "platform/realtime/error_code.h"
 #include "platform/realtime/message.h"
 #include "server/cluster_directory.h"
+#include "server/identity_book.h"
 #include "server/room.h"
 #include "server/room_filter.h"
 #include "server/room_outbox.h"
@@ -76,6 +77,8 @@ class Service : private RoomOutbox {
         double expensiveRefill = 0.0;
         // The client follows redirects to other nodes (it said so after connecting).
         bool followsRedirects = false;
+        // Its token (secret: never logged nor sent to anyone else), address and public player id.
+        MemberIdentity identity;
     };
     // A room of another node, as the directory told of it, with its row number in the filter's table.
     struct RemoteRoom {
@@ -161,6 +164,7 @@ class Service : private RoomOutbox {
     // Creation orders of the rooms that have inactive members, the only ones the expiry walk visits.
     std::set<std::uint64_t> withInactive_;
     ServiceCounters counters_;
+    IdentityBook identities_;
     double now_ = 0.0;
     ClusterDirectory* directory_ = nullptr;
     ClusterOptions cluster_;

@@ -29,6 +29,10 @@ struct ServiceCounters {
     std::uint64_t failedRequests = 0;
     // Joins and creates sent to another node of the cluster.
     std::uint64_t redirects = 0;
+    // Connections refused for speaking another protocol version, and joins refused because the room's owner
+    // barred the player (both counted in `refused` too).
+    std::uint64_t otherProtocol = 0;
+    std::uint64_t barredJoins = 0;
 
     std::uint64_t refusedOf(realtime::MessageKind kind) const {
         return refusedByKind[static_cast<std::size_t>(kind)];

@@ -43,6 +43,8 @@ struct ServiceLimits {
     // Room lists, random joins and creates per client: sustained per second, and the burst above it.
     double expensivePerSecond = 4.0;
     double expensiveBurst = 20.0;
+    // Seconds a connection's token outlives it, so that a client connecting again keeps its public id.
+    double tokenSeconds = 600.0;
 };
 
 }  // namespace jelly::server
