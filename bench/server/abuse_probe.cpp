@@ -297,8 +297,7 @@ int main(int argc, char** argv) {
         std::vector<SocketHandle> sockets;
         int accepted = 0;
         Bytes bytes;
-        const Bytes connect =
-            encodeMessage(connectRequest("1.1", "slow"));
+        const Bytes connect = encodeMessage(connectRequest("1.1", "slow"));
         jelly::realtime::net::appendFrame(bytes, jelly::realtime::net::FrameKind::Message, connect.data(),
                                           connect.size());
         bytes.push_back(0);

@@ -45,8 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     };
     for (ConnectionId c = 1; c <= 3; ++c) {
         transport.open(c);
-        transport.message(
-            c, encodeShared(connectRequest("1.1", "p" + std::to_string(c))));
+        transport.message(c, encodeShared(connectRequest("1.1", "p" + std::to_string(c))));
     }
     transport.message(1, encodeShared({MessageKind::CreateRoom,
                                        {std::string("ROOM"), std::int32_t{10}, true, true, true, true,

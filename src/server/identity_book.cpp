@@ -34,7 +34,8 @@ void IdentityBook::release(const std::string& token, double now) {
 void IdentityBook::expire(double now) {
     while (!released_.empty() && released_.front().first + keepSeconds_ <= now) {
         const auto it = entries_.find(released_.front().second);
-        if (it != entries_.end() && it->second.holders == 0 && it->second.releasedAt == released_.front().first)
+        if (it != entries_.end() && it->second.holders == 0 &&
+            it->second.releasedAt == released_.front().first)
             entries_.erase(it);
         released_.pop_front();
     }

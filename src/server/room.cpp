@@ -272,8 +272,9 @@ std::int32_t Room::addMember(ConnectionId peer, const std::string& nickname, boo
     // Objects and kept calls, in the order they were made, so a late joiner ends where the others are.
     for (const auto& entry : kept_) sendTo(actor, entry.bytes);
 
-    const Message entered{MessageKind::PlayerEntered,
-                          {std::vector<realtime::PackedPlayerInfo>{{actor, nickname, false, {}, identity.playerId}}}};
+    const Message entered{
+        MessageKind::PlayerEntered,
+        {std::vector<realtime::PackedPlayerInfo>{{actor, nickname, false, {}, identity.playerId}}}};
     sendToOthers(actor, realtime::encodeShared(entered));
     return actor;
 }

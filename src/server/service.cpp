@@ -58,7 +58,7 @@ void Service::service(double now) {
             if (in.type == ServerIncoming::Type::Connected) {
                 const ConnectionId id = nextPeer_++;
                 Peer& peer = peers_[id];
-                peer = Peer{t,  in.connection,          false, {},   {}, {}, {}, nullptr,
+                peer = Peer{t,  in.connection,          false, {},    {}, {}, {}, nullptr,
                             {}, limits_.expensiveBurst, now,   false, {}};
                 peer.identity.address = transports_[t]->addressOf(in.connection);
                 peerIds_[key] = PeerLink{id, &peer};
@@ -162,7 +162,8 @@ void Service::connect(Peer& peer, ConnectionId id, const Message& request) {
                ErrorCode::OtherProtocolVersion);
         const Route route = routes_.at(id);
         dropPeer(id);
-        transports_[route.transport]->disconnect(route.connection, realtime::DisconnectCause::OtherProtocolVersion);
+        transports_[route.transport]->disconnect(route.connection,
+                                                 realtime::DisconnectCause::OtherProtocolVersion);
         return;
     }
     peer.connected = true;

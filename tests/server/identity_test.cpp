@@ -212,9 +212,11 @@ TEST(Identity, AClientOfAnotherProtocolVersionIsToldToUpdateAndLetGo) {
         Message connect;
     };
     const std::vector<Case> cases = {
-        {"a client too old to send its version", {MessageKind::Connect, {std::string("1.1"), std::string("old")}}},
+        {"a client too old to send its version",
+         {MessageKind::Connect, {std::string("1.1"), std::string("old")}}},
         {"a client of a later version",
-         {MessageKind::Connect, {std::string("1.1"), std::string("new"), std::int32_t{kProtocolVersion + 1}}}},
+         {MessageKind::Connect,
+          {std::string("1.1"), std::string("new"), std::int32_t{kProtocolVersion + 1}}}},
     };
     for (const Case& c : cases) {
         Harness h(0);

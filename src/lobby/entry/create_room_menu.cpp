@@ -126,7 +126,8 @@ void CreateRoomMenu::onJoinRandomFailed(std::int32_t code, const std::string& me
 
 bool CreateRoomMenu::showBarred(std::int32_t code) {
     if (code != static_cast<std::int32_t>(realtime::ErrorCode::BarredFromRoom)) return false;
-    ErrorReporter::showError(scene(), client().localization().pick(EntryTexts::barredEn, EntryTexts::barredEs));
+    ErrorReporter::showError(scene(),
+                             client().localization().pick(EntryTexts::barredEn, EntryTexts::barredEs));
     return true;
 }
 

@@ -13,7 +13,8 @@ struct EntryTexts {
     static constexpr const char* disconnectedEn = "Disconnected from server for: ";
     static constexpr const char* disconnectedEs = "Fuiste desconectado del servidor por: ";
     // The service refused this client for speaking another protocol version.
-    static constexpr const char* otherVersionEn = "This server runs another version of Jelly; update the game.";
+    static constexpr const char* otherVersionEn =
+        "This server runs another version of Jelly; update the game.";
     static constexpr const char* otherVersionEs =
         "Este servidor usa otra versión de Jelly; actualiza el juego.";
     // A join refused because the room's owner removed this player from it.

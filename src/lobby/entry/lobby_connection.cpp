@@ -150,7 +150,10 @@ void LobbyConnection::onDisconnected(realtime::DisconnectCause cause) {
         return;
     }
     if (cause == realtime::DisconnectCause::OtherProtocolVersion) {
-        // Trying again cannot help: only an update of the game can.
+        // Trying again cannot help: only an update of the game can, so the attempts still planned are
+        // dropped.
+        cancelInvoke(kTryTcp);
+        cancelInvoke(kReportUnreachable);
         client().log().error("The server refused this client: it speaks another protocol version.");
         ErrorReporter::showError(
             scene(), client().localization().pick(EntryTexts::otherVersionEn, EntryTexts::otherVersionEs));

@@ -121,7 +121,11 @@ constexpr std::array<MessageSpec, kMessageKindCount> kMessages{{
      {objectId("objectId"), i32("sequence", 0, kIntMax), f32("x"), f32("y"), i32("animationFlags"),
       f32("facing"), f32("aim")}},
     // The connection's secret token (to present when connecting again) and the player's public id.
-    {MessageKind::Connected, "Connected", kDown, kReliable, {optional(token("token")), optional(token("playerId"))}},
+    {MessageKind::Connected,
+     "Connected",
+     kDown,
+     kReliable,
+     {optional(token("token")), optional(token("playerId"))}},
     {MessageKind::JoinedLobby, "JoinedLobby", kDown, kReliable, {str("lobby")}},
     {MessageKind::RoomList, "RoomList", kDown, kReliable, {rooms("rooms")}},
     {MessageKind::CreateRoomFailed,
@@ -215,8 +219,8 @@ constexpr bool optionalFieldsTrail() {
     for (const auto& spec : kMessages) {
         for (std::size_t n = spec.requiredFieldCount(); n < spec.fieldCount(); ++n) {
             const FieldType type = spec.fields[n].type;
-            if (!spec.fields[n].optional || (type != FieldType::Int && type != FieldType::Bool &&
-                                             type != FieldType::Str))
+            if (!spec.fields[n].optional ||
+                (type != FieldType::Int && type != FieldType::Bool && type != FieldType::Str))
                 return false;
         }
     }

@@ -488,8 +488,9 @@ void RealtimeClient::handle(Message& m) {
         case MessageKind::PlayerEntered: {
             for (const auto& info : m.players(0)) {
                 Player& p = room_->players[info.actor];
-                p = Player{info.actor,    info.nickname, info.properties, info.inactive,
-                           false,         info.actor == room_->hostActor, info.stableId};
+                p = Player{info.actor,    info.nickname, info.properties,
+                           info.inactive, false,         info.actor == room_->hostActor,
+                           info.stableId};
                 const Player copy = p;
                 listeners_.forEach([&](RealtimeListener& l) { l.onPlayerEnteredRoom(copy); });
             }

@@ -27,8 +27,8 @@ std::string addressText(std::uint32_t address) {
     // Network order keeps the first octet in the first byte whatever the machine's order.
     std::uint8_t octets[4];
     std::memcpy(octets, &address, sizeof octets);
-    return std::to_string(octets[0]) + "." + std::to_string(octets[1]) + "." + std::to_string(octets[2]) + "." +
-           std::to_string(octets[3]);
+    return std::to_string(octets[0]) + "." + std::to_string(octets[1]) + "." + std::to_string(octets[2]) +
+           "." + std::to_string(octets[3]);
 }
 
 }  // namespace jelly::server::net
