@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "bench/server/forked_server.h"
+#include "platform/realtime/connect_request.h"
 #include "platform/realtime/message_codec.h"
 #include "platform/realtime/net/net_connector.h"
 #include "platform/realtime/net/net_wire.h"
@@ -130,7 +131,7 @@ struct Attack {
 RawClient connectRaw(Connector& connector, const std::string& nickname) {
     RawClient c;
     c.transport = connector.open(Protocol::Udp);
-    c.send({MessageKind::Connect, {std::string("1.1"), nickname}});
+    c.send(connectRequest("1.1", nickname));
     return c;
 }
 
@@ -296,8 +297,7 @@ int main(int argc, char** argv) {
         std::vector<SocketHandle> sockets;
         int accepted = 0;
         Bytes bytes;
-        const Bytes connect =
-            encodeMessage({MessageKind::Connect, {std::string("1.1"), std::string("slow")}});
+        const Bytes connect = encodeMessage(connectRequest("1.1", "slow"));
         jelly::realtime::net::appendFrame(bytes, jelly::realtime::net::FrameKind::Message, connect.data(),
                                           connect.size());
         bytes.push_back(0);

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "platform/realtime/connect_request.h"
 #include "platform/realtime/message_codec.h"
 #include "server/scripted_transport.h"
 #include "server/service.h"
@@ -30,7 +31,7 @@ struct Lobby {
         service.addTransport(transport);
         for (ConnectionId c = 0; c <= kRooms; ++c) {
             transport.open(c);
-            transport.message(c, {MessageKind::Connect, {std::string("1.1"), "p" + std::to_string(c)}});
+            transport.message(c, connectRequest("1.1", "p" + std::to_string(c)));
         }
         transport.message(0, {MessageKind::JoinLobby, {std::string("customLobby")}});
         for (ConnectionId c = 1; c <= kRooms; ++c) {

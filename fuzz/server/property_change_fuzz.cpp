@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/realtime/connect_request.h"
 #include "platform/realtime/message_codec.h"
 #include "server/scripted_transport.h"
 #include "server/service.h"
@@ -44,8 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     };
     for (ConnectionId c = 1; c <= 3; ++c) {
         transport.open(c);
-        transport.message(
-            c, encodeShared({MessageKind::Connect, {std::string("1.1"), "p" + std::to_string(c)}}));
+        transport.message(c, encodeShared(connectRequest("1.1", "p" + std::to_string(c))));
     }
     transport.message(1, encodeShared({MessageKind::CreateRoom,
                                        {std::string("ROOM"), std::int32_t{10}, true, true, true, true,

@@ -19,6 +19,14 @@ struct RoomInfoNames {
     static constexpr std::string_view plusPrefix = "Plus_";
     static constexpr std::string_view minusPrefix = "Minus_";
     static constexpr std::string_view valuePrefix = "Value_";
+    // The window's two pages, the controls that switch between them, and on the players page each player's
+    // row and kick control, named after the player's actor number ("Kick_3").
+    static constexpr std::string_view rulesPage = "RoomInfoRules";
+    static constexpr std::string_view playersPage = "RoomInfoPlayers";
+    static constexpr std::string_view playersButton = "RoomInfoPlayersButton";
+    static constexpr std::string_view rulesButton = "RoomInfoRulesButton";
+    static constexpr std::string_view playerRowPrefix = "PlayerRow_";
+    static constexpr std::string_view kickPrefix = "Kick_";
 };
 
 }  // namespace jelly::lobby

@@ -5,6 +5,7 @@
 #include "lobby/public_room_switch.h"
 #include "lobby/room_info_names.h"
 #include "lobby/room_name_update.h"
+#include "lobby/room_players_page.h"
 #include "lobby/room_settings_editor.h"
 #include "platform/engine/button.h"
 #include "platform/engine/client.h"
@@ -83,11 +84,34 @@ RoomInfoWindowScreen RoomInfoWindow::build(engine::Scene& scene, engine::GameObj
     customize.parent = root.id();
     close.addListener([&customize] { customize.close(); });
 
+    // Two pages share the panel below its top line: the rules, and the room's players.
+    auto& rules = ui.node(&panel, N::rulesPage, at({0, 0}, {1120, 660}));
+    auto& playersNode = ui.node(&panel, N::playersPage, at({0, 0}, {1120, 660}));
+    auto& players = playersNode.addComponent<RoomPlayersPage>();
+    players.rowParent = playersNode.id();
+    playersNode.setActive(false);
+    // The free place under the rules' right column, and the same place on the players page, switch pages.
+    const engine::Place switchPlace = at({275, 190.0f - kRowHeight * (kRowsPerColumn - 1)}, {520, 58});
+    auto& toPlayers = ui.button(&rules, N::playersButton, switchPlace, loc.pick("PLAYERS", "JUGADORES"),
+                                Size::body, Theme::secondary);
+    auto& toRules = ui.button(&playersNode, N::rulesButton, switchPlace, loc.pick("RULES", "REGLAS"),
+                              Size::body, Theme::secondary);
+    engine::GameObject* rulesObject = &rules;
+    engine::GameObject* playersObject = &playersNode;
+    toPlayers.addListener([rulesObject, playersObject] {
+        rulesObject->setActive(false);
+        playersObject->setActive(true);
+    });
+    toRules.addListener([rulesObject, playersObject] {
+        playersObject->setActive(false);
+        rulesObject->setActive(true);
+    });
+
     for (size_t i = 0; i < std::size(kLabels); ++i) {
         const std::string key = kLabels[i].key;
         const float x = i < kRowsPerColumn ? -275.0f : 275.0f;
         const float y = 190.0f - kRowHeight * static_cast<float>(i % kRowsPerColumn);
-        auto& row = ui.panel(&panel, "Row_" + key, at({x, y}, {520, 58}), Theme::inset);
+        auto& row = ui.panel(&rules, "Row_" + key, at({x, y}, {520, 58}), Theme::inset);
         auto& label = ui.text(&row, "Label_" + key, at({-100, 0}, {300, 50}),
                               loc.pick(kLabels[i].en, kLabels[i].es), Size::note);
         label.align = engine::Text::Align::Left;

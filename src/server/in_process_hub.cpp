@@ -10,8 +10,13 @@ InProcessHub::InProcessHub(LinkConditions conditions, std::uint64_t seed, bool t
     : links_(std::make_shared<InProcessLinks>(conditions, seed)), trusted_(trusted) {}
 
 std::unique_ptr<realtime::Transport> InProcessHub::open(realtime::Protocol) {
+    return openFrom({});
+}
+
+std::unique_ptr<realtime::Transport> InProcessHub::openFrom(const std::string& address) {
     const ConnectionId id = links_->nextId++;
     links_->links[id].clientNow = links_->serviceNow;
+    links_->links[id].address = address;
     ServerIncoming item{ServerIncoming::Type::Connected, id, nullptr, realtime::DisconnectCause::None};
     links_->toService.push(links_->serviceNow, true, std::move(item));
     return std::make_unique<InProcessClientTransport>(links_, id);
@@ -30,6 +35,11 @@ void InProcessHub::send(ConnectionId connection, const realtime::SharedBytes& by
     it->second.toClient.push(
         due, channel == Channel::Reliable,
         {ServerIncoming::Type::Message, connection, bytes, realtime::DisconnectCause::None});
+}
+
+std::string InProcessHub::addressOf(ConnectionId connection) const {
+    const auto it = links_->links.find(connection);
+    return it == links_->links.end() ? std::string() : it->second.address;
 }
 
 void InProcessHub::disconnect(ConnectionId connection, realtime::DisconnectCause cause) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "platform/realtime/transport.h"
 #include "server/in_process_link.h"
@@ -18,11 +19,15 @@ class InProcessHub : public ServerTransport, public realtime::Connector {
 
     // Opens a connection for a client (the protocol is ignored in one process).
     std::unique_ptr<realtime::Transport> open(realtime::Protocol protocol) override;
+    // Opens a connection that the service sees coming from `address`, as a network peer would (tests of what
+    // the service does with addresses).
+    std::unique_ptr<realtime::Transport> openFrom(const std::string& address);
 
     bool receive(double now, ServerIncoming& out) override;
     void send(ConnectionId connection, const realtime::SharedBytes& bytes,
               realtime::Channel channel) override;
     void disconnect(ConnectionId connection, realtime::DisconnectCause cause) override;
+    std::string addressOf(ConnectionId connection) const override;
 
     bool trusted() const override { return trusted_; }
 

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <map>
+#include <string>
 
 #include "platform/realtime/transport.h"
 #include "server/seeded_random.h"
@@ -53,6 +54,8 @@ struct InProcessLinks {
         double clientNow = 0.0;
         // When the client's end was cut with no goodbye; negative while it is not.
         double cutAt = -1.0;
+        // The address the service is told the connection comes from ("" for none).
+        std::string address;
     };
     LinkConditions conditions;
     SeededRandom random;

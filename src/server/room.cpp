@@ -249,7 +249,8 @@ void Room::refuse(std::int32_t actor, MessageKind request, const std::string& te
     if (it != members_.end()) outbox_.refuse(it->second.peer, request, text);
 }
 
-std::int32_t Room::addMember(ConnectionId peer, const std::string& nickname, bool created, double now) {
+std::int32_t Room::addMember(ConnectionId peer, const std::string& nickname, bool created, double now,
+                             const MemberIdentity& identity) {
     if (members_.size() >= limits_.maxMembers) {
         // The oldest inactive member makes way, so that the join answer stays within what the codec takes.
         for (const auto& [a, m] : members_) {
@@ -262,7 +263,7 @@ std::int32_t Room::addMember(ConnectionId peer, const std::string& nickname, boo
         }
     }
     const std::int32_t actor = nextActor_++;
-    members_[actor] = Member{peer, nickname, {}, false, 0.0, 0};
+    members_[actor] = Member{peer, nickname, {}, false, 0.0, 0, false, identity};
     if (host_ == 0) host_ = actor;
 
     const Message joined{
@@ -274,8 +275,9 @@ std::int32_t Room::addMember(ConnectionId peer, const std::string& nickname, boo
     // Objects and kept calls, in the order they were made, so a late joiner ends where the others are.
     for (const auto& entry : kept_) sendTo(actor, entry.bytes);
 
-    const Message entered{MessageKind::PlayerEntered,
-                          {std::vector<realtime::PackedPlayerInfo>{{actor, nickname, false, {}}}}};
+    const Message entered{
+        MessageKind::PlayerEntered,
+        {std::vector<realtime::PackedPlayerInfo>{{actor, nickname, false, {}, identity.playerId}}}};
     sendToOthers(actor, realtime::encodeShared(entered));
     return actor;
 }
@@ -283,7 +285,7 @@ std::int32_t Room::addMember(ConnectionId peer, const std::string& nickname, boo
 std::vector<realtime::PackedPlayerInfo> Room::playerInfos() const {
     std::vector<realtime::PackedPlayerInfo> players;
     for (const auto& [a, m] : members_)
-        if (!m.referee) players.push_back({a, m.nickname, m.inactive, m.properties});
+        if (!m.referee) players.push_back({a, m.nickname, m.inactive, m.properties, m.identity.playerId});
     return players;
 }
 
@@ -318,6 +320,11 @@ std::vector<ConnectionId> Room::memberPeers() const {
     for (const auto& [actor, member] : members_)
         if (!member.inactive) peers.push_back(member.peer);
     return peers;
+}
+
+bool Room::bars(const MemberIdentity& identity) const {
+    return (!identity.token.empty() && barredTokens_.count(identity.token) != 0) ||
+           (!identity.address.empty() && barredAddresses_.count(identity.address) != 0);
 }
 
 void Room::removeMember(std::int32_t actor, bool becomeInactive, double now) {
@@ -660,6 +667,12 @@ void Room::removePlayer(std::int32_t actor, const Message& request) {
     }
     const ConnectionId peer = it->second.peer;
     const bool wasActive = !it->second.inactive;
+    // A kick: the player's token and address stay out of this room; a new connection from a new address
+    // does not, since nothing ties it to the player.
+    if (request.b(1)) {
+        if (!it->second.identity.token.empty()) barredTokens_.insert(it->second.identity.token);
+        if (!it->second.identity.address.empty()) barredAddresses_.insert(it->second.identity.address);
+    }
     if (wasActive)
         sendTo(target, realtime::encodeShared({MessageKind::LeftRoom, {std::string("RemovedByHost")}}));
     removeMember(target, false, 0.0);

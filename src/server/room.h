@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,14 @@ struct RoomSettings {
     bool refereed = false;
     std::vector<std::string> lobbyKeys;
     realtime::PackedProperties properties;
+};
+
+// Who a member is beyond one room: its connection's secret token, its network address ("" inside the
+// process) and its public player id.
+struct MemberIdentity {
+    std::string token;
+    std::string address;
+    std::string playerId;
 };
 
 // One room of the service: members with actor numbers, the host, properties, networked objects and the kept
@@ -72,7 +81,6 @@ class Room {
     const realtime::PackedProperties& lobbyProperties() const { return lobbyProperties_; }
 
     // Adds a peer as a new member at the service's time `now` and tells everybody; returns its actor number.
-    std::int32_t addMember(ConnectionId peer, const std::string& nickname, bool created, double now);
     // Adds the room's referee: a member that is no player (not listed, not counted, never the host) and judges
     // the rules. Returns its actor number, or 0 when the room has one already.
     std::int32_t addReferee(ConnectionId peer, double now);
@@ -82,6 +90,10 @@ class Room {
     ConnectionId refereePeer() const;
     // Every member's connection, the referee's included.
     std::vector<ConnectionId> memberPeers() const;
+    std::int32_t addMember(ConnectionId peer, const std::string& nickname, bool created, double now,
+                           const MemberIdentity& identity = {});
+    // True when the owner removed a player with this token or address for good: it may not join again.
+    bool bars(const MemberIdentity& identity) const;
     // Takes a member out (or marks it inactive from `now` on when the room keeps inactive members and it
     // asked to be).
     void removeMember(std::int32_t actor, bool becomeInactive, double now);
@@ -107,6 +119,7 @@ class Room {
         double inactiveSince = 0.0;
         std::size_t bytes = 0;
         bool referee = false;
+        MemberIdentity identity;
     };
     struct ObjectRecord {
         std::int32_t owner = 0;
@@ -195,6 +208,9 @@ class Room {
     std::vector<realtime::SharedBytes> forReferee_;
     std::int32_t sceneIndex_ = -1;
     std::string sceneName_;
+    // Tokens and addresses of the players the owner removed with a bar, for the room's lifetime.
+    std::set<std::string> barredTokens_;
+    std::set<std::string> barredAddresses_;
 };
 
 }  // namespace jelly::server

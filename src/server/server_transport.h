@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/realtime/transport.h"
 
@@ -33,6 +34,9 @@ class ServerTransport {
     // Whether the service trusts this transport's connections (the referees it runs in its own process);
     // nothing that arrives over a network is.
     virtual bool trusted() const { return false; }
+    // The network address of an open connection ("" when it has none, as inside one process), which a room's
+    // owner can bar.
+    virtual std::string addressOf(ConnectionId /*connection*/) const { return {}; }
 };
 
 }  // namespace jelly::server

@@ -29,7 +29,8 @@ std::size_t listedBytes(const realtime::PackedRoomInfo& info) {
 
 }  // namespace
 
-Service::Service(ServiceLimits limits) : limits_(limits), filter_(limits_) {}
+Service::Service(ServiceLimits limits)
+    : limits_(limits), filter_(limits_), identities_(limits_.tokenSeconds) {}
 Service::~Service() = default;
 
 void Service::addTransport(ServerTransport& transport) {
@@ -40,6 +41,7 @@ void Service::service(double now) {
     now_ = now;
     if (now >= nextExpiry_) {
         nextExpiry_ = now + kExpiryCheckSeconds;
+        identities_.expire(now);
         // Only the rooms that have inactive members are walked: with thousands of rooms a walk of all of them
         // would cost every service round that comes to it.
         for (auto it = withInactive_.begin(); it != withInactive_.end();) {
@@ -56,8 +58,9 @@ void Service::service(double now) {
             if (in.type == ServerIncoming::Type::Connected) {
                 const ConnectionId id = nextPeer_++;
                 Peer& peer = peers_[id];
-                peer = Peer{t,  in.connection,          false, {},   {}, {}, {}, nullptr,
-                            {}, limits_.expensiveBurst, now,   false};
+                peer = Peer{t,  in.connection,          false, {},    {}, {}, {}, nullptr,
+                            {}, limits_.expensiveBurst, now,   false, 0, {}};
+                peer.identity.address = transports_[t]->addressOf(in.connection);
                 peerIds_[key] = PeerLink{id, &peer};
                 routes_[id] = Route{t, in.connection};
                 continue;
@@ -168,6 +171,7 @@ void Service::onDisconnected(ConnectionId id) {
 void Service::dropPeer(ConnectionId id) {
     const auto it = peers_.find(id);
     if (it == peers_.end()) return;
+    if (it->second.connected) identities_.release(it->second.identity.token, now_);
     peerIds_.erase(routeKey(it->second.transport, it->second.connection));
     routes_.erase(id);
     peers_.erase(it);
@@ -178,10 +182,27 @@ void Service::connect(Peer& peer, ConnectionId id, const Message& request) {
         refuse(id, request.kind, "already connected");
         return;
     }
+    // A client of another protocol version (one too old to say its version says 0) cannot be served: it is
+    // told so and let go, before anything of it is kept.
+    if (request.i(2) != realtime::kProtocolVersion) {
+        ++counters_.otherProtocol;
+        refuse(id, request.kind,
+               "this service speaks protocol version " + std::to_string(realtime::kProtocolVersion) +
+                   ", the client " + std::to_string(request.i(2)) + "; update the game",
+               ErrorCode::OtherProtocolVersion);
+        const Route route = routes_.at(id);
+        dropPeer(id);
+        transports_[route.transport]->disconnect(route.connection,
+                                                 realtime::DisconnectCause::OtherProtocolVersion);
+        return;
+    }
     peer.connected = true;
     peer.appVersion = request.s(0);
     peer.nickname = request.s(1);
-    sendMessage(id, {MessageKind::Connected, {}});
+    IdentityBook::Identity identity = identities_.take(request.s(3));
+    peer.identity.token = std::move(identity.token);
+    peer.identity.playerId = std::move(identity.playerId);
+    sendMessage(id, {MessageKind::Connected, {peer.identity.token, peer.identity.playerId}});
 }
 
 void Service::joinLobby(Peer& peer, ConnectionId id, const Message& request) {
@@ -350,6 +371,9 @@ void Service::joinRoom(Peer& peer, ConnectionId id, const Message& request) {
         }
     } else if (it == rooms_.end() || it->second->appVersion() != peer.appVersion) {
         fail(id, MessageKind::JoinRoomFailed, ErrorCode::GameDoesNotExist);
+    } else if (it->second->bars(peer.identity)) {
+        ++counters_.barredJoins;
+        fail(id, MessageKind::JoinRoomFailed, ErrorCode::BarredFromRoom);
     } else if (!it->second->open()) {
         fail(id, MessageKind::JoinRoomFailed, ErrorCode::GameClosed);
     } else if (!it->second->admits()) {
@@ -409,6 +433,7 @@ void Service::joinRandom(Peer& peer, ConnectionId id, const Message& request) {
     const std::int32_t maxPlayers = request.i(2);
     // The oldest room that matches is taken, so the walk in creation order stops at the first.
     Room* best = nullptr;
+    bool barredFromMatch = false;
     for (const auto& [order, room] : byOrder_) {
         if (!listable(*room) || (maxPlayers != 0 && room->maxPlayers() != maxPlayers) || !room->admits() ||
             room->lobby() != request.s(0) || room->appVersion() != peer.appVersion) {
@@ -420,7 +445,10 @@ void Service::joinRandom(Peer& peer, ConnectionId id, const Message& request) {
             const auto found = held.find(entry.first);
             return found != held.end() && found->second == entry.second;
         });
-        if (matches) {
+        // A room that bars the player is passed over, but named in the failure if no other matches.
+        if (matches && room->bars(peer.identity)) {
+            barredFromMatch = true;
+        } else if (matches) {
             best = room;
             break;
         }
@@ -442,6 +470,11 @@ void Service::joinRandom(Peer& peer, ConnectionId id, const Message& request) {
                 return;
             }
         }
+        if (barredFromMatch) {
+            ++counters_.barredJoins;
+            fail(id, MessageKind::JoinRandomFailed, ErrorCode::BarredFromRoom);
+            return;
+        }
         fail(id, MessageKind::JoinRandomFailed, ErrorCode::NoRandomMatchFound);
         return;
     }
@@ -461,7 +494,7 @@ void Service::enterRoom(Peer& peer, ConnectionId id, Room& room, bool created) {
     peer.lobby.clear();
     peer.listed.clear();
     setRoom(peer, &room);
-    room.addMember(id, peer.nickname, created, now_);
+    room.addMember(id, peer.nickname, created, now_, peer.identity);
     if (room.full()) noticeRemoved(room.name(), room.lobby());
     publishRoom(room);
 }

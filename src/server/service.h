@@ -13,6 +13,7 @@
 #include "server/cluster_directory.h"
 #include "server/referee_host.h"
 #include "server/relay_rules.h"
+#include "server/identity_book.h"
 #include "server/room.h"
 #include "server/room_filter.h"
 #include "server/room_outbox.h"
@@ -86,6 +87,8 @@ class Service : private RoomOutbox {
         bool followsRedirects = false;
         // Relayed messages it sent against the relay rules.
         std::uint32_t ruleBreaks = 0;
+        // Its token (secret: never logged nor sent to anyone else), address and public player id.
+        MemberIdentity identity;
     };
     // A room of another node, as the directory told of it, with its row number in the filter's table.
     struct RemoteRoom {
@@ -176,6 +179,7 @@ class Service : private RoomOutbox {
     // Creation orders of the rooms that have inactive members, the only ones the expiry walk visits.
     std::set<std::uint64_t> withInactive_;
     ServiceCounters counters_;
+    IdentityBook identities_;
     double now_ = 0.0;
     ClusterDirectory* directory_ = nullptr;
     RefereeHost* refereeHost_ = nullptr;

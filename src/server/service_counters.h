@@ -30,6 +30,10 @@ struct ServiceCounters {
     std::uint64_t failedRequests = 0;
     // Joins and creates sent to another node of the cluster.
     std::uint64_t redirects = 0;
+    // Connections refused for speaking another protocol version, and joins refused because the room's owner
+    // barred the player (both counted in `refused` too).
+    std::uint64_t otherProtocol = 0;
+    std::uint64_t barredJoins = 0;
 
     // Relayed events and calls the service dropped by the relay rules (counted in `refused` too), by reason;
     // and senders disconnected for breaking them more often than any lag explains.

@@ -46,6 +46,8 @@ struct ServiceLimits {
     // Relayed messages a client may send against the relay rules (a forged sender, a host's or referee's code,
     // another's object) before the service disconnects it: no lag makes an honest client send one.
     std::uint32_t maxRuleBreaks = 20;
+    // Seconds a connection's token outlives it, so that a client connecting again keeps its public id.
+    double tokenSeconds = 600.0;
 };
 
 }  // namespace jelly::server

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/realtime/connect_request.h"
 #include "platform/realtime/message_codec.h"
 #include "tests/server/harness.h"
 
@@ -70,8 +71,7 @@ TEST(Authority, ForgedAndMalformedMessagesAreDropped) {
     const std::int32_t hostObject = h.client(0).createObject("Player");
     h.frames();
     auto raw = h.hub().open(Protocol::Udp);
-    raw->send(encodeShared({MessageKind::Connect, {std::string("1.1"), std::string("x")}}),
-              Channel::Reliable);
+    raw->send(encodeShared(connectRequest("1.1", "x")), Channel::Reliable);
     raw->send(encodeShared({MessageKind::JoinRoom, {std::string("ABCDEF")}}), Channel::Reliable);
     h.frames();
     const auto before = h.service().counters();
@@ -105,8 +105,7 @@ TEST(Authority, OnlyTheRoomAPeerIsInHearsItsEvents) {
         for (const auto& e : h.rec(n).events) codes.push_back(e.first);
         return codes;
     };
-    raw->send(encodeShared({MessageKind::Connect, {std::string("1.1"), std::string("x")}}),
-              Channel::Reliable);
+    raw->send(encodeShared(connectRequest("1.1", "x")), Channel::Reliable);
     raw->send(encodeShared({MessageKind::JoinRoom, {std::string("ABCDEF")}}), Channel::Reliable);
     h.frames();
     event(1);

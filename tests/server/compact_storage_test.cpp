@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
 
+#include "platform/realtime/connect_request.h"
 #include "platform/realtime/message_codec.h"
 #include "server/scripted_transport.h"
 #include "server/stored_size.h"
@@ -134,7 +135,7 @@ TEST(CompactStorage, ARoomFullOfNestedArraysStaysSmallInMemory) {
     constexpr ConnectionId kMembers = 10;
     for (ConnectionId c = 1; c <= kMembers; ++c) {
         transport.open(c);
-        transport.message(c, {MessageKind::Connect, {std::string("1.1"), "p" + std::to_string(c)}});
+        transport.message(c, connectRequest("1.1", "p" + std::to_string(c)));
     }
     transport.message(1, {MessageKind::CreateRoom,
                           {std::string("ROOM"), std::int32_t{16}, true, true, false, true,
@@ -178,7 +179,7 @@ TEST(CompactStorage, ARoomFullOfNestedArraysStaysSmallInMemory) {
     // A newcomer's join answer carries it all, and decodes.
     transport.watched = kMembers + 1;
     transport.open(kMembers + 1);
-    transport.message(kMembers + 1, {MessageKind::Connect, {std::string("1.1"), std::string("late")}});
+    transport.message(kMembers + 1, connectRequest("1.1", "late"));
     transport.message(kMembers + 1, {MessageKind::JoinRoom, {std::string("ROOM")}});
     step();
     bool joined = false;

@@ -123,6 +123,9 @@ class Harness {
     }
     RealtimeClient& client(int n) { return clients_.client(n); }
     Recorder& rec(int n) { return clients_.rec(n); }
+    // Adds a client that reaches the service through `connector` (which must outlive the harness); returns
+    // its number.
+    int addClient(Connector& connector) { return clients_.add(connector); }
     Service& service() { return service_; }
     InProcessHub& hub() { return hub_; }
     double now() const { return now_; }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/realtime/connect_request.h"
 #include "platform/realtime/message_codec.h"
 #include "server/stored_size.h"
 #include "tests/server/harness.h"
@@ -110,8 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(RefusalCode, ARequestOverABoundIsAnsweredWithTheLimitCode) {
     Harness h(0);
     auto raw = h.hub().open(Protocol::Udp);
-    raw->send(encodeShared({MessageKind::Connect, {std::string("1.1"), std::string("raw")}}),
-              Channel::Reliable);
+    raw->send(encodeShared(connectRequest("1.1", "raw")), Channel::Reliable);
     raw->send(encodeShared({MessageKind::CreateRoom,
                             {std::string("RAW"), std::int32_t{10}, true, true, false, true,
                              std::vector<std::string>{}, Properties{}, std::string("customLobby")}}),

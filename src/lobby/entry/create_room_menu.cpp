@@ -114,12 +114,21 @@ void CreateRoomMenu::onCreateRoomFailed(std::int32_t code, const std::string& me
     ErrorReporter::showError(scene(), failure(EntryTexts::createFailed, message));
 }
 
-void CreateRoomMenu::onJoinRoomFailed(std::int32_t, const std::string& message) {
+void CreateRoomMenu::onJoinRoomFailed(std::int32_t code, const std::string& message) {
+    if (showBarred(code)) return;
     ErrorReporter::showError(scene(), failure(EntryTexts::joinFailed, message));
 }
 
-void CreateRoomMenu::onJoinRandomFailed(std::int32_t, const std::string& message) {
+void CreateRoomMenu::onJoinRandomFailed(std::int32_t code, const std::string& message) {
+    if (showBarred(code)) return;
     ErrorReporter::showError(scene(), failure(EntryTexts::joinRandomFailed, message));
+}
+
+bool CreateRoomMenu::showBarred(std::int32_t code) {
+    if (code != static_cast<std::int32_t>(realtime::ErrorCode::BarredFromRoom)) return false;
+    ErrorReporter::showError(scene(),
+                             client().localization().pick(EntryTexts::barredEn, EntryTexts::barredEs));
+    return true;
 }
 
 }  // namespace jelly::lobby

@@ -53,6 +53,8 @@ class CreateRoomMenu : public engine::Component, private realtime::RealtimeListe
     void onCreatedRoom() override;
     void onCreateRoomFailed(std::int32_t code, const std::string& message) override;
     void onJoinRoomFailed(std::int32_t code, const std::string& message) override;
+    // Shows the owner's bar when that is why a join failed; false for any other failure.
+    bool showBarred(std::int32_t code);
     void onJoinRandomFailed(std::int32_t code, const std::string& message) override;
 
     realtime::RealtimeClient* network() const;

@@ -12,6 +12,17 @@ struct EntryTexts {
         "más tarde.";
     static constexpr const char* disconnectedEn = "Disconnected from server for: ";
     static constexpr const char* disconnectedEs = "Fuiste desconectado del servidor por: ";
+    // The service refused this client for speaking another protocol version.
+    static constexpr const char* otherVersionEn =
+        "This server runs another version of Jelly; update the game.";
+    static constexpr const char* otherVersionEs =
+        "Este servidor usa otra versión de Jelly; actualiza el juego.";
+    // A join refused because the room's owner removed this player from it.
+    static constexpr const char* barredEn = "You were removed from this room by its owner.";
+    static constexpr const char* barredEs = "El dueño de esta sala te expulsó de ella.";
+    // The kick control beside another player's row of the room's player list (owner only).
+    static constexpr const char* kickEn = "Kick";
+    static constexpr const char* kickEs = "Expulsar";
     // English only.
     static constexpr const char* createNotConnected =
         "Room creation failed.\nYou are not connected to game server, check your internet conection or try "

@@ -149,6 +149,16 @@ void LobbyConnection::onDisconnected(realtime::DisconnectCause cause) {
         droppingAttempt_ = false;
         return;
     }
+    if (cause == realtime::DisconnectCause::OtherProtocolVersion) {
+        // Trying again cannot help: only an update of the game can, so the attempts still planned are
+        // dropped.
+        cancelInvoke(kTryTcp);
+        cancelInvoke(kReportUnreachable);
+        client().log().error("The server refused this client: it speaks another protocol version.");
+        ErrorReporter::showError(
+            scene(), client().localization().pick(EntryTexts::otherVersionEn, EntryTexts::otherVersionEs));
+        return;
+    }
     const std::string name(realtime::disconnectCauseName(cause));
     ErrorReporter::showError(scene(),
                              client().localization().pick(std::string(EntryTexts::disconnectedEn) + name,

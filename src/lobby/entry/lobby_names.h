@@ -50,6 +50,7 @@ struct LobbyNames {
     // The current-room screen's player list and its entries' texts.
     static constexpr std::string_view playerList = "PlayerList";
     static constexpr std::string_view playerEntryText = "PlayerEntryText";
+    static constexpr std::string_view kickButton = "PlayerEntryKick";
     static constexpr std::string_view readyText = "ReadyText";
     static constexpr std::string_view randomNumberText = "RandomNumberText";
 

@@ -6,6 +6,7 @@
 #include "lobby/entry/create_or_join_room_canvas.h"
 #include "lobby/entry/create_room_menu.h"
 #include "lobby/entry/current_room_canvas.h"
+#include "lobby/entry/entry_texts.h"
 #include "lobby/entry/entry_tunables.h"
 #include "lobby/entry/error_window.h"
 #include "lobby/entry/filter.h"
@@ -227,10 +228,16 @@ PlayerListingScreen LobbyTemplates::playerListing(Scene& scene, GameObject* pare
     auto& row =
         ui.panel(parent, "PlayerEntry", engine::anchored({0.5f, 1}, {0, -22}, {480, 40}), Theme::inset);
     auto& listing = row.addComponent<PlayerListing>();
-    auto& text = ui.text(&row, LobbyNames::playerEntryText, at({0, 0}, {460, 36}), "", Size::note);
+    auto& text = ui.text(&row, LobbyNames::playerEntryText, at({-50, 0}, {360, 36}), "", Size::note);
     text.align = engine::Text::Align::Left;
     listing.textId = text.gameObject().id();
-    return {row.id(), text.gameObject().id()};
+    auto& kick = ui.button(&row, LobbyNames::kickButton, at({185, 0}, {100, 34}),
+                           pick(scene, EntryTexts::kickEn, EntryTexts::kickEs), Size::note, Theme::danger);
+    kick.addListener([&listing] { listing.onKickPressed(); });
+    // Hidden until the listing knows whose row it is and who owns the room.
+    kick.gameObject().setActive(false);
+    listing.kickControl = kick.gameObject().id();
+    return {row.id(), text.gameObject().id(), kick.gameObject().id()};
 }
 
 JoinWindowScreen LobbyTemplates::joinWindow(Scene& scene, GameObject* parent) {

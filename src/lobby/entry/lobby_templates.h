@@ -25,7 +25,7 @@ struct CurrentRoomScreen {
 };
 // One player of the player list.
 struct PlayerListingScreen {
-    engine::ObjectId root{}, text{};
+    engine::ObjectId root{}, text{}, kick{};
 };
 // The join-by-code window's objects.
 struct JoinWindowScreen {

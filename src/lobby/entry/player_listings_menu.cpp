@@ -86,6 +86,14 @@ void PlayerListingsMenu::onPlayerPropertiesChanged(const realtime::Player& playe
     if (PlayerListing* listing = listingOf(player.actorNumber)) listing->setPlayer(player);
 }
 
+void PlayerListingsMenu::onPlayerLeftRoom(const realtime::Player& player) {
+    PlayerListing* listing = listingOf(player.actorNumber);
+    if (!listing || !listing->kicked) return;
+    const engine::ObjectId id = listing->gameObject().id();
+    std::erase(listings_, id);
+    scene().destroy(listing->gameObject());
+}
+
 void PlayerListingsMenu::onHostSwitched(const realtime::Player&) {
     if (lobbyCanvases && lobbyCanvases->currentRoomCanvas() &&
         lobbyCanvases->currentRoomCanvas()->leaveRoomMenu())

@@ -48,6 +48,8 @@ class PlayerListingsMenu : public engine::Component, private realtime::RealtimeL
     void onPlayerPropertiesChanged(const realtime::Player& player,
                                    const realtime::Properties& changed) override;
     void onHostSwitched(const realtime::Player& newHost) override;
+    // The row of a player this client kicked goes once the service has taken the player out.
+    void onPlayerLeftRoom(const realtime::Player& player) override;
     void listen(bool on);
 
     std::vector<engine::ObjectId> listings_;

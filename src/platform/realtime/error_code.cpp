@@ -22,6 +22,10 @@ std::string_view errorText(ErrorCode code) {
             return "Invalid SQL filter";
         case ErrorCode::OperationLimitReached:
             return "Operation limit reached";
+        case ErrorCode::OtherProtocolVersion:
+            return "The service speaks another protocol version; update the game";
+        case ErrorCode::BarredFromRoom:
+            return "You were removed from this room by its owner";
     }
     return "Unknown error";
 }

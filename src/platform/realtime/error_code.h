@@ -17,6 +17,10 @@ enum class ErrorCode : std::int32_t {
     InvalidFilter = 32757,
     // A request would take more than the service allows one client (keys, sizes, rate).
     OperationLimitReached = 32743,
+    // The client speaks another version of the message table: it must be updated.
+    OtherProtocolVersion = 32742,
+    // The room's owner removed this player, whose token or address may not join the room again.
+    BarredFromRoom = 32741,
 };
 
 // The text sent with a code, e.g. "Game full".

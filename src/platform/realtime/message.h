@@ -29,6 +29,8 @@ struct PlayerInfo {
     std::string nickname;
     bool inactive = false;
     Properties properties;
+    // The player's public id: the same over its reconnections, never its connection's secret token.
+    std::string stableId;
     bool operator==(const PlayerInfo&) const = default;
 };
 
@@ -59,6 +61,7 @@ struct PackedPlayerInfo {
     std::string nickname;
     bool inactive = false;
     PackedProperties properties;
+    std::string stableId;
     bool operator==(const PackedPlayerInfo&) const = default;
 };
 

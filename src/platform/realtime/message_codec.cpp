@@ -33,11 +33,12 @@ void packPackedField(Packer& packer, const Field& field) {
     } else if (const auto* players = std::get_if<std::vector<PackedPlayerInfo>>(&field)) {
         packer.pack_array(static_cast<std::uint32_t>(players->size()));
         for (const auto& player : *players) {
-            packer.pack_array(4);
+            packer.pack_array(5);
             packer.pack_int32(player.actor);
             wire::packString(packer, player.nickname);
             packer.pack(player.inactive);
             wire::packProperties(packer, player.properties);
+            wire::packString(packer, player.stableId);
         }
     }
 }
@@ -97,11 +98,12 @@ void packField(Packer& packer, const Field& field) {
             const auto& players = std::get<std::vector<PlayerInfo>>(field);
             packer.pack_array(static_cast<std::uint32_t>(players.size()));
             for (const auto& player : players) {
-                packer.pack_array(4);
+                packer.pack_array(5);
                 packer.pack_int32(player.actor);
                 wire::packString(packer, player.nickname);
                 packer.pack(player.inactive);
                 wire::packProperties(packer, player.properties);
+                wire::packString(packer, player.stableId);
             }
             return;
         }
@@ -232,13 +234,14 @@ bool readField(const msgpack::object& object, const FieldSpec& shape, PropertyFo
             std::vector<PlayerInfo> players(object.via.array.size);
             for (std::uint32_t n = 0; n < object.via.array.size; ++n) {
                 const auto& entry = object.via.array.ptr[n];
-                if (!readTuple(entry, 4, error)) return false;
+                if (!readTuple(entry, 5, error)) return false;
                 const auto* e = entry.via.array.ptr;
                 PlayerInfo& player = players[n];
                 if (!wire::readInt(e[0], 1, kMaxActor, player.actor, error) ||
                     !wire::readString(e[1], kMaxNameLength, player.nickname, error) ||
                     !readBool(e[2], player.inactive, error) ||
-                    !wire::readProperties(e[3], kMaxListLength, player.properties, error)) {
+                    !wire::readProperties(e[3], kMaxListLength, player.properties, error) ||
+                    !wire::readString(e[4], kMaxTokenLength, player.stableId, error)) {
                     return false;
                 }
             }
@@ -250,6 +253,18 @@ bool readField(const msgpack::object& object, const FieldSpec& shape, PropertyFo
     }
     error = "field without a type";
     return false;
+}
+
+// The value of an optional field its sender left out (the table allows ints, flags and strings only).
+Field defaultField(const FieldSpec& shape) {
+    switch (shape.type) {
+        case FieldType::Int:
+            return std::int32_t{0};
+        case FieldType::Bool:
+            return false;
+        default:
+            return std::string();
+    }
 }
 
 // Strings are read in place from the input, so the unpacker need not copy them.
@@ -312,14 +327,19 @@ bool decodeMessage(const std::uint8_t* data, std::size_t size, Direction accepte
             return false;
         }
         const std::size_t count = shape.fieldCount();
-        if (root.via.array.size != count + 1) {
-            error = std::string(shape.name) + " needs " + std::to_string(count) + " fields, got " +
-                    std::to_string(root.via.array.size - 1);
+        const std::size_t required = shape.requiredFieldCount();
+        const std::size_t given = root.via.array.size - 1;
+        if (given < required || given > count) {
+            error = std::string(shape.name) + " needs " + std::to_string(required) +
+                    (required == count ? "" : " to " + std::to_string(count)) + " fields, got " +
+                    std::to_string(given);
             return false;
         }
         out.kind = *kind;
         out.fields.resize(count);
-        for (std::size_t n = 0; n < count; ++n) {
+        // The optional fields an older sender left out read as their defaults.
+        for (std::size_t n = given; n < count; ++n) out.fields[n] = defaultField(shape.fields[n]);
+        for (std::size_t n = 0; n < given; ++n) {
             if (!readField(root.via.array.ptr[n + 1], shape.fields[n], form, out.fields[n], error)) {
                 error = std::string(shape.name) + "." + std::string(shape.fields[n].name) + ": " + error;
                 return false;

@@ -38,6 +38,15 @@ constexpr FieldSpec players(std::string_view name) {
     return {FieldType::Players, name, 0, 1024};
 }
 
+// A trailing field that older senders leave out.
+constexpr FieldSpec optional(FieldSpec field) {
+    field.optional = true;
+    return field;
+}
+constexpr FieldSpec token(std::string_view name) {
+    return str(name, kMaxTokenLength);
+}
+
 constexpr FieldSpec actor(std::string_view name) {
     return i32(name, 0, kMaxActor);
 }
@@ -57,7 +66,13 @@ constexpr Channel kReliable = Channel::Reliable;
 
 // The wire form of every message is an array: the kind's number, then the fields in this order.
 constexpr std::array<MessageSpec, kMessageKindCount> kMessages{{
-    {MessageKind::Connect, "Connect", kUp, kReliable, {str("appVersion"), str("nickname")}},
+    // The token is the one an earlier Connected gave this client, presented to keep its public id.
+    {MessageKind::Connect,
+     "Connect",
+     kUp,
+     kReliable,
+     {str("appVersion"), str("nickname"), optional(i32("protocolVersion", 0, kIntMax)),
+      optional(token("token"))}},
     {MessageKind::SetNickname, "SetNickname", kUp, kReliable, {str("nickname")}},
     {MessageKind::JoinLobby, "JoinLobby", kUp, kReliable, {str("lobby")}},
     {MessageKind::GetRoomList, "GetRoomList", kUp, kReliable, {str("lobby"), str("filter", kMaxTextLength)}},
@@ -96,7 +111,8 @@ constexpr std::array<MessageSpec, kMessageKindCount> kMessages{{
      {objectId("objectId"), str("template"), values("data")}},
     {MessageKind::DestroyObject, "DestroyObject", kUp, kReliable, {objectId("objectId")}},
     {MessageKind::DestroyAllObjects, "DestroyAllObjects", kUp, kReliable, {}},
-    {MessageKind::RemovePlayer, "RemovePlayer", kUp, kReliable, {actor("actor")}},
+    // With `bar` the player's token and address may not join the room again while it exists.
+    {MessageKind::RemovePlayer, "RemovePlayer", kUp, kReliable, {actor("actor"), optional(flag("bar"))}},
     {MessageKind::LoadScene, "LoadScene", kUp, kReliable, {i32("index", -1, 10000), str("name")}},
     {MessageKind::State,
      "State",
@@ -104,7 +120,12 @@ constexpr std::array<MessageSpec, kMessageKindCount> kMessages{{
      Channel::UnreliableSequenced,
      {objectId("objectId"), i32("sequence", 0, kIntMax), f32("x"), f32("y"), i32("animationFlags"),
       f32("facing"), f32("aim")}},
-    {MessageKind::Connected, "Connected", kDown, kReliable, {}},
+    // The connection's secret token (to present when connecting again) and the player's public id.
+    {MessageKind::Connected,
+     "Connected",
+     kDown,
+     kReliable,
+     {optional(token("token")), optional(token("playerId"))}},
     {MessageKind::JoinedLobby, "JoinedLobby", kDown, kReliable, {str("lobby")}},
     {MessageKind::RoomList, "RoomList", kDown, kReliable, {rooms("rooms")}},
     {MessageKind::CreateRoomFailed,
@@ -195,6 +216,20 @@ constexpr bool tableInKindOrder() {
     return true;
 }
 static_assert(tableInKindOrder(), "the message table must list every kind once, in the enum's order");
+
+// A field a sender may leave out comes after every field it must give, and has a plain default.
+constexpr bool optionalFieldsTrail() {
+    for (const auto& spec : kMessages) {
+        for (std::size_t n = spec.requiredFieldCount(); n < spec.fieldCount(); ++n) {
+            const FieldType type = spec.fields[n].type;
+            if (!spec.fields[n].optional ||
+                (type != FieldType::Int && type != FieldType::Bool && type != FieldType::Str))
+                return false;
+        }
+    }
+    return true;
+}
+static_assert(optionalFieldsTrail(), "optional fields trail the others and are ints, flags or strings");
 
 }  // namespace
 

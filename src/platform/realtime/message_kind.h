@@ -87,6 +87,8 @@ struct FieldSpec {
     std::string_view name;
     std::int64_t min = 0;
     std::int64_t max = 0;
+    // A trailing field that older senders leave out; it then reads as 0, false or "" (Int, Bool, Str only).
+    bool optional = false;
 };
 
 inline constexpr std::size_t kMaxFields = 15;
@@ -103,6 +105,12 @@ struct MessageSpec {
     constexpr std::size_t fieldCount() const {
         std::size_t n = 0;
         while (n < kMaxFields && fields[n].type != FieldType::None) ++n;
+        return n;
+    }
+    // Number of fields a sender must give: those before the first optional one.
+    constexpr std::size_t requiredFieldCount() const {
+        std::size_t n = 0;
+        while (n < kMaxFields && fields[n].type != FieldType::None && !fields[n].optional) ++n;
         return n;
     }
 };
@@ -123,5 +131,10 @@ inline constexpr std::int32_t kObjectIdsPerActor = 1000;
 inline constexpr std::int32_t kMaxActor = std::numeric_limits<std::int32_t>::max() / kObjectIdsPerActor - 1;
 // The actor number of a room's referee: above every player's, so that players keep 1, 2, 3, ... as they join.
 inline constexpr std::int32_t kRefereeActor = kMaxActor;
+// The version of this message table that a client sends in Connect; the service refuses any other (a client
+// too old to send one says 0).
+inline constexpr std::int32_t kProtocolVersion = 1;
+// Longest connection token and public player id on the wire.
+inline constexpr std::int32_t kMaxTokenLength = 64;
 
 }  // namespace jelly::realtime

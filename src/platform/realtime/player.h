@@ -15,6 +15,8 @@ struct Player {
     bool inactive = false;
     bool isLocal = false;
     bool isHost = false;
+    // The public id the service gives the player, kept over its reconnections.
+    std::string stableId;
 };
 
 }  // namespace jelly::realtime

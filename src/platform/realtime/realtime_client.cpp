@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/realtime/connect_request.h"
 #include "platform/realtime/error_code.h"
 #include "platform/realtime/message_codec.h"
 
@@ -92,7 +93,7 @@ bool RealtimeClient::connect(const std::string& appVersion, const std::string& n
     roomRequest_.reset();
     switching_ = false;
     lobbyRejoin_ = false;
-    send({MessageKind::Connect, {appVersion_, nickname_.substr(0, kMaxNameLength)}});
+    send(connectRequest(appVersion_, nickname_, token_));
     if (connector_.reachesOtherNodes()) send({MessageKind::FollowRedirects, {}});
     return true;
 }
@@ -184,7 +185,7 @@ void RealtimeClient::followRedirect(const std::string& address) {
     transport_ = std::move(next);
     switching_ = true;
     // The new node learns who this is before the request is asked again, as on a first connection.
-    send({MessageKind::Connect, {appVersion_, nickname_.substr(0, kMaxNameLength)}});
+    send(connectRequest(appVersion_, nickname_, token_));
     send({MessageKind::FollowRedirects, {}});
     if (inLobby_) {
         lobbyRejoin_ = true;
@@ -269,8 +270,8 @@ void RealtimeClient::setRoomVisible(bool visible) {
     send({MessageKind::SetRoomVisible, {visible}});
 }
 
-void RealtimeClient::removePlayer(std::int32_t actor) {
-    if (room_) send({MessageKind::RemovePlayer, {actor}});
+void RealtimeClient::removePlayer(std::int32_t actor, bool bar) {
+    if (room_) send({MessageKind::RemovePlayer, {actor, bar}});
 }
 
 void RealtimeClient::applyPlayerChanges(std::int32_t actor, const Properties& changes) {
@@ -438,6 +439,9 @@ void RealtimeClient::handle(Message& m) {
     switch (m.kind) {
         case MessageKind::Connected:
             connected_ = true;
+            // A service that issues no token leaves the last one, which another node of it may know.
+            if (!m.s(0).empty()) token_ = m.s(0);
+            playerId_ = m.s(1);
             if (switching_) {
                 switching_ = false;
                 return;
@@ -491,7 +495,8 @@ void RealtimeClient::handle(Message& m) {
             for (const auto& info : m.players(0)) {
                 Player& p = room_->players[info.actor];
                 p = Player{info.actor,    info.nickname, info.properties,
-                           info.inactive, false,         info.actor == room_->hostActor};
+                           info.inactive, false,         info.actor == room_->hostActor,
+                           info.stableId};
                 const Player copy = p;
                 listeners_.forEach([&](RealtimeListener& l) { l.onPlayerEnteredRoom(copy); });
             }
@@ -592,7 +597,8 @@ void RealtimeClient::handleJoined(Message& m) {
                                           info.properties,
                                           info.inactive,
                                           info.actor == localActor_,
-                                          info.actor == room.hostActor};
+                                          info.actor == room.hostActor,
+                                          info.stableId};
     }
     room.sceneIndex = m.i(11);
     room.sceneName = m.s(12);

@@ -64,6 +64,9 @@ class RealtimeClient {
     // comes (see Transport::pollHandle).
     int pollHandle() const { return transport_ ? transport_->pollHandle() : -1; }
     double nextStateTime() const { return nextStateTime_; }
+    // The public id the service gave this player ("" before the first Connected); it stays the same over
+    // the connections of this client, which present the secret token the service gave with it.
+    const std::string& playerId() const { return playerId_; }
     void setNickname(const std::string& nickname);
     const std::string& nickname() const { return nickname_; }
 
@@ -110,8 +113,9 @@ class RealtimeClient {
     void setRoomProperties(const Properties& changes);
     void setRoomOpen(bool open);
     void setRoomVisible(bool visible);
-    // Host only: takes a player out of the room.
-    void removePlayer(std::int32_t actor);
+    // Host only: takes a player out of the room; with `bar` its token and address may not join it again (a
+    // kick by the room's owner).
+    void removePlayer(std::int32_t actor, bool bar = false);
 
     // Broadcast event to the other members, reliable, not kept.
     void raiseEvent(std::uint8_t code, const ValueArray& payload);
@@ -179,6 +183,9 @@ class RealtimeClient {
     ClientCounters counters_;
     std::string nickname_;
     std::string appVersion_;
+    // The service's secret for this client, presented when it connects again; never logged nor shown.
+    std::string token_;
+    std::string playerId_;
     Protocol protocol_ = Protocol::Udp;
     std::string lobby_ = kDefaultLobby;
     // The create or join waiting for its answer, and how many redirects it has followed.

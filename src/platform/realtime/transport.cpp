@@ -24,6 +24,8 @@ std::string_view disconnectCauseName(DisconnectCause cause) {
             return "MaxCcuReached";
         case DisconnectCause::DisconnectByOperationLimit:
             return "DisconnectByOperationLimit";
+        case DisconnectCause::OtherProtocolVersion:
+            return "OtherProtocolVersion";
     }
     return "Unknown";
 }

@@ -33,10 +33,12 @@ enum class DisconnectCause : std::uint8_t {
     MaxCcuReached,
     // The client sent more than its message rate allows for too long.
     DisconnectByOperationLimit,
+    // The service refused the connection: the client speaks another protocol version.
+    OtherProtocolVersion,
 };
 
 // The last cause, for range checks of causes that arrive from the network.
-inline constexpr DisconnectCause kLastDisconnectCause = DisconnectCause::DisconnectByOperationLimit;
+inline constexpr DisconnectCause kLastDisconnectCause = DisconnectCause::OtherProtocolVersion;
 
 // Name of a cause, e.g. "DisconnectByServerLogic".
 std::string_view disconnectCauseName(DisconnectCause cause);

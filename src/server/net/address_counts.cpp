@@ -1,5 +1,7 @@
 #include "server/net/address_counts.h"
 
+#include <cstring>
+
 namespace jelly::server::net {
 
 bool AddressCounts::open(std::uint32_t address) {
@@ -19,6 +21,14 @@ void AddressCounts::close(std::uint32_t address) {
 std::size_t AddressCounts::of(std::uint32_t address) const {
     const auto it = open_.find(address);
     return it == open_.end() ? 0 : it->second;
+}
+
+std::string addressText(std::uint32_t address) {
+    // Network order keeps the first octet in the first byte whatever the machine's order.
+    std::uint8_t octets[4];
+    std::memcpy(octets, &address, sizeof octets);
+    return std::to_string(octets[0]) + "." + std::to_string(octets[1]) + "." + std::to_string(octets[2]) +
+           "." + std::to_string(octets[3]);
 }
 
 }  // namespace jelly::server::net

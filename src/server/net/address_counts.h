@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <unordered_map>
 
 namespace jelly::server::net {
@@ -23,5 +24,8 @@ class AddressCounts {
     std::size_t max_;
     std::unordered_map<std::uint32_t, std::size_t> open_;
 };
+
+// The dotted form of an IPv4 address (network order), as the service knows a peer's address.
+std::string addressText(std::uint32_t address);
 
 }  // namespace jelly::server::net

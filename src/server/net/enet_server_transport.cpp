@@ -323,6 +323,12 @@ void EnetServerTransport::releaseFanOut() {
     fanOut_ = {};
 }
 
+std::string EnetServerTransport::addressOf(ConnectionId id) const {
+    const std::size_t slot = id & kSlotMask;
+    if (slot >= connections_.size() || !connections_[slot] || connections_[slot]->id != id) return {};
+    return addressText(connections_[slot]->address);
+}
+
 void EnetServerTransport::disconnect(ConnectionId connection, DisconnectCause cause) {
     drop(connection, cause);
 }

@@ -38,6 +38,7 @@ class EnetServerTransport : public ServerTransport {
     void send(ConnectionId connection, const realtime::SharedBytes& bytes,
               realtime::Channel channel) override;
     void disconnect(ConnectionId connection, realtime::DisconnectCause cause) override;
+    std::string addressOf(ConnectionId connection) const override;
     // Sends what is queued (reliable messages may wait for the client's next state, see setReliableHold).
     void flush();
     // A round's reliable messages to a client whose next state is due within `seconds` wait for it, so that

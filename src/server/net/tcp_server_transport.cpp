@@ -396,6 +396,11 @@ void TcpServerTransport::checkTimers(double now) {
     }
 }
 
+std::string TcpServerTransport::addressOf(ConnectionId id) const {
+    const auto it = connections_.find(id);
+    return it == connections_.end() ? std::string() : addressText(it->second.address);
+}
+
 void TcpServerTransport::disconnect(ConnectionId connection, DisconnectCause cause) {
     drop(connection, cause);
 }

@@ -40,6 +40,7 @@ class TcpServerTransport : public ServerTransport {
     void send(ConnectionId connection, const realtime::SharedBytes& bytes,
               realtime::Channel channel) override;
     void disconnect(ConnectionId connection, realtime::DisconnectCause cause) override;
+    std::string addressOf(ConnectionId connection) const override;
     // Writes what is queued, as far as the sockets take it.
     void flush();
     // Tells every client the cause and closes every connection.

@@ -1,18 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "avatar/avatar_exit.h"
 #include "core/match_event_hub.h"
 #include "core/match_events.h"
 #include "lobby/entry/entry_texts.h"
 #include "lobby/entry/error_reporter.h"
 #include "lobby_fixture.h"
+#include "platform/realtime/message_codec.h"
 
 namespace jelly::lobby::testing {
 namespace {
 
 using realtime::Protocol;
 
-class LobbyConnectionTest : public LobbyFixture {};
+class LobbyConnectionTest : public LobbyFixture {
+  protected:
+    // Connectors that stand between a player's TestConnector and the service; they live as long as it does.
+    std::vector<std::unique_ptr<realtime::Connector>> oldConnectors_;
+};
 
 constexpr double kFrame = engine::Clock::kFrameSeconds;
 
@@ -183,6 +190,66 @@ TEST_F(LobbyConnectionTest, ALostConnectionIsReportedWithItsCauseAndRetriedOverU
     EXPECT_LT(connector.attempts[1].time - reported, 2.0 + 2 * kFrame);
     EXPECT_TRUE(runUntil([&] { return inLobby(player); }, 3))
         << "the retry connects and joins the lobby again";
+}
+
+// A client from before the protocol version: its Connect carries the version and nickname only.
+class OldClientConnector : public realtime::Connector {
+  public:
+    explicit OldClientConnector(realtime::Connector& inner) : inner_(inner) {}
+    std::unique_ptr<realtime::Transport> open(Protocol protocol) override {
+        ++attempts;
+        class Old : public realtime::Transport {
+          public:
+            explicit Old(std::unique_ptr<realtime::Transport> inner) : inner_(std::move(inner)) {}
+            void send(const realtime::SharedBytes& bytes, realtime::Channel channel) override {
+                inner_->send(first_ ? realtime::encodeShared({realtime::MessageKind::Connect,
+                                                              {std::string("1.1"), std::string("Old")}})
+                                    : bytes,
+                             channel);
+                first_ = false;
+            }
+            bool receive(double now, realtime::Incoming& out) override { return inner_->receive(now, out); }
+            void close() override { inner_->close(); }
+            bool isOpen() const override { return inner_->isOpen(); }
+
+          private:
+            std::unique_ptr<realtime::Transport> inner_;
+            bool first_ = true;
+        };
+        return std::make_unique<Old>(inner_.open(protocol));
+    }
+    int attempts = 0;
+
+  private:
+    realtime::Connector& inner_;
+};
+
+TEST_F(LobbyConnectionTest, AServiceOfAnotherProtocolVersionAsksForAnUpdateInThePlayersLanguageAndNoRetry) {
+    // Both players start together: an in-process link takes its first answers on the service's clock.
+    struct OldPlayer {
+        LanguageCase language;
+        session::GameSession* session;
+        OldClientConnector* connector;
+    };
+    std::vector<OldPlayer> players;
+    for (const LanguageCase& c :
+         {LanguageCase{0, EntryTexts::otherVersionEn}, LanguageCase{1, EntryTexts::otherVersionEs}}) {
+        auto* old = static_cast<OldClientConnector*>(
+            oldConnectors_.emplace_back(std::make_unique<OldClientConnector>(net_.hub())).get());
+        TestConnector& outer = *connectors_.emplace_back(std::make_unique<TestConnector>(old));
+        players.push_back({c, &addPlayerVia(outer, "Old" + std::to_string(c.locale), c.locale), old});
+    }
+    const auto told = [&] {
+        return std::all_of(players.begin(), players.end(),
+                           [&](const OldPlayer& p) { return errorWindows(*p.session) > 0; });
+    };
+    ASSERT_TRUE(runUntil(told, 3));
+    runFor(8);
+    for (const OldPlayer& p : players) {
+        EXPECT_EQ(errorText(*p.session), p.language.message);
+        EXPECT_FALSE(p.session->network().isConnected());
+        EXPECT_EQ(p.connector->attempts, 1) << "trying again cannot help";
+    }
 }
 
 TEST_F(LobbyConnectionTest, ALossWhileAnErrorWindowIsOpenShowsNoSecondMessage) {

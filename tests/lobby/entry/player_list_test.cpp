@@ -4,14 +4,18 @@
 #include <vector>
 
 #include "core/event_router.h"
+#include "core/game_data_statics.h"
+#include "lobby/entry/create_or_join_room_canvas.h"
 #include "lobby/entry/create_room_menu.h"
 #include "lobby/entry/current_room_canvas.h"
+#include "lobby/entry/entry_texts.h"
 #include "lobby/entry/game_settings.h"
 #include "lobby/entry/player_listing.h"
 #include "lobby/entry/player_listings_menu.h"
 #include "lobby/entry/rooms_canvases.h"
 #include "lobby/entry/set_name.h"
 #include "lobby_fixture.h"
+#include "platform/engine/button.h"
 #include "platform/engine/input_field.h"
 #include "platform/engine/local_settings.h"
 #include "platform/realtime/realtime_client.h"
@@ -130,6 +134,49 @@ TEST_F(PlayerListTest, OnlyTheHostStartsAndAHostChangeTakesTheOthersOut) {
         EXPECT_TRUE(p(i).network().isConnected()) << i;
         EXPECT_FALSE(canvas(p(i)).gameObject().activeSelf()) << i;
     }
+}
+
+TEST_F(PlayerListTest, TheOwnerKicksFromTheListAndTheKickedPlayerIsToldWhyItCannotComeBack) {
+    // The kick control of a row, or nullptr while it is hidden.
+    const auto kickControl = [&](int viewer, int player) -> engine::Button* {
+        PlayerListing* entry = entryOf(viewer, player);
+        engine::GameObject* o = entry ? p(viewer).client().scene().findById(entry->kickControl) : nullptr;
+        return o && o->activeInHierarchy() ? o->getComponent<engine::Button>() : nullptr;
+    };
+    for (int player = 0; player < 3; ++player) {
+        EXPECT_EQ(kickControl(0, player) != nullptr, player != 0) << "the owner's view of " << player;
+        for (int viewer = 1; viewer < 3; ++viewer)
+            EXPECT_EQ(kickControl(viewer, player), nullptr) << viewer << "'s view of " << player;
+    }
+    // No kick while a round runs.
+    auto& state = p(0).client().state().get<core::GameDataStatics>();
+    state.gameState = core::GameStates::Playing;
+    entryOf(0, 1)->showKickControl();
+    EXPECT_EQ(kickControl(0, 1), nullptr);
+    entryOf(0, 1)->onKickPressed();
+    runFor(0.2);
+    ASSERT_TRUE(p(1).network().inRoom()) << "a kick during a round does nothing";
+    state.gameState = core::GameStates::Waiting;
+    entryOf(0, 1)->showKickControl();
+
+    ASSERT_NE(kickControl(0, 1), nullptr);
+    kickControl(0, 1)->click();
+    ASSERT_TRUE(runUntil([&] { return !p(1).network().inRoom(); }, 2));
+    runFor(0.2);
+    EXPECT_EQ(entryOf(0, 1), nullptr) << "the kicked row is gone from the owner's list";
+    EXPECT_EQ(list(0).listings().size(), 2u);
+    EXPECT_TRUE(p(2).network().inRoom());
+
+    // Back on the create-or-join screen, whose create menu answers a failed join.
+    canvas(p(1)).hide();
+    auto* set = p(1).client().scene().find(std::string(N::roomsCanvases))->getComponent<RoomsCanvases>();
+    set->createOrJoinRoomCanvas()->show();
+    runFor(0.1);
+    p(1).client().scene().findComponent<CreateRoomMenu>()->setEnabled(true);
+    ASSERT_TRUE(p(1).network().joinRoom("LISTED"));
+    ASSERT_TRUE(runUntil([&] { return errorWindows(p(1)) > 0; }, 2));
+    EXPECT_EQ(errorText(p(1)), EntryTexts::barredEn);
+    EXPECT_FALSE(p(1).network().inRoom());
 }
 
 TEST_F(PlayerListTest, HidingTheListRemovesItsEntries) {

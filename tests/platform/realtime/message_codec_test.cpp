@@ -87,7 +87,8 @@ TEST(MessageCodec, RoundTripsEveryFieldType) {
                 true,
                 std::vector<std::string>{"C0", "C3"},
                 Properties{{"C0", Value(1.0f)}, {"Mision_Quick", Value(3)}},
-                std::vector<PlayerInfo>{{1, "ann", false, {{"MyColor", Value(4)}}}, {3, "bob", true, {}}},
+                std::vector<PlayerInfo>{{1, "ann", false, {{"MyColor", Value(4)}}, "0f3a9c"},
+                                        {3, "bob", true, {}, ""}},
                 std::int32_t{2},
                 std::string("Game"),
                 std::int32_t{12500},
@@ -98,6 +99,33 @@ TEST(MessageCodec, RoundTripsEveryFieldType) {
     ASSERT_TRUE(decodeMessage(encoded.data(), encoded.size(), Direction::ToClient, back, error)) << error;
     EXPECT_EQ(back.kind, m.kind);
     EXPECT_EQ(back.fields, m.fields);
+}
+
+// A client too old to send the protocol version or a token still decodes: the service reads 0 and "" and
+// refuses it itself, rather than the codec dropping it unanswered.
+TEST(MessageCodec, OptionalTrailingFieldsLeftOutReadAsTheirDefaults) {
+    struct Case {
+        const char* what;
+        Message message;
+        std::vector<Field> read;
+    };
+    const std::vector<Case> cases = {
+        {"connect of an old client",
+         {MessageKind::Connect, {std::string("1.1"), std::string("a")}},
+         {std::string("1.1"), std::string("a"), std::int32_t{0}, std::string()}},
+        {"connect without a token",
+         {MessageKind::Connect, {std::string("1.1"), std::string("a"), std::int32_t{7}}},
+         {std::string("1.1"), std::string("a"), std::int32_t{7}, std::string()}},
+        {"removal without a bar", {MessageKind::RemovePlayer, {std::int32_t{3}}}, {std::int32_t{3}, false}},
+    };
+    for (const Case& c : cases) {
+        const Bytes encoded = encodeMessage(c.message);
+        Message out;
+        std::string error;
+        ASSERT_TRUE(decodeMessage(encoded.data(), encoded.size(), Direction::ToService, out, error))
+            << c.what << ": " << error;
+        EXPECT_EQ(out.fields, c.read) << c.what;
+    }
 }
 
 TEST(MessageCodec, RefusesWrongShapes) {
@@ -112,6 +140,17 @@ TEST(MessageCodec, RefusesWrongShapes) {
          Direction::ToClient},
         {"service kind sent to the service", {MessageKind::Connected, {}}, Direction::ToService},
         {"missing field", {MessageKind::Connect, {std::string("1.1")}}, Direction::ToService},
+        {"field past the optional ones",
+         {MessageKind::Connect,
+          {std::string("1.1"), std::string("a"), std::int32_t{1}, std::string("t"), std::string("x")}},
+         Direction::ToService},
+        {"optional field of the wrong type",
+         {MessageKind::Connect, {std::string("1.1"), std::string("a"), std::string("1")}},
+         Direction::ToService},
+        {"token too long",
+         {MessageKind::Connect,
+          {std::string("1.1"), std::string("a"), std::int32_t{1}, std::string(65, 't')}},
+         Direction::ToService},
         {"extra field", {MessageKind::JoinRoom, {std::string("A"), std::string("B")}}, Direction::ToService},
         {"wrong type", {MessageKind::JoinRoom, {std::int32_t{5}}}, Direction::ToService},
         {"event code out of range",

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/realtime/connect_request.h"
 #include "platform/realtime/message_codec.h"
 #include "server/cluster_directory.h"
 #include "server/scripted_transport.h"
@@ -72,7 +73,7 @@ TEST(CreateSpreadTest, ABurstOfCreatesIsSharedOutByTheSeatsAlreadySent) {
     constexpr ConnectionId kPeers = 8;
     for (ConnectionId c = 1; c <= kPeers; ++c) {
         transport.open(c);
-        transport.message(c, {MessageKind::Connect, {std::string("1.1"), "p" + std::to_string(c)}});
+        transport.message(c, connectRequest("1.1", "p" + std::to_string(c)));
         transport.message(c, {MessageKind::FollowRedirects, {}});
     }
     for (ConnectionId c = 1; c <= 4; ++c) transport.message(c, createRequest("BURST" + std::to_string(c)));

@@ -4,6 +4,7 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
+#include "platform/realtime/connect_request.h"
 #include "platform/realtime/message_codec.h"
 #include "platform/realtime/net/net_wire.h"
 #include "platform/realtime/net/socket_handle.h"
@@ -35,7 +36,7 @@ SocketHandle tcpFrom(const char* from, std::uint16_t port) {
 }
 
 Bytes connectFrame() {
-    const Bytes connect = encodeMessage({MessageKind::Connect, {std::string("1.1"), std::string("slow")}});
+    const Bytes connect = encodeMessage(connectRequest("1.1", "slow"));
     Bytes frame;
     realtime::net::appendFrame(frame, realtime::net::FrameKind::Message, connect.data(), connect.size());
     return frame;

@@ -5,6 +5,7 @@
 
 #include <random>
 
+#include "platform/realtime/connect_request.h"
 #include "platform/realtime/message_codec.h"
 #include "platform/realtime/net/net_wire.h"
 #include "platform/realtime/net/socket_handle.h"
@@ -133,8 +134,7 @@ TEST_P(WrongInput, WrongShapedMessagesAreCountedAndTheSenderIsStillServed) {
     for (const Bytes* b : {&junk, &lonelyValue, &wrongWay, &wrongTypes}) {
         raw->send(std::make_shared<Bytes>(*b), Channel::Reliable);
     }
-    raw->send(encodeShared({MessageKind::Connect, {std::string("1.1"), std::string("raw")}}),
-              Channel::Reliable);
+    raw->send(encodeShared(connectRequest("1.1", "raw")), Channel::Reliable);
     EXPECT_TRUE(pumpWith(*raw, [](const Incoming& in) {
         Message m;
         std::string error;
@@ -168,8 +168,7 @@ TEST_P(WrongInput, AnOversizedMessageIsDropped) {
 
 TEST_P(WrongInput, AFlooderLosesItsExcessThenItsConnection) {
     auto raw = rawClient(GetParam());
-    raw->send(encodeShared({MessageKind::Connect, {std::string("1.1"), std::string("flood")}}),
-              Channel::Reliable);
+    raw->send(encodeShared(connectRequest("1.1", "flood")), Channel::Reliable);
     const SharedBytes nickname = encodeShared({MessageKind::SetNickname, {std::string("again")}});
     DisconnectCause cause = DisconnectCause::None;
     const bool ended = h.waitFor(

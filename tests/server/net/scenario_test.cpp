@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/realtime/error_code.h"
+#include "platform/realtime/message_codec.h"
 #include "tests/server/net/net_harness.h"
 
 namespace jelly::server::net::testing {
@@ -96,6 +98,50 @@ TEST_P(Scenario, OwnerStateReachesTheOthers) {
             return o != nullptr && o->hasState && o->state == state;
         })) << n;
     }
+}
+
+// Every client here comes from 127.0.0.1, so over a real link a kick bars that address and with it every
+// newcomer; inside the process connections have no address and only the token is barred.
+TEST_P(Scenario, AKickBarsTheTokenOverEveryLinkAndTheAddressOverTheRealOnes) {
+    ASSERT_TRUE(h.roomOf(3));
+    const std::string barred = "joinFailed:" + std::string(errorText(ErrorCode::BarredFromRoom));
+    const std::string keptId = h.client(2).playerId();
+    h.client(2).disconnect();
+    ASSERT_TRUE(h.client(2).connect("1.1", "p2", h.protocol()));
+    ASSERT_TRUE(h.waitFor([&] { return h.client(2).isConnected(); }));
+    EXPECT_EQ(h.client(2).playerId(), keptId) << "the token presented again keeps the public id";
+
+    h.client(0).removePlayer(h.client(1).localActor(), true);
+    ASSERT_TRUE(h.waitFor([&] { return !h.client(1).inRoom(); }));
+    h.client(1).joinRoom("ABCDEF");
+    EXPECT_TRUE(h.waitFor([&] { return h.rec(1).has(barred); }));
+
+    const int newcomer = h.addClient();
+    h.client(newcomer).connect("1.1", "new", h.protocol());
+    ASSERT_TRUE(h.waitFor([&] { return h.client(newcomer).isConnected(); }));
+    h.client(newcomer).joinRoom("ABCDEF");
+    if (GetParam() == Link::InProcess) {
+        EXPECT_TRUE(h.waitFor([&] { return h.client(newcomer).inRoom(); }));
+    } else {
+        EXPECT_TRUE(h.waitFor([&] { return h.rec(newcomer).has(barred); }));
+    }
+}
+
+TEST_P(Scenario, AClientOfAnotherProtocolVersionHearsWhyItIsLetGo) {
+    auto raw = h.connector().open(h.protocol());
+    ASSERT_NE(raw, nullptr);
+    raw->send(encodeShared({MessageKind::Connect, {std::string("1.1"), std::string("old")}}),
+              Channel::Reliable);
+    raw->flush();
+    DisconnectCause cause = DisconnectCause::None;
+    EXPECT_TRUE(h.waitFor([&] {
+        Incoming in;
+        while (raw->receive(h.now(), in))
+            if (in.type == Incoming::Type::Disconnected) cause = in.cause;
+        return cause != DisconnectCause::None;
+    }));
+    EXPECT_EQ(cause, DisconnectCause::OtherProtocolVersion);
+    EXPECT_EQ(h.serviceCounters().otherProtocol, 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllLinks, Scenario, ::testing::Values(Link::InProcess, Link::Udp, Link::Tcp),
