@@ -42,6 +42,8 @@ std::optional<std::string> StatsReporter::poll(double now, const NetCounters& ne
     for (std::size_t r = 0; r < static_cast<std::size_t>(RelayRefusal::kCount); ++r)
         line += " " + std::string(kRelayReasons[r]) + "=" + std::to_string(service.relayRefused[r]);
     line += " cut=" + std::to_string(service.rulebreakersDropped);
+    line += " otherversion=" + std::to_string(service.otherProtocol) +
+            " barred=" + std::to_string(service.barredJoins);
     last_ = now;
     previous_ = net;
     return line;
