@@ -119,6 +119,8 @@ bool EventRouter::allowed(engine::Client& client, const protocol::EventCodeInfo&
                "sent by player " + std::to_string(sender) + ", who is not the " + judgeOf(info.authority));
         return false;
     }
+    // The referee is in every room it judges, though it is no player (it ends the sabotages with the round).
+    if (info.authority == Authority::SenderInRoom && isReferee(session, sender)) return true;
     if (info.authority == Authority::SenderInRoom || info.authority == Authority::SenderHasRole) {
         const auto* player = session ? session->network().player(sender) : nullptr;
         if (!player) {
