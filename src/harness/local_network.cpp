@@ -1,10 +1,6 @@
 #include "harness/local_network.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <system_error>
-
-#include "harness/relay_rules_of_game.h"
 
 namespace jelly::harness {
 
@@ -13,27 +9,18 @@ using session::GameSession;
 LocalNetwork::LocalNetwork(server::LinkConditions conditions, std::uint64_t seed)
     : hub_(conditions, seed), refereeHub_({}, seed, true), seed_(seed) {
     service_.addTransport(hub_);
-    service_.addTransport(refereeHub_);
 }
 
 LocalNetwork::~LocalNetwork() {
     // Sessions disconnect as they go; the service must still be there to take it.
     sessions_.clear();
-    desk_.reset();
-    if (!refereeRoot_.empty()) {
-        std::error_code ec;
-        std::filesystem::remove_all(refereeRoot_, ec);
-    }
+    referees_.reset();
 }
 
 void LocalNetwork::useReferees(RefereeDesk::Install install) {
-    if (refereeRoot_.empty()) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "jelly-referees-XXXXXX").string();
-        if (const char* made = ::mkdtemp(pattern.data())) refereeRoot_ = made;
-    }
-    desk_ = std::make_unique<RefereeDesk>(refereeHub_, std::move(install), refereeRoot_, seed_);
-    service_.setRelayRules(relayRulesOfGame());
-    service_.setRefereeHost(desk_.get());
+    // One desk per network: the service takes the trusted hub once.
+    if (referees_) return;
+    referees_ = std::make_unique<ServiceReferees>(service_, refereeHub_, std::move(install), seed_);
 }
 
 GameSession& LocalNetwork::addSession(const std::string& name, const std::filesystem::path& root,
@@ -66,7 +53,7 @@ std::vector<GameSession*> LocalNetwork::sessions() const {
 void LocalNetwork::frame() {
     ++frame_;
     service_.service(time());
-    if (desk_) desk_->frame();
+    if (referees_) referees_->frame();
     for (size_t i = 0; i < sessions_.size(); ++i) sessions_[i]->frame();
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "harness/referee_desk.h"
+#include "harness/service_referees.h"
 #include "platform/session/game_session.h"
 #include "server/in_process_hub.h"
 #include "server/service.h"
@@ -24,7 +24,7 @@ class LocalNetwork {
     // service's side of this network, and the service checks relayed traffic against the game's rules.
     void useReferees(RefereeDesk::Install install);
     // The referees, or nullptr when the rooms have none.
-    RefereeDesk* referees() { return desk_.get(); }
+    RefereeDesk* referees() { return referees_ ? &referees_->desk() : nullptr; }
     // Adds a player program whose folders live under root/<name> and whose generator uses the seed.
     session::GameSession& addSession(const std::string& name, const std::filesystem::path& root,
                                      std::uint64_t seed,
@@ -64,8 +64,7 @@ class LocalNetwork {
     server::InProcessHub refereeHub_;
     server::Service service_;
     std::vector<std::unique_ptr<session::GameSession>> sessions_;
-    std::filesystem::path refereeRoot_;
-    std::unique_ptr<RefereeDesk> desk_;
+    std::unique_ptr<ServiceReferees> referees_;
     std::uint64_t seed_;
     std::int64_t frame_ = 0;
 };
