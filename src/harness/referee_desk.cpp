@@ -42,6 +42,8 @@ void RefereeDesk::frame() {
         // Each referee draws from a generator of its own, the same for the same rooms in the same order.
         config.seed = seed_ * 1000003u + started_;
         auto session = std::make_unique<session::GameSession>(std::move(config), hub_);
+        // Nobody ever looks at a referee's screen, so what only the picture needs is never made.
+        session->client().setScreenDrawn(false);
         if (install_) {
             const std::string problem = install_(session->client());
             if (!problem.empty()) session->client().log().error("The referee has no game: " + problem);
