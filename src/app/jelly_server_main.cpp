@@ -42,9 +42,10 @@ double steadySeconds() {
 // few frames at a time, so that one slow round never turns into a burst that starves the network.
 class RefereePace {
   public:
-    explicit RefereePace(double start) : start_(start) {}
+    // `speed`: game seconds per wall second (1 for people; `jelly sim --connect` plays faster).
+    RefereePace(double start, double speed) : start_(start), rate_(kFramesPerSecond * speed) {}
     int framesDue(double now) {
-        const auto due = static_cast<std::int64_t>((now - start_) * kFramesPerSecond);
+        const auto due = static_cast<std::int64_t>((now - start_) * rate_);
         const auto owed = due - done_;
         if (owed > kMostAtOnce) done_ = due - kMostAtOnce;
         const int run = static_cast<int>(std::min<std::int64_t>(owed, kMostAtOnce));
@@ -53,14 +54,15 @@ class RefereePace {
     }
     // Milliseconds until the next frame is due.
     int msToNext(double now) const {
-        const double next = start_ + static_cast<double>(done_ + 1) / kFramesPerSecond;
+        const double next = start_ + static_cast<double>(done_ + 1) / rate_;
         return std::max(0, static_cast<int>((next - now) * 1000.0));
     }
 
   private:
     static constexpr double kFramesPerSecond = 60.0;
-    static constexpr std::int64_t kMostAtOnce = 4;
+    static constexpr std::int64_t kMostAtOnce = 8;
     double start_;
+    double rate_;
     std::int64_t done_ = 0;
 };
 
@@ -163,6 +165,12 @@ int main(int argc, char** argv) {
     bool noUdp = false;
     bool noTcp = false;
     bool noReferees = false;
+    double gameSpeed = 1.0;
+    app.add_option("--game-speed", gameSpeed,
+                   "Game seconds the referees play per wall second: 1 for people; 4 for `jelly sim --connect`, "
+                   "whose bots play four times faster than the wall clock")
+        ->capture_default_str()
+        ->check(CLI::Range(0.25, 16.0));
     app.add_flag("--no-referees", noReferees,
                  "Run rooms without referees: their hosts judge the rules (for measurements only; a patched "
                  "client can then cheat)");
@@ -202,7 +210,7 @@ int main(int argc, char** argv) {
         server.service().setRelayRules(jelly::harness::relayRulesOfGame());
         server.service().setRefereeHost(referees.get());
     }
-    RefereePace pace(steadySeconds());
+    RefereePace pace(steadySeconds(), gameSpeed);
     log(level, LogLevel::Info,
         "listening on " + options.bind + ":" + std::to_string(server.port()) + (options.udp ? " udp" : "") +
             (options.tcp ? " tcp" : ""));
