@@ -436,6 +436,7 @@ void RealtimeClient::fireLoadScene(std::int32_t index, const std::string& name) 
 // ---- Incoming ----
 
 void RealtimeClient::handle(Message& m) {
+    if (tap_) tap_(m);
     switch (m.kind) {
         case MessageKind::Connected:
             connected_ = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -147,6 +148,9 @@ class RealtimeClient {
     bool followHostScene() const { return follow_; }
 
     const ClientCounters& counters() const { return counters_; }
+    // Sees every message the service delivers, decoded, before this client handles it: what a test records of
+    // all that reached one player.
+    void setTap(std::function<void(const Message&)> tap) { tap_ = std::move(tap); }
 
   private:
     void send(const Message& message, Channel channel = Channel::Reliable);
@@ -179,6 +183,7 @@ class RealtimeClient {
     Connector& connector_;
     std::unique_ptr<Transport> transport_;
     ListenerList listeners_;
+    std::function<void(const Message&)> tap_;
     NetworkObjectHost* host_ = nullptr;
     ClientCounters counters_;
     std::string nickname_;
