@@ -98,8 +98,8 @@ inline constexpr std::array kEventTable = {
     eventRow<ScannedInnocent>("IS_INO", true, Authority::SenderHasRole, 0, RoleNumbers::kDetective),
     eventRow<Reload>("RELOAD", false),
     eventRow<ResetStart>("RESETSTART", true, Authority::HostOnly),
-    // Only the victim's own client decides its death.
-    eventRow<Kill>("KILL_ENEMY", true, Authority::SenderOwnsAvatar, 0),
+    // A death is the referee's decision, from its own copy of the shot meeting the victim.
+    eventRow<Kill>("KILL_ENEMY", true, Authority::RefereeOnly),
 };
 
 constexpr std::span<const EventCodeInfo> eventCodes() {
