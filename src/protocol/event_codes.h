@@ -74,7 +74,8 @@ inline constexpr std::array kEventTable = {
     eventRow<RoundWon>("ROUND_WIN", false, Authority::RefereeOnly),
     eventRow<RoundLost>("ROUND_LOSE", true, Authority::RefereeOnly),
     unusedEventRow(EventCode::kGetTasks, "GET_TASKS"),
-    eventRow<TaskStepDone>("GET_TASK_COMPLETE", false),
+    // Steps are counted by the referee alone.
+    eventRow<TaskStepDone>("GET_TASK_COMPLETE", false, Authority::RefereeOnly),
     unusedEventRow(EventCode::kReloadScene, "RELOAD_SCENE"),
     // A body is reported by the sender's own player.
     eventRow<ReportBody>("REPORT_BODY", true, Authority::SenderIsPlayer, 0),
