@@ -76,6 +76,18 @@ struct StepCompleted {
     }
 };
 
+// The referee puts an avatar that moved faster than it walks back where it last stood rightly, in
+// hundredths of a world unit (the payload carries no fractions).
+struct PutBack {
+    static constexpr std::string_view name = "PutBackAvatar";
+    std::int32_t xHundredths = 0;
+    std::int32_t yHundredths = 0;
+    static constexpr auto fields() {
+        return std::tuple{field(&PutBack::xHundredths, "xHundredths"),
+                          field(&PutBack::yHundredths, "yHundredths")};
+    }
+};
+
 struct WinByProgressBar {
     static constexpr std::string_view name = "WinByProgressBar";
     static constexpr auto fields() { return std::tuple{}; }

@@ -53,6 +53,8 @@ inline constexpr std::array kRemoteCalls = {
     callRow<RevealVotes>(ViewIds::VotingScreen, Delivery::AllKept, Authority::RefereeOnly),
     callRow<NoEjection>(ViewIds::VotingScreen, Delivery::AllKept, Authority::RefereeOnly),
     callRow<ShowEjection>(ViewIds::VotingScreen, Delivery::AllKept, Authority::RefereeOnly),
+    // Only the referee puts an avatar back, and only its owner is told.
+    callRow<PutBack>(0, Delivery::NamedActors, Authority::RefereeOnly),
     // The host announces an avatar's appearance on the other clients.
     callRow<AvatarAppeared>(0, Delivery::All, Authority::HostOnly),
     // A ready flag names its sender, who must be the one the service stamped; the room's host gathers them.

@@ -25,8 +25,8 @@ using EventStructs = std::tuple<StartMatch, Shoot, SetRole, CallMeeting, RoundWo
                                 SabotageTeleport, RepairElectricity, RepairTeleport, TeleportLoss,
                                 ScannedDeserter, ScannedInnocent, Reload, ResetStart, Kill>;
 using CallStructs = std::tuple<ChatLine, TaskListRequest, TaskListDrawn, StepTotal, StepReport, StepCompleted,
-                               WinByProgressBar, LoseByProgressBar, WatchingCameras, CastVote, RevealVotes,
-                               NoEjection, ShowEjection, AvatarAppeared, ReadyChanged>;
+                               PutBack, WinByProgressBar, LoseByProgressBar, WatchingCameras, CastVote,
+                               RevealVotes, NoEjection, ShowEjection, AvatarAppeared, ReadyChanged>;
 
 template <class Tuple, class F>
 void forEachType(F&& f) {
@@ -96,6 +96,7 @@ TEST(PayloadCodec, EveryMessageTravelsInItsWireOrderAndComesBackTheSame) {
         wire(TaskListDrawn{IntMap{{2, 3}, {6, 4}}}, {Value(IntMap{{2, 3}, {6, 4}})}),
         wire(StepReport{6, 4}, {Value(6), Value(4)}),
         wire(StepCompleted{a, 2}, {Value(a), Value(2)}),
+        wire(PutBack{-150, 2025}, {Value(-150), Value(2025)}),
         wire(WinByProgressBar{}, {}),
         wire(LoseByProgressBar{}, {}),
         wire(WatchingCameras{true}, {Value(true)}),
