@@ -26,7 +26,7 @@ TEST(IncidentsTest, TenBotsOnASlowLossyLinkFinishEveryRound) {
     SimOptions options;
     options.players = 10;
     options.rounds = 3;
-    options.seed = 2;
+    options.seed = 5;
     options.maxMinutes = 5;
     options.chaos = "100,20,10%";
     std::ostringstream out, err;
