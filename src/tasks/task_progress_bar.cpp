@@ -208,6 +208,8 @@ void TaskProgressBar::draw(std::vector<Entry>& list, size_t wanted, std::map<int
 
 void TaskProgressBar::handOutTasks(std::int32_t actor) {
     if (!isReferee()) return;
+    // The round's steps come from here on, whenever this client's own bar shows.
+    handingOut_ = true;
     // A player asks once its bar shows; asked again, it is told the same list and nothing is drawn.
     if (const auto given = given_.find(actor); given != given_.end()) {
         if (auto* v = view())
@@ -356,7 +358,7 @@ void TaskProgressBar::judgeStep(std::int32_t by, int taskId, int station) {
 void TaskProgressBar::countStep(std::int32_t by, int taskId) {
     ++countedOf_[by];
     playClip(TaskNames::newTaskComplete);
-    const bool counted = initialized;
+    const bool counted = counting();
     addFill(true);
     auto* gd = gameData();
     if (counted && gd)
@@ -365,7 +367,7 @@ void TaskProgressBar::countStep(std::int32_t by, int taskId) {
 }
 
 void TaskProgressBar::addFill(bool add) {
-    if (!initialized) return;
+    if (!counting()) return;
     if (add) {
         if (auto* sound = gameObject().getComponent<engine::SoundSource>())
             sound->playOneShot(energyAddSound);

@@ -113,6 +113,8 @@ class TaskProgressBar : public engine::Component {
     core::GameData* gameData() const;
     session::NetworkView* view() const;
     bool isReferee() const;
+    // Steps are counted once the bar shows, and on the referee from the first list it hands out.
+    bool counting() const { return initialized || handingOut_; }
     std::int32_t localActor() const;
     engine::GameObject* minimapBackground() const;
     void playClip(std::string_view clip);
@@ -126,6 +128,7 @@ class TaskProgressBar : public engine::Component {
     std::optional<realtime::IntMap> pendingList_;
     // On the referee: the list each player was given.
     std::map<std::int32_t, realtime::IntMap> given_;
+    bool handingOut_ = false;
     StepReferee stepReferee_;
     std::vector<core::Subscription> registrations_;
 };

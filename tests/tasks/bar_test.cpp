@@ -184,6 +184,23 @@ TEST_F(RoomTest, HonestStepsFillTheBarAndWinOnTheNineteenthThroughTheReferee) {
     }
 }
 
+// A player whose bar shows before the referee's: its list comes at once and the referee counts its steps.
+TEST_F(RoomTest, TheRefereeCountsStepsFromItsFirstListOnEvenBeforeItsOwnBarShows) {
+    join({0, 2});
+    // The draw follows the referee's copy of the rules.
+    s(0).client().state().get<core::RoomRuleValues>().ruleValues["normal"] = 2;
+    bar(1).onShow();
+    net_.frames(10);
+    ASSERT_FALSE(bar(1).tasks.empty());
+    EXPECT_FALSE(bar(0).initialized);
+    const auto [task, steps] = *bar(1).tasks.begin();
+    bar(1).completeStep(task, 1);
+    net_.frames(10);
+    EXPECT_EQ(data(0).totalTasksCompleted, 1);
+    EXPECT_EQ(data(1).totalTasksCompleted, 1);
+    EXPECT_EQ(bar(0).stepReferee().stepsLeft(actor(1)), bar(1).myTasks - 1);
+}
+
 // A patched client's steps: none of them moves the bar or ends the round, and the referee counts each.
 TEST_F(RoomTest, ForgedStepsChangeNeitherTheBarNorTheRoundsEnd) {
     join({2, 2, 0});
