@@ -65,6 +65,18 @@ struct StepReport {
     }
 };
 
+// A reported step the referee refused as too soon, told to its reporter alone so that the station lights
+// again and can be made once more.
+struct StepRefused {
+    static constexpr std::string_view name = "refuse_task_step";
+    std::int32_t taskId = 0;
+    std::int32_t station = 0;
+    static constexpr auto fields() {
+        return std::tuple{field(&StepRefused::taskId, "taskId", 1, kMaxTaskId),
+                          field(&StepRefused::station, "station", 1, kMaxStationsPerTask)};
+    }
+};
+
 // One step the referee counted: whose it was and of which task.
 struct StepCompleted {
     static constexpr std::string_view name = "_CompleteTaskProgress";

@@ -43,6 +43,7 @@ inline constexpr std::array kRemoteCalls = {
     callRow<StepTotal>(ViewIds::ProgressBar, Delivery::AllKept, Authority::RefereeOnly),
     // A finished station is the sender's own report to the referee, which counts the steps it accepts.
     callRow<StepReport>(ViewIds::ProgressBar, Delivery::Referee),
+    callRow<StepRefused>(ViewIds::ProgressBar, Delivery::NamedActors, Authority::RefereeOnly),
     callRow<StepCompleted>(ViewIds::ProgressBar, Delivery::AllKept, Authority::RefereeOnly),
     // The end of a round is the referee's decision.
     callRow<WinByProgressBar>(ViewIds::ProgressBar, Delivery::All, Authority::RefereeOnly),

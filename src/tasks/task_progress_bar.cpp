@@ -26,6 +26,7 @@
 #include "protocol/view_ids.h"
 #include "round/round_end.h"
 #include "round/round_match_events.h"
+#include "tasks/task.h"
 #include "tasks/task_match_events.h"
 #include "tasks/task_names.h"
 #include "tasks/task_tunables.h"
@@ -112,6 +113,8 @@ void TaskProgressBar::awake() {
     router.onCall<P::StepReport>(client(), *v, [this](const P::StepReport& c, std::int32_t sender) {
         judgeStep(sender, c.taskId, c.station);
     });
+    router.onCall<P::StepRefused>(
+        client(), *v, [this](const P::StepRefused& c, std::int32_t) { stepRefused(c.taskId, c.station); });
     router.onCall<P::StepCompleted>(
         client(), *v, [this](const P::StepCompleted& c, std::int32_t) { countStep(c.by, c.taskId); });
     router.onCall<P::WinByProgressBar>(
@@ -347,12 +350,34 @@ void TaskProgressBar::judgeStep(std::int32_t by, int taskId, int station) {
                               : "sooner than a mini-game can be finished";
         client().log().warning("Refused the step of task " + std::to_string(taskId) + " station " +
                                std::to_string(station) + " from player " + std::to_string(by) + ", " + why);
+        // Network delay beyond the allowance can bunch an honest player's steps: it may make this one again.
+        if (verdict == StepReferee::Verdict::tooFast) {
+            if (v)
+                core::EventRouter::of(client()).callTo(*v, {by}, protocol::StepRefused{taskId, station});
+            else
+                stepRefused(taskId, station);
+        }
         return;
     }
     if (v)
         core::EventRouter::of(client()).call(*v, protocol::StepCompleted{by, taskId});
     else
         countStep(by, taskId);
+}
+
+void TaskProgressBar::stepRefused(int taskId, int station) {
+    const auto entry = allTasks.find(taskId);
+    if (entry == allTasks.end() || tasks.count(taskId) == 0) return;
+    for (auto* group : scene().findAllWithTag(entry->second.second)) {
+        auto* active = directChild(*group, std::string(TaskNames::active));
+        const auto* stationOf = active ? active->getComponent<Task>() : nullptr;
+        if (!stationOf || stationOf->subId != station) continue;
+        setActive(directChild(*group, std::string(TaskNames::inactive)), false);
+        active->setActive(true);
+    }
+    if (auto* bg = minimapBackground())
+        if (auto* group = directChild(*bg, std::to_string(taskId)))
+            setActive(directChild(*group, std::to_string(station)), true);
 }
 
 void TaskProgressBar::countStep(std::int32_t by, int taskId) {

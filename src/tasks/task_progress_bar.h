@@ -61,6 +61,8 @@ class TaskProgressBar : public engine::Component {
     void completeStep(int taskId, int SubID);
     // On the referee: one reported station, counted for the room when the sender may have made it.
     void judgeStep(std::int32_t by, int taskId, int station);
+    // The referee found this client's step too soon: its station lights again.
+    void stepRefused(int taskId, int station);
     // One step the referee counted; `by` is the player whose step it was.
     void countStep(std::int32_t by, int taskId);
     // Counts one step when add is true; in both cases recomputes the fill.

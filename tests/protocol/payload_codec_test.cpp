@@ -24,9 +24,9 @@ using EventStructs = std::tuple<StartMatch, Shoot, SetRole, CallMeeting, RoundWo
                                 ReportBody, DeserterTravel, OpenSecretDoor, CloseDoor, SabotageElectricity,
                                 SabotageTeleport, RepairElectricity, RepairTeleport, TeleportLoss,
                                 ScannedDeserter, ScannedInnocent, Reload, ResetStart, Kill>;
-using CallStructs = std::tuple<ChatLine, TaskListRequest, TaskListDrawn, StepTotal, StepReport, StepCompleted,
-                               PutBack, WinByProgressBar, LoseByProgressBar, WatchingCameras, CastVote,
-                               RevealVotes, NoEjection, ShowEjection, AvatarAppeared, ReadyChanged>;
+using CallStructs = std::tuple<ChatLine, TaskListRequest, TaskListDrawn, StepTotal, StepReport, StepRefused,
+                               StepCompleted, PutBack, WinByProgressBar, LoseByProgressBar, WatchingCameras,
+                               CastVote, RevealVotes, NoEjection, ShowEjection, AvatarAppeared, ReadyChanged>;
 
 template <class Tuple, class F>
 void forEachType(F&& f) {
@@ -95,6 +95,7 @@ TEST(PayloadCodec, EveryMessageTravelsInItsWireOrderAndComesBackTheSame) {
         wire(TaskListRequest{}, {}),
         wire(TaskListDrawn{IntMap{{2, 3}, {6, 4}}}, {Value(IntMap{{2, 3}, {6, 4}})}),
         wire(StepReport{6, 4}, {Value(6), Value(4)}),
+        wire(StepRefused{1, 3}, {Value(1), Value(3)}),
         wire(StepCompleted{a, 2}, {Value(a), Value(2)}),
         wire(PutBack{-150, 2025}, {Value(-150), Value(2025)}),
         wire(WinByProgressBar{}, {}),

@@ -201,6 +201,35 @@ TEST_F(RoomTest, TheRefereeCountsStepsFromItsFirstListOnEvenBeforeItsOwnBarShows
     EXPECT_EQ(bar(0).stepReferee().stepsLeft(actor(1)), bar(1).myTasks - 1);
 }
 
+// An honest step that delay bunched too close to the last one is refused, lit again for its player alone and
+// counted when made again.
+TEST_F(RoomTest, AStepTooSoonLightsAgainForItsPlayerAndCountsWhenMadeAgain) {
+    join({2, 2, 0});
+    for (size_t i = 0; i < 3; ++i) bar(i).initialized = true;
+    bar(0).giveTasks(actor(1), {{1, 3}});
+    bar(0).giveTasks(actor(0), {{1, 3}});
+    net_.frames(10);
+    auto lit = [&](size_t i, int sub) {
+        return stationGroup(s(i).client().scene(), 1, sub)->findChild("Active")->activeSelf();
+    };
+    bar(1).completeStep(1, 1);
+    net_.frames(5);
+    // The completion tablet puts the station out before the step is reported.
+    stationGroup(s(1).client().scene(), 1, 2)->findChild("Active")->setActive(false);
+    bar(1).completeStep(1, 2);
+    net_.frames(10);
+    EXPECT_EQ(data(0).totalTasksCompleted, 1);
+    EXPECT_EQ(bar(0).stepReferee().refusals().tooFast, 1u);
+    EXPECT_TRUE(lit(1, 2)) << "the refused station is lit again";
+    EXPECT_TRUE(marker(1, 1, 2));
+    EXPECT_TRUE(lit(0, 2)) << "the referee's own station of that task was never touched";
+    net_.runUntil([] { return false; }, 1.5);
+    bar(1).completeStep(1, 2);
+    net_.frames(10);
+    EXPECT_EQ(data(0).totalTasksCompleted, 2);
+    EXPECT_EQ(data(1).totalTasksCompleted, 2);
+}
+
 // A patched client's steps: none of them moves the bar or ends the round, and the referee counts each.
 TEST_F(RoomTest, ForgedStepsChangeNeitherTheBarNorTheRoundsEnd) {
     join({2, 2, 0});
