@@ -15,6 +15,7 @@
 #include "avatar/electricity_vision.h"
 #include "avatar/field_of_view.h"
 #include "avatar/follow_camera.h"
+#include "avatar/pace_check.h"
 #include "avatar/step_total_listener.h"
 #include "core/avatar_parts.h"
 #include "core/game_data.h"
@@ -102,6 +103,7 @@ void installAvatar(engine::GameObject& player, float baseSpeed) {
     name.nameUICapsule = idOf(part(player, AvatarParts::nameUICapsule));
 
     player.addComponent<AvatarReplication>();
+    player.addComponent<PaceCheck>();
 }
 
 void installMatchObjects(engine::Scene& scene) {

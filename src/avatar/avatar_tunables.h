@@ -41,6 +41,17 @@ struct AvatarTunables {
     static constexpr double interpolationDelay = 0.1;
     // A replicated jump longer than this (world units) is a teleport or a gathering: shown at once.
     static constexpr float snapDistance = 3.0f;
+    // The referee's pace check: a move is taken when it is no longer than the walking speed times this factor
+    // times the time since the last good state (counted up to paceCreditLimit seconds), plus the walk of
+    // paceLagAllowance seconds, for states that lag bunched or lost; or when it lands within landingRadius of
+    // a spawn point or a pad. Put-backs are not repeated within putBackRepeat seconds.
+    static constexpr float paceFactor = 1.25f;
+    static constexpr double paceCreditLimit = 3.0;
+    static constexpr double paceLagAllowance = 1.0;
+    static constexpr float landingRadius = 1.5f;
+    static constexpr double putBackRepeat = 1.0;
+    // Positions travel in the put-back call in hundredths of a unit.
+    static constexpr float putBackScale = 100.0f;
     // Received states kept for smoothing.
     static constexpr int replicationBuffer = 8;
     // Animation flag bits in the replicated state.

@@ -12,6 +12,7 @@
 #include "content/passage_scene.h"
 #include "content/scene_names.h"
 #include "core/game_data.h"
+#include "core/landing_spots.h"
 #include "core/layers.h"
 #include "core/match_values.h"
 #include "core/sabotage.h"
@@ -117,12 +118,16 @@ void buildStations(Scene& s, const MapData& m) {
 
 void buildDevices(Scene& s, const MapData& m) {
     auto& root = make(s, "Devices");
+    // The pads are where a traveller appears at once, so the referee's pace check lets it land there.
+    auto& landings = s.client().state().get<core::LandingSpots>().spots;
+    landings.clear();
     trigger(s, "StartSus", m.emergency, ContentTunables::emergencyArea, &root);
     for (const auto& g : m.teleports)
         for (size_t k = 0; k < g.pads.size(); ++k) {
             auto& pad = trigger(s, "TP_" + std::to_string(g.group) + "_" + std::to_string(k + 1), g.pads[k],
                                 ContentTunables::padArea, &root);
             pad.setTag("TP");
+            landings.push_back(g.pads[k]);
             auto& info = pad.addComponent<MapObjectInfo>();
             info.group = g.group;
             info.sub = static_cast<int>(k) + 1;

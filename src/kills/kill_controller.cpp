@@ -7,6 +7,7 @@
 #include "core/event_router.h"
 #include "core/game_data.h"
 #include "core/game_states.h"
+#include "core/known_roles.h"
 #include "core/match_event_hub.h"
 #include "core/match_events.h"
 #include "core/match_values.h"
@@ -14,6 +15,7 @@
 #include "core/screen_guards.h"
 #include "kills/body_found.h"
 #include "kills/death_effects.h"
+#include "kills/kill_events.h"
 #include "kills/kill_looks.h"
 #include "kills/kill_match_events.h"
 #include "kills/kill_names.h"
@@ -27,6 +29,7 @@
 #include "platform/engine/collider.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/sprite_renderer.h"
+#include "platform/session/game_session.h"
 #include "protocol/event_code.h"
 #include "protocol/event_payloads.h"
 
@@ -130,27 +133,35 @@ bool KillController::roundOn(engine::Client& client) {
     return state != core::GameStates::Waiting && state != core::GameStates::RoundOver;
 }
 
+bool KillController::judgesHits(engine::Client& client) {
+    // Without a network the lone client judges its own scene.
+    auto* session = session::GameSession::of(client);
+    return !session || session->network().isReferee();
+}
+
 void KillController::hitDecision(engine::GameObject& touched, BulletType bulletType,
                                  std::int32_t shooterViewId) {
     auto& client = touched.scene().client();
-    if (!roundOn(client)) return;
+    if (!judgesHits(client) || !roundOn(client)) return;
     auto* victim = touched.getComponentInParent<KillController>();
-    const auto role = core::AvatarDirectory::roleOf(client, victim ? victim->gameObject() : touched);
-    const bool ownAvatar = victim && touched.compareTag(std::string(KillNames::tagPlayer)) &&
-                           core::AvatarDirectory::isMine(victim->gameObject());
-    if (!ownAvatar || role == core::Roles::Deserter || bulletType != BulletType::impostor) {
+    if (!victim) return;
+    const auto role = core::knownRole(client, core::AvatarDirectory::playerOf(victim->gameObject()));
+    if (role == core::Roles::Deserter || bulletType != BulletType::impostor) {
         client.log().info("character.MyRole: " + (role ? std::to_string(*role) : std::string("unknown")));
         client.log().info("bulletType: " + std::string(bulletTypeName(bulletType)));
         return;
     }
-    // The own avatar keeps its tag after death, so a ghost or a dying avatar hit again must not send a second
-    // death to the room.
+    // A ghost or a dying avatar hit again must not die a second time.
     if (!victim->isPlayerAlive || victim->isDying) return;
+    // A shot still in the air when its shooter died kills nobody.
+    auto* shooter = core::AvatarDirectory::avatarById(client, shooterViewId);
+    auto* shooterState = shooter ? shooter->getComponent<KillController>() : nullptr;
+    if (!shooterState || !shooterState->isPlayerAlive) return;
     const std::int32_t victimId = core::AvatarDirectory::viewIdOf(victim->gameObject());
     client.log().info("KILLING: " + std::to_string(victimId));
     client.log().info("FROM: " + std::to_string(shooterViewId));
-    victim->killPlayer(&victim->gameObject(), core::AvatarDirectory::avatarById(client, shooterViewId));
     core::send(client, protocol::Kill{victimId, shooterViewId});
+    KillEvents::onKillEnemy(client, protocol::Kill{victimId, shooterViewId});
 }
 
 KillController* KillController::local(engine::Scene& scene) {

@@ -14,7 +14,7 @@ class Collider;
 
 namespace jelly::kills {
 
-// One per avatar: the kill trigger of the local avatar, the hit decision on the victim's own client and the
+// One per avatar: the kill trigger of the local avatar, the hit decision on the referee's client and the
 // death that every client plays.
 class KillController : public engine::Component, public core::AliveStatus {
   public:
@@ -29,8 +29,11 @@ class KillController : public engine::Component, public core::AliveStatus {
     void killPlayer(engine::GameObject* enemy, engine::GameObject* killer);
     // True while no guarded screen is open, no meeting alert runs and the start screen is gone.
     bool isCapableOfMove() const;
-    // A bullet touched `touched` on this client: kills it when it is this client's own non-deserter avatar.
+    // A bullet touched `touched` on this client: on the referee, kills it when it is a living non-deserter's
+    // avatar and its shooter still lives, and tells the room.
     static void hitDecision(engine::GameObject& touched, BulletType bulletType, std::int32_t shooterViewId);
+    // True on the client that decides hits and deaths: the room's referee (a lone client judges itself).
+    static bool judgesHits(engine::Client& client);
     // False before the round starts and once it is over: no hit, kill or death is decided then.
     static bool roundOn(engine::Client& client);
     // The controller of this client's own avatar, or nullptr.

@@ -43,7 +43,7 @@ void KillEvents::install(engine::Client& client) {
     held.push_back(router.on<protocol::Shoot>(
         [&client](const protocol::Shoot& e, std::int32_t sender) { onShoot(client, e, sender); }));
     held.push_back(router.on<protocol::Kill>(
-        [&client](const protocol::Kill& e, std::int32_t sender) { onKillEnemy(client, e, sender); }));
+        [&client](const protocol::Kill& e, std::int32_t) { onKillEnemy(client, e); }));
     held.push_back(core::MatchEventHub::of<round::CooldownsStarted>(client).subscribe(
         [&client](const round::CooldownsStarted& e) { killState(client).cooldownLeft = e.killSeconds; }));
     held.push_back(
@@ -61,11 +61,11 @@ void KillEvents::onShoot(engine::Client& client, const protocol::Shoot& shot, st
     if (controller) controller->playShot(shooter, static_cast<BulletType>(shot.bullet));
 }
 
-void KillEvents::onKillEnemy(engine::Client& client, const protocol::Kill& kill, std::int32_t sender) {
+void KillEvents::onKillEnemy(engine::Client& client, const protocol::Kill& kill) {
     auto* victim = core::AvatarDirectory::avatarById(client, kill.victimViewId);
     if (!victim || !KillController::roundOn(client)) return;
     auto* shooter = core::AvatarDirectory::avatarById(client, kill.shooterViewId);
-    core::MatchEventHub::of<kills::PlayerKilled>(client).emit({sender, ownerOf(shooter)});
+    core::MatchEventHub::of<kills::PlayerKilled>(client).emit({ownerOf(victim), ownerOf(shooter)});
     auto* controller = receiver(client);
     if (!controller) controller = victim->getComponent<KillController>();
     if (controller) controller->killPlayer(victim, shooter);

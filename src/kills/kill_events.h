@@ -19,8 +19,9 @@ class KillEvents {
     static void install(engine::Client& client);
     // kShoot [shooter's avatar id, bullet type], from the shooter's deserter owner: the shot plays here.
     static void onShoot(engine::Client& client, const protocol::Shoot& shot, std::int32_t sender);
-    // kKill [victim's avatar id, shooter's avatar id], from the victim's owner: the death plays here.
-    static void onKillEnemy(engine::Client& client, const protocol::Kill& kill, std::int32_t sender);
+    // kKill [victim's avatar id, shooter's avatar id], from the referee (or the referee's own decision): the
+    // death plays here.
+    static void onKillEnemy(engine::Client& client, const protocol::Kill& kill);
 };
 
 }  // namespace jelly::kills

@@ -10,7 +10,7 @@ namespace jelly::kills {
 struct ShotFired {
     std::int32_t shooter;
 };
-// A kill as a client takes it from the victim's client (every client but the victim's own).
+// A kill as every client takes it: the referee's when it decides it, the others' on its word.
 struct PlayerKilled {
     std::int32_t victim;
     std::int32_t shooter;

@@ -30,9 +30,10 @@ void Projectile::onTriggerEnter(engine::Collider& other) {
     client().log().info(tag);
     // The shot leaves from the shooter's own hand; its own avatar never stops it.
     if (isShooter(touched)) return;
-    if (tag == KillNames::tagMap || tag == KillNames::tagEnemy) {
+    if (tag == KillNames::tagMap) {
         burstAndRemove();
-    } else if (tag == KillNames::tagPlayer) {
+    } else if (tag == KillNames::tagPlayer || tag == KillNames::tagEnemy) {
+        // Every client's copy bursts on a living avatar; only the referee's copy decides the hit.
         burstAndRemove();
         KillController::hitDecision(touched, bulletType, shooterViewId);
     }

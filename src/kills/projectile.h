@@ -15,8 +15,8 @@ class Rigidbody;
 
 namespace jelly::kills {
 
-// One client's copy of a shot: flies straight at constant speed and bursts on walls and avatars; the copy
-// that touches the client's own avatar runs the hit decision.
+// One client's copy of a shot: flies straight at constant speed and bursts on walls and avatars; the
+// referee's copy runs the hit decision for the avatar it touches.
 class Projectile : public engine::Component {
   public:
     void start() override;

@@ -16,6 +16,9 @@ namespace jelly::protocol {
 
 // The most task steps one player can be given in a round.
 inline constexpr std::int32_t kMaxStepsPerPlayer = 23;
+// The highest task id a step can be of, and the most stations one task has.
+inline constexpr std::int32_t kMaxTaskId = 8;
+inline constexpr std::int32_t kMaxStationsPerTask = 4;
 
 struct ChatLine {
     static constexpr std::string_view name = "SendChat";
@@ -38,9 +41,63 @@ struct StepTotal {
     }
 };
 
+// A player's bar is shown: it asks the referee for its tasks.
+struct TaskListRequest {
+    static constexpr std::string_view name = "request_task_list";
+    static constexpr auto fields() { return std::tuple{}; }
+};
+
+// The tasks the referee drew for one player, told to that player alone: task id to its step count.
+struct TaskListDrawn {
+    static constexpr std::string_view name = "receive_task_list";
+    realtime::IntMap tasks;
+    static constexpr auto fields() { return std::tuple{field(&TaskListDrawn::tasks, "tasks")}; }
+};
+
+// A player finished one station of a task: a report to the referee, which judges it.
+struct StepReport {
+    static constexpr std::string_view name = "report_task_step";
+    std::int32_t taskId = 0;
+    std::int32_t station = 0;
+    static constexpr auto fields() {
+        return std::tuple{field(&StepReport::taskId, "taskId", 1, kMaxTaskId),
+                          field(&StepReport::station, "station", 1, kMaxStationsPerTask)};
+    }
+};
+
+// A reported step the referee refused as too soon, told to its reporter alone so that the station lights
+// again and can be made once more.
+struct StepRefused {
+    static constexpr std::string_view name = "refuse_task_step";
+    std::int32_t taskId = 0;
+    std::int32_t station = 0;
+    static constexpr auto fields() {
+        return std::tuple{field(&StepRefused::taskId, "taskId", 1, kMaxTaskId),
+                          field(&StepRefused::station, "station", 1, kMaxStationsPerTask)};
+    }
+};
+
+// One step the referee counted: whose it was and of which task.
 struct StepCompleted {
     static constexpr std::string_view name = "_CompleteTaskProgress";
-    static constexpr auto fields() { return std::tuple{}; }
+    std::int32_t by = 0;
+    std::int32_t taskId = 0;
+    static constexpr auto fields() {
+        return std::tuple{field(&StepCompleted::by, "by"),
+                          field(&StepCompleted::taskId, "taskId", 1, kMaxTaskId)};
+    }
+};
+
+// The referee puts an avatar that moved faster than it walks back where it last stood rightly, in
+// hundredths of a world unit (the payload carries no fractions).
+struct PutBack {
+    static constexpr std::string_view name = "PutBackAvatar";
+    std::int32_t xHundredths = 0;
+    std::int32_t yHundredths = 0;
+    static constexpr auto fields() {
+        return std::tuple{field(&PutBack::xHundredths, "xHundredths"),
+                          field(&PutBack::yHundredths, "yHundredths")};
+    }
 };
 
 struct WinByProgressBar {

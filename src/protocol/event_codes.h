@@ -74,7 +74,8 @@ inline constexpr std::array kEventTable = {
     eventRow<RoundWon>("ROUND_WIN", false, Authority::RefereeOnly),
     eventRow<RoundLost>("ROUND_LOSE", true, Authority::RefereeOnly),
     unusedEventRow(EventCode::kGetTasks, "GET_TASKS"),
-    eventRow<TaskStepDone>("GET_TASK_COMPLETE", false),
+    // Steps are counted by the referee alone.
+    eventRow<TaskStepDone>("GET_TASK_COMPLETE", false, Authority::RefereeOnly),
     unusedEventRow(EventCode::kReloadScene, "RELOAD_SCENE"),
     // A body is reported by the sender's own player.
     eventRow<ReportBody>("REPORT_BODY", true, Authority::SenderIsPlayer, 0),
@@ -98,8 +99,8 @@ inline constexpr std::array kEventTable = {
     eventRow<ScannedInnocent>("IS_INO", true, Authority::SenderHasRole, 0, RoleNumbers::kDetective),
     eventRow<Reload>("RELOAD", false),
     eventRow<ResetStart>("RESETSTART", true, Authority::HostOnly),
-    // Only the victim's own client decides its death.
-    eventRow<Kill>("KILL_ENEMY", true, Authority::SenderOwnsAvatar, 0),
+    // A death is the referee's decision, from its own copy of the shot meeting the victim.
+    eventRow<Kill>("KILL_ENEMY", true, Authority::RefereeOnly),
 };
 
 constexpr std::span<const EventCodeInfo> eventCodes() {

@@ -36,9 +36,15 @@ constexpr RemoteCallInfo callRow(int viewId, Delivery delivery, Authority author
 inline constexpr std::array kRemoteCalls = {
     // A line names its writer first; the lines of the dead go to the dead players' clients alone.
     callRow<ChatLine>(ViewIds::Chat, Delivery::NamedActors, Authority::SenderIsPlayer, 0),
-    // A client announces only its own step total.
-    callRow<StepTotal>(ViewIds::ProgressBar, Delivery::AllKept, Authority::SenderIsPlayer, 1),
-    callRow<StepCompleted>(ViewIds::ProgressBar, Delivery::AllKept),
+    // The referee draws the tasks of each player who asks: each list goes to its player alone, the totals to
+    // everybody.
+    callRow<TaskListRequest>(ViewIds::ProgressBar, Delivery::Referee),
+    callRow<TaskListDrawn>(ViewIds::ProgressBar, Delivery::NamedActors, Authority::RefereeOnly),
+    callRow<StepTotal>(ViewIds::ProgressBar, Delivery::AllKept, Authority::RefereeOnly),
+    // A finished station is the sender's own report to the referee, which counts the steps it accepts.
+    callRow<StepReport>(ViewIds::ProgressBar, Delivery::Referee),
+    callRow<StepRefused>(ViewIds::ProgressBar, Delivery::NamedActors, Authority::RefereeOnly),
+    callRow<StepCompleted>(ViewIds::ProgressBar, Delivery::AllKept, Authority::RefereeOnly),
     // The end of a round is the referee's decision.
     callRow<WinByProgressBar>(ViewIds::ProgressBar, Delivery::All, Authority::RefereeOnly),
     callRow<LoseByProgressBar>(ViewIds::ProgressBar, Delivery::All, Authority::RefereeOnly),
@@ -48,6 +54,8 @@ inline constexpr std::array kRemoteCalls = {
     callRow<RevealVotes>(ViewIds::VotingScreen, Delivery::AllKept, Authority::RefereeOnly),
     callRow<NoEjection>(ViewIds::VotingScreen, Delivery::AllKept, Authority::RefereeOnly),
     callRow<ShowEjection>(ViewIds::VotingScreen, Delivery::AllKept, Authority::RefereeOnly),
+    // Only the referee puts an avatar back, and only its owner is told.
+    callRow<PutBack>(0, Delivery::NamedActors, Authority::RefereeOnly),
     // The host announces an avatar's appearance on the other clients.
     callRow<AvatarAppeared>(0, Delivery::All, Authority::HostOnly),
     // A ready flag names its sender, who must be the one the service stamped; the room's host gathers them.

@@ -4,6 +4,7 @@
 
 #include "core/event_router.h"
 #include "core/game_data.h"
+#include "core/known_roles.h"
 #include "core/match_event_hub.h"
 #include "core/match_events.h"
 #include "core/roles.h"
@@ -25,6 +26,7 @@
 #include "protocol/view_ids.h"
 #include "round/round_end.h"
 #include "round/round_match_events.h"
+#include "tasks/task.h"
 #include "tasks/task_match_events.h"
 #include "tasks/task_names.h"
 #include "tasks/task_tunables.h"
@@ -59,6 +61,18 @@ static_assert(
         return steps == protocol::kMaxStepsPerPlayer;
     }(),
     "the announced step total's bound must be the catalogue's drawn steps");
+static_assert(
+    [] {
+        for (const auto& m : core::kMiniGames)
+            if (m.drawn() &&
+                (m.id < 1 || m.id > protocol::kMaxTaskId || m.steps > protocol::kMaxStationsPerTask))
+                return false;
+        return true;
+    }(),
+    "a reported step's bounds must hold every drawn task's id and stations");
+
+// The bar's part of a scene on its own: without a network this client is the only player, actor 0.
+constexpr std::int32_t kLonePlayer = 0;
 
 }  // namespace
 
@@ -89,11 +103,20 @@ void TaskProgressBar::awake() {
     // The router checks each call's authority rule from the remote-call table before these run.
     auto& router = core::EventRouter::of(client());
     namespace P = protocol;
+    router.onCall<P::TaskListRequest>(
+        client(), *v, [this](const P::TaskListRequest&, std::int32_t sender) { handOutTasks(sender); });
+    router.onCall<P::TaskListDrawn>(
+        client(), *v, [this](const P::TaskListDrawn& c, std::int32_t) { receiveTaskList(c.tasks); });
     router.onCall<P::StepTotal>(client(), *v, [this](const P::StepTotal& c, std::int32_t) {
         receiveStepTotal(c.stepTotal, c.playerActor);
     });
+    router.onCall<P::StepReport>(client(), *v, [this](const P::StepReport& c, std::int32_t sender) {
+        judgeStep(sender, c.taskId, c.station);
+    });
+    router.onCall<P::StepRefused>(
+        client(), *v, [this](const P::StepRefused& c, std::int32_t) { stepRefused(c.taskId, c.station); });
     router.onCall<P::StepCompleted>(
-        client(), *v, [this](const P::StepCompleted&, std::int32_t sender) { countStep(sender); });
+        client(), *v, [this](const P::StepCompleted& c, std::int32_t) { countStep(c.by, c.taskId); });
     router.onCall<P::WinByProgressBar>(
         client(), *v, [this](const P::WinByProgressBar&, std::int32_t) { winByProgressBar(); });
     router.onCall<P::LoseByProgressBar>(
@@ -128,13 +151,9 @@ bool TaskProgressBar::isReferee() const {
     return !v || !v->session() || v->session()->network().isReferee();
 }
 
-bool TaskProgressBar::localIsDeserter() const {
+std::int32_t TaskProgressBar::localActor() const {
     auto* v = view();
-    if (!v || !v->session()) return false;
-    const auto* me = v->session()->network().localPlayer();
-    if (!me) return false;
-    const auto role = protocol::intProperty(*me, protocol::PlayerKeys::MyRole);
-    return role && !core::isInnocentSide(*role);
+    return v && v->session() ? v->session()->network().localActor() : kLonePlayer;
 }
 
 engine::GameObject* TaskProgressBar::minimapBackground() const {
@@ -157,47 +176,111 @@ void TaskProgressBar::onShow() {
         if (auto* mini = gd->minimapScreen ? scene().findById(gd->minimapScreen) : nullptr)
             mini->setActive(true);
     tasks.clear();
-    quickTasksLeft = quickTasks;
-    normalTasksLeft = normalTasks;
+    myTasks = 0;
     initializeBar();
 }
 
 void TaskProgressBar::initializeBar() {
     updateSeparators();
-    drawMyTasks();
+    if (auto* v = view())
+        core::EventRouter::of(client()).call(*v, protocol::TaskListRequest{});
+    else
+        handOutTasks(kLonePlayer);
+    if (pendingList_) {
+        const auto list = std::move(*pendingList_);
+        pendingList_.reset();
+        showOwnList(list);
+    }
 }
 
 void TaskProgressBar::updateSeparators() {
     invoke("CallUpdateSeparators", TaskTunables::separatorDelay, [this] { layOutSeparators(); });
 }
 
-void TaskProgressBar::draw(std::vector<Entry>& list, size_t wanted) {
+void TaskProgressBar::draw(std::vector<Entry>& list, size_t wanted, std::map<int, int>& into) {
     // A list emptied by a room rule beyond its size would never finish the draw; stop there instead.
-    while (tasks.size() < wanted && !list.empty()) {
+    while (into.size() < wanted && !list.empty()) {
         for (auto it = list.begin(); it != list.end(); ++it) {
             if (client().random().range(0, TaskTunables::drawFaces) != TaskTunables::drawHit) continue;
-            tasks[it->id] = it->steps;
-            myTasks += it->steps;
+            into[it->id] = it->steps;
             list.erase(it);
             break;
         }
     }
 }
 
-void TaskProgressBar::drawMyTasks() {
-    if (localIsDeserter()) return;
+void TaskProgressBar::handOutTasks(std::int32_t actor) {
+    if (!isReferee()) return;
+    // The round's steps come from here on, whenever this client's own bar shows.
+    handingOut_ = true;
+    // A player asks once its bar shows; asked again, it is told the same list and nothing is drawn.
+    if (const auto given = given_.find(actor); given != given_.end()) {
+        if (auto* v = view())
+            core::EventRouter::of(client()).callTo(*v, {actor}, protocol::TaskListDrawn{given->second});
+        return;
+    }
+    auto* v = view();
+    if (v && v->session()) {
+        const auto* player = v->session()->network().player(actor);
+        if (!player || player->inactive) return;
+        // The deserters draw nothing; a player whose role the referee does not know draws as an innocent.
+        const auto role = core::knownRole(client(), actor);
+        if (role && !core::isInnocentSide(*role)) return;
+    }
     const auto& rules = client().state().get<core::RoomRuleValues>();
-    const int complex = std::max(0, rules.whole("complex"));
-    const int normal = std::max(0, rules.whole("normal"));
-    draw(normalTasksLeft, static_cast<size_t>(complex));
-    draw(quickTasksLeft, static_cast<size_t>(complex) + static_cast<size_t>(normal));
-    std::int32_t me = 0;
-    if (auto* v = view(); v && v->session()) me = v->session()->network().localActor();
-    if (auto* v = view())
-        core::EventRouter::of(client()).call(*v, protocol::StepTotal{std::int32_t{myTasks}, me});
-    else
-        receiveStepTotal(myTasks, me);
-    if (myTasks > 0) core::MatchEventHub::of<tasks::TasksDrawn>(client()).emit({me, myTasks});
+    const auto complex = static_cast<size_t>(std::max(0, rules.whole("complex")));
+    const auto normal = static_cast<size_t>(std::max(0, rules.whole("normal")));
+    // Every player draws from the whole catalogue.
+    quickTasksLeft = quickTasks;
+    normalTasksLeft = normalTasks;
+    std::map<int, int> drawn;
+    draw(normalTasksLeft, complex, drawn);
+    draw(quickTasksLeft, complex + normal, drawn);
+    giveTasks(actor, drawn);
+}
+
+void TaskProgressBar::giveTasks(std::int32_t actor, const std::map<int, int>& drawn) {
+    stepReferee_.give(actor, drawn);
+    int total = 0;
+    realtime::IntMap list;
+    for (const auto& [id, steps] : drawn) {
+        list[id] = steps;
+        total += steps;
+    }
+    given_[actor] = list;
+    if (auto* v = view()) {
+        auto& router = core::EventRouter::of(client());
+        router.callTo(*v, {actor}, protocol::TaskListDrawn{list});
+        router.call(*v, protocol::StepTotal{std::int32_t{total}, actor});
+    } else {
+        receiveTaskList(list);
+        receiveStepTotal(total, actor);
+    }
+}
+
+void TaskProgressBar::receiveTaskList(const realtime::IntMap& drawn) {
+    if (!initialized) {
+        pendingList_ = drawn;
+        return;
+    }
+    showOwnList(drawn);
+}
+
+void TaskProgressBar::showOwnList(const realtime::IntMap& drawn) {
+    tasks.clear();
+    myTasks = 0;
+    // Only catalogue tasks with their own step counts are shown, whatever the list says.
+    for (const auto& [id, steps] : drawn) {
+        const auto entry = allTasks.find(id);
+        if (entry == allTasks.end() || entry->second.first != steps) {
+            client().log().warning("The task list names task " + std::to_string(id) + " with " +
+                                   std::to_string(steps) + " steps, which is no catalogue task; left out");
+            continue;
+        }
+        tasks[id] = steps;
+        myTasks += steps;
+    }
+    if (myTasks > 0) core::MatchEventHub::of<tasks::TasksDrawn>(client()).emit({localActor(), myTasks});
     showTasksOnMinimap();
 }
 
@@ -244,37 +327,72 @@ void TaskProgressBar::reduceStepTotal(int total) {
 }
 
 void TaskProgressBar::completeStep(int taskId, int SubID) {
-    ownSteps_.push_back(taskId);
     if (auto* v = view())
-        core::EventRouter::of(client()).call(*v, protocol::StepCompleted{});
+        core::EventRouter::of(client()).call(*v, protocol::StepReport{taskId, SubID});
     else
-        countStep(-1);
+        judgeStep(kLonePlayer, taskId, SubID);
     if (auto* bg = minimapBackground())
         if (auto* group = directChild(*bg, std::to_string(taskId)))
             setActive(directChild(*group, std::to_string(SubID)), false);
 }
 
-void TaskProgressBar::countStep(std::int32_t by) {
-    playClip(TaskNames::newTaskComplete);
-    // The call of an own completion comes back in the order they were sent: it names that step's task.
-    int task = 0;
-    // Without a network every call is this client's own (from actor 0, or -1 with no view at all).
-    std::int32_t me = 0;
-    if (auto* v = view(); v && v->session()) me = v->session()->network().localActor();
-    if ((by == me || by == -1) && !ownSteps_.empty()) {
-        task = ownSteps_.front();
-        ownSteps_.pop_front();
+void TaskProgressBar::judgeStep(std::int32_t by, int taskId, int station) {
+    if (!isReferee()) return;
+    if (!stepReferee_.knows(by)) stepReferee_.takeOver(by, tasksOfPlayer(by) - countedOf_[by]);
+    auto* v = view();
+    const auto role = v && v->session() ? core::knownRole(client(), by) : std::optional<std::int32_t>{};
+    const auto verdict = stepReferee_.judge(by, !role || core::isInnocentSide(*role), taskId, station,
+                                            client().clock().time());
+    if (verdict != StepReferee::Verdict::counted) {
+        const char* why = verdict == StepReferee::Verdict::notInnocent ? "who is not on the innocents' side"
+                          : verdict == StepReferee::Verdict::notToDo
+                              ? "who has no such station left to do"
+                              : "sooner than a mini-game can be finished";
+        client().log().warning("Refused the step of task " + std::to_string(taskId) + " station " +
+                               std::to_string(station) + " from player " + std::to_string(by) + ", " + why);
+        // Network delay beyond the allowance can bunch an honest player's steps: it may make this one again.
+        if (verdict == StepReferee::Verdict::tooFast) {
+            if (v)
+                core::EventRouter::of(client()).callTo(*v, {by}, protocol::StepRefused{taskId, station});
+            else
+                stepRefused(taskId, station);
+        }
+        return;
     }
-    const bool counted = initialized;
+    if (v)
+        core::EventRouter::of(client()).call(*v, protocol::StepCompleted{by, taskId});
+    else
+        countStep(by, taskId);
+}
+
+void TaskProgressBar::stepRefused(int taskId, int station) {
+    const auto entry = allTasks.find(taskId);
+    if (entry == allTasks.end() || tasks.count(taskId) == 0) return;
+    for (auto* group : scene().findAllWithTag(entry->second.second)) {
+        auto* active = directChild(*group, std::string(TaskNames::active));
+        const auto* stationOf = active ? active->getComponent<Task>() : nullptr;
+        if (!stationOf || stationOf->subId != station) continue;
+        setActive(directChild(*group, std::string(TaskNames::inactive)), false);
+        active->setActive(true);
+    }
+    if (auto* bg = minimapBackground())
+        if (auto* group = directChild(*bg, std::to_string(taskId)))
+            setActive(directChild(*group, std::to_string(station)), true);
+}
+
+void TaskProgressBar::countStep(std::int32_t by, int taskId) {
+    ++countedOf_[by];
+    playClip(TaskNames::newTaskComplete);
+    const bool counted = counting();
     addFill(true);
     auto* gd = gameData();
     if (counted && gd)
         core::MatchEventHub::of<tasks::StepCompleted>(client()).emit(
-            {by, gd->totalTasksCompleted, gd->totalTasks, task});
+            {by, gd->totalTasksCompleted, gd->totalTasks, taskId});
 }
 
 void TaskProgressBar::addFill(bool add) {
-    if (!initialized) return;
+    if (!counting()) return;
     if (add) {
         if (auto* sound = gameObject().getComponent<engine::SoundSource>())
             sound->playOneShot(energyAddSound);
@@ -304,6 +422,7 @@ engine::Routine TaskProgressBar::calculateProgress() {
         fillAmount = target;
         showFill();
     }
+    // The round's end on tasks is decided by the referee's own count.
     if (fillAmount >= TaskTunables::winFill && isReferee()) {
         if (auto* ending = winLose()) ending->decidedBy("tasks");
         if (auto* v = view())

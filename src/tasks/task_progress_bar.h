@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +11,7 @@
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
 #include "platform/realtime/value.h"
+#include "tasks/step_referee.h"
 
 namespace jelly::core {
 class GameData;
@@ -24,8 +25,9 @@ class NetworkView;
 
 namespace jelly::tasks {
 
-// The innocents' shared task bar on the networked object with id 3: draws this client's tasks, counts every
-// completed station in the room, declares the win at 95 % on the host and carries the round-ending calls.
+// The innocents' shared task bar on the networked object with id 3. On the referee it draws every player's
+// tasks, judges each reported station and declares the win at 95 %; on every client it shows the player's own
+// tasks, counts the steps the referee accepted and carries the round-ending calls.
 class TaskProgressBar : public engine::Component {
   public:
     // A task as the lists hold it: id, step count and name (the tag of its station groups).
@@ -43,16 +45,26 @@ class TaskProgressBar : public engine::Component {
     // The scene's bar; nullptr when the scene has none.
     static TaskProgressBar* of(engine::Scene& scene);
 
-    // Shows the bar once per scene: hands out this client's tasks and starts the separators.
+    // Shows the bar once per scene: asks the referee for this client's tasks and starts the separators.
     void onShow();
     void initializeBar();
-    // Draws this client's tasks, announces their step total and switches their stations on.
-    void drawMyTasks();
+    // On the referee: draws the tasks of a player on the innocents' side who asks for them, once per round.
+    void handOutTasks(std::int32_t actor);
+    // On the referee: records a player's tasks (task id to steps), sends the list to that player alone and
+    // announces its step total to the room.
+    void giveTasks(std::int32_t actor, const std::map<int, int>& drawn);
+    // This client's own list as the referee drew it; shown once the bar is.
+    void receiveTaskList(const realtime::IntMap& drawn);
     void showTasksOnMinimap();
-    // A station was completed on this client: one common step, and this client's marker of it goes.
+    // A station was completed on this client: it is reported to the referee, and this client's marker of it
+    // goes.
     void completeStep(int taskId, int SubID);
-    // One step counted on this client; `by` is the player whose step it was (-1 without a network).
-    void countStep(std::int32_t by);
+    // On the referee: one reported station, counted for the room when the sender may have made it.
+    void judgeStep(std::int32_t by, int taskId, int station);
+    // The referee found this client's step too soon: its station lights again.
+    void stepRefused(int taskId, int station);
+    // One step the referee counted; `by` is the player whose step it was.
+    void countStep(std::int32_t by, int taskId);
     // Counts one step when add is true; in both cases recomputes the fill.
     void addFill(bool add);
     // A leaver's step total leaves the room's count.
@@ -71,8 +83,10 @@ class TaskProgressBar : public engine::Component {
     void setBarVisible(bool flag);
     void initTeams() {}
 
-    // The step total a player announced (0 when none); the match manager takes it from a leaver.
+    // The step total announced for a player (0 when none); the match manager takes it from a leaver.
     int tasksOfPlayer(std::int32_t playerNumber) const;
+    // The referee's record of the drawn stations and of the reports it refused.
+    const StepReferee& stepReferee() const { return stepReferee_; }
 
     // Catalogue and lists, in stored order.
     std::map<int, std::pair<int, std::string>> allTasks;
@@ -96,19 +110,28 @@ class TaskProgressBar : public engine::Component {
     engine::Routine calculateProgress();
     void startCalculate();
     void showFill();
-    void draw(std::vector<Entry>& list, size_t wanted);
+    void draw(std::vector<Entry>& list, size_t wanted, std::map<int, int>& into);
+    void showOwnList(const realtime::IntMap& drawn);
     core::GameData* gameData() const;
     session::NetworkView* view() const;
     bool isReferee() const;
-    bool localIsDeserter() const;
+    // Steps are counted once the bar shows, and on the referee from the first list it hands out.
+    bool counting() const { return initialized || handingOut_; }
+    std::int32_t localActor() const;
     engine::GameObject* minimapBackground() const;
     void playClip(std::string_view clip);
     void announceStepTotal(int total, int playerNumber);
     round::RoundEnd* winLose() const;
 
     std::map<std::int32_t, int> announced_;
-    // Task ids of this client's own completions whose call has not come back yet, oldest first.
-    std::deque<int> ownSteps_;
+    // The steps counted of each player, for a referee that takes over from one that left.
+    std::map<std::int32_t, int> countedOf_;
+    // This client's list when it came before the bar was shown.
+    std::optional<realtime::IntMap> pendingList_;
+    // On the referee: the list each player was given.
+    std::map<std::int32_t, realtime::IntMap> given_;
+    bool handingOut_ = false;
+    StepReferee stepReferee_;
     std::vector<core::Subscription> registrations_;
 };
 

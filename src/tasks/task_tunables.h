@@ -19,6 +19,12 @@ struct TaskTunables {
     // Completion tablet: shown this long after confirming, then its hide clip runs this long (seconds).
     static constexpr double tabletShowWait = 0.75;
     static constexpr double tabletHideWait = 0.6;
+    // Every mini-game ends in the completion tablet, whose showing and hiding come before the step is
+    // reported, so one player's steps are never closer together than this (seconds), whatever the mini-game.
+    static constexpr double quickestStep = tabletShowWait + tabletHideWait;
+    // How much earlier than that the referee still takes a step, for reports that network delay bunched
+    // together (seconds).
+    static constexpr double stepLagAllowance = 1.0;
     // Depth at which the tablet is created over its mini-game.
     static constexpr float tabletZ = 1.0f;
     // A wrong-answer marker removes itself after this long (seconds).

@@ -198,9 +198,9 @@ TEST_P(HostLeavesInPhase, TheRoomPlaysOnUnderTheNewHost) {
             run(1);
             // One deserter against two: the round goes on, until the deserter's shot evens the sides.
             EXPECT_TRUE(all([](auto& s) { return screen(s) == nullptr && playing(s); }));
-            auto& victim = net_.session(1);
-            kills::KillController::hitDecision(victim.view(viewOf(victim, 1))->gameObject(),
-                                               kills::BulletType::impostor, viewOf(victim, 0));
+            // The shot meets the victim on the new host's client, which referees the room now.
+            kills::KillController::hitDecision(host().view(viewOf(host(), 1))->gameObject(),
+                                               kills::BulletType::impostor, viewOf(host(), 0));
             ASSERT_TRUE(runUntil([&] { return all([](auto& s) { return screen(s) != nullptr; }); }, 10));
             for (auto* s : net_.sessions()) EXPECT_EQ(screen(*s)->name(), "LOSE_SCREEN");
             EXPECT_EQ(ended[1].at(0).reason, "deserters_majority") << "the new host decided";

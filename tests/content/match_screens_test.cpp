@@ -78,7 +78,7 @@ TEST_F(MatchScreensTest, NamesTakeTheirRoleColoursOnEveryClient) {
 TEST_F(MatchScreensTest, TheTaskListNamesEachDrawnTaskWithItsStepsDone) {
     startMatch(4);
     startRound();
-    net_.frames(30);
+    net_.frames(60);  // each bar shows, asks the referee and hears back its list
     bool checkedAnInnocent = false;
     for (auto* s : net_.sessions()) {
         auto& scene = s->client().scene();

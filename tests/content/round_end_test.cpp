@@ -249,11 +249,11 @@ TEST_F(RoundEndTest, EndingsAndKillsFromTheWrongSenderAreDropped) {
     for (size_t i : {0u, 2u}) {
         auto& s = net_.session(i);
         EXPECT_EQ(screen(s), nullptr) << s.client().name();
-        // Both endings and the loss by the teleports are the host's; the kill and the shot name others'
-        // avatars.
+        // Both endings, the loss by the teleports and the kill are the referee's (the host's); the shot names
+        // another's avatar.
         const auto& counted = core::EventRouter::of(s.client()).counters();
-        EXPECT_EQ(counted.refusedNotHost, 3u);
-        EXPECT_EQ(counted.refusedNotOwner, 2u);
+        EXPECT_EQ(counted.refusedNotHost, 4u);
+        EXPECT_EQ(counted.refusedNotOwner, 1u);
         EXPECT_TRUE(s.view(idOf(2))->gameObject().getComponent<kills::KillController>()->isPlayerAlive);
     }
     // From the host, the loss is taken.
@@ -282,12 +282,12 @@ TEST_F(RoundEndTest, AWholeRoundEndsAndTheRoomPassesIntoAFreshMatch) {
     EXPECT_GT(bar->myTasks, 0);
     EXPECT_EQ(screen(host()), nullptr);
 
-    // The deserter's bullet reaches the victim's own avatar on the victim's client.
+    // The deserter's bullet reaches the victim's avatar on the referee's client (the host's).
     auto& vs = net_.session(victim);
     auto viewOf = [&](session::GameSession& s) {
         return *s.network().localPlayer()->properties.at("ViewID").get<std::int32_t>();
     };
-    kills::KillController::hitDecision(vs.view(viewOf(vs))->gameObject(), kills::BulletType::impostor,
+    kills::KillController::hitDecision(host().view(viewOf(vs))->gameObject(), kills::BulletType::impostor,
                                        viewOf(net_.session(deserter)));
     // One deserter against one innocent: the deserters win, everybody sees the loss.
     ASSERT_TRUE(net_.runUntil([&] { return all([](auto& s) { return screen(s) != nullptr; }); }, 10));

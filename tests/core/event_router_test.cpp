@@ -70,21 +70,17 @@ TEST_F(EventRouterTest, EachRuleRefusesOnceBeforeAnyHandlerAndCountsItsOwnRefusa
              return ValueArray{other(), Value(3)};
          },
          Sender::Host, &MatchEventCounters::malformed},
+        // A death is the referee's word, never the victim's own.
+        {"the referee's death of a player", EventCode::kKill,
+         [&] {
+             return ValueArray{other(), host()};
+         },
+         Sender::Host, &MatchEventCounters::handled},
         {"the victim's own death", EventCode::kKill,
          [&] {
              return ValueArray{other(), host()};
          },
-         Sender::Other, &MatchEventCounters::handled},
-        {"another's death", EventCode::kKill,
-         [&] {
-             return ValueArray{other(), host()};
-         },
-         Sender::Host, &MatchEventCounters::refusedNotOwner},
-        {"an avatar nobody has", EventCode::kKill,
-         [&] {
-             return ValueArray{Value(9999), host()};
-         },
-         Sender::Other, &MatchEventCounters::refusedNotOwner},
+         Sender::Other, &MatchEventCounters::refusedNotHost},
         {"the deserter's shot", EventCode::kShoot,
          [&] {
              return ValueArray{host(), Value(0)};

@@ -1,5 +1,6 @@
 #include "device_match.h"
 
+#include "avatar/pace_check.h"
 #include "content/game_scene.h"
 #include "core/game_data.h"
 #include "core/game_states.h"
@@ -52,6 +53,12 @@ void DeviceMatch::SetUp() {
         viewIds_.push_back(*protocol::intProperty(*me, protocol::PlayerKeys::ViewID));
     }
     for (int i = 0; i < kPlayers; ++i) setRole(i, i == 0 ? 0 : 2);
+    // moveTo sets an avatar where a walk would take it, in one step; the referee's pace check would take that
+    // for a teleport, so it is off here (it has tests of its own).
+    for (int v = 0; v < kPlayers; ++v)
+        for (int o = 0; o < kPlayers; ++o)
+            if (auto* check = avatar(v, o) ? avatar(v, o)->getComponent<avatar::PaceCheck>() : nullptr)
+                check->setEnabled(false);
     for (auto* s : net_.sessions()) {
         taps_.push_back(std::make_unique<EventTap>());
         s->network().addListener(*taps_.back());

@@ -125,22 +125,25 @@ TEST_F(KillMatchTest, OneShotSendsOneShootAndStartsTheCooldown) {
     EXPECT_FALSE(m.client(0).scene().find("KillButton")->getComponent<engine::Button>()->interactable);
 }
 
+// Client 0 is the room's host, so the referee: its copy of the shot meets the victim and it says the kill.
 TEST_F(KillMatchTest, AnInnocentHitDiesOnEveryClientAndLeavesItsBodyAtTheSpot) {
     pressKill(0);
-    ASSERT_TRUE(m.net.runUntil([&] { return m.controller(1, 1)->isDying; }, 1));
+    ASSERT_TRUE(m.net.runUntil([&] { return m.controller(0, 1)->isDying; }, 1));
+    ASSERT_TRUE(
+        m.net.runUntil([&] { return m.controller(1, 1)->isDying && m.controller(2, 1)->isDying; }, 1));
     // The victim walks off as a ghost; the body must stay where the shot landed.
     m.moveOwnAvatar(1, {3, -6});
 
-    ASSERT_EQ(m.receivedCount(0, EventCode::kKill) + m.receivedCount(2, EventCode::kKill), 0);
     m.frames(10);
-    for (int i : {0, 2}) {
+    EXPECT_EQ(m.receivedCount(0, EventCode::kKill), 0) << "the referee decided it and hears no broadcast";
+    for (int i : {1, 2}) {
         ASSERT_EQ(m.receivedCount(i, EventCode::kKill), 1);
         const auto* kill = &m.player(i).received.back();
         for (const auto& e : m.player(i).received)
             if (e.code == EventCode::kKill) kill = &e;
         EXPECT_EQ(kill->payload,
                   (realtime::ValueArray{realtime::Value(m.viewId(1)), realtime::Value(m.viewId(0))}));
-        EXPECT_EQ(kill->sender, m.actor(1));
+        EXPECT_EQ(kill->sender, m.actor(0));
     }
     for (int v = 0; v < 3; ++v) {
         SCOPED_TRACE(v);
@@ -197,19 +200,16 @@ TEST_F(KillMatchTest, TheMatchEventsTellTheShotTheKillAndTheDeathOnEveryClient) 
                            }));
     }
     pressKill(0);
-    ASSERT_TRUE(m.net.runUntil([&] { return m.controller(1, 1)->isDying; }, 1));
-    const double hitAt = m.client(1).clock().time();
+    ASSERT_TRUE(m.net.runUntil([&] { return m.controller(0, 1)->isDying; }, 1));
+    const double hitAt = m.client(0).clock().time();
     m.frames(10);
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(seen[i].shooters, std::vector<std::int32_t>{m.actor(0)})
             << "the shooter's own client included";
-        // The victim's client decides the death itself and hears no broadcast of it.
-        if (i == 1)
-            EXPECT_TRUE(seen[i].kills.empty());
-        else
-            EXPECT_EQ(seen[i].kills,
-                      (std::vector<std::pair<std::int32_t, std::int32_t>>{{m.actor(1), m.actor(0)}}));
+        // The referee tells the kill when it decides it, every other client (the victim's too) on its word.
+        EXPECT_EQ(seen[i].kills,
+                  (std::vector<std::pair<std::int32_t, std::int32_t>>{{m.actor(1), m.actor(0)}}));
         EXPECT_TRUE(seen[i].deaths.empty()) << "a dying player is not counted dead yet";
     }
     m.seconds(4.3);
@@ -227,10 +227,10 @@ TEST_F(KillMatchTest, NoHitKillOrDeathIsDecidedOutsideTheRound) {
     struct Case {
         const char* name;
         int state;
-        bool endsDuringTheDeath;  // false: the round is over before the shot
+        bool endsDuringTheDeath;  // false: the round is over before the shot lands
     };
-    for (const Case c : {Case{"over before the shot", core::GameStates::RoundOver, false},
-                         Case{"waiting before the shot", core::GameStates::Waiting, false},
+    for (const Case c : {Case{"over while the shot flies", core::GameStates::RoundOver, false},
+                         Case{"waiting while the shot flies", core::GameStates::Waiting, false},
                          Case{"over during the death", core::GameStates::RoundOver, true}}) {
         SCOPED_TRACE(c.name);
         KillMatch k;
@@ -247,14 +247,11 @@ TEST_F(KillMatchTest, NoHitKillOrDeathIsDecidedOutsideTheRound) {
         auto endRound = [&] {
             for (int i = 0; i < 3; ++i) core::GameData::statics(k.client(i)).gameState = c.state;
         };
-        if (!c.endsDuringTheDeath) {
-            // The shooter's own client still plays, so the shot flies; the victim's client decides nothing.
-            core::GameData::statics(k.client(1)).gameState = c.state;
-            core::GameData::statics(k.client(2)).gameState = c.state;
-        }
         k.client(0).input().pressButton("KillButton");
         k.frames(1);
         k.client(0).input().releaseButton("KillButton");
+        // The shot is fired and flies on; the referee (client 0) decides nothing of it.
+        if (!c.endsDuringTheDeath) endRound();
         if (c.endsDuringTheDeath) {
             ASSERT_TRUE(k.net.runUntil([&] { return k.controller(1, 1)->isDying; }, 1));
             endRound();
@@ -269,11 +266,39 @@ TEST_F(KillMatchTest, NoHitKillOrDeathIsDecidedOutsideTheRound) {
     }
 }
 
+// A patched victim's client that lets no bullet touch its avatar, and says nothing, dies all the same: the
+// referee's copy of the shot met it.
+TEST_F(KillMatchTest, AVictimWhoseOwnCopyIsNeverHitStillDies) {
+    m.avatar(1, 1)->getComponent<engine::Collider>()->setEnabled(false);
+    pressKill(0);
+    ASSERT_TRUE(m.net.runUntil([&] { return m.controller(1, 1)->isDying; }, 1));
+    m.seconds(4.3);
+    for (int v = 0; v < 3; ++v) {
+        SCOPED_TRACE(v);
+        EXPECT_FALSE(m.controller(v, 1)->isPlayerAlive);
+        EXPECT_EQ(m.player(v).finalResultChecks, 1);
+    }
+}
+
+// A shot that meets nobody on the referee kills nobody, on any client.
+TEST_F(KillMatchTest, AShotThatMissesKillsNobody) {
+    m.client(0).input().setStick("right", {0, -1});
+    m.frames(10);
+    pressKill(0);
+    m.seconds(5);
+    for (int v = 0; v < 3; ++v) {
+        SCOPED_TRACE(v);
+        EXPECT_EQ(m.receivedCount(v, EventCode::kKill), 0);
+        for (int o : {1, 2}) EXPECT_TRUE(m.controller(v, o)->isPlayerAlive && !m.controller(v, o)->isDying);
+        EXPECT_EQ(m.player(v).finalResultChecks, 0);
+    }
+}
+
 TEST_F(KillMatchTest, ADeserterHitDoesNotDie) {
     m.setRole(1, 0);
     pressKill(0);
     m.frames(30);
-    EXPECT_TRUE(m.client(1).log().contains("character.MyRole: 0"));
+    EXPECT_TRUE(m.client(0).log().contains("character.MyRole: 0")) << "the referee judged the hit";
     for (int i = 0; i < 3; ++i) EXPECT_EQ(m.receivedCount(i, EventCode::kKill), 0);
     m.seconds(5);
     for (int v = 0; v < 3; ++v) EXPECT_TRUE(m.controller(v, 1)->isPlayerAlive);
@@ -315,8 +340,8 @@ TEST_F(KillMatchTest, ABulletPassesADeadAvatarAndBurstsOnTheWall) {
         EXPECT_NEAR(puffs[0]->position().x, KillMatch::kWallX - 0.5f, 0.5f);
         EXPECT_FALSE(m.client(v).log().contains("character.MyRole"));
     }
-    EXPECT_FALSE(m.client(1).log().contains("KILLING"));
-    EXPECT_EQ(m.receivedCount(0, EventCode::kKill), 1) << "no second death";
+    EXPECT_FALSE(m.client(0).log().contains("KILLING"));
+    EXPECT_EQ(m.receivedCount(1, EventCode::kKill), 1) << "no second death";
 }
 
 TEST_F(KillMatchTest, AimingLeftTurnsTheAvatarAndTheShotFliesLeft) {
@@ -367,7 +392,12 @@ TEST_F(KillMatchTest, KillBroadcastsFromTheWrongSenderOrMalformedAreDropped) {
         bool malformed;
     };
     std::vector<Case> cases = {
-        {"kill of another's avatar", 2, EventCode::kKill,
+        {"kill said by the victim's own client", 1, EventCode::kKill,
+         [](KillMatch& k) {
+             return realtime::ValueArray{Value(k.viewId(1)), Value(k.viewId(0))};
+         },
+         false},
+        {"kill said by another player", 2, EventCode::kKill,
          [](KillMatch& k) {
              return realtime::ValueArray{Value(k.viewId(1)), Value(k.viewId(0))};
          },

@@ -24,9 +24,9 @@ using EventStructs = std::tuple<StartMatch, Shoot, SetRole, CallMeeting, RoundWo
                                 ReportBody, DeserterTravel, OpenSecretDoor, CloseDoor, SabotageElectricity,
                                 SabotageTeleport, RepairElectricity, RepairTeleport, TeleportLoss,
                                 ScannedDeserter, ScannedInnocent, Reload, ResetStart, Kill>;
-using CallStructs =
-    std::tuple<ChatLine, StepTotal, StepCompleted, WinByProgressBar, LoseByProgressBar, WatchingCameras,
-               CastVote, RevealVotes, NoEjection, ShowEjection, AvatarAppeared, ReadyChanged>;
+using CallStructs = std::tuple<ChatLine, TaskListRequest, TaskListDrawn, StepTotal, StepReport, StepRefused,
+                               StepCompleted, PutBack, WinByProgressBar, LoseByProgressBar, WatchingCameras,
+                               CastVote, RevealVotes, NoEjection, ShowEjection, AvatarAppeared, ReadyChanged>;
 
 template <class Tuple, class F>
 void forEachType(F&& f) {
@@ -92,7 +92,12 @@ TEST(PayloadCodec, EveryMessageTravelsInItsWireOrderAndComesBackTheSame) {
         wire(Kill{a, b}, {Value(a), Value(b)}),
         wire(ChatLine{3, "hola", false}, {Value(3), Value("hola"), Value(false)}),
         wire(StepTotal{23, 3}, {Value(23), Value(3)}),
-        wire(StepCompleted{}, {}),
+        wire(TaskListRequest{}, {}),
+        wire(TaskListDrawn{IntMap{{2, 3}, {6, 4}}}, {Value(IntMap{{2, 3}, {6, 4}})}),
+        wire(StepReport{6, 4}, {Value(6), Value(4)}),
+        wire(StepRefused{1, 3}, {Value(1), Value(3)}),
+        wire(StepCompleted{a, 2}, {Value(a), Value(2)}),
+        wire(PutBack{-150, 2025}, {Value(-150), Value(2025)}),
         wire(WinByProgressBar{}, {}),
         wire(LoseByProgressBar{}, {}),
         wire(WatchingCameras{true}, {Value(true)}),
@@ -137,6 +142,9 @@ TEST(PayloadCodec, APayloadOfTheWrongShapeKindOrBoundsDoesNotDecode) {
         {"a payload for an empty event", decodePayload<StartMatch>({Value(0)}).has_value()},
         {"more steps than a player gets", decodePayload<StepTotal>({Value(24), Value(3)}).has_value()},
         {"a negative step total", decodePayload<StepTotal>({Value(-1), Value(3)}).has_value()},
+        {"a step of a task past the last", decodePayload<StepReport>({Value(9), Value(1)}).has_value()},
+        {"a step of station 0", decodePayload<StepReport>({Value(2), Value(0)}).has_value()},
+        {"a list of task names", decodePayload<TaskListDrawn>({Value("Cables")}).has_value()},
         {"a number for a chat line", decodePayload<ChatLine>({Value(3), Value(3), Value(true)}).has_value()},
         {"a list for the vote counts", decodePayload<RevealVotes>({Value(ValueArray{})}).has_value()},
         {"an int for the ejection's first flag",

@@ -17,12 +17,12 @@ using Line = nlohmann::json;
 
 // The fixed match of this test: its log's hash as recorded. A change of what bots or the game do changes it;
 // when that is on purpose, record the hash the failure prints.
-constexpr std::uint64_t kRecordedHash = 0xca6dc0dcfdffd47bull;
+constexpr std::uint64_t kRecordedHash = 0xb819d9f098da17dbull;
 constexpr int kPlayers = 5;
 constexpr int kRounds = 2;
 // A seed whose two rounds end one each way, with one task per player, a short kill cooldown and short
 // meetings, in which the deserters sabotage and the innocents repair, and one meeting ejects a player.
-constexpr std::uint64_t kSeed = 19;
+constexpr std::uint64_t kSeed = 3;
 constexpr double kGameSecondsLimit = 5 * 60;
 
 std::vector<Line> linesOf(const std::string& text) {

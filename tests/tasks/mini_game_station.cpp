@@ -3,6 +3,7 @@
 #include "core/game_data.h"
 #include "core/game_states.h"
 #include "core/match_event_hub.h"
+#include "core/mini_game.h"
 #include "platform/engine/collider.h"
 #include "platform/engine/rect_transform.h"
 #include "platform/engine/scene.h"
@@ -32,8 +33,8 @@ engine::Scene& MiniGameStation::scene() {
 void MiniGameStation::openStation(int taskId, int sub) {
     auto& bar = *TaskProgressBar::of(scene());
     bar.initialized = true;
-    bar.tasks[taskId] = 3;
-    bar.showTasksOnMinimap();
+    // Given as the referee's draw would give it, so that its steps count.
+    bar.giveTasks(0, {{taskId, core::findMiniGame(taskId)->steps}});
     scene().find("Me")->setPosition(stationAt(taskId, sub));
     client_->frames(3);
     tapE();

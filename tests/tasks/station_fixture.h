@@ -7,6 +7,7 @@
 
 #include "core/game_data.h"
 #include "core/game_states.h"
+#include "core/mini_game.h"
 #include "platform/engine/client.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/screen_controls.h"
@@ -53,10 +54,12 @@ class StationTest : public ::testing::Test {
         return {onPress, opened()};
     }
     bool opened() { return scene().find("task") != nullptr; }
+    // Gives the lone player the task besides the ones it has, as the referee's draw would.
     void activate(int taskId) {
         bar().initialized = true;
-        bar().tasks[taskId] = 3;
-        bar().showTasksOnMinimap();
+        auto drawn = bar().tasks;
+        drawn[taskId] = core::findMiniGame(taskId)->steps;
+        bar().giveTasks(0, drawn);
     }
     void press(const std::string& control) {
         ASSERT_TRUE(engine::controls::press(scene(), control)) << control;
