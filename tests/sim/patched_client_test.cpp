@@ -1,0 +1,158 @@
+// A patched client in a room of bots over real UDP: what it can learn and what it can make the others believe.
+// The room is served by a jelly-server in a thread of the test, with its referees; the patched client is one of
+// the bots' own clients, through whose RealtimeClient the test sends what a modified program would.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <thread>
+
+#include "bots/bot_tunables.h"
+#include "core/known_roles.h"
+#include "core/roles.h"
+#include "platform/realtime/message.h"
+#include "protocol/call_payloads.h"
+#include "protocol/event_code.h"
+#include "protocol/player_keys.h"
+#include "served_room.h"
+#include "sim/sim_match.h"
+
+namespace jelly::sim::test {
+namespace {
+
+using realtime::Message;
+using realtime::MessageKind;
+using realtime::Value;
+
+// One message that reached a client, kept as it came.
+struct Heard {
+    double time = 0;
+    Message message;
+};
+
+// The codes whose sender or payload would tell who plays a deserter.
+bool roleGated(std::int32_t code) {
+    using C = protocol::EventCode;
+    static const std::set<std::int32_t> codes = {C::kShoot,           C::kDeserterTravel,       C::kOpenSecretDoor,
+                                                 C::kCloseDoor,       C::kSabotageElectricity,  C::kSabotageTeleport,
+                                                 C::kKill,            C::kSetRole,              C::kDeserterTravelBack};
+    return codes.count(code) != 0;
+}
+
+bool mentions(const realtime::ValueArray& values, std::int32_t n) {
+    for (const auto& v : values)
+        if (const auto* i = v.get<std::int32_t>(); i && *i == n) return true;
+    return false;
+}
+
+// A verdict, an ejection or the round's end: from there on the game itself shows roles.
+bool showsRoles(const Message& m) {
+    using C = protocol::EventCode;
+    if (m.kind == MessageKind::Event)
+        return m.i(0) == C::kScannedDeserter || m.i(0) == C::kScannedInnocent || m.i(0) == C::kRoundLost ||
+               m.i(0) == C::kRoundWon;
+    if (m.kind != MessageKind::MethodCalled) return false;
+    const std::string& method = m.s(1);
+    return method == protocol::ShowEjection::name || method == protocol::NoEjection::name ||
+           method == protocol::WinByProgressBar::name || method == protocol::LoseByProgressBar::name;
+}
+
+class PatchedClientTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(server_.started()) << server_.error();
+        SimOptions options;
+        options.players = 6;
+        options.rounds = 1;
+        options.seed = 5;
+        options.connect = server_.address();
+        std::string error;
+        match_ = SimMatch::create(options, nullptr, error);
+        ASSERT_TRUE(match_) << error;
+        wallStart_ = std::chrono::steady_clock::now();
+    }
+    // One frame of every bot, held to the speed the server's referees play at.
+    void step() {
+        match_->step();
+        std::this_thread::sleep_until(
+            wallStart_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                             std::chrono::duration<double>(match_->time() / bots::BotTunables::serverGameSpeed)));
+    }
+    template <class Pred>
+    bool runUntil(Pred pred, double gameSeconds) {
+        const double until = match_->time() + gameSeconds;
+        while (!pred()) {
+            if (match_->time() > until) return false;
+            step();
+        }
+        return true;
+    }
+    std::vector<session::GameSession*> bots() const { return match_->players(); }
+    // Each bot's own role, as its client knows it (nothing while the draw has not reached it).
+    std::map<std::int32_t, std::int32_t> ownRoles() const {
+        std::map<std::int32_t, std::int32_t> roles;
+        for (auto* s : bots()) {
+            const auto actor = s->network().localActor();
+            if (const auto r = core::knownRole(s->client(), actor)) roles[actor] = *r;
+        }
+        return roles;
+    }
+
+    ServedRooms server_;
+    std::unique_ptr<SimMatch> match_;
+    std::chrono::steady_clock::time_point wallStart_;
+};
+
+// Everything that reached an innocent's client through a round records no deserter before the round's end,
+// an ejection or a verdict names one: no role of another player, no sender or avatar on a deserter's action.
+TEST_F(PatchedClientTest, NothingThatReachesAnInnocentIdentifiesADeserterBeforeTheGameShowsIt) {
+    std::map<session::GameSession*, std::vector<Heard>> heard;
+    for (auto* s : bots())
+        s->network().setTap([&heard, s, this](const Message& m) { heard[s].push_back({match_->time(), m}); });
+    ASSERT_TRUE(runUntil([&] { return match_->roundRunning(); }, 120)) << "the round never started";
+    // Each role card has shown by the time play begins.
+    runUntil([] { return false; }, 2);
+    const auto roles = ownRoles();
+    std::set<std::int32_t> deserters;
+    std::map<std::int32_t, std::int32_t> avatarOf;
+    for (const auto& [actor, role] : roles)
+        if (role == core::Roles::Deserter) deserters.insert(actor);
+    ASSERT_FALSE(deserters.empty());
+    for (auto* s : bots())
+        if (const auto* p = s->network().localPlayer())
+            if (const auto it = p->properties.find(std::string(protocol::PlayerKeys::ViewID));
+                it != p->properties.end())
+                if (const auto* id = it->second.get<std::int32_t>()) avatarOf[p->actorNumber] = *id;
+    ASSERT_TRUE(runUntil([&] { return !match_->rounds().empty(); }, 600)) << "the round never ended";
+
+    for (auto* s : bots()) {
+        const auto me = s->network().localActor();
+        if (roles.at(me) != core::Roles::Innocent) continue;
+        SCOPED_TRACE(s->client().name());
+        for (const Heard& h : heard[s]) {
+            const Message& m = h.message;
+            // From a verdict, an ejection or the round's end on, the game shows roles.
+            if (showsRoles(m)) break;
+            if (m.kind == MessageKind::PlayerPropertiesChanged && m.i(0) != me) {
+                EXPECT_EQ(m.props(2).count(std::string(protocol::PlayerKeys::MyRole)), 0u)
+                    << "a role of player " << m.i(0) << " at " << h.time;
+            }
+            if (m.kind == MessageKind::Event && roleGated(m.i(0))) {
+                const auto sender = m.i(1);
+                EXPECT_EQ(deserters.count(sender), 0u)
+                    << "event " << m.i(0) << " stamped with deserter " << sender << " at " << h.time;
+                // Avatar ids are a thousand and up, so an id in a payload is the avatar and no other value.
+                for (const auto d : deserters) {
+                    if (avatarOf.count(d)) {
+                        EXPECT_FALSE(mentions(m.values(2), avatarOf.at(d)))
+                            << "event " << m.i(0) << " names deserter " << d << "'s avatar at " << h.time;
+                    }
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace jelly::sim::test
