@@ -16,6 +16,8 @@ namespace jelly::protocol {
 
 // The most task steps one player can be given in a round.
 inline constexpr std::int32_t kMaxStepsPerPlayer = 23;
+// The most players a room holds.
+inline constexpr std::int32_t kMaxRoomPlayers = 10;
 // The highest task id a step can be of, and the most stations one task has.
 inline constexpr std::int32_t kMaxTaskId = 8;
 inline constexpr std::int32_t kMaxStationsPerTask = 4;
@@ -39,6 +41,22 @@ struct StepTotal {
         return std::tuple{field(&StepTotal::stepTotal, "stepTotal", 0, kMaxStepsPerPlayer),
                           field(&StepTotal::playerActor, "playerActor")};
     }
+};
+
+// The steps of every player still in the round together: all the shared bar needs, so that nobody learns who
+// drew tasks (and so who did not).
+struct RoomStepTotal {
+    static constexpr std::string_view name = "room_step_total";
+    std::int32_t stepTotal = 0;
+    static constexpr auto fields() {
+        return std::tuple{field(&RoomStepTotal::stepTotal, "stepTotal", 0, kMaxStepsPerPlayer * kMaxRoomPlayers)};
+    }
+};
+
+// One more step counted for the shared bar, by nobody named.
+struct StepCounted {
+    static constexpr std::string_view name = "step_counted";
+    static constexpr auto fields() { return std::tuple{}; }
 };
 
 // A player's bar is shown: it asks the referee for its tasks.

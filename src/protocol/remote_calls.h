@@ -36,15 +36,18 @@ constexpr RemoteCallInfo callRow(int viewId, Delivery delivery, Authority author
 inline constexpr std::array kRemoteCalls = {
     // A line names its writer first; the lines of the dead go to the dead players' clients alone.
     callRow<ChatLine>(ViewIds::Chat, Delivery::NamedActors, Authority::SenderIsPlayer, 0),
-    // The referee draws the tasks of each player who asks: each list goes to its player alone, the totals to
-    // everybody.
+    // The referee draws the tasks of each player who asks: each list and its total go to its player alone, the
+    // room's sum to everybody.
     callRow<TaskListRequest>(ViewIds::ProgressBar, Delivery::Referee),
     callRow<TaskListDrawn>(ViewIds::ProgressBar, Delivery::NamedActors, Authority::RefereeOnly),
-    callRow<StepTotal>(ViewIds::ProgressBar, Delivery::AllKept, Authority::RefereeOnly),
+    callRow<StepTotal>(ViewIds::ProgressBar, Delivery::NamedActors, Authority::RefereeOnly),
+    callRow<RoomStepTotal>(ViewIds::ProgressBar, Delivery::AllKept, Authority::RefereeOnly),
     // A finished station is the sender's own report to the referee, which counts the steps it accepts.
     callRow<StepReport>(ViewIds::ProgressBar, Delivery::Referee),
     callRow<StepRefused>(ViewIds::ProgressBar, Delivery::NamedActors, Authority::RefereeOnly),
-    callRow<StepCompleted>(ViewIds::ProgressBar, Delivery::AllKept, Authority::RefereeOnly),
+    // A counted step fills everybody's bar; only its player hears that it was its own.
+    callRow<StepCounted>(ViewIds::ProgressBar, Delivery::AllKept, Authority::RefereeOnly),
+    callRow<StepCompleted>(ViewIds::ProgressBar, Delivery::NamedActors, Authority::RefereeOnly),
     // The end of a round is the referee's decision.
     callRow<WinByProgressBar>(ViewIds::ProgressBar, Delivery::All, Authority::RefereeOnly),
     callRow<LoseByProgressBar>(ViewIds::ProgressBar, Delivery::All, Authority::RefereeOnly),

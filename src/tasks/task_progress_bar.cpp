@@ -92,7 +92,12 @@ void TaskProgressBar::awake() {
     registrations_.push_back(core::MatchEventHub::of<round::PlayerLeftPlay>(client()).subscribe(
         [this](const round::PlayerLeftPlay& e) {
             updateSeparators();
-            reduceStepTotal(tasksOfPlayer(e.actor));
+            // The referee knows every player's steps and tells the room's new sum; a bar alone counts its own.
+            if (view() && isReferee()) {
+                if (given_.erase(e.actor) != 0) announceRoomTotal();
+            } else if (!view()) {
+                reduceStepTotal(tasksOfPlayer(e.actor));
+            }
             addFill(false);
         }));
     auto* v = view();
@@ -110,13 +115,16 @@ void TaskProgressBar::awake() {
     router.onCall<P::StepTotal>(client(), *v, [this](const P::StepTotal& c, std::int32_t) {
         receiveStepTotal(c.stepTotal, c.playerActor);
     });
+    router.onCall<P::RoomStepTotal>(
+        client(), *v, [this](const P::RoomStepTotal& c, std::int32_t) { receiveRoomTotal(c.stepTotal); });
+    router.onCall<P::StepCounted>(client(), *v, [this](const P::StepCounted&, std::int32_t) { stepCounted(); });
     router.onCall<P::StepReport>(client(), *v, [this](const P::StepReport& c, std::int32_t sender) {
         judgeStep(sender, c.taskId, c.station);
     });
     router.onCall<P::StepRefused>(
         client(), *v, [this](const P::StepRefused& c, std::int32_t) { stepRefused(c.taskId, c.station); });
     router.onCall<P::StepCompleted>(
-        client(), *v, [this](const P::StepCompleted& c, std::int32_t) { countStep(c.by, c.taskId); });
+        client(), *v, [this](const P::StepCompleted& c, std::int32_t) { ownStepCounted(c.by, c.taskId); });
     router.onCall<P::WinByProgressBar>(
         client(), *v, [this](const P::WinByProgressBar&, std::int32_t) { winByProgressBar(); });
     router.onCall<P::LoseByProgressBar>(
@@ -251,11 +259,26 @@ void TaskProgressBar::giveTasks(std::int32_t actor, const std::map<int, int>& dr
     if (auto* v = view()) {
         auto& router = core::EventRouter::of(client());
         router.callTo(*v, {actor}, protocol::TaskListDrawn{list});
-        router.call(*v, protocol::StepTotal{std::int32_t{total}, actor});
+        router.callTo(*v, {actor}, protocol::StepTotal{std::int32_t{total}, actor});
+        announced_[actor] = total;
+        announceRoomTotal();
     } else {
         receiveTaskList(list);
         receiveStepTotal(total, actor);
+        if (auto* gd = gameData()) gd->totalTasks += total;
     }
+}
+
+void TaskProgressBar::announceRoomTotal() {
+    int sum = 0;
+    for (const auto& [actor, list] : given_)
+        for (const auto& [id, steps] : list) sum += steps;
+    if (auto* v = view()) core::EventRouter::of(client()).call(*v, protocol::RoomStepTotal{sum});
+}
+
+void TaskProgressBar::receiveRoomTotal(int total) {
+    if (auto* gd = gameData()) gd->totalTasks = total;
+    startCalculate();
 }
 
 void TaskProgressBar::receiveTaskList(const realtime::IntMap& drawn) {
@@ -303,11 +326,9 @@ void TaskProgressBar::showTasksOnMinimap() {
 }
 
 void TaskProgressBar::receiveStepTotal(int total, int playerNumber) {
-    if (playerNumber != -1) {
-        announced_[playerNumber] = total;
-        announceStepTotal(total, playerNumber);
-    }
-    if (auto* gd = gameData()) gd->totalTasks += total;
+    if (playerNumber == -1) return;
+    announced_[playerNumber] = total;
+    announceStepTotal(total, playerNumber);
 }
 
 void TaskProgressBar::announceStepTotal(int total, int playerNumber) {
@@ -359,10 +380,16 @@ void TaskProgressBar::judgeStep(std::int32_t by, int taskId, int station) {
         }
         return;
     }
-    if (v)
-        core::EventRouter::of(client()).call(*v, protocol::StepCompleted{by, taskId});
-    else
-        countStep(by, taskId);
+    ++countedOf_[by];
+    if (!v) {
+        stepCounted();
+        ownStepCounted(by, taskId);
+        return;
+    }
+    // The room's bar first, so that the player's own row counts its step in.
+    auto& router = core::EventRouter::of(client());
+    router.call(*v, protocol::StepCounted{});
+    router.callTo(*v, {by}, protocol::StepCompleted{by, taskId});
 }
 
 void TaskProgressBar::stepRefused(int taskId, int station) {
@@ -380,13 +407,14 @@ void TaskProgressBar::stepRefused(int taskId, int station) {
             setActive(directChild(*group, std::to_string(station)), true);
 }
 
-void TaskProgressBar::countStep(std::int32_t by, int taskId) {
-    ++countedOf_[by];
+void TaskProgressBar::stepCounted() {
     playClip(TaskNames::newTaskComplete);
-    const bool counted = counting();
     addFill(true);
+}
+
+void TaskProgressBar::ownStepCounted(std::int32_t by, int taskId) {
     auto* gd = gameData();
-    if (counted && gd)
+    if (counting() && gd)
         core::MatchEventHub::of<tasks::StepCompleted>(client()).emit(
             {by, gd->totalTasksCompleted, gd->totalTasks, taskId});
 }

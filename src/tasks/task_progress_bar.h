@@ -63,8 +63,12 @@ class TaskProgressBar : public engine::Component {
     void judgeStep(std::int32_t by, int taskId, int station);
     // The referee found this client's step too soon: its station lights again.
     void stepRefused(int taskId, int station);
-    // One step the referee counted; `by` is the player whose step it was.
-    void countStep(std::int32_t by, int taskId);
+    // One step the referee counted, for the room's bar.
+    void stepCounted();
+    // The referee counted this client's own step (for its own record).
+    void ownStepCounted(std::int32_t by, int taskId);
+    // The steps of every player still in the round, from the referee.
+    void receiveRoomTotal(int total);
     // Counts one step when add is true; in both cases recomputes the fill.
     void addFill(bool add);
     // A leaver's step total leaves the room's count.
@@ -121,6 +125,8 @@ class TaskProgressBar : public engine::Component {
     engine::GameObject* minimapBackground() const;
     void playClip(std::string_view clip);
     void announceStepTotal(int total, int playerNumber);
+    // The referee tells the room the sum of the steps it handed out to players still in.
+    void announceRoomTotal();
     round::RoundEnd* winLose() const;
 
     std::map<std::int32_t, int> announced_;

@@ -140,7 +140,7 @@ TEST_F(MatchManagerTest, ALeaverDuringAMeetingLosesTheirSeatAndTheirSteps) {
     ASSERT_NE(gameData, nullptr);
     auto* bar = tasks::TaskProgressBar::of(host().client().scene());
     ASSERT_NE(bar, nullptr);
-    bar->receiveStepTotal(5, leaver.network().localActor());
+    bar->giveTasks(leaver.network().localActor(), {{2, 5}});
     const int totalBefore = gameData->totalTasks;
     auto stepsGone = core::MatchEventHub::of<round::PlayerLeftPlay>(host().client())
                          .subscribe([&](const round::PlayerLeftPlay&) {

@@ -24,7 +24,8 @@ using EventStructs = std::tuple<StartMatch, Shoot, SetRole, CallMeeting, RoundWo
                                 ReportBody, DeserterTravel, OpenSecretDoor, CloseDoor, SabotageElectricity,
                                 SabotageTeleport, RepairElectricity, RepairTeleport, TeleportLoss,
                                 ScannedDeserter, ScannedInnocent, Reload, ResetStart, Kill>;
-using CallStructs = std::tuple<ChatLine, TaskListRequest, TaskListDrawn, StepTotal, StepReport, StepRefused,
+using CallStructs = std::tuple<ChatLine, TaskListRequest, TaskListDrawn, StepTotal, RoomStepTotal, StepReport,
+                               StepRefused, StepCounted,
                                StepCompleted, PutBack, WinByProgressBar, LoseByProgressBar, WatchingCameras,
                                CastVote, RevealVotes, NoEjection, ShowEjection, AvatarAppeared, ReadyChanged>;
 
@@ -92,6 +93,8 @@ TEST(PayloadCodec, EveryMessageTravelsInItsWireOrderAndComesBackTheSame) {
         wire(Kill{a, b}, {Value(a), Value(b)}),
         wire(ChatLine{3, "hola", false}, {Value(3), Value("hola"), Value(false)}),
         wire(StepTotal{23, 3}, {Value(23), Value(3)}),
+        wire(RoomStepTotal{200}, {Value(200)}),
+        wire(StepCounted{}, {}),
         wire(TaskListRequest{}, {}),
         wire(TaskListDrawn{IntMap{{2, 3}, {6, 4}}}, {Value(IntMap{{2, 3}, {6, 4}})}),
         wire(StepReport{6, 4}, {Value(6), Value(4)}),

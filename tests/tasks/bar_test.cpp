@@ -141,10 +141,12 @@ TEST_F(RoomTest, EachListGoesToItsPlayerAloneAndEveryClientCountsTheTotals) {
     EXPECT_EQ(bar(1).myTasks, 7);
     EXPECT_EQ(bar(0).tasks, (std::map<int, int>{{3, 1}}));
     EXPECT_TRUE(bar(2).tasks.empty()) << "nobody else hears a player's list";
-    for (size_t i = 0; i < 3; ++i) {
-        EXPECT_EQ(data(i).totalTasks, 8) << "client " << i;
-        EXPECT_EQ(bar(i).tasksOfPlayer(actor(1)), 7) << "client " << i;
-    }
+    // Everybody's bar has the room's sum; a player's own total goes to that player (and the referee) alone,
+    // so nobody learns who drew no tasks.
+    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(data(i).totalTasks, 8) << "client " << i;
+    EXPECT_EQ(bar(0).tasksOfPlayer(actor(1)), 7);
+    EXPECT_EQ(bar(1).tasksOfPlayer(actor(1)), 7);
+    EXPECT_EQ(bar(2).tasksOfPlayer(actor(1)), 0);
     EXPECT_EQ(bar(0).stepReferee().stepsLeft(actor(1)), 7);
 }
 

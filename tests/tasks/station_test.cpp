@@ -220,7 +220,7 @@ TEST_F(FillTest, OverlappingRunsEndAtTheLastTargetAndALowerTargetSnapsDown) {
 
 TEST_F(FillTest, CompletionsBeforeTheBarIsShownCountNothing) {
     state().gameData->totalTasks = 4;
-    bar().countStep(0, 1);
+    bar().stepCounted();
     client_->runFor(1);
     EXPECT_EQ(state().gameData->totalTasksCompleted, 0);
     EXPECT_EQ(bar().fillAmount, 0.0f);
