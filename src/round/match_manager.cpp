@@ -163,6 +163,12 @@ void MatchManager::onPlayerLeftRoom(const realtime::Player& player) {
     handleLeaver(player);
 }
 
+void MatchManager::onRemovedFromRoom(const std::string& cause) {
+    // A kicked player goes back by the lobby's own way, which tells it when it tries to come back.
+    if (cause == "RemovedByHost") return;
+    exitRoomWith(cause);
+}
+
 void MatchManager::onHostSwitched(const realtime::Player& newHost) {
     if (newHost.isLocal) takeOverHostSteps();
 }

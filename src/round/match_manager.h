@@ -74,6 +74,9 @@ class MatchManager : public engine::Component, public core::MatchNetwork, privat
     void onEvent(std::uint8_t code, const realtime::ValueArray& payload, std::int32_t senderActor) override;
     void onPlayerLeftRoom(const realtime::Player& player) override;
     void onHostSwitched(const realtime::Player& newHost) override;
+    // Taken out of the room by the service because the room ended (its referee stopped): back to the lobby,
+    // which tells why.
+    void onRemovedFromRoom(const std::string& cause) override;
     void fillSpawnPoints();
     void setPhoneShown(bool shown);
     void showStartScreen();

@@ -487,7 +487,7 @@ void Service::leaveRoom(Peer& peer, ConnectionId id, const Message& request) {
         return;
     }
     leaveCurrentRoom(peer, id, request.b(0));
-    sendMessage(id, {MessageKind::LeftRoom, {std::string("LeaveRequest")}});
+    sendMessage(id, {MessageKind::LeftRoom, {std::string(realtime::kLeaveRequested)}});
 }
 
 void Service::enterRoom(Peer& peer, ConnectionId id, Room& room, bool created) {

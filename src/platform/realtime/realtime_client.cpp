@@ -490,8 +490,13 @@ void RealtimeClient::handle(Message& m) {
     // Everything else only means something inside a room.
     if (!room_) return;
     switch (m.kind) {
-        case MessageKind::LeftRoom:
-            return handleLeftRoom();
+        case MessageKind::LeftRoom: {
+            const std::string cause = m.s(0);
+            handleLeftRoom();
+            if (cause != kLeaveRequested)
+                listeners_.forEach([&](RealtimeListener& l) { l.onRemovedFromRoom(cause); });
+            return;
+        }
         case MessageKind::PlayerEntered: {
             for (const auto& info : m.players(0)) {
                 Player& p = room_->players[info.actor];

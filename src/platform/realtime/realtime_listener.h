@@ -32,6 +32,9 @@ class RealtimeListener {
     virtual void onJoinRandomFailed(std::int32_t /*code*/, const std::string& /*message*/) {}
     // Left the room (asked, removed by the host, or disconnected).
     virtual void onLeftRoom() {}
+    // The service took this client out of its room without being asked (the owner's kick, a room that ended),
+    // right after onLeftRoom; `cause` is the service's reason as it gave it.
+    virtual void onRemovedFromRoom(const std::string& /*cause*/) {}
     virtual void onPlayerEnteredRoom(const Player& /*player*/) {}
     // The player as it was; it is no longer in the room's list unless inactive.
     virtual void onPlayerLeftRoom(const Player& /*player*/) {}
