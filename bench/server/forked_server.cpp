@@ -9,11 +9,10 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
+#include "bench/server/process_usage.h"
 #include "server/cluster/redis_directory.h"
 #include "server/net/stats_reporter.h"
 
@@ -101,47 +100,11 @@ ForkedServer::~ForkedServer() {
 }
 
 double ForkedServer::cpuSeconds() const {
-    std::ifstream stat("/proc/" + std::to_string(pid_) + "/stat");
-    std::string line;
-    std::getline(stat, line);
-    // Fields after the command name, which is in parentheses and may hold spaces.
-    std::istringstream rest(line.substr(line.rfind(')') + 2));
-    std::string field;
-    unsigned long long user = 0;
-    unsigned long long system = 0;
-    for (int n = 3; n <= 15 && rest >> field; ++n) {
-        if (n == 14) user = std::stoull(field);
-        if (n == 15) system = std::stoull(field);
-    }
-    return static_cast<double>(user + system) / static_cast<double>(::sysconf(_SC_CLK_TCK));
+    return processCpuSeconds(pid_);
 }
 
 double ForkedServer::residentMiB() const {
-    // Only the pages the server owns: a child forked from a bench that already ran a count shares that
-    // run's pages, which its resident size would count too.
-    std::ifstream rollup("/proc/" + std::to_string(pid_) + "/smaps_rollup");
-    std::string key;
-    double kib = 0;
-    bool found = false;
-    while (rollup >> key) {
-        if (key == "Private_Clean:" || key == "Private_Dirty:") {
-            double part = 0;
-            rollup >> part;
-            kib += part;
-            found = true;
-        }
-        rollup.ignore(4096, '\n');
-    }
-    if (found) return kib / 1024.0;
-    std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
-    while (status >> key) {
-        if (key == "VmRSS:") {
-            status >> kib;
-            return kib / 1024.0;
-        }
-        status.ignore(4096, '\n');
-    }
-    return 0.0;
+    return processOwnMiB(pid_);
 }
 
 }  // namespace jelly::bench

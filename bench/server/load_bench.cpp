@@ -23,13 +23,14 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <memory>
-#include <sstream>
 #include <thread>
 #include <vector>
 
+#include "bench/server/bench_settings.h"
+#include "bench/server/bot_rounds_bench.h"
+#include "bench/server/core_reservation.h"
 #include "bench/server/forked_server.h"
 #include "bench/server/load_bot.h"
 #include "platform/realtime/net/net_connector.h"
@@ -37,8 +38,13 @@
 
 namespace {
 
+using jelly::bench::CoreReservation;
 using jelly::bench::ForkedServer;
+using jelly::bench::listFrom;
 using jelly::bench::LoadBot;
+using jelly::bench::measureSeconds;
+using jelly::bench::reliableHold;
+using jelly::bench::roundInterval;
 
 // Threads that run the clients: the load generator must not be what limits the figures.
 constexpr int kMaxLoadThreads = 12;
@@ -46,85 +52,6 @@ constexpr int kMaxLoadThreads = 12;
 constexpr double kSetupSeconds = 45.0;
 // Settling time between setup and measuring.
 constexpr double kSettleSeconds = 1.0;
-
-double measureSeconds() {
-    const char* text = std::getenv("JELLY_BENCH_SECONDS");
-    const double seconds = text ? std::atof(text) : 3.0;
-    return seconds > 0.0 ? seconds : 3.0;
-}
-
-// Seconds a reliable message may wait for its client's next state: the server's default unless
-// JELLY_BENCH_HOLD_MS says otherwise.
-double reliableHold() {
-    const char* text = std::getenv("JELLY_BENCH_HOLD_MS");
-    return text ? std::max(0.0, std::atof(text) / 1000.0)
-                : jelly::server::net::NetServerOptions{}.reliableHold;
-}
-
-// The server's round interval in seconds: the server's default unless JELLY_BENCH_ROUND_MS says otherwise.
-double roundInterval() {
-    const char* text = std::getenv("JELLY_BENCH_ROUND_MS");
-    return text ? std::max(0.0, std::atof(text) / 1000.0)
-                : jelly::server::net::NetServerOptions{}.roundInterval;
-}
-
-// Busy time (user, nice, system, interrupts) of every core so far, in clock ticks, by core number.
-std::map<int, unsigned long long> coreBusyTicks() {
-    std::map<int, unsigned long long> busy;
-    std::ifstream stat("/proc/stat");
-    std::string line;
-    while (std::getline(stat, line)) {
-        if (line.rfind("cpu", 0) != 0 || line.size() < 4 || line[3] < '0' || line[3] > '9') continue;
-        std::istringstream fields(line.substr(3));
-        int cpu = 0;
-        unsigned long long user = 0, nice = 0, system = 0, idle = 0, iowait = 0, irq = 0, softirq = 0;
-        fields >> cpu >> user >> nice >> system >> idle >> iowait >> irq >> softirq;
-        busy[cpu] = user + nice + system + irq + softirq;
-    }
-    return busy;
-}
-
-// Keeps the load threads off one core, for the server, while it lives: the allowed core that was the least
-// busy over a short look (other work on the machine would otherwise share the server's core).
-class CoreReservation {
-  public:
-    // Reserves the `count` least busy cores, as long as one is left for the load.
-    explicit CoreReservation(int count) {
-        CPU_ZERO(&before_);
-        if (::sched_getaffinity(0, sizeof before_, &before_) != 0 || CPU_COUNT(&before_) < count + 1) return;
-        const auto first = coreBusyTicks();
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        const auto second = coreBusyTicks();
-        std::vector<std::pair<unsigned long long, int>> byBusy;
-        for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
-            if (!CPU_ISSET(static_cast<std::size_t>(cpu), &before_)) continue;
-            const auto a = first.find(cpu);
-            const auto b = second.find(cpu);
-            const unsigned long long busy =
-                a != first.end() && b != second.end() ? b->second - a->second : ~0ull - 1;
-            byBusy.emplace_back(busy, cpu);
-        }
-        std::sort(byBusy.begin(), byBusy.end());
-        cpu_set_t others = before_;
-        for (int n = 0; n < count; ++n) {
-            cores_.push_back(byBusy[static_cast<std::size_t>(n)].second);
-            CPU_CLR(static_cast<std::size_t>(cores_.back()), &others);
-        }
-        ::sched_setaffinity(0, sizeof others, &others);
-    }
-    ~CoreReservation() {
-        if (!cores_.empty()) ::sched_setaffinity(0, sizeof before_, &before_);
-    }
-    CoreReservation(const CoreReservation&) = delete;
-    CoreReservation& operator=(const CoreReservation&) = delete;
-
-    // The n-th reserved core, or -1 when there are too few cores.
-    int core(int n) const { return cores_.empty() ? -1 : cores_[static_cast<std::size_t>(n)]; }
-
-  private:
-    cpu_set_t before_;
-    std::vector<int> cores_;
-};
 
 bool spinning() {
     const char* text = std::getenv("JELLY_BENCH_SPIN");
@@ -178,7 +105,7 @@ void runThread(LoadThread& load, std::chrono::steady_clock::time_point start,
 void BM_RoomsOfTen(benchmark::State& state, jelly::realtime::Protocol protocol) {
     const int rooms = static_cast<int>(state.range(0));
     const int nodes = static_cast<int>(state.range(1));
-    const double seconds = measureSeconds();
+    const double seconds = measureSeconds(3.0);
     const bool spin = spinning();
     for (auto _ : state) {
         jelly::server::net::NetServerOptions options;
@@ -317,14 +244,6 @@ void BM_RoomsOfTen(benchmark::State& state, jelly::realtime::Protocol protocol) 
     }
 }
 
-std::vector<int> listFrom(const char* variable, const char* fallback) {
-    const char* text = std::getenv(variable);
-    std::istringstream list(text ? text : fallback);
-    std::vector<int> values;
-    for (std::string item; std::getline(list, item, ',');) values.push_back(std::atoi(item.c_str()));
-    return values;
-}
-
 // The (rooms, nodes) pairs to run over each transport.
 std::vector<std::pair<int, int>> roomCounts() {
     std::vector<std::pair<int, int>> counts;
@@ -360,6 +279,7 @@ int main(int argc, char** argv) {
         for (const auto& [rooms, nodes] : counts) b->Args({rooms, nodes});
         b->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
     }
+    jelly::bench::registerBotRounds();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

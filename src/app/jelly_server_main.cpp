@@ -3,6 +3,7 @@
 
 #include <signal.h>
 #include <sys/signalfd.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
@@ -64,6 +65,35 @@ class RefereePace {
     double start_;
     double rate_;
     std::int64_t done_ = 0;
+};
+
+// CPU time this thread spends in the referees' frames, for the status line: the referees share the service's
+// thread, so the process's CPU alone would not say what they cost.
+class RefereeCpu {
+  public:
+    explicit RefereeCpu(double start) : lineStart_(start) {}
+    static double threadSeconds() {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+    }
+    void add(double seconds) { total_ += seconds; }
+    // The cores used since the previous line (or the start) and the seconds used in all, as the line shows
+    // them.
+    std::string line(double now, std::size_t referees) {
+        const double elapsed = now - lineStart_;
+        char text[128];
+        std::snprintf(text, sizeof text, " referees=%zu referee_cpu=%.3f referee_cpu_s=%.3f", referees,
+                      elapsed > 0.0 ? (total_ - lineTotal_) / elapsed : 0.0, total_);
+        lineStart_ = now;
+        lineTotal_ = total_;
+        return text;
+    }
+
+  private:
+    double total_ = 0.0;
+    double lineStart_;
+    double lineTotal_ = 0.0;
 };
 
 void log(LogLevel wanted, LogLevel level, const std::string& text) {
@@ -238,6 +268,7 @@ int main(int argc, char** argv) {
     }
 
     StatsReporter stats(statsSeconds);
+    RefereeCpu refereeCpu(steadySeconds());
     for (;;) {
         const int waitMs = referees ? std::min(kIdleWaitMs, pace.msToNext(steadySeconds())) : kIdleWaitMs;
         if (server.wait(waitMs, signals.get())) {
@@ -257,13 +288,20 @@ int main(int argc, char** argv) {
         }
         const double now = steadySeconds();
         // The referees' frames come first, so that what they say goes out in this round.
-        if (referees)
-            for (int n = pace.framesDue(now); n > 0; --n) referees->frame();
+        if (referees) {
+            if (const int due = pace.framesDue(now); due > 0) {
+                const double before = RefereeCpu::threadSeconds();
+                for (int n = due; n > 0; --n) referees->frame();
+                refereeCpu.add(RefereeCpu::threadSeconds() - before);
+            }
+        }
         server.step(now);
         if (statsSeconds > 0.0) {
             if (const auto line = stats.poll(now, server.counters(), server.service().counters(),
                                              server.service().roomCount())) {
-                log(level, LogLevel::Info, *line + server.service().clusterStatus());
+                log(level, LogLevel::Info,
+                    *line + refereeCpu.line(now, referees ? referees->count() : 0) +
+                        server.service().clusterStatus());
             }
         }
     }

@@ -150,7 +150,8 @@ SimMatch::~SimMatch() {
 }
 
 std::unique_ptr<SimMatch> SimMatch::create(const SimOptions& options, std::ostream* logOut,
-                                           std::string& error) {
+                                           std::string& error,
+                                           std::unique_ptr<realtime::Connector> connector) {
     error = checkOptions(options);
     if (!error.empty()) return nullptr;
     const auto settings = SimSettings::parse(options.settings, error);
@@ -189,7 +190,7 @@ std::unique_ptr<SimMatch> SimMatch::create(const SimOptions& options, std::ostre
             return problem;
         });
     } else {
-        m->connector_ = connectorFor(options.connect, error);
+        m->connector_ = connector ? std::move(connector) : connectorFor(options.connect, error);
         if (!m->connector_) return nullptr;
     }
     m->incidents_ = std::move(incidents);

@@ -50,8 +50,11 @@ struct SimIncident {
 class SimMatch {
   public:
     // Sets up the players in the lobby; nothing and the reason in error when the options or the map are bad.
+    // With --connect the players reach the server through `connector` when one is given (a load bench's,
+    // which watches what crosses it), else through one made for options.connect.
     static std::unique_ptr<SimMatch> create(const SimOptions& options, std::ostream* logOut,
-                                            std::string& error);
+                                            std::string& error,
+                                            std::unique_ptr<realtime::Connector> connector = nullptr);
     ~SimMatch();
     SimMatch(const SimMatch&) = delete;
     SimMatch& operator=(const SimMatch&) = delete;
