@@ -249,11 +249,12 @@ TEST_F(RoundEndTest, EndingsAndKillsFromTheWrongSenderAreDropped) {
     for (size_t i : {0u, 2u}) {
         auto& s = net_.session(i);
         EXPECT_EQ(screen(s), nullptr) << s.client().name();
-        // Both endings and the loss by the teleports are the host's; the kill and the shot name others'
-        // avatars.
+        // Both endings and the loss by the teleports are the host's; the kill names another's avatar. The
+        // shot goes through the referee (the host), which refuses it for naming another's avatar; the other
+        // client takes shots from the referee alone.
         const auto& counted = core::EventRouter::of(s.client()).counters();
-        EXPECT_EQ(counted.refusedNotHost, 3u);
-        EXPECT_EQ(counted.refusedNotOwner, 2u);
+        EXPECT_EQ(counted.refusedNotHost, i == 0 ? 3u : 4u);
+        EXPECT_EQ(counted.refusedNotOwner, i == 0 ? 2u : 1u);
         EXPECT_TRUE(s.view(idOf(2))->gameObject().getComponent<kills::KillController>()->isPlayerAlive);
     }
     // From the host, the loss is taken.

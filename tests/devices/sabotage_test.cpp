@@ -125,8 +125,9 @@ TEST_F(SabotageTest, AForgedSabotageFromAnInnocentIsDroppedWhileAnybodysRepairIs
     net_.session(2).network().raiseEvent(protocol::EventCode::kSabotageElectricity, {});
     net_.frames(5);
     EXPECT_EQ(shownEverywhere(), "");
+    // The referee (client 0) refuses both; the other client takes no sabotage but the referee's relay.
     EXPECT_EQ(core::EventRouter::of(client(0)).counters().refusedWrongRole, 2u);
-    EXPECT_EQ(core::EventRouter::of(client(2)).counters().refusedWrongRole, 1u);
+    EXPECT_EQ(core::EventRouter::of(client(2)).counters().refusedNotHost, 1u);
 
     Hacking::startSabotage(client(0), core::SabotageKind::TeleportSystem, false);
     net_.frames(5);

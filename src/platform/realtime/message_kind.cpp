@@ -183,6 +183,12 @@ constexpr std::array<MessageSpec, kMessageKindCount> kMessages{{
     // again as it was.
     {MessageKind::Redirect, "Redirect", kDown, kReliable, {str("address", 256), str("room")}},
     {MessageKind::FollowRedirects, "FollowRedirects", kUp, kReliable, {}},
+    // As CallMethodTo: the service skips the sender and anyone not in the room.
+    {MessageKind::RaiseEventTo,
+     "RaiseEventTo",
+     kUp,
+     kReliable,
+     {i32("code", 0, 255), values("actors"), values("payload")}},
 }};
 
 constexpr bool tableInKindOrder() {
