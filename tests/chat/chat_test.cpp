@@ -91,6 +91,23 @@ TEST_F(ChatFixture, ADeadWritersLineReachesTheDeadAloneWithTheMarker) {
     EXPECT_EQ(chat(1).counters().hiddenFromLiving, 1u);
 }
 
+TEST_F(ChatFixture, TheRefereeDecidesADeadWriterIsDeadWhateverItsOwnClientClaims) {
+    startMatch(4);
+    kill(3);
+    // Player 2 is dead everywhere but on its own (patched) client, which sends its lines as a living
+    // writer's.
+    const auto id = protocol::intProperty(*host().network().player(actor(2)), "ViewID");
+    ASSERT_TRUE(id);
+    for (int i : {0, 1, 3})
+        s(i).view(*id)->gameObject().getComponent<kills::KillController>()->isPlayerAlive = false;
+    open(2);
+    write(2, "vote P1");
+    net_.frames(6);
+    for (int living : {0, 1}) EXPECT_TRUE(lines(living).empty()) << "client " << living;
+    ASSERT_EQ(lines(3).size(), 1u) << "the dead still hear each other";
+    EXPECT_TRUE(part(3, lines(3)[0]->deadMarker).activeSelf()) << "the referee marks the writer dead";
+}
+
 TEST_F(ChatFixture, NamesTakeTheRoleColoursEachViewerMaySee) {
     startMatch(4);
     setRole(0, core::Roles::Deserter);

@@ -127,6 +127,28 @@ TEST_F(KillMatchTest, OneShotSendsOneShootAndStartsTheCooldown) {
     EXPECT_FALSE(m.client(0).scene().find("KillButton")->getComponent<engine::Button>()->interactable);
 }
 
+TEST_F(KillMatchTest, TheRefereeTakesAShotOnlyOnceTheShootersCooldownRanOutOnItsOwnClock) {
+    // Client 0 shoots and is the room's referee: it judges its own shots as anybody's.
+    const auto& referee = core::EventRouter::of(m.client(0));
+    pressKill(0);
+    m.frames(10);
+    ASSERT_EQ(shootsSeen(), 2);
+    // A patched client clears its own count at once; the referee's clock still holds the weapon.
+    m.seconds(5);
+    killState(m.client(0)).cooldownLeft = 0;
+    pressKill(0);
+    m.frames(10);
+    EXPECT_EQ(shootsSeen(), 2);
+    EXPECT_EQ(referee.counters().refusedTooSoon, 1u);
+    // Less than the margin for lag before the 20 s run out, the shot holds.
+    m.seconds(13.5);
+    killState(m.client(0)).cooldownLeft = 0;
+    pressKill(0);
+    m.frames(10);
+    EXPECT_EQ(shootsSeen(), 4);
+    EXPECT_EQ(referee.counters().refusedTooSoon, 1u);
+}
+
 TEST_F(KillMatchTest, AnInnocentHitDiesOnEveryClientAndLeavesItsBodyAtTheSpot) {
     pressKill(0);
     ASSERT_TRUE(m.net.runUntil([&] { return m.controller(1, 1)->isDying; }, 1));
