@@ -1,5 +1,7 @@
 #include "avatar/avatar_sight.h"
 
+#include <algorithm>
+
 #include "avatar/vision_range.h"
 #include "core/avatar_directory.h"
 #include "core/event_router.h"
@@ -23,7 +25,10 @@ bool AvatarSight::sees(engine::Client& client, std::int32_t receiver, std::int32
     auto* eye = core::AvatarDirectory::avatarOfPlayer(client, receiver);
     auto* seen = core::AvatarDirectory::avatarOfPlayer(client, actor);
     if (!eye || !seen) return false;
-    const float reach = VisionRange::fullDistance(client, core::knownRole(client, receiver).value_or(-1));
+    // Either one's sight will do: a deserter aims at what it sees, and its target must hear of the shot.
+    const float reach =
+        std::max(VisionRange::fullDistance(client, core::knownRole(client, receiver).value_or(-1)),
+                 VisionRange::fullDistance(client, core::knownRole(client, actor).value_or(-1)));
     return engine::distance(eye->position().xy(), seen->position().xy()) <= reach;
 }
 

@@ -8,8 +8,9 @@ class Client;
 
 namespace jelly::avatar {
 
-// Who could see whom, as the referee judges it to decide who is told the sender of a deserter's action: a
-// player sees an avatar within its full vision distance (its role's factor, before any darkness).
+// Who could see whom, as the referee judges it to decide who is told the sender of a deserter's action: two
+// players see each other within the longer of their full vision distances (each role's factor, before any
+// darkness).
 class AvatarSight {
   public:
     static bool sees(engine::Client& client, std::int32_t receiver, std::int32_t actor);
