@@ -128,18 +128,16 @@ void EventRouter::callEncoded(session::NetworkView& view, const protocol::Remote
 
 void EventRouter::dispatch(engine::Client& client, std::uint8_t code, const realtime::ValueArray& payload,
                            std::int32_t sender) {
-    if (const auto* info = protocol::findEventCode(code); info && info->route != protocol::Route::Direct) {
+    const auto* info = protocol::findEventCode(code);
+    if (info && info->route != protocol::Route::Direct) {
         dispatchThroughReferee(client, *info, payload, sender);
         return;
     }
-    auto it = handlers_.find(code);
-    if (it != handlers_.end()) std::erase_if(it->second, [](const Entry& e) { return !*e.live; });
     // A code nobody here handles (a subsystem that is not built, another receiver's, the service's own).
-    if (it == handlers_.end() || it->second.empty()) {
+    if (handlers(code) == 0) {
         ++counters_.ignored;
         return;
     }
-    const auto* info = protocol::findEventCode(code);
     if (!info || !protocol::payloadMatches(code, payload)) {
         ++counters_.malformed;
         client.log().warning("Dropped event " + std::to_string(code) + " with the payload " +
@@ -147,11 +145,7 @@ void EventRouter::dispatch(engine::Client& client, std::uint8_t code, const real
         return;
     }
     if (!allowed(client, *info, payload, sender)) return;
-    ++counters_.handled;
-    // A handler may register or remove others; the ones removed meanwhile are skipped.
-    const auto now = it->second;
-    for (const auto& e : now)
-        if (*e.live) e.handler(payload, sender);
+    runHandlers(code, payload, sender);
 }
 
 void EventRouter::runHandlers(std::uint8_t code, const realtime::ValueArray& payload, std::int32_t sender) {
@@ -162,6 +156,7 @@ void EventRouter::runHandlers(std::uint8_t code, const realtime::ValueArray& pay
         return;
     }
     ++counters_.handled;
+    // A handler may register or remove others; the ones removed meanwhile are skipped.
     const auto now = it->second;
     for (const auto& e : now)
         if (*e.live) e.handler(payload, sender);

@@ -163,6 +163,8 @@ class EventRouter {
     static bool goesThroughReferee(const session::NetworkView& view, const protocol::RemoteCallInfo& info);
     // Runs the referee's rules of one entry list; the first refusal ends them.
     Ruling runJudges(std::vector<JudgeEntry>& judges, realtime::ValueArray& payload, std::int32_t sender);
+    // Hands an accepted event to its live handlers in the order they registered; counts it handled or
+    // ignored.
     void runHandlers(std::uint8_t code, const realtime::ValueArray& payload, std::int32_t sender);
     // An event whose row goes through the referee: judged and relayed on the referee, taken from the referee
     // alone elsewhere.
