@@ -10,6 +10,7 @@
 #include "appearance/sprite_group_tint.h"
 #include "avatar/avatar_exit.h"
 #include "avatar/avatar_replication.h"
+#include "avatar/avatar_sight.h"
 #include "avatar/camera_zoom_restore.h"
 #include "avatar/character_movement.h"
 #include "avatar/electricity_vision.h"
@@ -133,6 +134,7 @@ void installMatchObjects(engine::Scene& scene) {
 
 void AvatarInstall::onClient(engine::Client& client) {
     StepTotalListener::install(client);
+    AvatarSight::install(client);
     auto& held = client.state().get<AvatarSubscriptions>().held;
     held.clear();
     // The role the start sequence drew decides the avatar's vision factor; the circle shows once play starts.

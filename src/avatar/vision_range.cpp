@@ -17,6 +17,10 @@ float VisionRange::distance(engine::Client& client, std::int32_t role) {
     return core::MatchValues::values(client).currentVisionDistance * roleFactor(client, role);
 }
 
+float VisionRange::fullDistance(engine::Client& client, std::int32_t role) {
+    return core::MatchValues::values(client).fullVisionDistance * roleFactor(client, role);
+}
+
 float VisionRange::circleScale(engine::Client& client, std::int32_t role) {
     return distance(client, role) * AvatarTunables::visionCircleScalePerUnit;
 }

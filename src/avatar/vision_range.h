@@ -15,6 +15,8 @@ class VisionRange {
     static float roleFactor(engine::Client& client, std::int32_t role);
     // `currentVisionDistance` times the role factor.
     static float distance(engine::Client& client, std::int32_t role);
+    // `fullVisionDistance` (the distance with the lights on) times the role factor.
+    static float fullDistance(engine::Client& client, std::int32_t role);
     // The vision circle's uniform scale for the role.
     static float circleScale(engine::Client& client, std::int32_t role);
 };

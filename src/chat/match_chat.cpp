@@ -8,6 +8,7 @@
 #include "chat/chat_screen_objects.h"
 #include "chat/chat_tunables.h"
 #include "core/alive_status.h"
+#include "core/avatar_directory.h"
 #include "core/event_router.h"
 #include "core/game_data.h"
 #include "core/match_event_hub.h"
@@ -72,10 +73,21 @@ void MatchChat::awake() {
         client().log().warning("Chat_INGAME has no NetworkView; its lines stay on this client");
         return;
     }
-    // The router drops a line whose first argument is not the player the service says sent it.
-    core::EventRouter::of(client()).onCall<protocol::ChatLine>(
+    // The referee drops a line whose first argument is not the player the service says sent it.
+    auto& router = core::EventRouter::of(client());
+    router.onCall<protocol::ChatLine>(
         client(), *v, [this](const protocol::ChatLine& line, std::int32_t) { received(line); },
         [this](std::int32_t) { ++counters_.malformed; });
+    judged_ = router.judgeCall<protocol::ChatLine>(
+        [this](protocol::ChatLine& line, std::int32_t sender) { return judgeLine(line, sender); });
+}
+
+core::Ruling MatchChat::judgeLine(protocol::ChatLine& line, std::int32_t sender) const {
+    // A writer with no avatar yet writes before the round, when nobody is dead.
+    line.writerAlive = core::AvatarDirectory::playerAlive(client(), sender).value_or(true);
+    core::Ruling ruling;
+    if (!line.writerAlive) ruling.to = deadActors(sender);
+    return ruling;
 }
 
 void MatchChat::onDestroy() {
@@ -168,11 +180,11 @@ bool MatchChat::avatarAlive(std::int32_t viewId) const {
     return !status || status->isPlayerAliveNow();
 }
 
-std::vector<std::int32_t> MatchChat::deadActors() const {
+std::vector<std::int32_t> MatchChat::deadActors(std::int32_t writer) const {
     std::vector<std::int32_t> out;
     auto* session = session::GameSession::of(client());
     if (!session) return out;
-    out.push_back(session->network().localActor());
+    out.push_back(writer);
     for (const auto& [id, object] : session->network().objects()) {
         if (protocol::isSceneViewId(id) || object.creator == out.front()) continue;
         auto* v = session->view(id);
@@ -208,12 +220,9 @@ void MatchChat::sendTyped() {
         const std::int32_t me = session ? session->network().localActor() : 0;
         const protocol::ChatLine sent{me, line, alive};
         if (auto* v = view()) {
-            // A dead writer's line travels to the dead alone, so no living player's client ever holds it.
-            auto& router = core::EventRouter::of(client());
-            if (alive)
-                router.call(*v, sent);
-            else
-                router.callTo(*v, deadActors(), sent);
+            // The referee sends a dead writer's line to the dead alone, so no living player's client ever
+            // holds it.
+            core::EventRouter::of(client()).call(*v, sent);
         } else {
             receiveLine(me, line, alive);
         }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/referee_ruling.h"
+#include "core/subscription.h"
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_singleton.h"
@@ -77,8 +79,11 @@ class MatchChat : public engine::Component {
     // The last networked object other than the chat created by the local player; 0 when none.
     std::int32_t localAvatarId() const;
     bool avatarAlive(std::int32_t viewId) const;
-    // The actors whose avatars this client counts dead, this client's own included.
-    std::vector<std::int32_t> deadActors() const;
+    // The writer and the actors whose avatars this client counts dead.
+    std::vector<std::int32_t> deadActors(std::int32_t writer) const;
+    // On the referee: a line's writer is alive or dead as the referee knows it, and a dead writer's line goes
+    // to the dead alone.
+    core::Ruling judgeLine(protocol::ChatLine& line, std::int32_t sender) const;
     void drawLine(std::int32_t sender, const std::string& message, bool isAlive);
     void playClip(const char* clip);
     void setShown(engine::ObjectId id, bool shown);
@@ -86,6 +91,7 @@ class MatchChat : public engine::Component {
 
     ChatCounters counters_;
     engine::SceneSingleton<MatchChat> registration_;
+    core::Subscription judged_;
 };
 
 }  // namespace jelly::chat

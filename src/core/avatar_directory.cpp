@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "core/alive_status.h"
 #include "platform/engine/client.h"
 #include "platform/engine/game_object.h"
 #include "platform/session/game_session.h"
 #include "platform/session/network_view.h"
 #include "protocol/player_keys.h"
+#include "protocol/view_ids.h"
 
 namespace jelly::core {
 
@@ -61,6 +63,24 @@ std::optional<std::int32_t> AvatarDirectory::roleOf(engine::Client& client,
 std::optional<std::int32_t> AvatarDirectory::colourOf(engine::Client& client,
                                                       const engine::GameObject& avatar) {
     return intProperty(client, playerOf(avatar), protocol::PlayerKeys::MyColor);
+}
+
+engine::GameObject* AvatarDirectory::avatarOfPlayer(engine::Client& client, std::int32_t actor) {
+    auto* s = session::GameSession::of(client);
+    if (!s || actor <= 0) return nullptr;
+    for (const auto& [id, object] : s->network().objects()) {
+        if (protocol::isSceneViewId(id) || object.creator != actor) continue;
+        auto* v = s->view(id);
+        if (v && !v->gameObject().isBeingDestroyed() && v->gameObject().getComponent<AliveStatus>())
+            return &v->gameObject();
+    }
+    return nullptr;
+}
+
+std::optional<bool> AvatarDirectory::playerAlive(engine::Client& client, std::int32_t actor) {
+    auto* avatar = avatarOfPlayer(client, actor);
+    if (!avatar) return std::nullopt;
+    return avatar->getComponent<AliveStatus>()->isPlayerAliveNow();
 }
 
 std::optional<std::int32_t> AvatarDirectory::localViewId(engine::Client& client) {

@@ -33,6 +33,12 @@ class AvatarDirectory {
     static std::optional<std::int32_t> roleOf(engine::Client& client, const engine::GameObject& avatar);
     // The colour number of the avatar's player ("MyColor"); nothing while unknown.
     static std::optional<std::int32_t> colourOf(engine::Client& client, const engine::GameObject& avatar);
+    // The avatar `actor` created (the one that knows whether its player lives), found from the network's
+    // objects rather than from the player's own "ViewID" so that no player can name another's; nullptr
+    // when it has none.
+    static engine::GameObject* avatarOfPlayer(engine::Client& client, std::int32_t actor);
+    // Whether that avatar's player is alive on this client; nothing when it has no avatar.
+    static std::optional<bool> playerAlive(engine::Client& client, std::int32_t actor);
     // The local player's "ViewID"; nothing while it has none.
     static std::optional<std::int32_t> localViewId(engine::Client& client);
 };

@@ -17,6 +17,9 @@ struct MatchEventCounters {
     std::uint64_t refusedNotHost = 0;
     std::uint64_t refusedNotOwner = 0;
     std::uint64_t refusedWrongRole = 0;
+    // On the referee: a dead sender, and an action before its cooldown ran out.
+    std::uint64_t refusedNotAlive = 0;
+    std::uint64_t refusedTooSoon = 0;
     // Events this client sent, and remote calls it made.
     std::uint64_t sent = 0;
     std::uint64_t callsMade = 0;

@@ -1,8 +1,12 @@
 #include "kills/kill_events.h"
 
+#include <algorithm>
+#include <string>
+
 #include "core/avatar_directory.h"
 #include "core/event_router.h"
 #include "core/match_event_hub.h"
+#include "core/match_values.h"
 #include "kills/bullet_type.h"
 #include "kills/kill_controller.h"
 #include "kills/kill_match_events.h"
@@ -44,12 +48,31 @@ void KillEvents::install(engine::Client& client) {
         [&client](const protocol::Shoot& e, std::int32_t sender) { onShoot(client, e, sender); }));
     held.push_back(router.on<protocol::Kill>(
         [&client](const protocol::Kill& e, std::int32_t) { onKillEnemy(client, e); }));
+    held.push_back(router.judge<protocol::Shoot>(
+        [&client](protocol::Shoot&, std::int32_t sender) { return judgeShot(client, sender); }));
     held.push_back(core::MatchEventHub::of<round::CooldownsStarted>(client).subscribe(
-        [&client](const round::CooldownsStarted& e) { killState(client).cooldownLeft = e.killSeconds; }));
+        [&client](const round::CooldownsStarted& e) {
+            killState(client).cooldownLeft = e.killSeconds;
+            holdShots(client, e.killSeconds);
+        }));
     held.push_back(
         core::MatchEventHub::of<round::RoundStarted>(client).subscribe([](const round::RoundStarted& e) {
             if (e.triggerAvatar) enableKillTrigger(*e.triggerAvatar);
         }));
+}
+
+core::Ruling KillEvents::judgeShot(engine::Client& client, std::int32_t sender) {
+    auto& state = killState(client);
+    const double now = client.clock().time();
+    const auto own = state.nextShotOf.find(sender);
+    const double from = std::max(state.shotsFrom, own == state.nextShotOf.end() ? 0.0 : own->second);
+    if (now + KillTunables::shotCooldownMargin < from)
+        return core::Ruling::refuse(core::RefusalRule::TooSoon,
+                                    "player " + std::to_string(sender) + " shot " +
+                                        std::to_string(static_cast<int>(from - now)) +
+                                        " s before its cooldown ran out");
+    state.nextShotOf[sender] = now + core::MatchValues::killCooldown(client);
+    return core::Ruling::holds();
 }
 
 void KillEvents::onShoot(engine::Client& client, const protocol::Shoot& shot, std::int32_t sender) {

@@ -6,6 +6,9 @@ namespace jelly::kills {
 struct KillTunables {
     // Kill cooldown seconds at program start, until a round or a shot sets it.
     static constexpr int initialKillCooldown = 20;
+    // The referee takes a shot this many seconds before the shooter's cooldown runs out on its own clock: the
+    // shooter's label counts whole seconds from its own moment, and the shot travels with lag.
+    static constexpr double shotCooldownMargin = 2.0;
     // Seconds between two ticks of the kill cooldown.
     static constexpr double cooldownTick = 1.0;
     // Alpha of the cooldown label while counting; at zero the label is invisible.

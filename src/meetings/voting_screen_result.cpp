@@ -366,6 +366,7 @@ void VotingScreen::returnToMap() {
     vision.currentVisionDistance = vision.fullVisionDistance;
     avatar::VisionOverrides::meetingEnded(scene(), localAlive);
     kill.cooldownLeft = core::MatchValues::killCooldown(client());
+    kills::holdShots(client(), kill.cooldownLeft);
     // The sabotage and the minimap react to this: the electricity comes back on its failing state.
     core::MatchEventHub::of<meetings::MeetingEnded>(client()).emit({});
     scene().destroy(gameObject());

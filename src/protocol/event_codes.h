@@ -13,6 +13,7 @@
 #include "protocol/event_code.h"
 #include "protocol/event_payloads.h"
 #include "protocol/payload_codec.h"
+#include "protocol/route.h"
 
 namespace jelly::protocol {
 
@@ -27,12 +28,15 @@ struct EventCodeInfo {
     // The bounds of each int payload value.
     std::array<PayloadBounds, 4> bounds{};
     std::size_t payloadSize = 0;
-    // Events go to every other member; the referee's messages will come through the same table.
+    // Events go to every other member (through the referee for the rows whose route says so).
     Delivery delivery = Delivery::All;
     Authority authority = Authority::Anyone;
     // For the avatar rules: which payload value names the avatar, and the role the sender must play.
     std::size_t avatarAt = 0;
     std::int32_t role = -1;
+    // Whether the event goes through the referee, and what the referee asks of its sender there.
+    Route route = Route::Direct;
+    SenderState senderState = SenderState::Any;
 };
 
 // The row of an event with a struct: its payload kinds and bounds come from the struct's fields.
@@ -54,6 +58,13 @@ constexpr EventCodeInfo eventRow(std::string_view name, bool sent, Authority aut
     return e;
 }
 
+// The row sent to the referee alone, which judges it and relays it (see Route).
+constexpr EventCodeInfo throughReferee(EventCodeInfo row, Route route, SenderState state) {
+    row.route = route;
+    row.senderState = state;
+    return row;
+}
+
 // A code the game knows by name but neither sends nor handles.
 constexpr EventCodeInfo unusedEventRow(std::uint8_t code, std::string_view name) {
     return EventCodeInfo{code, name, false};
@@ -63,11 +74,14 @@ constexpr EventCodeInfo unusedEventRow(std::uint8_t code, std::string_view name)
 inline constexpr std::array kEventTable = {
     eventRow<StartMatch>("STARTING", true, Authority::HostOnly),
     // Only the shooter's own client fires its shot, and only a deserter shoots.
-    eventRow<Shoot>("SHOOT", true, Authority::SenderOwnsAvatarWithRole, 0, RoleNumbers::kDeserter),
+    throughReferee(
+        eventRow<Shoot>("SHOOT", true, Authority::SenderOwnsAvatarWithRole, 0, RoleNumbers::kDeserter),
+        Route::ThroughRefereeUnsigned, SenderState::Living),
     unusedEventRow(EventCode::kColor, "COLOR"),
     eventRow<SetRole>("SET_ROLE", true, Authority::HostOnly),
-    // The caller of a meeting is the sender itself.
-    eventRow<CallMeeting>("SOSPECHA", true, Authority::SenderIsPlayer, 1),
+    // The caller of a meeting is the sender itself, alive.
+    throughReferee(eventRow<CallMeeting>("SOSPECHA", true, Authority::SenderIsPlayer, 1),
+                   Route::ThroughReferee, SenderState::Living),
     unusedEventRow(EventCode::kSendVote, "SEND_VOTE"),
     unusedEventRow(EventCode::kEndVote, "END_VOTE"),
     // The end of a round is the referee's decision.
@@ -77,19 +91,29 @@ inline constexpr std::array kEventTable = {
     // Steps are counted by the referee alone.
     eventRow<TaskStepDone>("GET_TASK_COMPLETE", false, Authority::RefereeOnly),
     unusedEventRow(EventCode::kReloadScene, "RELOAD_SCENE"),
-    // A body is reported by the sender's own player.
-    eventRow<ReportBody>("REPORT_BODY", true, Authority::SenderIsPlayer, 0),
-    // Only a deserter travels, and only on its own avatar.
-    eventRow<DeserterTravel>("TP_ENEMY", true, Authority::SenderOwnsAvatarWithRole, 0,
-                             RoleNumbers::kDeserter),
+    // A body is reported by the sender's own living player.
+    throughReferee(eventRow<ReportBody>("REPORT_BODY", true, Authority::SenderIsPlayer, 0),
+                   Route::ThroughReferee, SenderState::Living),
+    // Only a living deserter travels, and only on its own avatar. Every screen hides the travelling avatar,
+    // and every client sees it jump from pad to pad by its position anyway, so the relay names it to all.
+    throughReferee(eventRow<DeserterTravel>("TP_ENEMY", true, Authority::SenderOwnsAvatarWithRole, 0,
+                                            RoleNumbers::kDeserter),
+                   Route::ThroughReferee, SenderState::Living),
     unusedEventRow(EventCode::kDeserterTravelBack, "TP_ENEMY_GET_BACK"),
     // Only a deserter opens the secret door or closes the door traps.
-    eventRow<OpenSecretDoor>("OPEN_SECRET_DOOR", true, Authority::SenderHasRole, 0, RoleNumbers::kDeserter),
-    eventRow<CloseDoor>("CLOSE_DOOR", true, Authority::SenderHasRole, 0, RoleNumbers::kDeserter),
+    throughReferee(eventRow<OpenSecretDoor>("OPEN_SECRET_DOOR", true, Authority::SenderHasRole, 0,
+                                            RoleNumbers::kDeserter),
+                   Route::ThroughRefereeUnsigned, SenderState::Living),
+    throughReferee(
+        eventRow<CloseDoor>("CLOSE_DOOR", true, Authority::SenderHasRole, 0, RoleNumbers::kDeserter),
+        Route::ThroughRefereeUnsigned, SenderState::Living),
     // Only a deserter sabotages; a repair is anybody's in the room.
-    eventRow<SabotageElectricity>("HACK_ELECTRICITY", true, Authority::SenderHasRole, 0,
-                                  RoleNumbers::kDeserter),
-    eventRow<SabotageTeleport>("HACK_TP", true, Authority::SenderHasRole, 0, RoleNumbers::kDeserter),
+    throughReferee(eventRow<SabotageElectricity>("HACK_ELECTRICITY", true, Authority::SenderHasRole, 0,
+                                                 RoleNumbers::kDeserter),
+                   Route::ThroughRefereeUnsigned, SenderState::Living),
+    throughReferee(
+        eventRow<SabotageTeleport>("HACK_TP", true, Authority::SenderHasRole, 0, RoleNumbers::kDeserter),
+        Route::ThroughRefereeUnsigned, SenderState::Living),
     eventRow<RepairElectricity>("FIX_ELECTRICITY", true, Authority::SenderInRoom),
     eventRow<RepairTeleport>("FIX_TP", true, Authority::SenderInRoom),
     eventRow<TeleportLoss>("TP_DEAD", false, Authority::RefereeOnly),

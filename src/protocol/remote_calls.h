@@ -7,6 +7,7 @@
 #include "protocol/authority.h"
 #include "protocol/call_payloads.h"
 #include "protocol/delivery.h"
+#include "protocol/route.h"
 #include "protocol/view_ids.h"
 
 namespace jelly::protocol {
@@ -24,6 +25,9 @@ struct RemoteCallInfo {
     std::size_t playerAt = 0;
     // The number of arguments the call's struct carries.
     std::size_t argumentCount = 0;
+    // Whether the call goes through the referee, and what the referee asks of its sender there.
+    Route route = Route::Direct;
+    SenderState senderState = SenderState::Any;
 };
 
 template <class Call>
@@ -32,10 +36,18 @@ constexpr RemoteCallInfo callRow(int viewId, Delivery delivery, Authority author
     return {Call::name, viewId, delivery, authority, playerAt, std::tuple_size_v<decltype(Call::fields())>};
 }
 
+// The row sent to the referee alone, which judges it and relays it from itself (see Route).
+constexpr RemoteCallInfo throughReferee(RemoteCallInfo row, SenderState state) {
+    row.route = Route::ThroughReferee;
+    row.senderState = state;
+    return row;
+}
+
 // Every remote call of the match and the lobby, named as they travel.
 inline constexpr std::array kRemoteCalls = {
-    // A line names its writer first; the lines of the dead go to the dead players' clients alone.
-    callRow<ChatLine>(ViewIds::Chat, Delivery::NamedActors, Authority::SenderIsPlayer, 0),
+    // A line names its writer first; the referee sends the lines of the dead to the dead players alone.
+    throughReferee(callRow<ChatLine>(ViewIds::Chat, Delivery::NamedActors, Authority::SenderIsPlayer, 0),
+                   SenderState::Any),
     // The referee draws the tasks of each player who asks: each list and its total go to its player alone, the
     // room's sum to everybody.
     callRow<TaskListRequest>(ViewIds::ProgressBar, Delivery::Referee),
@@ -52,8 +64,11 @@ inline constexpr std::array kRemoteCalls = {
     callRow<WinByProgressBar>(ViewIds::ProgressBar, Delivery::All, Authority::RefereeOnly),
     callRow<LoseByProgressBar>(ViewIds::ProgressBar, Delivery::All, Authority::RefereeOnly),
     callRow<WatchingCameras>(ViewIds::ProgressBar, Delivery::All),
-    // A vote is cast by the owner of the voter's avatar; the vote's close and verdict are the referee's.
-    callRow<CastVote>(ViewIds::VotingScreen, Delivery::AllKept, Authority::SenderOwnsAvatar, 0),
+    // A vote is cast by the living owner of the voter's avatar; the vote's close and verdict are the
+    // referee's.
+    throughReferee(
+        callRow<CastVote>(ViewIds::VotingScreen, Delivery::AllKept, Authority::SenderOwnsAvatar, 0),
+        SenderState::Living),
     callRow<RevealVotes>(ViewIds::VotingScreen, Delivery::AllKept, Authority::RefereeOnly),
     callRow<NoEjection>(ViewIds::VotingScreen, Delivery::AllKept, Authority::RefereeOnly),
     callRow<ShowEjection>(ViewIds::VotingScreen, Delivery::AllKept, Authority::RefereeOnly),

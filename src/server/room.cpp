@@ -400,6 +400,8 @@ void Room::handle(std::int32_t actor, Message& request, const SharedBytes& bytes
             return callMethod(actor, request);
         case MessageKind::CallMethodTo:
             return callMethodTo(actor, request);
+        case MessageKind::RaiseEventTo:
+            return raiseEventTo(actor, request);
         case MessageKind::ClearKeptCalls:
             return clearKeptCalls(actor, request);
         case MessageKind::CreateObject:
@@ -539,6 +541,29 @@ void Room::raiseEvent(std::int32_t actor, Message& request) {
     sendToOthers(actor, realtime::encodeShared(event));
 }
 
+void Room::raiseEventTo(std::int32_t actor, Message& request) {
+    std::set<std::int32_t> to;
+    if (!listedActors(actor, request, 1, to)) return;
+    const Message event{MessageKind::Event, {request.i(0), actor, request.takePackedValues(2)}};
+    const SharedBytes out = realtime::encodeShared(event);
+    for (std::int32_t a : to) sendTo(a, out);
+}
+
+bool Room::listedActors(std::int32_t actor, Message& request, std::size_t field, std::set<std::int32_t>& to) {
+    // Each listed member gets the message once; the sender is skipped, and so are absent actors.
+    for (const auto& packed : request.takePackedValues(field)) {
+        realtime::Value v;
+        std::string error;
+        const auto* a = realtime::unpackValue(packed, v, error) ? v.get<std::int32_t>() : nullptr;
+        if (!a) {
+            refuse(actor, request.kind, "an actor list holds only actor numbers");
+            return false;
+        }
+        if (*a != actor) to.insert(*a);
+    }
+    return true;
+}
+
 void Room::callMethod(std::int32_t actor, Message& request) {
     const std::int32_t id = request.i(0);
     if (!objectExists(id)) {
@@ -584,16 +609,7 @@ void Room::callMethodTo(std::int32_t actor, Message& request) {
     }
     // Each listed member gets the call once; the sender ran it itself, and absent actors are skipped.
     std::set<std::int32_t> to;
-    for (const auto& packed : request.takePackedValues(2)) {
-        realtime::Value v;
-        std::string error;
-        const auto* a = realtime::unpackValue(packed, v, error) ? v.get<std::int32_t>() : nullptr;
-        if (!a) {
-            refuse(actor, request.kind, "an actor list holds only actor numbers");
-            return;
-        }
-        if (*a != actor) to.insert(*a);
-    }
+    if (!listedActors(actor, request, 2, to)) return;
     const Message call{MessageKind::MethodCalled, {id, request.s(1), actor, request.takePackedValues(3)}};
     const SharedBytes out = realtime::encodeShared(call);
     for (std::int32_t a : to) sendTo(a, out);

@@ -174,6 +174,10 @@ class Room {
     void raiseEvent(std::int32_t actor, realtime::Message& request);
     void callMethod(std::int32_t actor, realtime::Message& request);
     void callMethodTo(std::int32_t actor, realtime::Message& request);
+    void raiseEventTo(std::int32_t actor, realtime::Message& request);
+    // The actor list of field `field`, without the sender; false (refused) when it holds anything else.
+    bool listedActors(std::int32_t actor, realtime::Message& request, std::size_t field,
+                      std::set<std::int32_t>& to);
     void clearKeptCalls(std::int32_t actor, const realtime::Message& request);
     void createObject(std::int32_t actor, realtime::Message& request);
     void destroyOne(std::int32_t actor, const realtime::Message& request);

@@ -271,6 +271,15 @@ void SimMatch::runIncidents() {
     }
 }
 
+session::GameSession* SimMatch::referee() const {
+    session::GameSession* found = nullptr;
+    if (local_ && local_->referees())
+        local_->referees()->forEach([&found](const std::string&, session::GameSession& s) {
+            if (!found) found = &s;
+        });
+    return found;
+}
+
 session::GameSession* SimMatch::watched() const {
     // The host logs why a round ended; after a hand-over the new host goes on counting.
     for (size_t i = 0; i < sessions_.size(); ++i)

@@ -69,6 +69,8 @@ class SimMatch {
     bool roundRunning() const { return current_.has_value(); }
     matchlog::MatchLog& log() { return log_; }
     std::vector<session::GameSession*> players() const { return sessions_; }
+    // The referee of the match's room when the service runs in this process (nullptr over a server).
+    session::GameSession* referee() const;
     bots::Bot& bot(size_t i) { return *bots_.at(i); }
     const bots::RoomCodeBoard& board() const { return board_; }
     // Every connection lost so far (a bot's own leaving is not a loss), in the order heard.

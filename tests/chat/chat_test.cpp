@@ -91,6 +91,23 @@ TEST_F(ChatFixture, ADeadWritersLineReachesTheDeadAloneWithTheMarker) {
     EXPECT_EQ(chat(1).counters().hiddenFromLiving, 1u);
 }
 
+TEST_F(ChatFixture, TheRefereeDecidesADeadWriterIsDeadWhateverItsOwnClientClaims) {
+    startMatch(4);
+    kill(3);
+    // Player 2 is dead everywhere but on its own (patched) client, which sends its lines as a living
+    // writer's.
+    const auto id = protocol::intProperty(*host().network().player(actor(2)), "ViewID");
+    ASSERT_TRUE(id);
+    for (int i : {0, 1, 3})
+        s(i).view(*id)->gameObject().getComponent<kills::KillController>()->isPlayerAlive = false;
+    open(2);
+    write(2, "vote P1");
+    net_.frames(6);
+    for (int living : {0, 1}) EXPECT_TRUE(lines(living).empty()) << "client " << living;
+    ASSERT_EQ(lines(3).size(), 1u) << "the dead still hear each other";
+    EXPECT_TRUE(part(3, lines(3)[0]->deadMarker).activeSelf()) << "the referee marks the writer dead";
+}
+
 TEST_F(ChatFixture, NamesTakeTheRoleColoursEachViewerMaySee) {
     startMatch(4);
     setRole(0, core::Roles::Deserter);
@@ -171,15 +188,19 @@ TEST_F(ChatFixture, ALineNamingAnotherSenderOrTooLongIsDroppedAndCounted) {
     startMatch(3);
     auto* view = s(1).view(protocol::ViewIds::Chat);
     ASSERT_NE(view, nullptr);
-    const auto refusedBefore = core::EventRouter::of(s(2).client()).counters().refusedNotOwner;
+    // Client 0 is the room's referee: lines reach the others only as its relay.
+    const auto before = core::EventRouter::of(s(0).client()).counters();
+    const auto otherBefore = core::EventRouter::of(s(2).client()).counters();
     view->rpc("SendChat", realtime::CallTarget::All, {Value(actor(0)), Value("I am P0"), Value(true)});
     view->rpc("SendChat", realtime::CallTarget::All,
               {Value(actor(1)), Value(std::string(ChatTunables::maxLineCharacters + 1, 'x')), Value(true)});
     view->rpc("SendChat", realtime::CallTarget::All, {Value(actor(1)), Value(3), Value(true)});
     net_.frames(6);
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(lines(i).empty()) << "client " << i;
-    EXPECT_EQ(core::EventRouter::of(s(2).client()).counters().refusedNotOwner, refusedBefore + 1);
-    EXPECT_EQ(chat(2).counters().malformed, 2u);
+    EXPECT_EQ(core::EventRouter::of(s(0).client()).counters().refusedNotOwner, before.refusedNotOwner + 1);
+    EXPECT_EQ(chat(0).counters().malformed, 2u) << "the long line as the referee relays it, and the number";
+    EXPECT_EQ(core::EventRouter::of(s(2).client()).counters().refusedNotHost, otherBefore.refusedNotHost + 3)
+        << "a line straight from a player is no relay of the referee";
 }
 
 TEST_F(ChatFixture, TypedTagsAndLongLinesAreTakenAsTyped) {

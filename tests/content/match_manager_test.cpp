@@ -73,9 +73,6 @@ TEST_F(MatchManagerTest, ReceiversIgnoreDropAndRefuseWithoutEverSending) {
     startMatch(3);
     auto& sender = net_.session(1);
     auto& rx = net_.session(2);
-    // Only a deserter's door events are taken.
-    sender.network().setLocalPlayerProperties({{"MyRole", Value(0)}});
-    net_.frames(3);
     std::vector<int> doors;
     // A stand-in registers the doors' code beside the doors, to see what reaches it.
     auto doorRoute = core::EventRouter::of(rx.client())
@@ -92,9 +89,10 @@ TEST_F(MatchManagerTest, ReceiversIgnoreDropAndRefuseWithoutEverSending) {
         // The round's end is routed to its own handler, which only the host may reach.
         {9, {Value(0)}, "refused"},
         {200, {}, "ignored"},
-        {protocol::EventCode::kCloseDoor, {Value(77)}, "handled"},
+        // A door or a shot reaches the others only as the referee's relay (the host judges the player's).
+        {protocol::EventCode::kCloseDoor, {Value(77)}, "refused"},
         {protocol::EventCode::kSetRole, {Value("x"), Value(0)}, "malformed"},
-        {protocol::EventCode::kShoot, {Value(10)}, "malformed"},
+        {protocol::EventCode::kShoot, {Value(10)}, "refused"},
         {protocol::EventCode::kStartMatch, {}, "refused"},
         {protocol::EventCode::kResetStart, {}, "refused"},
     };
@@ -109,7 +107,7 @@ TEST_F(MatchManagerTest, ReceiversIgnoreDropAndRefuseWithoutEverSending) {
         EXPECT_EQ(after.refused - before.refused, which == "refused" ? 1u : 0u) << int(c.code);
         EXPECT_EQ(after.sent, 0u) << "a receiver never sends; code " << int(c.code);
     }
-    EXPECT_EQ(doors, std::vector<int>{77});
+    EXPECT_TRUE(doors.empty());
     EXPECT_FALSE(startingsActive(rx)) << "only the host starts a round";
 
     // 26 is taken as the reload notice: the client follows the host's scene loads again.

@@ -249,11 +249,12 @@ TEST_F(RoundEndTest, EndingsAndKillsFromTheWrongSenderAreDropped) {
     for (size_t i : {0u, 2u}) {
         auto& s = net_.session(i);
         EXPECT_EQ(screen(s), nullptr) << s.client().name();
-        // Both endings, the loss by the teleports and the kill are the referee's (the host's); the shot names
-        // another's avatar.
+        // Both endings, the loss by the teleports and the kill are the referee's (the host here). The shot
+        // goes through the referee, which refuses it for naming another's avatar; the other client takes
+        // shots from the referee alone.
         const auto& counted = core::EventRouter::of(s.client()).counters();
-        EXPECT_EQ(counted.refusedNotHost, 4u);
-        EXPECT_EQ(counted.refusedNotOwner, 1u);
+        EXPECT_EQ(counted.refusedNotHost, i == 0 ? 4u : 5u);
+        EXPECT_EQ(counted.refusedNotOwner, i == 0 ? 1u : 0u);
         EXPECT_TRUE(s.view(idOf(2))->gameObject().getComponent<kills::KillController>()->isPlayerAlive);
     }
     // From the host, the loss is taken.

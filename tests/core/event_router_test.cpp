@@ -11,6 +11,7 @@
 #include "core/match_events.h"
 #include "platform/engine/component.h"
 #include "platform/engine/scene.h"
+#include "platform/realtime/realtime_listener.h"
 #include "platform/session/network_view.h"
 #include "protocol/event_code.h"
 #include "protocol/event_payloads.h"
@@ -81,24 +82,26 @@ TEST_F(EventRouterTest, EachRuleRefusesOnceBeforeAnyHandlerAndCountsItsOwnRefusa
              return ValueArray{other(), host()};
          },
          Sender::Other, &MatchEventCounters::refusedNotHost},
-        {"the deserter's shot", EventCode::kShoot,
+        // Shots, reports and doors go through the referee (the host here): a player's own reaches nobody
+        // else, and the referee's relay names the sender last (0 for none).
+        {"the referee's relay of a shot", EventCode::kShoot,
          [&] {
-             return ValueArray{host(), Value(0)};
+             return ValueArray{host(), Value(0), Value(hostActor())};
          },
          Sender::Host, &MatchEventCounters::handled},
-        {"a shot for another's avatar", EventCode::kShoot,
-         [&] {
-             return ValueArray{host(), Value(0)};
-         },
-         Sender::Other, &MatchEventCounters::refusedNotOwner},
-        {"an innocent's shot", EventCode::kShoot,
+        {"a shot straight from a player", EventCode::kShoot,
          [&] {
              return ValueArray{other(), Value(0)};
          },
-         Sender::Other, &MatchEventCounters::refusedWrongRole},
+         Sender::Other, &MatchEventCounters::refusedNotHost},
         {"a shot of an unknown kind", EventCode::kShoot,
          [&] {
-             return ValueArray{host(), Value(7)};
+             return ValueArray{host(), Value(7), Value(hostActor())};
+         },
+         Sender::Host, &MatchEventCounters::malformed},
+        {"a relay naming no sender at all", EventCode::kShoot,
+         [&] {
+             return ValueArray{host(), Value(0)};
          },
          Sender::Host, &MatchEventCounters::malformed},
         {"a short shot", EventCode::kShoot, [&] { return ValueArray{host()}; }, Sender::Host,
@@ -108,21 +111,27 @@ TEST_F(EventRouterTest, EachRuleRefusesOnceBeforeAnyHandlerAndCountsItsOwnRefusa
              return ValueArray{Value(1.5f), host()};
          },
          Sender::Other, &MatchEventCounters::malformed},
-        {"a report by its reporter", EventCode::kReportBody,
+        {"the referee's relay of a report", EventCode::kReportBody,
+         [&] {
+             return ValueArray{Value(otherActor()), Value(-1), Value(otherActor())};
+         },
+         Sender::Host, &MatchEventCounters::handled},
+        {"a report straight from its reporter", EventCode::kReportBody,
          [&] {
              return ValueArray{Value(otherActor()), Value(-1)};
          },
-         Sender::Other, &MatchEventCounters::handled},
-        {"a report in another's name", EventCode::kReportBody,
-         [&] {
-             return ValueArray{Value(hostActor()), Value(-1)};
+         Sender::Other, &MatchEventCounters::refusedNotHost},
+        {"the referee's relay of a door, naming nobody", EventCode::kCloseDoor,
+         [] {
+             return ValueArray{Value(4), Value(0)};
          },
-         Sender::Other, &MatchEventCounters::refusedNotOwner},
-        {"the deserter's door", EventCode::kCloseDoor, [] { return ValueArray{Value(4)}; }, Sender::Host,
-         &MatchEventCounters::handled},
-        {"an innocent's door", EventCode::kCloseDoor, [] { return ValueArray{Value(4)}; }, Sender::Other,
-         &MatchEventCounters::refusedWrongRole},
-        {"a code nobody registered", EventCode::kOpenSecretDoor, [] { return ValueArray{Value(1)}; },
+         Sender::Host, &MatchEventCounters::handled},
+        {"a door straight from a player", EventCode::kCloseDoor, [] { return ValueArray{Value(4)}; },
+         Sender::Other, &MatchEventCounters::refusedNotHost},
+        {"a code nobody registered", EventCode::kOpenSecretDoor,
+         [] {
+             return ValueArray{Value(0), Value(0)};
+         },
          Sender::Host, &MatchEventCounters::ignored},
         {"an unknown code", 200, [] { return ValueArray{}; }, Sender::Host, &MatchEventCounters::ignored},
     };
@@ -146,6 +155,136 @@ TEST_F(EventRouterTest, EachRuleRefusesOnceBeforeAnyHandlerAndCountsItsOwnRefusa
     }
     EXPECT_TRUE(rx().client().log().contains("Refused event 0: sent by player"));
     EXPECT_TRUE(rx().client().log().contains("Dropped event 2"));
+    EXPECT_TRUE(router.refusalsBySender().empty()) << "only the referee holds refusals against senders";
+}
+
+// Hands the events this client receives to its router, as the match manager does.
+struct RouterFeed : realtime::RealtimeListener {
+    explicit RouterFeed(session::GameSession& s) : session(s) { s.network().addListener(*this); }
+    ~RouterFeed() override { session.network().removeListener(*this); }
+    void onEvent(std::uint8_t code, const ValueArray& payload, std::int32_t sender) override {
+        EventRouter::of(session.client()).dispatch(session.client(), code, payload, sender);
+    }
+    session::GameSession& session;
+};
+
+// What the other player's handlers got: the code, the sender the router named and the first value.
+struct Heard {
+    std::uint8_t code;
+    std::int32_t sender;
+    std::int32_t first;
+    bool operator==(const Heard&) const = default;
+};
+
+TEST_F(EventRouterTest, TheRefereeJudgesEachActionByItsOwnTruthAndRelaysOnlyWhatHolds) {
+    // The host is the referee and plays the deserter (avatars_[0]); the other plays an innocent.
+    auto& referee = EventRouter::of(host().client());
+    RouterFeed feed(rx());
+    std::vector<Heard> heard;
+    std::vector<Subscription> held;
+    auto& rxRouter = EventRouter::of(rx().client());
+    held.push_back(rxRouter.on<protocol::Shoot>([&](const protocol::Shoot& e, std::int32_t s) {
+        heard.push_back({EventCode::kShoot, s, e.shooterViewId});
+    }));
+    held.push_back(rxRouter.on<protocol::CloseDoor>([&](const protocol::CloseDoor& e, std::int32_t s) {
+        heard.push_back({EventCode::kCloseDoor, s, e.doorId});
+    }));
+    held.push_back(rxRouter.on<protocol::CallMeeting>([&](const protocol::CallMeeting& e, std::int32_t s) {
+        heard.push_back({EventCode::kCallMeeting, s, e.callerActor});
+    }));
+    bool seen = true;
+    held.push_back(referee.setSight([&](std::int32_t, std::int32_t) { return seen; }));
+    struct Case {
+        const char* what;
+        std::uint8_t code;
+        std::function<ValueArray()> payload;
+        std::function<void()> before;
+        std::uint64_t MatchEventCounters::*refusal;  // nullptr when the referee relays it
+        std::vector<Heard> expect;
+    };
+    auto hostAlive = [&](bool alive) { alive_[0]->alive = alive; };
+    auto otherAlive = [&](bool alive) { alive_[1]->alive = alive; };
+    const std::vector<Case> cases = {
+        // The referee reads the role it knows the other plays, whatever the other's client claims.
+        {"an innocent's shot",
+         EventCode::kShoot,
+         [&] {
+             return ValueArray{Value(avatars_[1]), Value(0)};
+         },
+         [] {},
+         &MatchEventCounters::refusedWrongRole,
+         {}},
+        {"an innocent's door",
+         EventCode::kCloseDoor,
+         [] { return ValueArray{Value(2)}; },
+         [] {},
+         &MatchEventCounters::refusedWrongRole,
+         {}},
+        {"a shot on another's avatar",
+         EventCode::kShoot,
+         [&] {
+             return ValueArray{Value(avatars_[0]), Value(0)};
+         },
+         [] {},
+         &MatchEventCounters::refusedNotOwner,
+         {}},
+        {"an emergency call of the living",
+         EventCode::kCallMeeting,
+         [&] {
+             return ValueArray{Value(-1), Value(otherActor()), Value(-1)};
+         },
+         // Relayed to everyone but its caller, whose client ran it already: nobody else in this room.
+         [&] { otherAlive(true); },
+         nullptr,
+         {}},
+        {"an emergency call of the dead",
+         EventCode::kCallMeeting,
+         [&] {
+             return ValueArray{Value(-1), Value(otherActor()), Value(-1)};
+         },
+         [&] { otherAlive(false); },
+         &MatchEventCounters::refusedNotAlive,
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.before();
+        heard.clear();
+        const auto before = referee.counters();
+        referee.dispatch(host().client(), c.code, c.payload(), otherActor());
+        net_.frames(3);
+        if (c.refusal) {
+            EXPECT_EQ(referee.counters().*c.refusal - before.*c.refusal, 1u);
+        }
+        EXPECT_EQ(referee.counters().refused - before.refused, c.refusal ? 1u : 0u);
+        EXPECT_EQ(heard, c.expect) << "the other client hears only what the referee relays";
+    }
+    EXPECT_EQ(referee.refusalsBySender().at(otherActor()), 4u);
+
+    // The referee's own actions pass the same rules: its deserter shoots and shuts doors while alive.
+    hostAlive(true);
+    const std::int32_t shooter = avatars_[0];
+    heard.clear();
+    send(host().client(), protocol::Shoot{shooter, 0});
+    send(host().client(), protocol::CloseDoor{3});
+    net_.frames(3);
+    EXPECT_EQ(heard, (std::vector<Heard>{{EventCode::kShoot, hostActor(), shooter},
+                                         {EventCode::kCloseDoor, hostActor(), 3}}));
+    // Out of sight the other client gets the action with no sender and no shooter's avatar.
+    seen = false;
+    heard.clear();
+    send(host().client(), protocol::Shoot{shooter, 0});
+    send(host().client(), protocol::CloseDoor{3});
+    net_.frames(3);
+    EXPECT_EQ(heard, (std::vector<Heard>{{EventCode::kShoot, 0, 0}, {EventCode::kCloseDoor, 0, 3}}));
+    // A dead deserter does neither.
+    hostAlive(false);
+    heard.clear();
+    send(host().client(), protocol::Shoot{shooter, 0});
+    send(host().client(), protocol::CloseDoor{3});
+    net_.frames(3);
+    EXPECT_TRUE(heard.empty());
+    EXPECT_EQ(referee.refusalsBySender().at(hostActor()), 2u);
 }
 
 // Holds one registration for as long as its object lives.
@@ -169,7 +308,7 @@ TEST_F(EventRouterTest, ARegistrationGoesWithItsComponent) {
     auto& o = scene.createObject("Doors");
     auto& listener = o.addComponent<Listener>();
     int* calls = &listener.calls;
-    router.dispatch(rx().client(), EventCode::kCloseDoor, {Value(1)}, hostActor());
+    router.dispatch(rx().client(), EventCode::kCloseDoor, {Value(1), Value(hostActor())}, hostActor());
     core::MatchEventHub::of<core::DeathCounted>(rx().client()).emit({3});
     EXPECT_EQ(*calls, 1);
     EXPECT_EQ(listener.deaths, 1);
@@ -177,7 +316,7 @@ TEST_F(EventRouterTest, ARegistrationGoesWithItsComponent) {
     scene.destroy(o);
     net_.frames(2);
     const auto before = router.counters();
-    router.dispatch(rx().client(), EventCode::kCloseDoor, {Value(1)}, hostActor());
+    router.dispatch(rx().client(), EventCode::kCloseDoor, {Value(1), Value(hostActor())}, hostActor());
     core::MatchEventHub::of<core::DeathCounted>(rx().client()).emit({3});
     EXPECT_EQ(router.counters().ignored - before.ignored, 1u) << "nobody handles the code any more";
     EXPECT_EQ(router.handlers(EventCode::kCloseDoor), 0u);

@@ -45,7 +45,6 @@ TEST_F(RemoteCallRouterTest, ACallIsCheckedOnceAgainstItsRowBeforeItsHandlerGets
         std::uint64_t MatchEventCounters::*counter;  // nullptr when the call runs
     };
     const auto mine = [&] { return Value(avatars_[1]); };
-    const auto hosts = [&] { return Value(avatars_[0]); };
     const std::vector<Case> cases = {
         {"the referee's win", "WinByProgressBar", [] { return ValueArray{}; }, Sender::Host, nullptr},
         {"a member's win", "WinByProgressBar", [] { return ValueArray{}; }, Sender::Other,
@@ -62,16 +61,22 @@ TEST_F(RemoteCallRouterTest, ACallIsCheckedOnceAgainstItsRowBeforeItsHandlerGets
              return ValueArray{Value(hostActor()), Value(true)};
          },
          Sender::Other, &MatchEventCounters::refusedNotOwner},
-        {"a vote of one's own avatar", "publishMyVote",
+        // A vote and a chat line go through the referee: a player's own arrives nowhere else.
+        {"a vote straight from its voter", "publishMyVote",
          [&] {
              return ValueArray{mine(), Value(-1)};
          },
-         Sender::Other, nullptr},
-        {"a vote in another's name", "publishMyVote",
+         Sender::Other, &MatchEventCounters::refusedNotHost},
+        {"the referee's relay of a vote, naming its voter", "publishMyVote",
          [&] {
-             return ValueArray{hosts(), Value(-1)};
+             return ValueArray{mine(), Value(-1), Value(otherActor())};
          },
-         Sender::Other, &MatchEventCounters::refusedNotOwner},
+         Sender::Host, nullptr},
+        {"a relayed vote with no voter named", "publishMyVote",
+         [&] {
+             return ValueArray{mine(), Value(-1)};
+         },
+         Sender::Host, &MatchEventCounters::malformed},
         {"more steps than a player gets", "receive_tasks",
          [&] {
              return ValueArray{Value(24), Value(otherActor())};
@@ -79,11 +84,14 @@ TEST_F(RemoteCallRouterTest, ACallIsCheckedOnceAgainstItsRowBeforeItsHandlerGets
          Sender::Other, &MatchEventCounters::malformed},
         {"a number for a chat line", "SendChat",
          [&] {
-             return ValueArray{Value(otherActor()), Value(3), Value(true)};
+             return ValueArray{Value(otherActor()), Value(3), Value(true), Value(otherActor())};
          },
-         Sender::Other, &MatchEventCounters::malformed},
-        {"a short vote", "publishMyVote", [&] { return ValueArray{mine()}; }, Sender::Other,
-         &MatchEventCounters::malformed},
+         Sender::Host, &MatchEventCounters::malformed},
+        {"a short vote", "publishMyVote",
+         [&] {
+             return ValueArray{mine(), Value(otherActor())};
+         },
+         Sender::Host, &MatchEventCounters::malformed},
         {"anybody's cameras", "WatchingCam", [] { return ValueArray{Value(true)}; }, Sender::Other, nullptr},
     };
     const std::uint64_t MatchEventCounters::*all[] = {&MatchEventCounters::malformed,
@@ -118,8 +126,9 @@ TEST_F(RemoteCallRouterTest, EverySendAndCallIsCountedOnceWhereItLeavesAndOnlyOn
     const auto before = sender.counters();
     // The event leaves as the others' match managers would hand it to their routers; this room has none.
     send(host().client(), protocol::CloseDoor{4});
+    // The host is the referee: its own lines are judged here and relayed to the others.
     sender.call(chat, protocol::ChatLine{hostActor(), "to all", true});
-    sender.callTo(chat, {otherActor()}, protocol::ChatLine{hostActor(), "only you", false});
+    sender.call(chat, protocol::ChatLine{hostActor(), "only you", true});
     sender.call(avatar, protocol::AvatarAppeared{});
     // A line called on an avatar would reach no chat anywhere.
     sender.call(avatar, protocol::ChatLine{hostActor(), "lost", true});

@@ -7,13 +7,22 @@
 #include <string>
 #include <vector>
 
+#include "core/alive_status.h"
 #include "harness/local_network.h"
+#include "platform/engine/component.h"
 #include "platform/engine/scene.h"
 #include "platform/session/network_view.h"
 #include "protocol/player_keys.h"
 #include "protocol/view_ids.h"
 
 namespace jelly::core::test {
+
+// An avatar's alive flag, as the kill logic keeps it.
+class TestAlive : public engine::Component, public core::AliveStatus {
+  public:
+    bool isPlayerAliveNow() const override { return alive; }
+    bool alive = true;
+};
 
 // Two players in one room, each with one networked avatar: the host plays the deserter, the other an
 // innocent. Events are handed to the other player's router as the service would, with a stamped sender.
@@ -35,6 +44,7 @@ class TwoPlayerRoom : public ::testing::Test {
                 "Avatar", [](engine::Scene& scene, engine::GameObject* parent) -> engine::GameObject& {
                     auto& o = scene.createObject("Avatar", parent);
                     o.addComponent<session::NetworkView>();
+                    o.addComponent<TestAlive>();
                     return o;
                 });
             s.client().loadScene(1);
@@ -65,6 +75,7 @@ class TwoPlayerRoom : public ::testing::Test {
                 return rx().view(avatars_[0]) && rx().view(avatars_[1]) && h && h->properties.count("MyRole");
             },
             3));
+        for (auto id : avatars_) alive_.push_back(host().view(id)->gameObject().getComponent<TestAlive>());
     }
     void TearDown() override {
         std::error_code ec;
@@ -79,6 +90,8 @@ class TwoPlayerRoom : public ::testing::Test {
     std::filesystem::path root_;
     harness::LocalNetwork net_;
     std::vector<std::int32_t> avatars_;
+    // The referee's (the host's) copies of the avatars' alive flags, in the avatars' order.
+    std::vector<TestAlive*> alive_;
 };
 
 }  // namespace jelly::core::test

@@ -128,10 +128,11 @@ TEST_F(DoorTest, TheMapButtonPressedTwiceOpensOneMap) {
 }
 
 TEST_F(DoorTest, AnInnocentsForgedDoorEventShutsNothing) {
-    auto& router = core::EventRouter::of(client(2));
-    const auto before = router.counters();
+    // Client 0 is the room's referee, which judges the door against the sender's true role.
+    auto& referee = core::EventRouter::of(client(0));
+    const auto before = referee.counters();
     forge(1, EventCode::kCloseDoor, {Value(1)});
-    EXPECT_EQ(router.counters().refusedWrongRole - before.refusedWrongRole, 1u);
+    EXPECT_EQ(referee.counters().refusedWrongRole - before.refusedWrongRole, 1u);
     EXPECT_TRUE(allShut(1, false));
     // An id no door has changes nothing either.
     forge(0, EventCode::kCloseDoor, {Value(77)});

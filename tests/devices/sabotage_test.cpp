@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "core/avatar_directory.h"
 #include "core/event_router.h"
 #include "core/game_states.h"
 #include "core/hack_points.h"
@@ -11,8 +12,10 @@
 #include "devices/hacking.h"
 #include "devices/hacking_names.h"
 #include "kills/kill_controller.h"
+#include "kills/kill_match_events.h"
 #include "meetings/meeting_match_events.h"
 #include "protocol/event_code.h"
+#include "protocol/event_payloads.h"
 #include "round/round_match_events.h"
 #include "sabotage_match.h"
 #include "support/run_until.h"
@@ -125,8 +128,9 @@ TEST_F(SabotageTest, AForgedSabotageFromAnInnocentIsDroppedWhileAnybodysRepairIs
     net_.session(2).network().raiseEvent(protocol::EventCode::kSabotageElectricity, {});
     net_.frames(5);
     EXPECT_EQ(shownEverywhere(), "");
+    // The referee (client 0) refuses both; the other client takes no sabotage but the referee's relay.
     EXPECT_EQ(core::EventRouter::of(client(0)).counters().refusedWrongRole, 2u);
-    EXPECT_EQ(core::EventRouter::of(client(2)).counters().refusedWrongRole, 1u);
+    EXPECT_EQ(core::EventRouter::of(client(2)).counters().refusedNotHost, 1u);
 
     Hacking::startSabotage(client(0), core::SabotageKind::TeleportSystem, false);
     net_.frames(5);
@@ -139,6 +143,55 @@ TEST_F(SabotageTest, AForgedSabotageFromAnInnocentIsDroppedWhileAnybodysRepairIs
     ASSERT_EQ(changes_[0].size(), 2u);
     EXPECT_EQ(changes_[0][1].by, net_.session(1).network().localActor());
     EXPECT_FALSE(changes_[0][1].active);
+}
+
+TEST_F(SabotageTest, AForgedDeserterRoleSabotagesShootsTravelsAndShutsNothingOnAnyHonestClient) {
+    play({0, 2, 2});
+    auto& forger = net_.session(1).network();
+    const std::int32_t actor = forger.localActor();
+    // Client 1 claims the deserter's role, and client 2 believes the claim; the referee (client 0) keeps the
+    // role it knows.
+    const realtime::Properties claim{{"MyRole", Value(core::Roles::Deserter)}};
+    forger.setPlayerPropertiesLocally(actor, claim);
+    net_.session(2).network().setPlayerPropertiesLocally(actor, claim);
+    int seen = 0;
+    held_.push_back(core::MatchEventHub::of<devices::DoorClosed>(client(2)).subscribe(
+        [&](const devices::DoorClosed&) { ++seen; }));
+    held_.push_back(core::MatchEventHub::of<devices::SecretDoorOpened>(client(2)).subscribe(
+        [&](const devices::SecretDoorOpened&) { ++seen; }));
+    held_.push_back(core::MatchEventHub::of<devices::Teleported>(client(2)).subscribe(
+        [&](const devices::Teleported&) { ++seen; }));
+    held_.push_back(core::MatchEventHub::of<kills::ShotFired>(client(2)).subscribe(
+        [&](const kills::ShotFired&) { ++seen; }));
+    const std::int32_t avatar = *core::AvatarDirectory::localViewId(client(1));
+    core::send(client(1), protocol::SabotageElectricity{});
+    core::send(client(1), protocol::CloseDoor{1});
+    core::send(client(1), protocol::OpenSecretDoor{0});
+    core::send(client(1), protocol::DeserterTravel{avatar, false, 1, 1});
+    core::send(client(1), protocol::Shoot{avatar, 0});
+    net_.frames(10);
+    EXPECT_TRUE(changes_[0].empty());
+    EXPECT_TRUE(changes_[2].empty());
+    EXPECT_EQ(seen, 0);
+    const auto& referee = core::EventRouter::of(client(0));
+    EXPECT_EQ(referee.counters().refusedWrongRole, 5u);
+    EXPECT_EQ(referee.refusalsBySender().at(actor), 5u);
+}
+
+TEST_F(SabotageTest, ADeserterOutOfSightSabotagesForEverybodyButOnlyThoseWhoSeeItLearnWho) {
+    play({2, 0, 2});
+    const std::int32_t deserter = net_.session(1).network().localActor();
+    const std::int32_t far = net_.session(2).network().localActor();
+    // The referee (client 0) judges client 2 too far from the deserter to see it.
+    auto sight = core::EventRouter::of(client(0)).setSight(
+        [&](std::int32_t receiver, std::int32_t) { return receiver != far; });
+    Hacking::startSabotage(client(1), core::SabotageKind::Lights, false);
+    net_.frames(5);
+    ASSERT_EQ(shownEverywhere(), "electricity");
+    ASSERT_EQ(changes_[0].size(), 1u);
+    ASSERT_EQ(changes_[2].size(), 1u);
+    EXPECT_EQ(changes_[0][0].by, deserter) << "the referee knows every sender";
+    EXPECT_EQ(changes_[2][0].by, 0) << "nothing on the far client names the saboteur";
 }
 
 TEST_F(SabotageTest, AnUnrepairedTeleportSystemLosesTheRoundOnceByTheHost) {

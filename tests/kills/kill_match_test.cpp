@@ -119,10 +119,34 @@ TEST_F(KillMatchTest, OneShotSendsOneShootAndStartsTheCooldown) {
     ASSERT_EQ(m.receivedCount(1, EventCode::kShoot), 1);
     EXPECT_EQ(m.receivedCount(2, EventCode::kShoot), 1);
     const auto& shoot = m.player(1).received.front();
-    EXPECT_EQ(shoot.payload, (realtime::ValueArray{realtime::Value(m.viewId(0)), realtime::Value(0)}));
+    // The shooter is the room's referee: its shot leaves judged, naming the shooter last.
+    EXPECT_EQ(shoot.payload, (realtime::ValueArray{realtime::Value(m.viewId(0)), realtime::Value(0),
+                                                   realtime::Value(m.actor(0))}));
     EXPECT_EQ(shoot.sender, m.actor(0));
     EXPECT_EQ(killState(m.client(0)).cooldownLeft, 20);
     EXPECT_FALSE(m.client(0).scene().find("KillButton")->getComponent<engine::Button>()->interactable);
+}
+
+TEST_F(KillMatchTest, TheRefereeTakesAShotOnlyOnceTheShootersCooldownRanOutOnItsOwnClock) {
+    // Client 0 shoots and is the room's referee: it judges its own shots as anybody's.
+    const auto& referee = core::EventRouter::of(m.client(0));
+    pressKill(0);
+    m.frames(10);
+    ASSERT_EQ(shootsSeen(), 2);
+    // A patched client clears its own count at once; the referee's clock still holds the weapon.
+    m.seconds(5);
+    killState(m.client(0)).cooldownLeft = 0;
+    pressKill(0);
+    m.frames(10);
+    EXPECT_EQ(shootsSeen(), 2);
+    EXPECT_EQ(referee.counters().refusedTooSoon, 1u);
+    // Less than the margin for lag before the 20 s run out, the shot holds.
+    m.seconds(13.5);
+    killState(m.client(0)).cooldownLeft = 0;
+    pressKill(0);
+    m.frames(10);
+    EXPECT_EQ(shootsSeen(), 4);
+    EXPECT_EQ(referee.counters().refusedTooSoon, 1u);
 }
 
 // Client 0 is the room's host, so the referee: its copy of the shot meets the victim and it says the kill.
@@ -329,7 +353,9 @@ TEST_F(KillMatchTest, ABulletPassesADeadAvatarAndBurstsOnTheWall) {
     ASSERT_FALSE(m.controller(0, 1)->isPlayerAlive);
     m.moveOwnAvatar(1, {3, 0});  // the ghost stands in the line of fire
     m.frames(10);
+    // The cooldown is over on the shooter's client and on the referee's (the shooter's own here).
     killState(m.client(0)).cooldownLeft = 0;
+    killState(m.client(0)).nextShotOf.clear();
     for (int i = 0; i < 3; ++i) m.client(i).log().clear();
     pressKill(0);
     m.frames(40);

@@ -176,12 +176,15 @@ TEST_F(MeetingTest, AnEjectedDeserterIsNeverPaidForAndTheRoundEnds) {
 TEST_F(MeetingTest, TheDeadCannotVoteAndForgedCallsAreDropped) {
     play({kInnocent, kInnocent, kInnocent, kInnocent, kDeserter});
     dead(3);
-    // A meeting in another player's name is refused.
-    const auto refusedBefore = core::EventRouter::of(s(2).client()).counters().refusedNotOwner;
+    // A meeting in another player's name, and a dead player's own, are refused by the referee (client 0).
+    auto& referee = core::EventRouter::of(s(0).client());
+    const auto refusedBefore = referee.counters();
     s(1).network().raiseEvent(protocol::EventCode::kCallMeeting, {Value(-1), Value(actor(2)), Value(-1)});
+    s(3).network().raiseEvent(protocol::EventCode::kCallMeeting, {Value(-1), Value(actor(3)), Value(-1)});
     run(0.5);
-    EXPECT_EQ(core::EventRouter::of(s(2).client()).counters().refusedNotOwner, refusedBefore + 1);
-    EXPECT_EQ(state(s(2)), GameStates::Playing);
+    EXPECT_EQ(referee.counters().refusedNotOwner, refusedBefore.refusedNotOwner + 1);
+    EXPECT_EQ(referee.counters().refusedNotAlive, refusedBefore.refusedNotAlive + 1);
+    for (size_t i : {0u, 1u, 2u, 4u}) EXPECT_EQ(state(s(i)), GameStates::Playing) << i;
 
     emergency(0);
     untilVoting();
@@ -201,10 +204,14 @@ TEST_F(MeetingTest, TheDeadCannotVoteAndForgedCallsAreDropped) {
     for (size_t i : {0u, 1u, 2u, 4u}) {
         SCOPED_TRACE(i);
         EXPECT_TRUE(voteScreen(i)->totalVotes.empty()) << "no forged or dead vote counts";
-        EXPECT_GE(MeetingCaller::counters(s(i).client()).votesDropped, 1u);
         EXPECT_EQ(seen_[actor(i)].voids, 0);
     }
-    EXPECT_GE(core::EventRouter::of(s(0).client()).counters().refusedNotHost, 1u);
+    // The referee refused the dead vote and the one in another's name, and holds each against its sender.
+    EXPECT_EQ(referee.counters().refusedNotAlive, refusedBefore.refusedNotAlive + 2);
+    EXPECT_EQ(referee.counters().refusedNotOwner, refusedBefore.refusedNotOwner + 2);
+    EXPECT_EQ(referee.refusalsBySender().at(actor(3)), 2u);
+    EXPECT_EQ(referee.refusalsBySender().at(actor(1)), 2u);
+    EXPECT_GE(referee.counters().refusedNotHost, 1u);
     // The living vote once each: pressing skip twice casts one vote.
     ASSERT_TRUE(skip(0));
     EXPECT_FALSE(skip(0));

@@ -76,12 +76,12 @@ TEST_F(ReportTest, TheReportNamesTheChosenSuspectAndMarksTheBodyWhereItsScreenIs
     EXPECT_TRUE(body(2).found) << "the report reached the open screen";
     EXPECT_EQ(body(2).foundBy, actor(1));
     EXPECT_FALSE(body(0).found) << "a client without an open screen does not hear the report";
-    // A report that names another player as its reporter is dropped.
-    const auto before = core::EventRouter::of(s(4).client()).counters().refusedNotOwner;
-    s(0).network().raiseEvent(protocol::EventCode::kReportBody,
+    // A report that names another player as its reporter is refused by the referee (client 0).
+    const auto before = core::EventRouter::of(s(0).client()).counters().refusedNotOwner;
+    s(1).network().raiseEvent(protocol::EventCode::kReportBody,
                               {realtime::Value(actor(2)), realtime::Value(actor(3))});
     run(0.3);
-    EXPECT_EQ(core::EventRouter::of(s(4).client()).counters().refusedNotOwner, before + 1);
+    EXPECT_EQ(core::EventRouter::of(s(0).client()).counters().refusedNotOwner, before + 1);
 }
 
 TEST_F(ReportTest, ReportingWithNoChoiceNamesNoSuspectAndTheBodyCountsItsSeconds) {

@@ -140,6 +140,33 @@ TEST(Rooms, CallsToAListReachOnlyTheListedMembersWithTheStampedSender) {
     }
 }
 
+TEST(Rooms, EventsToAListReachOnlyTheListedMembersButNeverTheSender) {
+    struct Case {
+        int sender;
+        std::vector<std::int32_t> listed;  // actor numbers (client n is actor n + 1); 9 is nobody
+        std::vector<int> receivers;
+    };
+    const std::vector<Case> cases = {
+        {1, {1}, {0}},        // one member, the referee: the others never hear of it
+        {1, {2, 3}, {2}},     // the sender listed: it does not hear its own event
+        {0, {3, 3, 9}, {2}},  // a repeated actor hears it once; an absent one is skipped
+        {2, {}, {}},          // an empty list reaches nobody
+    };
+    for (const Case& c : cases) {
+        Harness h(4);
+        h.roomOfAll();
+        h.client(c.sender).raiseEventTo(18, c.listed, {Value(4)});
+        h.frames();
+        for (int n = 0; n < 4; ++n) {
+            const bool expected = std::find(c.receivers.begin(), c.receivers.end(), n) != c.receivers.end();
+            ASSERT_EQ(h.rec(n).events.size(), expected ? 1u : 0u) << "sender " << c.sender << " client " << n;
+            if (expected) {
+                EXPECT_EQ(h.rec(n).events[0], (std::pair<int, ValueArray>{18, {Value(4)}}));
+            }
+        }
+    }
+}
+
 TEST(Rooms, LateJoinerReplaysObjectsAndKeptCallsInOrderUntilRemoved) {
     Harness h(3);
     h.connectAll();

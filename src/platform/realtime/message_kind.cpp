@@ -207,6 +207,12 @@ constexpr std::array<MessageSpec, kMessageKindCount> kMessages{{
     {MessageKind::FollowRedirects, "FollowRedirects", kUp, kReliable, {}},
     {MessageKind::JoinAsReferee, "JoinAsReferee", kUp, kReliable, {str("room")}},
     {MessageKind::RefereeJoined, "RefereeJoined", kDown, kReliable, {actor("actor")}},
+    // As CallMethodTo: the service skips the sender and anyone not in the room.
+    {MessageKind::RaiseEventTo,
+     "RaiseEventTo",
+     kUp,
+     kReliable,
+     {i32("code", 0, 255), values("actors"), values("payload")}},
 }};
 
 constexpr bool tableInKindOrder() {

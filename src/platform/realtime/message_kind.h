@@ -70,9 +70,11 @@ enum class MessageKind : std::uint8_t {
     // its referee. Service to client: the room's referee is now this actor (0: none).
     JoinAsReferee,
     RefereeJoined,
+    // Client to service, added last for the same reason: an event to a list of members only (the referee).
+    RaiseEventTo,
 };
 
-inline constexpr std::size_t kMessageKindCount = static_cast<std::size_t>(MessageKind::RefereeJoined) + 1;
+inline constexpr std::size_t kMessageKindCount = static_cast<std::size_t>(MessageKind::RaiseEventTo) + 1;
 
 // Who may send a kind.
 enum class Direction : std::uint8_t { ToService, ToClient, Both };

@@ -299,6 +299,16 @@ void RealtimeClient::raiseEvent(std::uint8_t code, const ValueArray& payload) {
     if (room_) send({MessageKind::RaiseEvent, {static_cast<std::int32_t>(code), payload}});
 }
 
+void RealtimeClient::raiseEventTo(std::uint8_t code, const std::vector<std::int32_t>& actors,
+                                  const ValueArray& payload) {
+    if (!room_) return;
+    ValueArray to;
+    for (std::int32_t a : actors)
+        if (a != localActor_) to.emplace_back(a);
+    if (!to.empty())
+        send({MessageKind::RaiseEventTo, {static_cast<std::int32_t>(code), std::move(to), payload}});
+}
+
 void RealtimeClient::call(std::int32_t objectId, const std::string& method, CallTarget target,
                           const ValueArray& args) {
     if (!room_) return;

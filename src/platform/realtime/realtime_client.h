@@ -120,6 +120,8 @@ class RealtimeClient {
 
     // Broadcast event to the other members, reliable, not kept.
     void raiseEvent(std::uint8_t code, const ValueArray& payload);
+    // An event to the listed members only (never to this client), reliable, not kept.
+    void raiseEventTo(std::uint8_t code, const std::vector<std::int32_t>& actors, const ValueArray& payload);
     // Remote call on a networked object. "To all" runs here at once as well; "to the host" runs here when
     // this client is the host.
     void call(std::int32_t objectId, const std::string& method, CallTarget target, const ValueArray& args);
