@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/known_roles.h"
 #include "appearance/player_values.h"
 #include "avatar/avatar_tunables.h"
 #include "core/game_data.h"
@@ -16,10 +17,7 @@ namespace jelly::avatar {
 
 bool ElectricityVision::localIsDeserter() {
     auto* s = session::GameSession::of(client());
-    const auto* local = s ? s->network().localPlayer() : nullptr;
-    if (!local) return false;
-    return appearance::PlayerValues::get(*local, protocol::PlayerKeys::MyRole, client().log()) ==
-           core::Roles::Deserter;
+    return s && core::knownRole(client(), s->network().localActor()) == core::Roles::Deserter;
 }
 
 void ElectricityVision::update() {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/known_roles.h"
 #include "bots/bot_tunables.h"
 #include "core/alive_status.h"
 #include "core/game_data.h"
@@ -111,9 +112,7 @@ BotView Perception::look(session::GameSession& session) {
         v.roomName = room->name;
         v.playersInRoom = static_cast<int>(network.players().size());
     }
-    if (const auto* me = network.localPlayer()) {
-        if (auto role = protocol::intProperty(*me, protocol::PlayerKeys::MyRole)) v.role = *role;
-    }
+    if (auto role = core::knownRole(client, network.localActor())) v.role = *role;
     const Indexes& in = indexesOf(scene);
     v.errorShown = !in.error->empty();
     if (auto* task = in.openTask->first(); task && !task->isBeingDestroyed()) v.openTask = task->id();

@@ -65,7 +65,8 @@ inline constexpr std::array kEventTable = {
     // Only the shooter's own client fires its shot, and only a deserter shoots.
     eventRow<Shoot>("SHOOT", true, Authority::SenderOwnsAvatarWithRole, 0, RoleNumbers::kDeserter),
     unusedEventRow(EventCode::kColor, "COLOR"),
-    eventRow<SetRole>("SET_ROLE", true, Authority::HostOnly),
+    // Roles no longer travel as an event to everybody: the referee tells each to its audience alone.
+    unusedEventRow(EventCode::kSetRole, "SET_ROLE"),
     // The caller of a meeting is the sender itself.
     eventRow<CallMeeting>("SOSPECHA", true, Authority::SenderIsPlayer, 1),
     unusedEventRow(EventCode::kSendVote, "SEND_VOTE"),
@@ -92,10 +93,10 @@ inline constexpr std::array kEventTable = {
     eventRow<RepairElectricity>("FIX_ELECTRICITY", true, Authority::SenderInRoom),
     eventRow<RepairTeleport>("FIX_TP", true, Authority::SenderInRoom),
     eventRow<TeleportLoss>("TP_DEAD", false, Authority::RefereeOnly),
-    // A verdict comes only from the detective's client, whose scanner gave it (the scanned player's
+    // A verdict comes only from the referee, who knows the scanned player's role (the scanned player's
     // presence in the room is checked where the notice is shown).
-    eventRow<ScannedDeserter>("IS_DES", true, Authority::SenderHasRole, 0, RoleNumbers::kDetective),
-    eventRow<ScannedInnocent>("IS_INO", true, Authority::SenderHasRole, 0, RoleNumbers::kDetective),
+    eventRow<ScannedDeserter>("IS_DES", true, Authority::RefereeOnly),
+    eventRow<ScannedInnocent>("IS_INO", true, Authority::RefereeOnly),
     eventRow<Reload>("RELOAD", false),
     eventRow<ResetStart>("RESETSTART", true, Authority::HostOnly),
     // Only the victim's own client decides its death.

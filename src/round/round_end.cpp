@@ -8,6 +8,7 @@
 #include "core/event_router.h"
 #include "core/game_data.h"
 #include "core/game_states.h"
+#include "core/known_roles.h"
 #include "core/match_event_hub.h"
 #include "core/match_events.h"
 #include "core/match_scenes.h"
@@ -28,6 +29,7 @@
 #include "protocol/player_property.h"
 #include "protocol/view_ids.h"
 #include "round/result_slot.h"
+#include "round/role_assigner.h"
 #include "round/round_match_events.h"
 #include "round/round_screen_ids.h"
 
@@ -95,7 +97,7 @@ void RoundEnd::checkRoundEnd() {
         if (!alive || !alive->isPlayerAliveNow()) continue;
         const auto* player = net.player(view->creatorActor());
         if (!player) continue;
-        if (protocol::intProperty(*player, protocol::PlayerKeys::MyRole) == core::Roles::Deserter)
+        if (core::drawnRole(client(), player->actorNumber) == core::Roles::Deserter)
             ++d;
         else
             ++o;
@@ -110,6 +112,8 @@ void RoundEnd::checkRoundEnd() {
 }
 
 void RoundEnd::callOnBar(bool innocentsWin) {
+    // The result screen shows every role: they reach everybody before the end does.
+    RoleAssigner::revealAll(client());
     if (auto* bar = session_ ? session_->view(protocol::ViewIds::ProgressBar) : nullptr) {
         auto& router = core::EventRouter::of(client());
         if (innocentsWin)
@@ -187,8 +191,7 @@ void RoundEnd::fillSlots(engine::GameObject& screen) {
     int k = 0, m = 0;
     if (session_)
         for (const auto* p : session_->network().players()) {
-            const bool deserter =
-                protocol::intProperty(*p, protocol::PlayerKeys::MyRole) == core::Roles::Deserter;
+            const bool deserter = core::knownRole(client(), p->actorNumber) == core::Roles::Deserter;
             const std::string slotName =
                 deserter ? "Desertor_" + std::to_string(k + 1) : "Character_" + std::to_string(m + 1);
             auto* slot = screen.findChild(slotName);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/event_router.h"
+#include "core/known_roles.h"
 #include "core/game_data.h"
 #include "core/match_event_hub.h"
 #include "core/match_events.h"
@@ -23,6 +24,7 @@
 #include "protocol/player_keys.h"
 #include "protocol/player_property.h"
 #include "protocol/view_ids.h"
+#include "round/role_assigner.h"
 #include "round/round_end.h"
 #include "round/round_match_events.h"
 #include "tasks/task_match_events.h"
@@ -131,9 +133,7 @@ bool TaskProgressBar::isHost() const {
 bool TaskProgressBar::localIsDeserter() const {
     auto* v = view();
     if (!v || !v->session()) return false;
-    const auto* me = v->session()->network().localPlayer();
-    if (!me) return false;
-    const auto role = protocol::intProperty(*me, protocol::PlayerKeys::MyRole);
+    const auto role = core::knownRole(client(), v->session()->network().localActor());
     return role && !core::isInnocentSide(*role);
 }
 
@@ -306,6 +306,7 @@ engine::Routine TaskProgressBar::calculateProgress() {
     }
     if (fillAmount >= TaskTunables::winFill && isHost()) {
         if (auto* ending = winLose()) ending->decidedBy("tasks");
+        round::RoleAssigner::revealAll(client());
         if (auto* v = view())
             core::EventRouter::of(client()).call(*v, protocol::WinByProgressBar{});
         else
@@ -319,12 +320,10 @@ void TaskProgressBar::layOutSeparators() {
     for (auto* c : holder->children()) scene().destroy(*c);
     int innocents = 0;
     if (auto* v = view(); v && v->session())
-        for (const auto* p : v->session()->network().players()) {
-            if (p->inactive) continue;
-            const auto role = protocol::intProperty(*p, protocol::PlayerKeys::MyRole);
-            // A player without a role yet still carries the innocent number from its avatar.
-            if (!role || core::isInnocentSide(*role)) ++innocents;
-        }
+        for (const auto* p : v->session()->network().players())
+            if (!p->inactive) ++innocents;
+    // The deserters are counted by the referee's count, which names nobody; before it the bar splits for all.
+    innocents -= core::KnownRoles::of(client()).counts().deserters;
     for (int k = 1; k < innocents; ++k) {
         auto* sep = scene().instantiate(separatorPrefab, {}, 0, holder);
         if (!sep) {
@@ -341,6 +340,7 @@ void TaskProgressBar::layOutSeparators() {
 }
 
 void TaskProgressBar::callWin() {
+    round::RoleAssigner::revealAll(client());
     if (auto* v = view())
         core::EventRouter::of(client()).call(*v, protocol::WinByProgressBar{});
     else
@@ -348,6 +348,7 @@ void TaskProgressBar::callWin() {
 }
 
 void TaskProgressBar::callLose() {
+    round::RoleAssigner::revealAll(client());
     if (auto* v = view())
         core::EventRouter::of(client()).call(*v, protocol::LoseByProgressBar{});
     else

@@ -73,8 +73,8 @@ TEST_F(MatchManagerTest, ReceiversIgnoreDropAndRefuseWithoutEverSending) {
     startMatch(3);
     auto& sender = net_.session(1);
     auto& rx = net_.session(2);
-    // Only a deserter's door events are taken.
-    sender.network().setLocalPlayerProperties({{"MyRole", Value(0)}});
+    // Only a deserter's door events are taken; the receiver, an innocent, is not told who deserts.
+    jelly::test::giveRoles(net_, {2, 0, 2});
     net_.frames(3);
     std::vector<int> doors;
     // A stand-in registers the doors' code beside the doors, to see what reaches it.
@@ -93,7 +93,11 @@ TEST_F(MatchManagerTest, ReceiversIgnoreDropAndRefuseWithoutEverSending) {
         {9, {Value(0)}, "refused"},
         {200, {}, "ignored"},
         {protocol::EventCode::kCloseDoor, {Value(77)}, "handled"},
-        {protocol::EventCode::kSetRole, {Value("x"), Value(0)}, "malformed"},
+        // Roles do not travel as events any more: nobody handles this code.
+        {protocol::EventCode::kSetRole, {Value(10), Value(0)}, "ignored"},
+        // A verdict is the referee's alone.
+        {protocol::EventCode::kScannedDeserter, {Value(1)}, "refused"},
+        {protocol::EventCode::kScannedDeserter, {Value("x")}, "malformed"},
         {protocol::EventCode::kShoot, {Value(10)}, "malformed"},
         {protocol::EventCode::kStartMatch, {}, "refused"},
         {protocol::EventCode::kResetStart, {}, "refused"},
@@ -122,7 +126,7 @@ TEST_F(MatchManagerTest, ReceiversIgnoreDropAndRefuseWithoutEverSending) {
 TEST_F(MatchManagerTest, ALeaverDuringAMeetingLosesTheirSeatAndTheirSteps) {
     startMatch(4);
     // One deserter against two innocents once the leaver is gone: the round goes on through the meeting.
-    net_.session(1).network().setLocalPlayerProperties({{"MyRole", Value(0)}});
+    jelly::test::giveRoles(net_, {2, 0, 2, 2});
     auto& leaver = net_.session(2);
     // The leaver's seat is the slot its avatar chose, as the host sees it.
     const auto* seen = host().network().player(leaver.network().localActor());

@@ -26,8 +26,7 @@ class RoundEndTest : public MatchFixture {
     }
     // Gives player i a role, as the draw would, and puts every client into play.
     void roles(const std::vector<int>& byPlayer) {
-        for (size_t i = 0; i < byPlayer.size(); ++i)
-            net_.session(i).network().setLocalPlayerProperties({{"MyRole", Value(byPlayer[i])}});
+        jelly::test::giveRoles(net_, std::vector<std::int32_t>(byPlayer.begin(), byPlayer.end()));
         jelly::test::putInPlay(net_);
         net_.frames(5);
     }
@@ -271,7 +270,7 @@ TEST_F(RoundEndTest, AWholeRoundEndsAndTheRoomPassesIntoAFreshMatch) {
     size_t deserter = 0, victim = 0;
     int deserters = 0;
     for (size_t i = 0; i < 3; ++i) {
-        auto r = role(host(), net_.session(i).network().localActor());
+        auto r = drawn(net_.session(i).network().localActor());
         ASSERT_TRUE(r);
         if (*r == core::Roles::Deserter) ++deserters, deserter = i;
     }
