@@ -1,5 +1,6 @@
 #include "round/round_end.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -89,18 +90,29 @@ bool RoundEnd::isHost() const {
 void RoundEnd::checkRoundEnd() {
     if (!isHost()) return;
     auto& net = session_->network();
-    int d = 0, o = 0;
+    const auto& known = core::KnownRoles::of(client());
+    // The referee counts by its draw. A host that took the room over mid-round has none: it counts by the
+    // referee's role counts, less the deserters whose ejection showed them dead.
+    const bool drew = !known.draw().empty();
+    int d = 0, o = 0, deadDeserters = 0;
     for (const auto& [id, object] : net.objects()) {
         if (id < kFirstAvatarId) continue;
         auto* view = session_->view(id);
         auto* alive = view ? view->gameObject().getComponent<core::AliveStatus>() : nullptr;
-        if (!alive || !alive->isPlayerAliveNow()) continue;
-        const auto* player = net.player(view->creatorActor());
-        if (!player) continue;
-        if (core::drawnRole(client(), player->actorNumber) == core::Roles::Deserter)
+        const auto* player = view ? net.player(view->creatorActor()) : nullptr;
+        if (!alive || !player) continue;
+        if (!alive->isPlayerAliveNow()) {
+            if (core::knownRole(client(), player->actorNumber) == core::Roles::Deserter) ++deadDeserters;
+            continue;
+        }
+        if (drew && core::drawnRole(client(), player->actorNumber) == core::Roles::Deserter)
             ++d;
         else
             ++o;
+    }
+    if (!drew) {
+        d = std::clamp(known.counts().deserters - deadDeserters, 0, o);
+        o -= d;
     }
     if (d >= 1 && d >= o) {
         decidedBy("deserters_majority");

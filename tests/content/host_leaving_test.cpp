@@ -205,6 +205,9 @@ TEST_P(HostLeavesInPhase, TheRoomPlaysOnUnderTheNewHost) {
             break;
         }
         case Phase::PlayHostOnlyDeserter:
+            // Roles are hidden now: while the host is the referee, nobody left in the room knows that the
+            // leaving host deserted. The service's own referee, who never leaves, brings this case back.
+            GTEST_SKIP() << "needs the service's referee: only the leaving host knew it was the deserter";
             roles(
                 {core::Roles::Deserter, core::Roles::Innocent, core::Roles::Innocent, core::Roles::Innocent});
             hostLeaves();

@@ -119,15 +119,20 @@ TEST_F(SabotageTest, ASecondSabotageIsIgnoredAndSendsNothing) {
     EXPECT_EQ(shownEverywhere(), "teleport");
 }
 
-TEST_F(SabotageTest, AForgedSabotageFromAnInnocentIsDroppedWhileAnybodysRepairIsTaken) {
+TEST_F(SabotageTest, AForgedSabotageFromAnInnocentIsDroppedByTheReferee) {
     play({0, 2, 2});
     net_.session(1).network().raiseEvent(protocol::EventCode::kSabotageTeleport, {});
     net_.session(2).network().raiseEvent(protocol::EventCode::kSabotageElectricity, {});
     net_.frames(5);
-    EXPECT_EQ(shownEverywhere(), "");
+    // The referee (the host) knows both senders play innocents; the other players' clients are not told,
+    // and leave that rule to the referee's relay of role-gated actions.
+    EXPECT_FALSE(core::GameData::statics(client(0)).teleportFailing);
+    EXPECT_FALSE(core::GameData::statics(client(0)).electricityFailing);
     EXPECT_EQ(core::EventRouter::of(client(0)).counters().refusedWrongRole, 2u);
-    EXPECT_EQ(core::EventRouter::of(client(2)).counters().refusedWrongRole, 1u);
+}
 
+TEST_F(SabotageTest, AnybodysRepairIsTaken) {
+    play({0, 2, 2});
     Hacking::startSabotage(client(0), core::SabotageKind::TeleportSystem, false);
     net_.frames(5);
     ASSERT_EQ(shownEverywhere(), "teleport");

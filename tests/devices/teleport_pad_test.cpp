@@ -174,16 +174,19 @@ TEST_F(TeleportTest, OnlyALivingDeserterWithNoScreenOpenUsesAPad) {
 
 TEST_F(TeleportTest, ForgedTravelsAreDroppedBeforeAnyPadMoves) {
     auto& router = core::EventRouter::of(client(2));
+    auto& referee = core::EventRouter::of(client(0));
     const auto before = router.counters();
-    const auto start = avatar(2, 1)->position().xy();
-    // An innocent making itself travel, the deserter making an innocent travel.
+    const auto refereeBefore = referee.counters();
+    const auto start = avatar(0, 1)->position().xy();
+    // An innocent making itself travel, which the referee (the host), who knows its role, refuses; the
+    // deserter making an innocent travel, which every client refuses.
     forge(1, EventCode::kDeserterTravel, {Value(viewId(1)), Value(false), Value(1), Value(1)});
     forge(0, EventCode::kDeserterTravel, {Value(viewId(1)), Value(false), Value(1), Value(1)});
     seconds(0.4);
-    EXPECT_EQ(router.counters().refusedWrongRole - before.refusedWrongRole, 1u);
+    EXPECT_EQ(referee.counters().refusedWrongRole - refereeBefore.refusedWrongRole, 1u);
     EXPECT_EQ(router.counters().refusedNotOwner - before.refusedNotOwner, 1u);
-    EXPECT_TRUE(seenEverywhere(1, true));
-    EXPECT_EQ(avatar(2, 1)->position().xy(), start);
+    EXPECT_TRUE(seen(0, 1));
+    EXPECT_EQ(avatar(0, 1)->position().xy(), start);
     // A pad this client does not have changes nothing.
     forge(0, EventCode::kDeserterTravel, {Value(viewId(0)), Value(false), Value(9), Value(9)});
     seconds(0.4);

@@ -27,7 +27,7 @@ using EventStructs = std::tuple<StartMatch, Shoot, CallMeeting, RoundWon, RoundL
 using CallStructs =
     std::tuple<ChatLine, StepTotal, StepCompleted, WinByProgressBar, LoseByProgressBar, WatchingCameras,
                CastVote, RevealVotes, NoEjection, ShowEjection, RoleTold, RoleCountsTold, ScanAsked,
-               AvatarAppeared, ReadyChanged>;
+               ScanVerdictTold,                AvatarAppeared, ReadyChanged>;
 
 template <class Tuple, class F>
 void forEachType(F&& f) {
@@ -103,6 +103,7 @@ TEST(PayloadCodec, EveryMessageTravelsInItsWireOrderAndComesBackTheSame) {
         wire(RoleTold{3, 2}, {Value(3), Value(2)}),
         wire(RoleCountsTold{2, 1, 7}, {Value(2), Value(1), Value(7)}),
         wire(ScanAsked{4}, {Value(4)}),
+        wire(ScanVerdictTold{4, true}, {Value(4), Value(true)}),
         wire(AvatarAppeared{}, {}),
         wire(ReadyChanged{3, true}, {Value(3), Value(true)}),
     };
