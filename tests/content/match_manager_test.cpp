@@ -1,8 +1,10 @@
 #include <set>
 
 #include "core/game_states.h"
+#include "core/known_roles.h"
 #include "core/match_event_hub.h"
 #include "core/match_events.h"
+#include "core/roles.h"
 #include "core/spawn_points.h"
 #include "match_fixture.h"
 #include "platform/engine/clip_player.h"
@@ -121,6 +123,39 @@ TEST_F(MatchManagerTest, ReceiversIgnoreDropAndRefuseWithoutEverSending) {
     sender.network().raiseEvent(protocol::EventCode::kReload, {});
     net_.frames(3);
     EXPECT_TRUE(rx.network().followHostScene());
+}
+
+// A patched client that writes itself a deserter's role as a player property gains nothing: every client
+// refuses and counts the write, nobody takes it for a deserter, and the referee still refuses its sabotage.
+TEST_F(MatchManagerTest, ARoleAPlayerWritesForItselfIsRefusedAndCountedEverywhere) {
+    startMatch(3);
+    startRound();
+    net_.frames(10);
+    size_t forger = net_.size();
+    for (size_t i = 1; i < net_.size(); ++i)
+        if (drawn(net_.session(i).network().localActor()) != core::Roles::Deserter) forger = i;
+    ASSERT_LT(forger, net_.size());
+    auto& patched = net_.session(forger);
+    const auto actor = patched.network().localActor();
+    const auto before = drawn(actor);
+    std::vector<std::uint64_t> refusedBefore;
+    for (auto* s : net_.sessions()) refusedBefore.push_back(core::KnownRoles::of(s->client()).refusedWrites());
+    const auto wrongRoleBefore = manager(host()).counters().refusedWrongRole;
+    patched.network().setLocalPlayerProperties({{"MyRole", Value(core::Roles::Deserter)}});
+    net_.frames(5);
+    patched.network().raiseEvent(protocol::EventCode::kSabotageTeleport, {});
+    net_.frames(5);
+    for (size_t i = 0; i < net_.size(); ++i) {
+        auto& s = net_.session(i);
+        SCOPED_TRACE(s.client().name());
+        if (i != forger) {
+            EXPECT_EQ(core::KnownRoles::of(s.client()).refusedWrites() - refusedBefore[i], 1u);
+        }
+        EXPECT_NE(role(s, actor), core::Roles::Deserter);
+    }
+    EXPECT_EQ(drawn(actor), before);
+    EXPECT_EQ(manager(host()).counters().refusedWrongRole - wrongRoleBefore, 1u);
+    EXPECT_FALSE(statics(host()).teleportFailing);
 }
 
 TEST_F(MatchManagerTest, ALeaverDuringAMeetingLosesTheirSeatAndTheirSteps) {

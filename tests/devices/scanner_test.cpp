@@ -15,12 +15,17 @@
 #include "devices/hacking.h"
 #include "devices/hacking_names.h"
 #include "devices/scan_display.h"
+#include "devices/scan_referee.h"
 #include "devices/scanner_names.h"
 #include "platform/engine/client.h"
 #include "platform/engine/collider.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/text.h"
+#include "kills/kill_controller.h"
+#include "platform/session/network_view.h"
+#include "protocol/call_payloads.h"
 #include "protocol/event_code.h"
+#include "protocol/view_ids.h"
 
 namespace jelly::devices::testing {
 namespace {
@@ -314,6 +319,45 @@ TEST_F(ScannerTest, AVerdictFromAnyoneButTheRefereeOrOnAStrangerIsDropped) {
         EXPECT_EQ(core::EventRouter::of(client(viewer)).counters().refusedNotHost - refusedBefore,
                   c.sender == 0 ? 0u : 1u);
     }
+}
+
+// The referee answers a scan request only from the living detective, about a player in the room, while no
+// sabotage is on; it tells the verdict to the detective alone first, and everybody hears it 2.5 s later.
+TEST_F(ScannerTest, TheRefereeAnswersOnlyTheLivingDetectivesScanRequest) {
+    auto* judge = scene(0).find("ScanReferee")->getComponent<ScanReferee>();
+    ASSERT_NE(judge, nullptr);
+    auto ask = [&](int i, std::int32_t target) {
+        auto& s = net_.session(static_cast<size_t>(i));
+        core::EventRouter::of(client(i)).call(*s.view(protocol::ViewIds::Roles), protocol::ScanAsked{target});
+        seconds(3);
+    };
+    auto announced = [&] {
+        int n = 0;
+        for (int k : {1, 2})
+            n += tap(k).count(protocol::EventCode::kScannedDeserter) +
+                 tap(k).count(protocol::EventCode::kScannedInnocent);
+        return n;
+    };
+    ask(2, actor(0));
+    EXPECT_EQ(judge->refused(), 1u) << "an innocent is no detective";
+    ask(1, 999);
+    EXPECT_EQ(judge->refused(), 2u) << "nobody to scan";
+    Hacking::startSabotage(client(0), core::SabotageKind::Lights, false);
+    frames(3);
+    ask(1, actor(0));
+    EXPECT_EQ(judge->refused(), 3u) << "a sabotage stops every scan";
+    Hacking::endSabotage(client(0), core::SabotageKind::Lights, false);
+    frames(3);
+    EXPECT_EQ(announced(), 0);
+
+    ask(1, actor(0));
+    EXPECT_EQ(judge->refused(), 3u);
+    EXPECT_EQ(tap(2).count(protocol::EventCode::kScannedDeserter, actor(0)), 1) << "the deserter's verdict";
+
+    avatar(0, 1)->getComponent<kills::KillController>()->isPlayerAlive = false;
+    ask(1, actor(2));
+    EXPECT_EQ(judge->refused(), 4u) << "a dead detective scans nobody";
+    EXPECT_EQ(announced(), 2) << "only the one verdict, heard by the detective and the innocent";
 }
 
 }  // namespace
