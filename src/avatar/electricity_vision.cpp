@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "core/known_roles.h"
 #include "appearance/player_values.h"
 #include "avatar/avatar_tunables.h"
 #include "core/game_data.h"
 #include "core/game_states.h"
+#include "core/known_roles.h"
 #include "core/match_values.h"
 #include "core/roles.h"
 #include "platform/engine/client.h"

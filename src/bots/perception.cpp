@@ -4,10 +4,10 @@
 #include <optional>
 #include <string>
 
-#include "core/known_roles.h"
 #include "bots/bot_tunables.h"
 #include "core/alive_status.h"
 #include "core/game_data.h"
+#include "core/known_roles.h"
 #include "core/layers.h"
 #include "core/match_values.h"
 #include "core/sabotage.h"

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/known_roles.h"
 #include "appearance/portrait_tint.h"
 #include "chat/chat_line.h"
 #include "chat/chat_match_events.h"
@@ -11,6 +10,7 @@
 #include "core/alive_status.h"
 #include "core/event_router.h"
 #include "core/game_data.h"
+#include "core/known_roles.h"
 #include "core/match_event_hub.h"
 #include "core/roles.h"
 #include "platform/engine/button.h"

@@ -20,7 +20,8 @@ bool isReferee(session::GameSession* session, std::int32_t actor) {
 
 // Whether the sender may act in `role`. The referee judges by its draw; a player's client knows few roles,
 // so it refuses only a sender whose role it knows to be another, and leaves the rest to the referee.
-bool playsRole(engine::Client& client, session::GameSession* session, std::int32_t sender, std::int32_t role) {
+bool playsRole(engine::Client& client, session::GameSession* session, std::int32_t sender,
+               std::int32_t role) {
     if (session && session->network().isReferee()) return drawnRole(client, sender) == role;
     const auto known = knownRole(client, sender);
     return !known || *known == role;

@@ -3,8 +3,8 @@
 #include "devices/device_install.h"
 #include "devices/hack_screens.h"
 #include "devices/scan_referee.h"
-#include "platform/engine/scene.h"
 #include "platform/engine/client.h"
+#include "platform/engine/scene.h"
 
 namespace jelly::devices {
 

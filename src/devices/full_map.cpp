@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/known_roles.h"
 #include "core/game_data.h"
 #include "core/game_states.h"
+#include "core/known_roles.h"
 #include "core/roles.h"
 #include "devices/device_names.h"
 #include "devices/device_tunables.h"

@@ -1,9 +1,9 @@
 #include "devices/hack_button.h"
 
-#include "core/known_roles.h"
 #include "core/alive_status.h"
 #include "core/game_data.h"
 #include "core/game_states.h"
+#include "core/known_roles.h"
 #include "core/roles.h"
 #include "core/screen_guards.h"
 #include "devices/hacking_names.h"

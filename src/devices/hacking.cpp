@@ -4,10 +4,10 @@
 #include <string>
 #include <utility>
 
-#include "core/known_roles.h"
 #include "core/event_router.h"
 #include "core/game_data.h"
 #include "core/hack_points.h"
+#include "core/known_roles.h"
 #include "core/match_event_hub.h"
 #include "core/match_events.h"
 #include "core/roles.h"

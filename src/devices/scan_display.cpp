@@ -18,9 +18,9 @@
 #include "platform/engine/text.h"
 #include "platform/session/game_session.h"
 #include "platform/session/network_view.h"
+#include "protocol/call_payloads.h"
 #include "protocol/event_code.h"
 #include "protocol/event_payloads.h"
-#include "protocol/call_payloads.h"
 #include "protocol/view_ids.h"
 
 namespace jelly::devices {

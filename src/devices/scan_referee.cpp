@@ -28,9 +28,10 @@ void ScanReferee::awake() {
     router.onCall<protocol::ScanAsked>(
         client(), *view,
         [this](const protocol::ScanAsked& c, std::int32_t sender) { asked(c.scannedActor, sender); });
-    router.onCall<protocol::ScanVerdictTold>(client(), *view, [this](const protocol::ScanVerdictTold& c, std::int32_t) {
-        core::MatchEventHub::of<ScanVerdictHeard>(client()).emit({c.scannedActor, c.deserter});
-    });
+    router.onCall<protocol::ScanVerdictTold>(
+        client(), *view, [this](const protocol::ScanVerdictTold& c, std::int32_t) {
+            core::MatchEventHub::of<ScanVerdictHeard>(client()).emit({c.scannedActor, c.deserter});
+        });
 }
 
 void ScanReferee::asked(std::int32_t scanned, std::int32_t sender) {
@@ -45,9 +46,8 @@ void ScanReferee::asked(std::int32_t scanned, std::int32_t sender) {
     const bool deserter = core::drawnRole(client(), scanned) == core::Roles::Deserter;
     core::EventRouter::of(client()).callTo(*session->view(protocol::ViewIds::Roles), {sender},
                                            protocol::ScanVerdictTold{scanned, deserter});
-    invoke("AnnounceVerdict", ScannerTunables::announceDelay, [this, scanned, deserter] {
-        announce(scanned, deserter);
-    });
+    invoke("AnnounceVerdict", ScannerTunables::announceDelay,
+           [this, scanned, deserter] { announce(scanned, deserter); });
 }
 
 void ScanReferee::announce(std::int32_t scanned, bool deserter) {

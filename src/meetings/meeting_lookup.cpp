@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/known_roles.h"
 #include "core/avatar_directory.h"
+#include "core/known_roles.h"
 #include "core/roles.h"
 #include "kills/kill_controller.h"
 #include "platform/engine/client.h"

@@ -52,7 +52,8 @@ const core::MatchEventCounters& MatchManager::counters() const {
 void MatchManager::scannerNotice(std::int32_t scannedActor, bool impostor) {
     const int number = scannedActor;
     // The detective's own scanner shows its verdict and notice in the player's language.
-    if (session_ && core::knownRole(client(), session_->network().localActor()) == core::Roles::Detective) return;
+    if (session_ && core::knownRole(client(), session_->network().localActor()) == core::Roles::Detective)
+        return;
     const auto* player = session_ ? session_->network().player(number) : nullptr;
     if (!player) {
         const auto code =

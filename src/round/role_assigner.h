@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "core/subscription.h"
-
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
 #include "platform/engine/scene_singleton.h"

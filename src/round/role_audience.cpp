@@ -10,7 +10,8 @@ bool RoleAudience::mayKnow(std::int32_t viewer, std::int32_t viewerRole, std::in
     return role == core::Roles::Deserter && viewerRole == core::Roles::Deserter;
 }
 
-std::vector<std::int32_t> RoleAudience::of(std::int32_t player, const std::map<std::int32_t, std::int32_t>& roles) {
+std::vector<std::int32_t> RoleAudience::of(std::int32_t player,
+                                           const std::map<std::int32_t, std::int32_t>& roles) {
     std::vector<std::int32_t> out;
     const auto it = roles.find(player);
     if (it == roles.end()) return out;

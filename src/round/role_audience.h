@@ -11,7 +11,8 @@ namespace jelly::round {
 struct RoleAudience {
     static bool mayKnow(std::int32_t viewer, std::int32_t viewerRole, std::int32_t player, std::int32_t role);
     // The actors among `roles` (actor to role) who may know `player`'s role, in actor order.
-    static std::vector<std::int32_t> of(std::int32_t player, const std::map<std::int32_t, std::int32_t>& roles);
+    static std::vector<std::int32_t> of(std::int32_t player,
+                                        const std::map<std::int32_t, std::int32_t>& roles);
 };
 
 }  // namespace jelly::round

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/event_router.h"
-#include "core/known_roles.h"
 #include "core/game_data.h"
+#include "core/known_roles.h"
 #include "core/match_event_hub.h"
 #include "core/match_events.h"
 #include "core/roles.h"

@@ -62,7 +62,8 @@ class ChatFixture : public content::test::MatchFixture {
         }
     }
     void setRole(int i, int role) {
-        if (roles_.size() <= static_cast<size_t>(i)) roles_.resize(static_cast<size_t>(i) + 1, core::Roles::Innocent);
+        if (roles_.size() <= static_cast<size_t>(i))
+            roles_.resize(static_cast<size_t>(i) + 1, core::Roles::Innocent);
         roles_[static_cast<size_t>(i)] = role;
         jelly::test::giveRoles(net_, roles_);
         net_.frames(6);

@@ -139,7 +139,8 @@ TEST_F(MatchManagerTest, ARoleAPlayerWritesForItselfIsRefusedAndCountedEverywher
     const auto actor = patched.network().localActor();
     const auto before = drawn(actor);
     std::vector<std::uint64_t> refusedBefore;
-    for (auto* s : net_.sessions()) refusedBefore.push_back(core::KnownRoles::of(s->client()).refusedWrites());
+    for (auto* s : net_.sessions())
+        refusedBefore.push_back(core::KnownRoles::of(s->client()).refusedWrites());
     const auto wrongRoleBefore = manager(host()).counters().refusedWrongRole;
     patched.network().setLocalPlayerProperties({{"MyRole", Value(core::Roles::Deserter)}});
     net_.frames(5);

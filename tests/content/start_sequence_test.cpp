@@ -64,7 +64,8 @@ TEST_P(RoleCountTest, RoleCountsFollowTheRoomSizeAndRules) {
                 const auto truth = drawn(p->actorNumber);
                 const bool shown = p->actorNumber == me || truth == core::Roles::Detective ||
                                    (truth == core::Roles::Deserter && mine == core::Roles::Deserter);
-                EXPECT_EQ(role(*s, p->actorNumber), shown ? truth : std::nullopt) << "player " << p->actorNumber;
+                EXPECT_EQ(role(*s, p->actorNumber), shown ? truth : std::nullopt)
+                    << "player " << p->actorNumber;
             }
         }
         if (c.players != 6) return;
@@ -134,8 +135,8 @@ TEST_F(StartSequenceTest, TheHostsOwnRoleArrivesThroughTheDirectCall) {
 
 TEST_F(StartSequenceTest, NameColoursDependOnWhoLooks) {
     startMatch(4);
-    jelly::test::giveRoles(net_, {core::Roles::Deserter, core::Roles::Deserter, core::Roles::Detective,
-                                  core::Roles::Innocent});
+    jelly::test::giveRoles(
+        net_, {core::Roles::Deserter, core::Roles::Deserter, core::Roles::Detective, core::Roles::Innocent});
     net_.frames(5);
     // Stand-ins for the name labels, coloured as the appearance code would after each role change.
     for (auto* s : net_.sessions()) {

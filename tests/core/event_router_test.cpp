@@ -55,7 +55,8 @@ TEST_F(EventRouterTest, EachRuleRefusesOnceBeforeAnyHandlerAndCountsItsOwnRefusa
          &MatchEventCounters::handled},
         {"a member starts", EventCode::kStartMatch, [] { return ValueArray{}; }, Sender::Other,
          &MatchEventCounters::refusedNotHost},
-        // Roles travel only as the referee's calls to the clients that may know them: nobody handles this code.
+        // Roles travel only as the referee's calls to the clients that may know them: nobody handles this
+        // code.
         {"a member hands out roles as an event", EventCode::kSetRole,
          [&] {
              return ValueArray{other(), Value(0)};

@@ -20,14 +20,13 @@ using realtime::IntMap;
 using realtime::Value;
 using realtime::ValueArray;
 
-using EventStructs = std::tuple<StartMatch, Shoot, CallMeeting, RoundWon, RoundLost, TaskStepDone,
-                                ReportBody, DeserterTravel, OpenSecretDoor, CloseDoor, SabotageElectricity,
-                                SabotageTeleport, RepairElectricity, RepairTeleport, TeleportLoss,
-                                ScannedDeserter, ScannedInnocent, Reload, ResetStart, Kill>;
-using CallStructs =
-    std::tuple<ChatLine, StepTotal, StepCompleted, WinByProgressBar, LoseByProgressBar, WatchingCameras,
-               CastVote, RevealVotes, NoEjection, ShowEjection, RoleTold, RoleCountsTold, ScanAsked,
-               ScanVerdictTold,                AvatarAppeared, ReadyChanged>;
+using EventStructs =
+    std::tuple<StartMatch, Shoot, CallMeeting, RoundWon, RoundLost, TaskStepDone, ReportBody, DeserterTravel,
+               OpenSecretDoor, CloseDoor, SabotageElectricity, SabotageTeleport, RepairElectricity,
+               RepairTeleport, TeleportLoss, ScannedDeserter, ScannedInnocent, Reload, ResetStart, Kill>;
+using CallStructs = std::tuple<ChatLine, StepTotal, StepCompleted, WinByProgressBar, LoseByProgressBar,
+                               WatchingCameras, CastVote, RevealVotes, NoEjection, ShowEjection, RoleTold,
+                               RoleCountsTold, ScanAsked, ScanVerdictTold, AvatarAppeared, ReadyChanged>;
 
 template <class Tuple, class F>
 void forEachType(F&& f) {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -94,10 +94,11 @@ TEST(HiddenRolesTest, AClientKnowsOnlyTheRolesTheGameShowsIt) {
             [&](const meetings::VoteClosed&) { w.voteClosed = true; }));
         w.held.push_back(core::MatchEventHub::of<meetings::PlayerEjected>(c).subscribe(
             [&](const meetings::PlayerEjected& e) { w.ejected.insert(e.actor); }));
-        w.held.push_back(core::MatchEventHub::of<round::RoundEnded>(c).subscribe([&](const round::RoundEnded&) {
-            w.ended = true;
-            w.endedKnowingAll = knowsExactly(*w.session, true);
-        }));
+        w.held.push_back(
+            core::MatchEventHub::of<round::RoundEnded>(c).subscribe([&](const round::RoundEnded&) {
+                w.ended = true;
+                w.endedKnowingAll = knowsExactly(*w.session, true);
+            }));
     }
     auto allEnded = [&] {
         for (const auto& w : watches)
@@ -121,7 +122,8 @@ TEST(HiddenRolesTest, AClientKnowsOnlyTheRolesTheGameShowsIt) {
         SCOPED_TRACE(w.session->client().name());
         const auto mine = truth(w.session->network().localActor());
         ASSERT_TRUE(mine);
-        EXPECT_TRUE(w.startedKnowing) << "its own role, the detective's and a deserter its partners' at the start";
+        EXPECT_TRUE(w.startedKnowing)
+            << "its own role, the detective's and a deserter its partners' at the start";
         EXPECT_TRUE(w.endedKnowingAll) << "every role when the result screen shows them";
         EXPECT_EQ(w.tap->writtenRoles, 0) << "no client writes a role";
         EXPECT_EQ(w.tap->roleEvents, 0) << "no role travels to everybody";

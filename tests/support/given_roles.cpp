@@ -16,7 +16,7 @@ void giveRoles(harness::LocalNetwork& net, const std::vector<std::int32_t>& role
         draw[net.session(i).network().localActor()] = roles[i];
         ++(roles[i] == core::Roles::Deserter    ? counts.deserters
            : roles[i] == core::Roles::Detective ? counts.detectives
-                                                 : counts.innocents);
+                                                : counts.innocents);
     }
     for (size_t i = 0; i < net.size(); ++i) {
         auto& session = net.session(i);
