@@ -10,8 +10,10 @@
 #include "platform/engine/clip_player.h"
 #include "platform/engine/collider.h"
 #include "platform/engine/text.h"
+#include "protocol/call_payloads.h"
 #include "protocol/event_code.h"
 #include "protocol/event_payloads.h"
+#include "protocol/view_ids.h"
 #include "round/round_match_events.h"
 #include "tasks/task_progress_bar.h"
 
@@ -142,7 +144,14 @@ TEST_F(MatchManagerTest, ARoleAPlayerWritesForItselfIsRefusedAndCountedEverywher
     for (auto* s : net_.sessions())
         refusedBefore.push_back(core::KnownRoles::of(s->client()).refusedWrites());
     const auto wrongRoleBefore = manager(host()).counters().refusedWrongRole;
+    std::vector<std::uint64_t> notRefereeBefore;
+    for (auto* s : net_.sessions()) notRefereeBefore.push_back(manager(*s).counters().refusedNotHost);
     patched.network().setLocalPlayerProperties({{"MyRole", Value(core::Roles::Deserter)}});
+    // Nor may it tell the others a role as the referee does.
+    std::vector<std::int32_t> everybody;
+    for (auto* s : net_.sessions()) everybody.push_back(s->network().localActor());
+    patched.network().callTo(protocol::ViewIds::Roles, std::string(protocol::RoleTold::name), everybody,
+                             {Value(actor), Value(core::Roles::Deserter)});
     net_.frames(5);
     patched.network().raiseEvent(protocol::EventCode::kSabotageTeleport, {});
     net_.frames(5);
@@ -151,6 +160,7 @@ TEST_F(MatchManagerTest, ARoleAPlayerWritesForItselfIsRefusedAndCountedEverywher
         SCOPED_TRACE(s.client().name());
         if (i != forger) {
             EXPECT_EQ(core::KnownRoles::of(s.client()).refusedWrites() - refusedBefore[i], 1u);
+            EXPECT_EQ(manager(s).counters().refusedNotHost - notRefereeBefore[i], 1u);
         }
         EXPECT_NE(role(s, actor), core::Roles::Deserter);
     }
