@@ -44,7 +44,7 @@ class ScanDisplay : public engine::Component {
   private:
     void show(const std::string& text);
     void hideTablet();
-    // Asks the referee for the verdict on the player; it comes back as the verdict everybody hears.
+    // Asks the referee for the verdict on the player; it answers this client alone (ScanVerdictHeard).
     void askVerdict(std::int32_t actor);
     void heard(std::int32_t actor, bool impostor);
 

@@ -43,9 +43,16 @@ void ScanReferee::asked(std::int32_t scanned, std::int32_t sender) {
     if (!session->network().player(scanned)) return refuse(sender, "the scanned player is not in the room");
     if (core::Sabotage::anyOn(core::GameData::statics(client())))
         return refuse(sender, "a sabotage stops every scan");
+    // A scan runs its whole countdown first, so two verdicts are never closer together than that.
+    const double now = client().clock().time();
+    const auto last = lastVerdict_.find(sender);
+    if (last != lastVerdict_.end() &&
+        now - last->second < ScannerTunables::scanSeconds * ScannerTunables::tick)
+        return refuse(sender, "its last scan ended too short a while ago");
+    lastVerdict_[sender] = now;
     const bool deserter = core::drawnRole(client(), scanned) == core::Roles::Deserter;
-    core::EventRouter::of(client()).callTo(*session->view(protocol::ViewIds::Roles), {sender},
-                                           protocol::ScanVerdictTold{scanned, deserter});
+    if (auto* view = session->view(protocol::ViewIds::Roles))
+        core::EventRouter::of(client()).callTo(*view, {sender}, protocol::ScanVerdictTold{scanned, deserter});
     invoke("AnnounceVerdict", ScannerTunables::announceDelay,
            [this, scanned, deserter] { announce(scanned, deserter); });
 }

@@ -322,7 +322,8 @@ TEST_F(ScannerTest, AVerdictFromAnyoneButTheRefereeOrOnAStrangerIsDropped) {
 }
 
 // The referee answers a scan request only from the living detective, about a player in the room, while no
-// sabotage is on; it tells the verdict to the detective alone first, and everybody hears it 2.5 s later.
+// sabotage is on, once a scan's countdown at most; it tells the verdict to the detective alone first, and
+// everybody hears it 2.5 s later.
 TEST_F(ScannerTest, TheRefereeAnswersOnlyTheLivingDetectivesScanRequest) {
     auto* judge = scene(0).find("ScanReferee")->getComponent<ScanReferee>();
     ASSERT_NE(judge, nullptr);
@@ -353,10 +354,13 @@ TEST_F(ScannerTest, TheRefereeAnswersOnlyTheLivingDetectivesScanRequest) {
     ask(1, actor(0));
     EXPECT_EQ(judge->refused(), 3u);
     EXPECT_EQ(tap(2).count(protocol::EventCode::kScannedDeserter, actor(0)), 1) << "the deserter's verdict";
+    ask(1, actor(2));
+    EXPECT_EQ(judge->refused(), 4u) << "a scan runs its whole countdown before the next verdict";
 
+    seconds(35);
     avatar(0, 1)->getComponent<kills::KillController>()->isPlayerAlive = false;
     ask(1, actor(2));
-    EXPECT_EQ(judge->refused(), 4u) << "a dead detective scans nobody";
+    EXPECT_EQ(judge->refused(), 5u) << "a dead detective scans nobody";
     EXPECT_EQ(announced(), 2) << "only the one verdict, heard by the detective and the innocent";
 }
 
