@@ -1,7 +1,10 @@
 #include "appearance/appearance_listener.h"
 
+#include <string>
+
 #include "appearance/avatar_looks.h"
 #include "appearance/player_values.h"
+#include "core/known_roles.h"
 #include "platform/engine/client.h"
 #include "platform/session/game_session.h"
 #include "platform/session/network_view.h"
@@ -47,15 +50,10 @@ void AppearanceListener::onPlayerPropertiesChanged(const realtime::Player& playe
         }
     }
     if (!has(changed, PlayerKeys::MyRole)) return;
-    auto role = PlayerValues::get(changed, PlayerKeys::MyRole, log);
-    if (!role || !onRoleChanged) return;
-    for (const auto& [id, object] : s->network().objects()) {
-        auto* v = s->view(id);
-        if (!v || object.creator != player.actorNumber || !v->gameObject().getComponent<AvatarLooks>())
-            continue;
-        onRoleChanged(*role, id);
-        break;
-    }
+    // A patched client may write itself a role; nothing reads it, and it is counted.
+    core::KnownRoles::of(client()).refuseWrittenRole();
+    log.warning("Refused the role property player " + std::to_string(player.actorNumber) +
+                " wrote: roles come from the referee");
 }
 
 }  // namespace jelly::appearance

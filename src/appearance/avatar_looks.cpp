@@ -68,7 +68,6 @@ void AvatarLooks::start() {
     if (!protocol::isValidPlayerValue(PlayerKeys::MyHead, head)) head = Colors::plainHead;
     table_[key(PlayerKeys::MyColor)] = Value(preferredColor());
     table_[key(PlayerKeys::SpawnID)] = Value(spawn.value_or(0));
-    table_[key(PlayerKeys::MyRole)] = Value(core::Roles::Innocent);
     table_[key(PlayerKeys::ViewID)] = Value(v->viewID());
     table_[key(PlayerKeys::MyHat)] = Value(hat);
     table_[key(PlayerKeys::MyHead)] = Value(head);

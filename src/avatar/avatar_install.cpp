@@ -121,14 +121,7 @@ void installMatchObjects(engine::Scene& scene) {
         events->addComponent<ElectricityVision>();
 
     scene.createObject("ColorPresets").addComponent<appearance::ColorPresets>();
-    auto& selection = scene.createObject("ColorsSelection").addComponent<appearance::AppearanceListener>();
-    // A role change reaches the avatar's own role number and recolours every name label by role.
-    selection.onRoleChanged = [&scene](std::int32_t role, std::int32_t viewId) {
-        auto* s = session::GameSession::of(scene.client());
-        auto* v = s ? s->view(viewId) : nullptr;
-        if (auto* m = v ? v->gameObject().getComponent<CharacterMovement>() : nullptr) m->MyRole = role;
-        round::RoleAssigner::setRoleColours(scene.client(), role, viewId);
-    };
+    scene.createObject("ColorsSelection").addComponent<appearance::AppearanceListener>();
     scene.createObject("AvatarExit").addComponent<AvatarExit>();
 }
 

@@ -27,8 +27,8 @@ bool AvatarSight::sees(engine::Client& client, std::int32_t receiver, std::int32
     if (!eye || !seen) return false;
     // Either one's sight will do: a deserter aims at what it sees, and its target must hear of the shot.
     const float reach =
-        std::max(VisionRange::fullDistance(client, core::knownRole(client, receiver).value_or(-1)),
-                 VisionRange::fullDistance(client, core::knownRole(client, actor).value_or(-1)));
+        std::max(VisionRange::fullDistance(client, core::drawnRole(client, receiver).value_or(-1)),
+                 VisionRange::fullDistance(client, core::drawnRole(client, actor).value_or(-1)));
     return engine::distance(eye->position().xy(), seen->position().xy()) <= reach;
 }
 

@@ -6,6 +6,7 @@
 #include "avatar/avatar_tunables.h"
 #include "core/game_data.h"
 #include "core/game_states.h"
+#include "core/known_roles.h"
 #include "core/match_values.h"
 #include "core/roles.h"
 #include "platform/engine/client.h"
@@ -16,10 +17,7 @@ namespace jelly::avatar {
 
 bool ElectricityVision::localIsDeserter() {
     auto* s = session::GameSession::of(client());
-    const auto* local = s ? s->network().localPlayer() : nullptr;
-    if (!local) return false;
-    return appearance::PlayerValues::get(*local, protocol::PlayerKeys::MyRole, client().log()) ==
-           core::Roles::Deserter;
+    return s && core::knownRole(client(), s->network().localActor()) == core::Roles::Deserter;
 }
 
 void ElectricityVision::update() {

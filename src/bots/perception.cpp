@@ -7,6 +7,7 @@
 #include "bots/bot_tunables.h"
 #include "core/alive_status.h"
 #include "core/game_data.h"
+#include "core/known_roles.h"
 #include "core/layers.h"
 #include "core/match_values.h"
 #include "core/sabotage.h"
@@ -111,9 +112,7 @@ BotView Perception::look(session::GameSession& session) {
         v.roomName = room->name;
         v.playersInRoom = static_cast<int>(network.players().size());
     }
-    if (const auto* me = network.localPlayer()) {
-        if (auto role = protocol::intProperty(*me, protocol::PlayerKeys::MyRole)) v.role = *role;
-    }
+    if (auto role = core::knownRole(client, network.localActor())) v.role = *role;
     const Indexes& in = indexesOf(scene);
     v.errorShown = !in.error->empty();
     if (auto* task = in.openTask->first(); task && !task->isBeingDestroyed()) v.openTask = task->id();

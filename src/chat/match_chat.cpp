@@ -11,6 +11,7 @@
 #include "core/avatar_directory.h"
 #include "core/event_router.h"
 #include "core/game_data.h"
+#include "core/known_roles.h"
 #include "core/match_event_hub.h"
 #include "core/roles.h"
 #include "platform/engine/button.h"
@@ -286,10 +287,8 @@ void MatchChat::drawLine(std::int32_t sender, const std::string& message, bool i
         if (auto* swatch = parts->swatchId ? scene().findById(parts->swatchId) : nullptr)
             if (auto colour = protocol::intProperty(*writer, protocol::PlayerKeys::MyColor))
                 appearance::PortraitTint::tintPortrait(client(), *colour, *swatch);
-        const auto role = protocol::intProperty(*writer, protocol::PlayerKeys::MyRole);
-        const auto* local = session->network().localPlayer();
-        const auto myRole =
-            local ? protocol::intProperty(*local, protocol::PlayerKeys::MyRole) : std::nullopt;
+        const auto role = core::knownRole(client(), sender);
+        const auto myRole = core::knownRole(client(), session->network().localActor());
         if (name && role == core::Roles::Detective) name->color = ChatTunables::detectiveName;
         if (name && role == core::Roles::Deserter && myRole == core::Roles::Deserter)
             name->color = ChatTunables::deserterName;

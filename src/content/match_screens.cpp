@@ -22,6 +22,8 @@
 #include "platform/engine/screen_builder.h"
 #include "platform/engine/sound_source.h"
 #include "platform/engine/text.h"
+#include "platform/session/network_view.h"
+#include "protocol/view_ids.h"
 #include "round/match_manager.h"
 #include "round/match_registry.h"
 #include "round/players_in_room.h"
@@ -215,7 +217,10 @@ MatchScreenIds MatchScreens::build(Scene& s, core::GameData& data, round::MatchM
     const auto cardIno = roleCard(ui, "choose_innocent", vs, "INNOCENT", Theme::innocentCard);
     vs.setActive(false);
 
-    auto& roleAssigner = s.createObject("MyRole").addComponent<round::RoleAssigner>();
+    // The role calls travel on the role object's own fixed view, which exists before its component wakes.
+    auto& roleObject = s.createObject("MyRole");
+    roleObject.addComponent<session::NetworkView>(protocol::ViewIds::Roles);
+    auto& roleAssigner = roleObject.addComponent<round::RoleAssigner>();
 
     auto& startSequence = startScreen.addComponent<round::StartSequence>();
     startSequence.numberTemplate = std::string(SceneNames::counterNumber);

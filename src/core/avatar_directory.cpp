@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/alive_status.h"
+#include "core/known_roles.h"
 #include "platform/engine/client.h"
 #include "platform/engine/game_object.h"
 #include "platform/session/game_session.h"
@@ -57,7 +58,7 @@ std::int32_t AvatarDirectory::playerOf(const engine::GameObject& avatar) {
 
 std::optional<std::int32_t> AvatarDirectory::roleOf(engine::Client& client,
                                                     const engine::GameObject& avatar) {
-    return intProperty(client, playerOf(avatar), protocol::PlayerKeys::MyRole);
+    return knownRole(client, playerOf(avatar));
 }
 
 std::optional<std::int32_t> AvatarDirectory::colourOf(engine::Client& client,

@@ -28,8 +28,8 @@ class AvatarDirectory {
     static engine::GameObject* avatarById(engine::Client& client, std::int32_t viewId);
     // The actor who created the avatar; 0 without a room.
     static std::int32_t playerOf(const engine::GameObject& avatar);
-    // The role of the avatar's player as this client knows it ("MyRole"); nothing while this client has not
-    // been told, which callers must read as "not a deserter as far as we know".
+    // The role of the avatar's player as this client knows it (core::knownRole); nothing while this client
+    // has not been told, which callers must read as "not a deserter as far as we know".
     static std::optional<std::int32_t> roleOf(engine::Client& client, const engine::GameObject& avatar);
     // The colour number of the avatar's player ("MyColor"); nothing while unknown.
     static std::optional<std::int32_t> colourOf(engine::Client& client, const engine::GameObject& avatar);

@@ -28,6 +28,15 @@ std::string judgeOf(protocol::Authority authority) {
     return authority == protocol::Authority::HostOnly ? "host" : "referee";
 }
 
+// Whether the sender may act in `role`. The referee judges by its draw; a player's client knows few roles,
+// so it refuses only a sender whose role it knows to be another, and leaves the rest to the referee.
+bool playsRole(engine::Client& client, session::GameSession* session, std::int32_t sender,
+               std::int32_t role) {
+    if (session && session->network().isReferee()) return drawnRole(client, sender) == role;
+    const auto known = knownRole(client, sender);
+    return !known || *known == role;
+}
+
 realtime::CallTarget targetOf(protocol::Delivery delivery) {
     switch (delivery) {
         case protocol::Delivery::AllKept:
@@ -276,7 +285,8 @@ bool EventRouter::allowed(engine::Client& client, const protocol::EventCodeInfo&
                    "player " + std::to_string(sender) + " is not in the room", sender);
             return false;
         }
-        if (info.authority == Authority::SenderInRoom || knownRole(client, sender) == info.role) return true;
+        if (info.authority == Authority::SenderInRoom || playsRole(client, session, sender, info.role))
+            return true;
         refuse(client, counters_.refusedWrongRole, "event " + std::to_string(info.code),
                "player " + std::to_string(sender) + " does not play role " + std::to_string(info.role),
                sender);
@@ -297,7 +307,7 @@ bool EventRouter::allowed(engine::Client& client, const protocol::EventCodeInfo&
         return false;
     }
     if (info.authority == Authority::SenderOwnsAvatarWithRole) {
-        if (knownRole(client, sender) != info.role) {
+        if (!playsRole(client, session, sender, info.role)) {
             refuse(client, counters_.refusedWrongRole, "event " + std::to_string(info.code),
                    "player " + std::to_string(sender) + " does not play role " + std::to_string(info.role),
                    sender);

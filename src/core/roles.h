@@ -4,7 +4,7 @@
 
 namespace jelly::core {
 
-// Role numbers as the player property "MyRole" carries them.
+// Role numbers as the referee tells them.
 struct Roles {
     static constexpr std::int32_t Deserter = 0;
     static constexpr std::int32_t Detective = 1;

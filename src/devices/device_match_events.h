@@ -30,4 +30,10 @@ struct SabotageChanged {
     bool active;
 };
 
+// The referee's verdict on a scan this client's detective asked for.
+struct ScanVerdictHeard {
+    std::int32_t scannedActor;
+    bool deserter;
+};
+
 }  // namespace jelly::devices

@@ -2,7 +2,9 @@
 
 #include "devices/device_install.h"
 #include "devices/hack_screens.h"
+#include "devices/scan_referee.h"
 #include "platform/engine/client.h"
+#include "platform/engine/scene.h"
 
 namespace jelly::devices {
 
@@ -13,6 +15,7 @@ void DevicesInstall::onClient(engine::Client& client) {
 
 void DevicesInstall::onScene(const core::MatchSceneParts& parts) {
     HackScreens::installScene(parts.scene);
+    parts.scene.createObject("ScanReferee").addComponent<ScanReferee>();
 }
 
 void DevicesInstall::onAvatar(engine::GameObject& player) {

@@ -4,6 +4,7 @@
 
 #include "core/game_data.h"
 #include "core/game_states.h"
+#include "core/known_roles.h"
 #include "core/roles.h"
 #include "devices/device_names.h"
 #include "devices/device_tunables.h"
@@ -30,8 +31,7 @@ engine::GameObject* shownChild(const engine::GameObject* o, int k) {
 
 bool localDeserter(engine::Client& client) {
     auto* s = session::GameSession::of(client);
-    const auto* me = s ? s->network().localPlayer() : nullptr;
-    return me && protocol::intProperty(*me, protocol::PlayerKeys::MyRole) == core::Roles::Deserter;
+    return s && core::knownRole(client, s->network().localActor()) == core::Roles::Deserter;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "core/alive_status.h"
 #include "core/game_data.h"
 #include "core/game_states.h"
+#include "core/known_roles.h"
 #include "core/roles.h"
 #include "core/screen_guards.h"
 #include "devices/hacking_names.h"
@@ -30,8 +31,7 @@ void HackButton::update() {
     if (s.gameState != core::GameStates::Playing || !guardsHold()) return;
     if (!gameObject().activeInHierarchy()) return;
     auto* session = session::GameSession::of(client());
-    const auto* me = session ? session->network().localPlayer() : nullptr;
-    const auto role = me ? protocol::intProperty(*me, protocol::PlayerKeys::MyRole) : std::nullopt;
+    const auto role = session ? core::knownRole(client(), session->network().localActor()) : std::nullopt;
     if (role == core::Roles::Deserter) {
         scene().instantiate(deserterTabletTemplate);
         return;

@@ -7,6 +7,7 @@
 #include "core/event_router.h"
 #include "core/game_data.h"
 #include "core/hack_points.h"
+#include "core/known_roles.h"
 #include "core/match_event_hub.h"
 #include "core/match_events.h"
 #include "core/roles.h"
@@ -56,9 +57,8 @@ RepairPointer* pointerOf(engine::Client& client) {
 
 std::optional<int> localRole(engine::Client& client) {
     auto* s = session::GameSession::of(client);
-    const auto* me = s ? s->network().localPlayer() : nullptr;
-    if (!me) return std::nullopt;
-    return protocol::intProperty(*me, protocol::PlayerKeys::MyRole);
+    if (!s) return std::nullopt;
+    return core::knownRole(client, s->network().localActor());
 }
 
 // Hands `use` the typed event a sabotage row names by its code (no sabotage event carries anything); false

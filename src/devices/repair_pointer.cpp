@@ -21,6 +21,7 @@
 #include "platform/session/game_session.h"
 #include "protocol/event_code.h"
 #include "protocol/event_payloads.h"
+#include "round/role_assigner.h"
 #include "round/round_end.h"
 
 namespace jelly::devices {
@@ -161,6 +162,8 @@ engine::Routine RepairPointer::alarm(core::SabotageKind kind) {
     // The time ran out: only the referee ends the round, so it is lost once.
     auto* session = session::GameSession::of(client());
     if (!session || !session->network().isReferee()) co_return;
+    // The result screen shows every role: they reach everybody, this client too, before the end does.
+    round::RoleAssigner::revealAll(client());
     if (auto* o = s.roundEndObject ? scene().findById(s.roundEndObject) : nullptr)
         if (auto* ending = o->getComponent<round::RoundEnd>()) {
             ending->decidedBy(core::SabotageNames::alarmLoss);

@@ -7,6 +7,7 @@
 #include "core/match_events.h"
 #include "core/roles.h"
 #include "core/sabotage.h"
+#include "devices/device_match_events.h"
 #include "devices/hacking.h"
 #include "devices/hacking_names.h"
 #include "devices/scanner_tunables.h"
@@ -17,10 +18,10 @@
 #include "platform/engine/text.h"
 #include "platform/session/game_session.h"
 #include "platform/session/network_view.h"
+#include "protocol/call_payloads.h"
 #include "protocol/event_code.h"
 #include "protocol/event_payloads.h"
-#include "protocol/player_keys.h"
-#include "protocol/player_property.h"
+#include "protocol/view_ids.h"
 
 namespace jelly::devices {
 
@@ -76,11 +77,25 @@ void ScanDisplay::hideTablet() {
         tablet->sendMessage(std::string(HackingNames::hideDone));
 }
 
-void ScanDisplay::announce(std::int32_t actor, bool impostor) {
-    if (impostor)
-        core::send(client(), protocol::ScannedDeserter{actor});
-    else
-        core::send(client(), protocol::ScannedInnocent{actor});
+void ScanDisplay::awake() {
+    routes_.push_back(core::MatchEventHub::of<ScanVerdictHeard>(client()).subscribe(
+        [this](const ScanVerdictHeard& e) { heard(e.scannedActor, e.deserter); }));
+}
+
+void ScanDisplay::onDestroy() {
+    routes_.clear();
+}
+
+void ScanDisplay::askVerdict(std::int32_t actor) {
+    asked_ = actor;
+    verdict_.reset();
+    auto* session = session::GameSession::of(client());
+    if (auto* roles = session ? session->view(protocol::ViewIds::Roles) : nullptr)
+        core::EventRouter::of(client()).call(*roles, protocol::ScanAsked{actor});
+}
+
+void ScanDisplay::heard(std::int32_t actor, bool impostor) {
+    if (asked_ == actor) verdict_ = impostor;
 }
 
 engine::Routine ScanDisplay::runScan(std::int32_t viewID) {
@@ -129,22 +144,25 @@ engine::Routine ScanDisplay::runScan(std::int32_t viewID) {
     }
     Hacking::spendPoints(client(), core::HackPoints::One);
     co_await engine::wait(ScannerTunables::verdictDelay);
-    if (sound) sound->playOneShot(scanned);
+    askVerdict(actor);
+    const double askedAt = client().clock().time();
+    while (!verdict_ && client().clock().time() - askedAt < ScannerTunables::verdictWait)
+        co_await engine::nextFrame();
     session = session::GameSession::of(client());
     const auto* player = session ? session->network().player(actor) : nullptr;
-    if (!player) {
-        // The player left during the scan: there is nobody to give a verdict on.
+    if (!player || !verdict_) {
+        // The player left during the scan, or the referee refused it: there is no verdict to show.
+        if (player) client().log().warning("No verdict came for the scan of player " + std::to_string(actor));
         hideTablet();
         co_return;
     }
-    const bool impostor =
-        protocol::intProperty(*player, protocol::PlayerKeys::MyRole) == core::Roles::Deserter;
+    if (sound) sound->playOneShot(scanned);
+    const bool impostor = *verdict_;
     show(verdictText(nickname, impostor, client().localization().selected()));
     core::MatchEventHub::of<core::ScanShown>(client()).emit({actor, impostor});
     co_await engine::wait(ScannerTunables::announceDelay);
     const auto notice = noticeText(nickname, impostor, client().localization().selected());
     if (!notice.empty()) core::MatchEventHub::of<core::NoticeRaised>(client()).emit({notice, actor});
-    announce(actor, impostor);
     hideTablet();
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "core/subscription.h"
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/routine.h"
@@ -10,9 +13,13 @@
 namespace jelly::devices {
 
 // The scan display on the detective's tablet: a 35-second scan of one player that a sabotage interrupts,
-// then the verdict on the tablet, the detective's own notice and the verdict told to everybody.
+// then the verdict the referee gives (it announces it to everybody) on the tablet, and the detective's own
+// notice.
 class ScanDisplay : public engine::Component {
   public:
+    void awake() override;
+    void onDestroy() override;
+
     // Starts a scan of the avatar's player (the list's rows start theirs directly).
     void startScan(std::int32_t viewID);
     // The scan routine: the countdown, then the verdict, or the error and the tablet hiding.
@@ -37,7 +44,13 @@ class ScanDisplay : public engine::Component {
   private:
     void show(const std::string& text);
     void hideTablet();
-    void announce(std::int32_t actor, bool impostor);
+    // Asks the referee for the verdict on the player; it answers this client alone (ScanVerdictHeard).
+    void askVerdict(std::int32_t actor);
+    void heard(std::int32_t actor, bool impostor);
+
+    std::optional<std::int32_t> asked_;
+    std::optional<bool> verdict_;
+    std::vector<core::Subscription> routes_;
 };
 
 }  // namespace jelly::devices

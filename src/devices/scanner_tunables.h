@@ -13,6 +13,8 @@ struct ScannerTunables {
     // From a finished countdown to the verdict, and from the verdict to the announcement.
     static constexpr double verdictDelay = 1.0;
     static constexpr double announceDelay = 2.5;
+    // How long the tablet waits, after the verdict delay, for the referee's verdict.
+    static constexpr double verdictWait = 5.0;
     // An interrupted scan leaves its error on the tablet this long before the tablet hides.
     static constexpr double interruptedHide = 3.0;
     // The range is switched off this long as the list opens, so everybody already in it enters anew.

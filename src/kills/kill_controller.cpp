@@ -145,7 +145,7 @@ void KillController::hitDecision(engine::GameObject& touched, BulletType bulletT
     if (!judgesHits(client) || !roundOn(client)) return;
     auto* victim = touched.getComponentInParent<KillController>();
     if (!victim) return;
-    const auto role = core::knownRole(client, core::AvatarDirectory::playerOf(victim->gameObject()));
+    const auto role = core::drawnRole(client, core::AvatarDirectory::playerOf(victim->gameObject()));
     if (role == core::Roles::Deserter || bulletType != BulletType::impostor) {
         client.log().info("character.MyRole: " + (role ? std::to_string(*role) : std::string("unknown")));
         client.log().info("bulletType: " + std::string(bulletTypeName(bulletType)));

@@ -131,7 +131,11 @@ void PlayerAimWeapon::setAim(bool enabled) {
 
 void PlayerAimWeapon::showBullet() {
     auto* shooter = avatar();
-    if (!shooter || core::AvatarDirectory::roleOf(client(), *shooter) != core::Roles::Deserter) return;
+    if (!shooter) return;
+    // Only a deserter shoots. Another player's shot passed the shot's rule on arrival, and this client may
+    // not know that player's role; it refuses only a shooter it knows to play another.
+    const auto role = core::AvatarDirectory::roleOf(client(), *shooter);
+    if (role ? *role != core::Roles::Deserter : core::AvatarDirectory::isMine(*shooter)) return;
     auto* muzzle = part(KillNames::muzzle);
     if (!muzzle) return;
     scene().instantiate(flashTemplate, muzzle->position(), gameObject().rotationZ(), &gameObject());

@@ -1,6 +1,9 @@
 #include "meetings/meeting_lookup.h"
 
+#include <algorithm>
+
 #include "core/avatar_directory.h"
+#include "core/known_roles.h"
 #include "core/roles.h"
 #include "kills/kill_controller.h"
 #include "platform/engine/client.h"
@@ -93,11 +96,12 @@ int MeetingLookup::livingAvatars(engine::Client& client) {
 }
 
 int MeetingLookup::livingDeserters(engine::Client& client) {
-    int n = 0;
+    // The referee counts the deserters in the room; the dead ones among them are the ejected ones, whose
+    // roles their ejection showed everybody.
+    int n = core::KnownRoles::of(client).counts().deserters;
     for (auto* a : avatars(client))
-        if (alive(*a) && intOf(client, actorOf(*a), protocol::PlayerKeys::MyRole) == core::Roles::Deserter)
-            ++n;
-    return n;
+        if (!alive(*a) && core::knownRole(client, actorOf(*a)) == core::Roles::Deserter) --n;
+    return std::max(n, 0);
 }
 
 bool MeetingLookup::spanish(engine::Client& client) {

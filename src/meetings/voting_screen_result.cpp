@@ -6,6 +6,7 @@
 #include "core/avatar_parts.h"
 #include "core/game_data.h"
 #include "core/game_states.h"
+#include "core/known_roles.h"
 #include "core/match_event_hub.h"
 #include "core/match_events.h"
 #include "core/match_values.h"
@@ -37,6 +38,7 @@
 #include "platform/engine/sprite_renderer.h"
 #include "platform/engine/text.h"
 #include "protocol/player_keys.h"
+#include "round/role_assigner.h"
 #include "round/round_end.h"
 
 namespace jelly::meetings {
@@ -138,6 +140,8 @@ void VotingScreen::verdict() {
         relay->send(protocol::NoEjection{});
         return;
     }
+    // The ejection shows the ejected player's role to everybody: it reaches them before the ejection.
+    round::RoleAssigner::revealToAll(client(), MeetingLookup::actorOf(*a));
     relay->send(protocol::ShowEjection{*out, MeetingLookup::actorOf(*a), *out, tally.targets(), true});
 }
 
@@ -208,8 +212,7 @@ engine::Routine VotingScreen::camToPlayer(std::int32_t viewId, std::int32_t acto
         co_await engine::wait(T::sadShown);
         ejectAvatar(view);
         co_await engine::wait(T::afterKill);
-        const bool impostor =
-            MeetingLookup::intOf(client(), actor, protocol::PlayerKeys::MyRole) == core::Roles::Deserter;
+        const bool impostor = core::drawnRole(client(), actor) == core::Roles::Deserter;
         core::MatchEventHub::of<meetings::PlayerEjected>(client()).emit({actor, impostor, !firstExecute});
         const std::string name = MeetingLookup::nickname(client(), actor);
         const std::string line = spanish ? (impostor ? " era un impostor" : " no era un impostor")
@@ -260,6 +263,7 @@ void VotingScreen::chooseRandom(std::int32_t voted) {
     if (!relay) return;
     auto* a = chosen ? MeetingLookup::avatar(client(), *chosen) : nullptr;
     const std::int32_t id = a ? *chosen : 0;
+    if (a) round::RoleAssigner::revealToAll(client(), MeetingLookup::actorOf(*a));
     relay->send(protocol::ShowEjection{id, a ? MeetingLookup::actorOf(*a) : 0, id, 0, false});
 }
 

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "platform/realtime/value.h"
+#include "protocol/event_payloads.h"
 #include "protocol/payload_field.h"
 
 namespace jelly::protocol {
@@ -21,6 +22,8 @@ inline constexpr std::int32_t kMaxRoomPlayers = 10;
 // The highest task id a step can be of, and the most stations one task has.
 inline constexpr std::int32_t kMaxTaskId = 8;
 inline constexpr std::int32_t kMaxStationsPerTask = 4;
+// More players of one role than a room can hold: the bound of a role count.
+inline constexpr std::int32_t kMaxRoleCount = 255;
 
 struct ChatLine {
     static constexpr std::string_view name = "SendChat";
@@ -183,6 +186,49 @@ struct ReadyChanged {
     bool ready = false;
     static constexpr auto fields() {
         return std::tuple{field(&ReadyChanged::actor, "actor"), field(&ReadyChanged::ready, "ready")};
+    }
+};
+
+// The referee tells a player's role to the clients that may know it.
+struct RoleTold {
+    static constexpr std::string_view name = "TellRole";
+    std::int32_t actor = 0;
+    std::int32_t role = 0;
+    static constexpr auto fields() {
+        return std::tuple{field(&RoleTold::actor, "actor"),
+                          field(&RoleTold::role, "role", 0, RoleNumbers::kLast)};
+    }
+};
+
+// How many players of each role the room has this round; the referee tells everybody.
+struct RoleCountsTold {
+    static constexpr std::string_view name = "TellRoleCounts";
+    std::int32_t deserters = 0;
+    std::int32_t detectives = 0;
+    std::int32_t innocents = 0;
+    static constexpr auto fields() {
+        return std::tuple{field(&RoleCountsTold::deserters, "deserters", 0, kMaxRoleCount),
+                          field(&RoleCountsTold::detectives, "detectives", 0, kMaxRoleCount),
+                          field(&RoleCountsTold::innocents, "innocents", 0, kMaxRoleCount)};
+    }
+};
+
+// The detective's client asks the referee for the verdict on the player its scan has finished on.
+struct ScanAsked {
+    static constexpr std::string_view name = "AskScan";
+    std::int32_t scannedActor = 0;
+    static constexpr auto fields() { return std::tuple{field(&ScanAsked::scannedActor, "scannedActor")}; }
+};
+
+// The referee's verdict, to the detective's client alone; everybody hears it a moment later as IS_DES or
+// IS_INO.
+struct ScanVerdictTold {
+    static constexpr std::string_view name = "TellScanVerdict";
+    std::int32_t scannedActor = 0;
+    bool deserter = false;
+    static constexpr auto fields() {
+        return std::tuple{field(&ScanVerdictTold::scannedActor, "scannedActor"),
+                          field(&ScanVerdictTold::deserter, "deserter")};
     }
 };
 

@@ -78,7 +78,8 @@ inline constexpr std::array kEventTable = {
         eventRow<Shoot>("SHOOT", true, Authority::SenderOwnsAvatarWithRole, 0, RoleNumbers::kDeserter),
         Route::ThroughRefereeUnsigned, SenderState::Living),
     unusedEventRow(EventCode::kColor, "COLOR"),
-    eventRow<SetRole>("SET_ROLE", true, Authority::HostOnly),
+    // Roles no longer travel as an event to everybody: the referee tells each to its audience alone.
+    unusedEventRow(EventCode::kSetRole, "SET_ROLE"),
     // The caller of a meeting is the sender itself, alive.
     throughReferee(eventRow<CallMeeting>("SOSPECHA", true, Authority::SenderIsPlayer, 1),
                    Route::ThroughReferee, SenderState::Living),
@@ -117,10 +118,10 @@ inline constexpr std::array kEventTable = {
     eventRow<RepairElectricity>("FIX_ELECTRICITY", true, Authority::SenderInRoom),
     eventRow<RepairTeleport>("FIX_TP", true, Authority::SenderInRoom),
     eventRow<TeleportLoss>("TP_DEAD", false, Authority::RefereeOnly),
-    // A verdict comes only from the detective's client, whose scanner gave it (the scanned player's
+    // A verdict comes only from the referee, who knows the scanned player's role (the scanned player's
     // presence in the room is checked where the notice is shown).
-    eventRow<ScannedDeserter>("IS_DES", true, Authority::SenderHasRole, 0, RoleNumbers::kDetective),
-    eventRow<ScannedInnocent>("IS_INO", true, Authority::SenderHasRole, 0, RoleNumbers::kDetective),
+    eventRow<ScannedDeserter>("IS_DES", true, Authority::RefereeOnly),
+    eventRow<ScannedInnocent>("IS_INO", true, Authority::RefereeOnly),
     eventRow<Reload>("RELOAD", false),
     eventRow<ResetStart>("RESETSTART", true, Authority::HostOnly),
     // A death is the referee's decision, from its own copy of the shot meeting the victim.

@@ -12,7 +12,7 @@ namespace jelly::protocol {
 // travel, with the bounds a received value must lie in. The event table (event_codes.cpp) adds each one's
 // log name and authority; senders and receivers use these structs and never read a payload by position.
 
-// The role numbers ("MyRole") and the bullet kinds a shot may carry: the killing one and the fake one.
+// The role numbers and the bullet kinds a shot may carry: the killing one and the fake one.
 struct RoleNumbers {
     static constexpr std::int32_t kDeserter = 0;
     static constexpr std::int32_t kDetective = 1;
@@ -34,16 +34,6 @@ struct Shoot {
     static constexpr auto fields() {
         return std::tuple{field(&Shoot::shooterViewId, "shooterViewId"),
                           field(&Shoot::bullet, "bullet", 0, BulletKinds::kLast)};
-    }
-};
-
-struct SetRole {
-    static constexpr std::uint8_t code = EventCode::kSetRole;
-    std::int32_t avatarViewId = 0;
-    std::int32_t role = 0;
-    static constexpr auto fields() {
-        return std::tuple{field(&SetRole::avatarViewId, "avatarViewId"),
-                          field(&SetRole::role, "role", 0, RoleNumbers::kLast)};
     }
 };
 

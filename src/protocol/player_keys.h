@@ -12,6 +12,7 @@ struct PlayerKeys {
     static constexpr std::string_view MyHat = "MyHat";
     static constexpr std::string_view MyHead = "MyHead";
     static constexpr std::string_view SpawnID = "SpawnID";
+    // No client writes a role any more (the referee tells roles); a received write of it is refused.
     static constexpr std::string_view MyRole = "MyRole";
     static constexpr std::string_view ViewID = "ViewID";
     static constexpr std::string_view RandomNumber = "RandomNumber";

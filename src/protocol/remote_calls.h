@@ -74,6 +74,13 @@ inline constexpr std::array kRemoteCalls = {
     callRow<ShowEjection>(ViewIds::VotingScreen, Delivery::AllKept, Authority::RefereeOnly),
     // Only the referee puts an avatar back, and only its owner is told.
     callRow<PutBack>(0, Delivery::NamedActors, Authority::RefereeOnly),
+    // The referee tells each role to the clients that may know it, and the role counts to everybody; the
+    // detective's client asks it for a scan's verdict (it checks the sender plays the detective) and is
+    // told it alone.
+    callRow<RoleTold>(ViewIds::Roles, Delivery::NamedActors, Authority::RefereeOnly),
+    callRow<RoleCountsTold>(ViewIds::Roles, Delivery::All, Authority::RefereeOnly),
+    callRow<ScanAsked>(ViewIds::Roles, Delivery::Referee),
+    callRow<ScanVerdictTold>(ViewIds::Roles, Delivery::NamedActors, Authority::RefereeOnly),
     // The host announces an avatar's appearance on the other clients.
     callRow<AvatarAppeared>(0, Delivery::All, Authority::HostOnly),
     // A ready flag names its sender, who must be the one the service stamped; the room's host gathers them.

@@ -87,7 +87,6 @@ class MatchManager : public engine::Component, public core::MatchNetwork, privat
 
     // Registers the codes the match manager itself handles with the client's router.
     void registerRoutes();
-    void onSetRole(const protocol::SetRole& e);
     void scannerNotice(std::int32_t scannedActor, bool impostor);
 
     session::GameSession* session_ = nullptr;

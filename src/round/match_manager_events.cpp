@@ -1,10 +1,12 @@
-// The broadcast events the match manager handles itself: the round start, the roles, the scanner's
+// The broadcast events the match manager handles itself: the round start, the scanner's
 // verdicts and the reload notice. The router has checked each payload and its authority rule already.
 #include <string>
 
 #include "core/event_router.h"
+#include "core/known_roles.h"
 #include "core/match_event_hub.h"
 #include "core/match_events.h"
+#include "core/roles.h"
 #include "platform/engine/client.h"
 #include "platform/engine/text.h"
 #include "platform/session/game_session.h"
@@ -26,7 +28,6 @@ void MatchManager::registerRoutes() {
     routes_.push_back(router.on<P::ResetStart>([this](const P::ResetStart&, std::int32_t) {
         if (auto* startSequence = startingComponent()) startSequence->abortStart();
     }));
-    routes_.push_back(router.on<P::SetRole>([this](const P::SetRole& e, std::int32_t) { onSetRole(e); }));
     routes_.push_back(router.on<P::ScannedDeserter>(
         [this](const P::ScannedDeserter& e, std::int32_t) { scannerNotice(e.scannedActor, true); }));
     routes_.push_back(router.on<P::ScannedInnocent>(
@@ -48,15 +49,11 @@ const core::MatchEventCounters& MatchManager::counters() const {
     return core::EventRouter::of(client()).counters();
 }
 
-void MatchManager::onSetRole(const protocol::SetRole& e) {
-    const int viewId = e.avatarViewId;
-    auto* view = session_ ? session_->view(viewId) : nullptr;
-    if (!view || !view->isMine() || view->isSceneObject()) return;  // another player's role
-    if (auto* roleAssigner = RoleAssigner::of(client())) roleAssigner->applyRole(e.role, viewId);
-}
-
 void MatchManager::scannerNotice(std::int32_t scannedActor, bool impostor) {
     const int number = scannedActor;
+    // The detective's own scanner shows its verdict and notice in the player's language.
+    if (session_ && core::knownRole(client(), session_->network().localActor()) == core::Roles::Detective)
+        return;
     const auto* player = session_ ? session_->network().player(number) : nullptr;
     if (!player) {
         const auto code =

@@ -1,5 +1,6 @@
 #include "round/round_end.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "core/event_router.h"
 #include "core/game_data.h"
 #include "core/game_states.h"
+#include "core/known_roles.h"
 #include "core/match_event_hub.h"
 #include "core/match_events.h"
 #include "core/match_scenes.h"
@@ -28,6 +30,7 @@
 #include "protocol/player_property.h"
 #include "protocol/view_ids.h"
 #include "round/result_slot.h"
+#include "round/role_assigner.h"
 #include "round/round_match_events.h"
 #include "round/round_screen_ids.h"
 
@@ -87,18 +90,29 @@ bool RoundEnd::isReferee() const {
 void RoundEnd::checkRoundEnd() {
     if (!isReferee()) return;
     auto& net = session_->network();
-    int d = 0, o = 0;
+    const auto& known = core::KnownRoles::of(client());
+    // The referee counts by its draw. A host that took the room over mid-round has none: it counts by the
+    // referee's role counts, less the deserters whose ejection showed them dead.
+    const bool drew = !known.draw().empty();
+    int d = 0, o = 0, deadDeserters = 0;
     for (const auto& [id, object] : net.objects()) {
         if (id < kFirstAvatarId) continue;
         auto* view = session_->view(id);
         auto* alive = view ? view->gameObject().getComponent<core::AliveStatus>() : nullptr;
-        if (!alive || !alive->isPlayerAliveNow()) continue;
-        const auto* player = net.player(view->creatorActor());
-        if (!player) continue;
-        if (protocol::intProperty(*player, protocol::PlayerKeys::MyRole) == core::Roles::Deserter)
+        const auto* player = view ? net.player(view->creatorActor()) : nullptr;
+        if (!alive || !player) continue;
+        if (!alive->isPlayerAliveNow()) {
+            if (core::knownRole(client(), player->actorNumber) == core::Roles::Deserter) ++deadDeserters;
+            continue;
+        }
+        if (drew && core::drawnRole(client(), player->actorNumber) == core::Roles::Deserter)
             ++d;
         else
             ++o;
+    }
+    if (!drew) {
+        d = std::clamp(known.counts().deserters - deadDeserters, 0, o);
+        o -= d;
     }
     if (d >= 1 && d >= o) {
         decidedBy("deserters_majority");
@@ -110,6 +124,8 @@ void RoundEnd::checkRoundEnd() {
 }
 
 void RoundEnd::callOnBar(bool innocentsWin) {
+    // The result screen shows every role: they reach everybody before the end does.
+    RoleAssigner::revealAll(client());
     if (auto* bar = session_ ? session_->view(protocol::ViewIds::ProgressBar) : nullptr) {
         auto& router = core::EventRouter::of(client());
         if (innocentsWin)
@@ -188,8 +204,7 @@ void RoundEnd::fillSlots(engine::GameObject& screen) {
     int k = 0, m = 0;
     if (session_)
         for (const auto* p : session_->network().players()) {
-            const bool deserter =
-                protocol::intProperty(*p, protocol::PlayerKeys::MyRole) == core::Roles::Deserter;
+            const bool deserter = core::knownRole(client(), p->actorNumber) == core::Roles::Deserter;
             const std::string slotName =
                 deserter ? "Desertor_" + std::to_string(k + 1) : "Character_" + std::to_string(m + 1);
             auto* slot = screen.findChild(slotName);

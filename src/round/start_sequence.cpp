@@ -6,6 +6,7 @@
 #include "core/game_data.h"
 #include "core/game_states.h"
 #include "core/hack_points.h"
+#include "core/known_roles.h"
 #include "core/match_event_hub.h"
 #include "core/match_events.h"
 #include "core/match_values.h"
@@ -166,8 +167,7 @@ std::optional<int> StartSequence::ownRole() const {
     if (roleAssigner) return roleAssigner->ownRole();
     // A start screen without the role component reads the property as it stands.
     const auto* net = networkOf(client());
-    const auto* me = net ? net->localPlayer() : nullptr;
-    return me ? protocol::intProperty(*me, protocol::PlayerKeys::MyRole) : std::nullopt;
+    return net ? core::knownRole(client(), net->localActor()) : std::nullopt;
 }
 
 engine::Routine StartSequence::showRoles() {
@@ -182,10 +182,11 @@ engine::Routine StartSequence::showRoles() {
                 lateStartQueued_ = true;
                 invoke("completedStart", core::CoreTunables::lateRoleShow, [this] { completedStart(); });
             } else if ((roleWaited_ += core::CoreTunables::revealTick) >= core::CoreTunables::roleWaitLimit) {
-                // A draw that never named this player leaves it the innocent its avatar published, which is
-                // what every other client counts it as.
-                client().log().warning(
-                    "No role came for this player; it plays the role its avatar published");
+                // A draw that never named this player leaves it the innocent, which is what the referee
+                // counts it as.
+                client().log().warning("No role came for this player; it plays the innocent");
+                if (const auto* n = networkOf(client()))
+                    core::KnownRoles::of(client()).learn(n->localActor(), core::Roles::Innocent);
                 lateStartQueued_ = true;
                 roleWaitOver_ = true;
                 invoke("completedStart", 0, [this] { completedStart(); });
@@ -198,12 +199,9 @@ engine::Routine StartSequence::showRoles() {
 void StartSequence::showRolesPass() {
     const auto* net = networkOf(client());
     if (!net) return;
-    int count[3] = {0, 0, 0};
-    for (const auto* p : net->players()) {
-        const auto v = protocol::intProperty(*p, protocol::PlayerKeys::MyRole);
-        if (!v || *v < 0 || *v > 2) continue;
-        ++count[*v];
-    }
+    // The referee's counts: they name nobody, and every client gets them.
+    const auto& told = core::KnownRoles::of(client()).counts();
+    const int count[3] = {told.deserters, told.detectives, told.innocents};
     // The card shows only a role drawn for this round: the property may still hold the last round's role or
     // the avatar's innocent default until the host's role event arrives.
     const std::optional<int> mine = ownRole();
@@ -272,7 +270,7 @@ void StartSequence::completedStart() {
         started.settings.emplace_back(std::string(setting.key), rules.value(std::string(setting.key)));
     core::MatchEventHub::of<round::RoundStarted>(client()).emit(started);
     if (const auto* me = net ? net->localPlayer() : nullptr)
-        if (const auto role = protocol::intProperty(*me, protocol::PlayerKeys::MyRole); role && *role >= 0)
+        if (const auto role = core::knownRole(client(), me->actorNumber); role && *role >= 0)
             core::MatchEventHub::of<round::RoleKnown>(client()).emit({me->actorNumber, *role});
     auto* bar = progressBar ? scene().findById(progressBar) : nullptr;
     auto* barClips = bar ? bar->getComponent<engine::ClipPlayer>() : nullptr;

@@ -24,6 +24,7 @@
 #include "protocol/player_keys.h"
 #include "protocol/player_property.h"
 #include "protocol/view_ids.h"
+#include "round/role_assigner.h"
 #include "round/round_end.h"
 #include "round/round_match_events.h"
 #include "tasks/task.h"
@@ -232,7 +233,7 @@ void TaskProgressBar::handOutTasks(std::int32_t actor) {
         const auto* player = v->session()->network().player(actor);
         if (!player || player->inactive) return;
         // The deserters draw nothing; a player whose role the referee does not know draws as an innocent.
-        const auto role = core::knownRole(client(), actor);
+        const auto role = core::drawnRole(client(), actor);
         if (role && !core::isInnocentSide(*role)) return;
     }
     const auto& rules = client().state().get<core::RoomRuleValues>();
@@ -361,7 +362,7 @@ void TaskProgressBar::judgeStep(std::int32_t by, int taskId, int station) {
     if (!isReferee()) return;
     if (!stepReferee_.knows(by)) stepReferee_.takeOver(by, tasksOfPlayer(by) - countedOf_[by]);
     auto* v = view();
-    const auto role = v && v->session() ? core::knownRole(client(), by) : std::optional<std::int32_t>{};
+    const auto role = v && v->session() ? core::drawnRole(client(), by) : std::optional<std::int32_t>{};
     const auto verdict = stepReferee_.judge(by, !role || core::isInnocentSide(*role), taskId, station,
                                             client().clock().time());
     if (verdict != StepReferee::Verdict::counted) {
@@ -453,6 +454,7 @@ engine::Routine TaskProgressBar::calculateProgress() {
     // The round's end on tasks is decided by the referee's own count.
     if (fillAmount >= TaskTunables::winFill && isReferee()) {
         if (auto* ending = winLose()) ending->decidedBy("tasks");
+        round::RoleAssigner::revealAll(client());
         if (auto* v = view())
             core::EventRouter::of(client()).call(*v, protocol::WinByProgressBar{});
         else
@@ -466,12 +468,10 @@ void TaskProgressBar::layOutSeparators() {
     for (auto* c : holder->children()) scene().destroy(*c);
     int innocents = 0;
     if (auto* v = view(); v && v->session())
-        for (const auto* p : v->session()->network().players()) {
-            if (p->inactive) continue;
-            const auto role = protocol::intProperty(*p, protocol::PlayerKeys::MyRole);
-            // A player without a role yet still carries the innocent number from its avatar.
-            if (!role || core::isInnocentSide(*role)) ++innocents;
-        }
+        for (const auto* p : v->session()->network().players())
+            if (!p->inactive) ++innocents;
+    // The deserters are counted by the referee's count, which names nobody; before it the bar splits for all.
+    innocents -= core::KnownRoles::of(client()).counts().deserters;
     for (int k = 1; k < innocents; ++k) {
         auto* sep = scene().instantiate(separatorPrefab, {}, 0, holder);
         if (!sep) {
@@ -488,6 +488,7 @@ void TaskProgressBar::layOutSeparators() {
 }
 
 void TaskProgressBar::callWin() {
+    round::RoleAssigner::revealAll(client());
     if (auto* v = view())
         core::EventRouter::of(client()).call(*v, protocol::WinByProgressBar{});
     else
@@ -495,6 +496,7 @@ void TaskProgressBar::callWin() {
 }
 
 void TaskProgressBar::callLose() {
+    round::RoleAssigner::revealAll(client());
     if (auto* v = view())
         core::EventRouter::of(client()).call(*v, protocol::LoseByProgressBar{});
     else

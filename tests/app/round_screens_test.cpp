@@ -18,6 +18,7 @@
 #include "content/game_setup.h"
 #include "core/game_data.h"
 #include "core/game_states.h"
+#include "core/known_roles.h"
 #include "core/roles.h"
 #include "platform/engine/scene.h"
 #include "protocol/player_property.h"
@@ -39,8 +40,7 @@ class RoundScreens : public test::AutoplayFixture {
         for (std::uint64_t seed = 1; seed <= 10; ++seed) {
             if (!begin("jelly-round-screens-" + std::to_string(seed), 5, seed).empty()) return false;
             if (!run([&] { return state() == core::GameStates::Playing; }, 150)) continue;
-            const auto* mine = me_->network().localPlayer();
-            const auto role = mine ? protocol::intProperty(*mine, "MyRole") : std::nullopt;
+            const auto role = core::knownRole(me_->client(), me_->network().localActor());
             if (role && *role == wanted) return true;
         }
         return false;

@@ -8,6 +8,7 @@
 #include "chat/chat_tunables.h"
 #include "chat/match_chat.h"
 #include "content/match_fixture.h"
+#include "core/roles.h"
 #include "kills/kill_controller.h"
 #include "platform/engine/image.h"
 #include "platform/engine/input_field.h"
@@ -61,9 +62,14 @@ class ChatFixture : public content::test::MatchFixture {
         }
     }
     void setRole(int i, int role) {
-        s(i).network().setLocalPlayerProperties({{"MyRole", realtime::Value(role)}});
+        if (roles_.size() <= static_cast<size_t>(i))
+            roles_.resize(static_cast<size_t>(i) + 1, core::Roles::Innocent);
+        roles_[static_cast<size_t>(i)] = role;
+        jelly::test::giveRoles(net_, roles_);
         net_.frames(6);
     }
+    // Every player's role as the referee drew them.
+    std::vector<std::int32_t> roles_;
 };
 
 }  // namespace jelly::chat::testing

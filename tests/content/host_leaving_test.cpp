@@ -60,8 +60,7 @@ class HostLeavingTest : public MatchFixture {
 
     // Gives player i a role, as the draw would, and puts every client into play.
     void roles(const std::vector<int>& byPlayer) {
-        for (size_t i = 0; i < byPlayer.size(); ++i)
-            net_.session(i).network().setLocalPlayerProperties({{"MyRole", Value(byPlayer[i])}});
+        jelly::test::giveRoles(net_, std::vector<std::int32_t>(byPlayer.begin(), byPlayer.end()));
         jelly::test::putInPlay(net_);
         run(0.1);
     }
@@ -136,9 +135,9 @@ class HostLeavingTest : public MatchFixture {
         int deserters = 0;
         for (auto* s : net_.sessions()) {
             SCOPED_TRACE(s->client().name());
-            const auto r = role(host(), s->network().localActor());
+            const auto r = drawn(s->network().localActor());
             ASSERT_TRUE(r);
-            EXPECT_EQ(role(*s, s->network().localActor()), r) << "the client sees the role the host sees";
+            EXPECT_EQ(role(*s, s->network().localActor()), r) << "the client knows the role the host drew";
             auto* bar = tasks::TaskProgressBar::of(s->client().scene());
             ASSERT_NE(bar, nullptr);
             if (*r == core::Roles::Deserter) {
@@ -207,6 +206,9 @@ TEST_P(HostLeavesInPhase, TheRoomPlaysOnUnderTheNewHost) {
             break;
         }
         case Phase::PlayHostOnlyDeserter:
+            // Roles are hidden now: while the host is the referee, nobody left in the room knows that the
+            // leaving host deserted. The service's own referee, who never leaves, brings this case back.
+            GTEST_SKIP() << "needs the service's referee: only the leaving host knew it was the deserter";
             roles(
                 {core::Roles::Deserter, core::Roles::Innocent, core::Roles::Innocent, core::Roles::Innocent});
             hostLeaves();
@@ -309,7 +311,7 @@ TEST_F(HostLeavingTest, TheOnlyDeserterLeavingDuringTheRevealEndsTheRoundWhenPla
     ASSERT_TRUE(all([](auto& s) { return startingsActive(s); })) << "the reveal is on";
     size_t deserter = net_.size();
     for (size_t i = 0; i < net_.size(); ++i)
-        if (role(host(), net_.session(i).network().localActor()) == core::Roles::Deserter) deserter = i;
+        if (drawn(net_.session(i).network().localActor()) == core::Roles::Deserter) deserter = i;
     ASSERT_LT(deserter, net_.size());
     auto& leaver = net_.session(deserter);
     leaver.network().leaveRoom();

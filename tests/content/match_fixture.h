@@ -11,6 +11,7 @@
 #include "content/game_scene.h"
 #include "core/event_router.h"
 #include "core/game_data.h"
+#include "core/known_roles.h"
 #include "harness/local_network.h"
 #include "platform/engine/client.h"
 #include "platform/engine/scene.h"
@@ -20,6 +21,7 @@
 #include "protocol/room_keys.h"
 #include "round/match_manager.h"
 #include "round/match_registry.h"
+#include "support/given_roles.h"
 #include "support/room_of_players.h"
 #include "support/round_start.h"
 #include "support/temp_folder.h"
@@ -95,11 +97,12 @@ class MatchFixture : public ::testing::Test {
         auto* o = findAny(s, "Startings");
         return o && o->activeSelf();
     }
+    // The role of a player as the observer's client knows it.
     static std::optional<int> role(session::GameSession& observer, std::int32_t actor) {
-        const auto* p = observer.network().player(actor);
-        if (!p) return std::nullopt;
-        return protocol::intProperty(*p, "MyRole");
+        return core::knownRole(observer.client(), actor);
     }
+    // The role the referee (the host) drew for a player.
+    std::optional<int> drawn(std::int32_t actor) { return core::drawnRole(host().client(), actor); }
     // Waits until the host counts enough avatars, then presses the start control.
     void pressStart() {
         ASSERT_TRUE(net_.runUntil(

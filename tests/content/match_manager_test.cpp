@@ -1,15 +1,19 @@
 #include <set>
 
 #include "core/game_states.h"
+#include "core/known_roles.h"
 #include "core/match_event_hub.h"
 #include "core/match_events.h"
+#include "core/roles.h"
 #include "core/spawn_points.h"
 #include "match_fixture.h"
 #include "platform/engine/clip_player.h"
 #include "platform/engine/collider.h"
 #include "platform/engine/text.h"
+#include "protocol/call_payloads.h"
 #include "protocol/event_code.h"
 #include "protocol/event_payloads.h"
+#include "protocol/view_ids.h"
 #include "round/round_match_events.h"
 #include "tasks/task_progress_bar.h"
 
@@ -73,6 +77,9 @@ TEST_F(MatchManagerTest, ReceiversIgnoreDropAndRefuseWithoutEverSending) {
     startMatch(3);
     auto& sender = net_.session(1);
     auto& rx = net_.session(2);
+    // Only a deserter's door events are taken; the receiver, an innocent, is not told who deserts.
+    jelly::test::giveRoles(net_, {2, 0, 2});
+    net_.frames(3);
     std::vector<int> doors;
     // A stand-in registers the doors' code beside the doors, to see what reaches it.
     auto doorRoute = core::EventRouter::of(rx.client())
@@ -91,7 +98,11 @@ TEST_F(MatchManagerTest, ReceiversIgnoreDropAndRefuseWithoutEverSending) {
         {200, {}, "ignored"},
         // A door or a shot reaches the others only as the referee's relay (the host judges the player's).
         {protocol::EventCode::kCloseDoor, {Value(77)}, "refused"},
-        {protocol::EventCode::kSetRole, {Value("x"), Value(0)}, "malformed"},
+        // Roles do not travel as events any more: nobody handles this code.
+        {protocol::EventCode::kSetRole, {Value(10), Value(0)}, "ignored"},
+        // A verdict is the referee's alone.
+        {protocol::EventCode::kScannedDeserter, {Value(1)}, "refused"},
+        {protocol::EventCode::kScannedDeserter, {Value("x")}, "malformed"},
         {protocol::EventCode::kShoot, {Value(10)}, "refused"},
         {protocol::EventCode::kStartMatch, {}, "refused"},
         {protocol::EventCode::kResetStart, {}, "refused"},
@@ -117,10 +128,52 @@ TEST_F(MatchManagerTest, ReceiversIgnoreDropAndRefuseWithoutEverSending) {
     EXPECT_TRUE(rx.network().followHostScene());
 }
 
+// A patched client that writes itself a deserter's role as a player property gains nothing: every client
+// refuses and counts the write, nobody takes it for a deserter, and the referee still refuses its sabotage.
+TEST_F(MatchManagerTest, ARoleAPlayerWritesForItselfIsRefusedAndCountedEverywhere) {
+    startMatch(3);
+    startRound();
+    net_.frames(10);
+    size_t forger = net_.size();
+    for (size_t i = 1; i < net_.size(); ++i)
+        if (drawn(net_.session(i).network().localActor()) != core::Roles::Deserter) forger = i;
+    ASSERT_LT(forger, net_.size());
+    auto& patched = net_.session(forger);
+    const auto actor = patched.network().localActor();
+    const auto before = drawn(actor);
+    std::vector<std::uint64_t> refusedBefore;
+    for (auto* s : net_.sessions())
+        refusedBefore.push_back(core::KnownRoles::of(s->client()).refusedWrites());
+    const auto wrongRoleBefore = manager(host()).counters().refusedWrongRole;
+    std::vector<std::uint64_t> notRefereeBefore;
+    for (auto* s : net_.sessions()) notRefereeBefore.push_back(manager(*s).counters().refusedNotHost);
+    patched.network().setLocalPlayerProperties({{"MyRole", Value(core::Roles::Deserter)}});
+    // Nor may it tell the others a role as the referee does.
+    std::vector<std::int32_t> everybody;
+    for (auto* s : net_.sessions()) everybody.push_back(s->network().localActor());
+    patched.network().callTo(protocol::ViewIds::Roles, std::string(protocol::RoleTold::name), everybody,
+                             {Value(actor), Value(core::Roles::Deserter)});
+    net_.frames(5);
+    patched.network().raiseEvent(protocol::EventCode::kSabotageTeleport, {});
+    net_.frames(5);
+    for (size_t i = 0; i < net_.size(); ++i) {
+        auto& s = net_.session(i);
+        SCOPED_TRACE(s.client().name());
+        if (i != forger) {
+            EXPECT_EQ(core::KnownRoles::of(s.client()).refusedWrites() - refusedBefore[i], 1u);
+            EXPECT_EQ(manager(s).counters().refusedNotHost - notRefereeBefore[i], 1u);
+        }
+        EXPECT_NE(role(s, actor), core::Roles::Deserter);
+    }
+    EXPECT_EQ(drawn(actor), before);
+    EXPECT_EQ(manager(host()).counters().refusedWrongRole - wrongRoleBefore, 1u);
+    EXPECT_FALSE(statics(host()).teleportFailing);
+}
+
 TEST_F(MatchManagerTest, ALeaverDuringAMeetingLosesTheirSeatAndTheirSteps) {
     startMatch(4);
     // One deserter against two innocents once the leaver is gone: the round goes on through the meeting.
-    net_.session(1).network().setLocalPlayerProperties({{"MyRole", Value(0)}});
+    jelly::test::giveRoles(net_, {2, 0, 2, 2});
     auto& leaver = net_.session(2);
     // The leaver's seat is the slot its avatar chose, as the host sees it.
     const auto* seen = host().network().player(leaver.network().localActor());

@@ -41,8 +41,9 @@ bool same(Color a, Color b) {
     return std::abs(a.r - b.r) < 1e-4f && std::abs(a.g - b.g) < 1e-4f && std::abs(a.b - b.b) < 1e-4f;
 }
 
-// Once the round's roles are drawn, every client colours every name by role: the detective blue for all,
-// the deserters red for themselves and each other and white for the rest, innocents white. All three labels
+// Once the round's roles are drawn, every client colours every name by the role it was told: the detective
+// blue for all, the deserters red for themselves and each other and white for the rest (who are not told
+// them), innocents white. All three labels
 // of an avatar carry the nickname; the capsule label takes the colour for the detective and deserters only.
 TEST_F(MatchScreensTest, NamesTakeTheirRoleColoursOnEveryClient) {
     startMatch(7, {{"deserters", 2.0f}, {"enabledet", 1.0f}});
@@ -53,7 +54,7 @@ TEST_F(MatchScreensTest, NamesTakeTheirRoleColoursOnEveryClient) {
         ASSERT_TRUE(mine);
         for (auto* owner : net_.sessions()) {
             const std::int32_t actor = owner->network().localActor();
-            const auto theirs = role(*observer, actor);
+            const auto theirs = drawn(actor);
             ASSERT_TRUE(theirs);
             SCOPED_TRACE(observer->client().name() + " sees " + owner->client().name() + " as role " +
                          std::to_string(*theirs));

@@ -26,8 +26,7 @@ class RoundEndTest : public MatchFixture {
     }
     // Gives player i a role, as the draw would, and puts every client into play.
     void roles(const std::vector<int>& byPlayer) {
-        for (size_t i = 0; i < byPlayer.size(); ++i)
-            net_.session(i).network().setLocalPlayerProperties({{"MyRole", Value(byPlayer[i])}});
+        jelly::test::giveRoles(net_, std::vector<std::int32_t>(byPlayer.begin(), byPlayer.end()));
         jelly::test::putInPlay(net_);
         net_.frames(5);
     }
@@ -182,12 +181,18 @@ TEST_F(RoundEndTest, ASecondEndingInTheSameSceneDoesNothing) {
 TEST_F(RoundEndTest, TenPlayersWithTwoDesertersFillTwoDeserterAndEightCharacterSlots) {
     startMatch(10);
     roles({2, 0, 2, 2, 1, 2, 2, 0, 2, 2});
-    winLose(host()).showWin();
+    // The referee ends the round through the bar: every role reaches everybody first, so the innocents'
+    // result screens name the two deserters too.
+    tasks::TaskProgressBar::of(host().client().scene())->callWin();
     net_.frames(5);
+    for (auto* s : net_.sessions()) {
+        SCOPED_TRACE(s->client().name());
+        auto* each = screen(*s);
+        ASSERT_NE(each, nullptr);
+        EXPECT_EQ(slotsNamed(*each, "Desertor_"), 2);
+        EXPECT_EQ(slotsNamed(*each, "Character_"), 8);
+    }
     auto* shown = screen(host());
-    ASSERT_NE(shown, nullptr);
-    EXPECT_EQ(slotsNamed(*shown, "Desertor_"), 2);
-    EXPECT_EQ(slotsNamed(*shown, "Character_"), 8);
     EXPECT_EQ(shown->findChild("Desertor_3"), nullptr);
     EXPECT_EQ(shown->findChild("Character_9"), nullptr);
     // The slots in use stand in the middle of the screen, row by row.
@@ -272,7 +277,7 @@ TEST_F(RoundEndTest, AWholeRoundEndsAndTheRoomPassesIntoAFreshMatch) {
     size_t deserter = 0, victim = 0;
     int deserters = 0;
     for (size_t i = 0; i < 3; ++i) {
-        auto r = role(host(), net_.session(i).network().localActor());
+        auto r = drawn(net_.session(i).network().localActor());
         ASSERT_TRUE(r);
         if (*r == core::Roles::Deserter) ++deserters, deserter = i;
     }

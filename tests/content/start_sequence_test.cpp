@@ -20,10 +20,11 @@ class StartSequenceTest : public MatchFixture {
         startRound();
         net_.frames(10);
     }
-    std::map<int, int> roleTally(session::GameSession& observer) {
+    // The referee's draw, role by role.
+    std::map<int, int> roleTally() {
         std::map<int, int> tally;
-        for (const auto* p : observer.network().players())
-            if (auto r = role(observer, p->actorNumber)) ++tally[*r];
+        for (const auto* p : host().network().players())
+            if (auto r = drawn(p->actorNumber)) ++tally[*r];
         return tally;
     }
     static std::string text(session::GameSession& s, const char* name) {
@@ -45,11 +46,27 @@ TEST_P(RoleCountTest, RoleCountsFollowTheRoomSizeAndRules) {
         startMatch(c.players, c.rules);
         net_.session(1).client().localization().select(1);
         playRound();
+        auto tally = roleTally();
+        EXPECT_EQ(tally[core::Roles::Deserter], c.deserters);
+        EXPECT_EQ(tally[core::Roles::Detective], c.detectives);
+        EXPECT_EQ(tally[core::Roles::Innocent], c.innocents);
         for (auto* s : net_.sessions()) {
-            auto tally = roleTally(*s);
-            EXPECT_EQ(tally[core::Roles::Deserter], c.deserters) << s->client().name();
-            EXPECT_EQ(tally[core::Roles::Detective], c.detectives);
-            EXPECT_EQ(tally[core::Roles::Innocent], c.innocents);
+            SCOPED_TRACE(s->client().name());
+            // Every client has the counts, which name nobody.
+            const auto& counts = core::KnownRoles::of(s->client()).counts();
+            EXPECT_EQ(counts.deserters, c.deserters);
+            EXPECT_EQ(counts.detectives, c.detectives);
+            EXPECT_EQ(counts.innocents, c.innocents);
+            // A client knows its own role, the detective's, and if it deserts its partners': nothing else.
+            const auto me = s->network().localActor();
+            const auto mine = drawn(me);
+            for (const auto* p : s->network().players()) {
+                const auto truth = drawn(p->actorNumber);
+                const bool shown = p->actorNumber == me || truth == core::Roles::Detective ||
+                                   (truth == core::Roles::Deserter && mine == core::Roles::Deserter);
+                EXPECT_EQ(role(*s, p->actorNumber), shown ? truth : std::nullopt)
+                    << "player " << p->actorNumber;
+            }
         }
         if (c.players != 6) return;
         EXPECT_EQ(text(host(), "desertors"), "2 IMPOSTORS");
@@ -86,9 +103,9 @@ TEST_F(StartSequenceTest, APlayerLeavingDuringTheCountdownAbortsEverywhere) {
     net_.frames(60);
     for (auto* s : net_.sessions()) {
         EXPECT_EQ(statics(*s).gameState, core::GameStates::Waiting);
-        // Only the innocent number every avatar publishes at its creation: nobody was drawn.
+        // Nobody was drawn, so nobody was told a role.
         for (const auto* p : s->network().players())
-            EXPECT_EQ(role(*s, p->actorNumber), core::Roles::Innocent) << "no roles drawn";
+            EXPECT_EQ(role(*s, p->actorNumber), std::nullopt) << "no roles drawn";
     }
     auto* phoneClips = findAny(host(), "Phone")->getComponent<engine::ClipPlayer>();
     EXPECT_EQ(phoneClips->current(), "Show_smarthb");
@@ -98,13 +115,15 @@ TEST_F(StartSequenceTest, APlayerLeavingDuringTheCountdownAbortsEverywhere) {
 
 TEST_F(StartSequenceTest, TheHostsOwnRoleArrivesThroughTheDirectCall) {
     startMatch(3);
-    // Everybody drawn as deserter: the host's own role cannot come from an event.
+    // Everybody drawn as deserter: no role travels as an event, the host's own comes through the referee's
+    // call to itself, and every deserter is told its partners.
     round::RoleAssigner::of(host().client())->dealRoles(3, 0, 0);
     net_.frames(10);
     EXPECT_EQ(manager(host()).counters().handled, 0u);
-    EXPECT_EQ(manager(host()).counters().sent, 2u);
+    EXPECT_EQ(manager(host()).counters().sent, 0u);
     for (auto* s : net_.sessions()) {
-        EXPECT_EQ(role(host(), s->network().localActor()), core::Roles::Deserter);
+        for (auto* other : net_.sessions())
+            EXPECT_EQ(role(*s, other->network().localActor()), core::Roles::Deserter);
         auto* kill =
             s->client().scene().findById(s->client().state().get<round::RoundScreenIds>().killControl);
         ASSERT_NE(kill, nullptr);
@@ -116,12 +135,8 @@ TEST_F(StartSequenceTest, TheHostsOwnRoleArrivesThroughTheDirectCall) {
 
 TEST_F(StartSequenceTest, NameColoursDependOnWhoLooks) {
     startMatch(4);
-    const int roles[] = {core::Roles::Deserter, core::Roles::Deserter, core::Roles::Detective,
-                         core::Roles::Innocent};
-    for (int i = 0; i < 4; ++i)
-        net_.session(static_cast<size_t>(i))
-            .network()
-            .setLocalPlayerProperties({{"MyRole", Value(roles[i])}});
+    jelly::test::giveRoles(
+        net_, {core::Roles::Deserter, core::Roles::Deserter, core::Roles::Detective, core::Roles::Innocent});
     net_.frames(5);
     // Stand-ins for the name labels, coloured as the appearance code would after each role change.
     for (auto* s : net_.sessions()) {
@@ -135,7 +150,8 @@ TEST_F(StartSequenceTest, NameColoursDependOnWhoLooks) {
                     .addComponent<engine::Text>("", 12, engine::Color{0, 0, 0, 1});
         }
         for (const auto& [id, obj] : s->network().objects())
-            if (id >= 10) round::RoleAssigner::setRoleColours(s->client(), *role(*s, obj.creator), id);
+            if (auto r = role(*s, obj.creator); id >= 10 && r)
+                round::RoleAssigner::setRoleColours(s->client(), *r, id);
     }
     auto nameColour = [&](session::GameSession& observer, int owner) {
         for (const auto& [id, obj] : observer.network().objects())

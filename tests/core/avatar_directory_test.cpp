@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/known_roles.h"
 #include "core/roles.h"
 #include "harness/local_network.h"
 #include "platform/engine/scene.h"
@@ -56,12 +57,15 @@ TEST_F(AvatarDirectoryTest, AnotherPlayersAvatarIsFoundByIdAndItsRoleIsUnknownUn
     EXPECT_EQ(AvatarDirectory::roleOf(host().client(), *seen), std::nullopt);
     EXPECT_EQ(AvatarDirectory::colourOf(host().client(), *seen), std::nullopt);
 
+    // A role the player writes for itself is no role: only what the referee tells counts.
     owner().network().setLocalPlayerProperties({{std::string(protocol::PlayerKeys::MyRole), Roles::Deserter},
                                                 {std::string(protocol::PlayerKeys::MyColor), 4}});
     ASSERT_TRUE(
-        net_.runUntil([&] { return AvatarDirectory::roleOf(host().client(), *seen).has_value(); }, 2));
-    EXPECT_EQ(AvatarDirectory::roleOf(host().client(), *seen), Roles::Deserter);
+        net_.runUntil([&] { return AvatarDirectory::colourOf(host().client(), *seen).has_value(); }, 2));
     EXPECT_EQ(AvatarDirectory::colourOf(host().client(), *seen), 4);
+    EXPECT_EQ(AvatarDirectory::roleOf(host().client(), *seen), std::nullopt);
+    KnownRoles::of(host().client()).learn(owner().network().localActor(), Roles::Deserter);
+    EXPECT_EQ(AvatarDirectory::roleOf(host().client(), *seen), Roles::Deserter);
     EXPECT_EQ(AvatarDirectory::avatarById(host().client(), id + 1000), nullptr);
 }
 

@@ -35,7 +35,7 @@ TEST_F(EventRouterTest, EachRuleRefusesOnceBeforeAnyHandlerAndCountsItsOwnRefusa
         held.push_back(router.on<Event>([&](const Event&, std::int32_t) { ++calls; }));
     };
     count(protocol::StartMatch{});
-    count(protocol::SetRole{});
+    count(protocol::ScannedDeserter{});
     count(protocol::Shoot{});
     count(protocol::Kill{});
     count(protocol::CloseDoor{});
@@ -56,20 +56,23 @@ TEST_F(EventRouterTest, EachRuleRefusesOnceBeforeAnyHandlerAndCountsItsOwnRefusa
          &MatchEventCounters::handled},
         {"a member starts", EventCode::kStartMatch, [] { return ValueArray{}; }, Sender::Other,
          &MatchEventCounters::refusedNotHost},
-        {"a member hands out roles", EventCode::kSetRole,
+        // Roles travel only as the referee's calls to the clients that may know them: nobody handles this
+        // code.
+        {"a member hands out roles as an event", EventCode::kSetRole,
          [&] {
              return ValueArray{other(), Value(0)};
          },
-         Sender::Other, &MatchEventCounters::refusedNotHost},
+         Sender::Other, &MatchEventCounters::ignored},
+        {"the referee's verdict", EventCode::kScannedDeserter, [&] { return ValueArray{Value(hostActor())}; },
+         Sender::Host, &MatchEventCounters::handled},
+        {"a member's forged verdict", EventCode::kScannedDeserter,
+         [&] { return ValueArray{Value(hostActor())}; }, Sender::Other, &MatchEventCounters::refusedNotHost},
         // The referee is the host until the service holds one of its own.
         {"the referee's loss", EventCode::kRoundLost, [] { return ValueArray{Value(false)}; }, Sender::Host,
          &MatchEventCounters::handled},
         {"a member's loss", EventCode::kRoundLost, [] { return ValueArray{Value(false)}; }, Sender::Other,
          &MatchEventCounters::refusedNotHost},
-        {"a role out of range", EventCode::kSetRole,
-         [&] {
-             return ValueArray{other(), Value(3)};
-         },
+        {"a verdict on a name", EventCode::kScannedDeserter, [] { return ValueArray{Value("P1")}; },
          Sender::Host, &MatchEventCounters::malformed},
         // A death is the referee's word, never the victim's own.
         {"the referee's death of a player", EventCode::kKill,

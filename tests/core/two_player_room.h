@@ -14,6 +14,7 @@
 #include "platform/session/network_view.h"
 #include "protocol/player_keys.h"
 #include "protocol/view_ids.h"
+#include "support/given_roles.h"
 
 namespace jelly::core::test {
 
@@ -66,15 +67,10 @@ class TwoPlayerRoom : public ::testing::Test {
             auto* view = s.instantiate("Avatar");
             ASSERT_NE(view, nullptr);
             avatars_.push_back(view->viewID());
-            s.network().setLocalPlayerProperties(
-                {{std::string(protocol::PlayerKeys::MyRole), realtime::Value(std::int32_t{i == 0 ? 0 : 2})}});
         }
-        ASSERT_TRUE(net_.runUntil(
-            [&] {
-                const auto* h = rx().network().player(hostActor());
-                return rx().view(avatars_[0]) && rx().view(avatars_[1]) && h && h->properties.count("MyRole");
-            },
-            3));
+        ASSERT_TRUE(net_.runUntil([&] { return rx().view(avatars_[0]) && rx().view(avatars_[1]); }, 3));
+        // The host deserts; the other player, an innocent, is not told so.
+        jelly::test::giveRoles(net_, {0, 2});
         for (auto id : avatars_) alive_.push_back(host().view(id)->gameObject().getComponent<TestAlive>());
     }
     void TearDown() override {

@@ -11,6 +11,7 @@
 #include "protocol/player_keys.h"
 #include "protocol/player_property.h"
 #include "protocol/room_keys.h"
+#include "support/given_roles.h"
 #include "support/room_of_players.h"
 #include "support/round_start.h"
 #include "support/run_until.h"
@@ -79,9 +80,8 @@ engine::GameObject* DeviceMatch::avatar(int viewer, int owner) {
 }
 
 void DeviceMatch::setRole(int i, std::int32_t role) {
-    net_.session(static_cast<size_t>(i))
-        .network()
-        .setLocalPlayerProperties({{std::string(protocol::PlayerKeys::MyRole), realtime::Value(role)}});
+    roles_[static_cast<size_t>(i)] = role;
+    jelly::test::giveRoles(net_, roles_);
     net_.frames(5);
 }
 

@@ -48,7 +48,7 @@ class DeviceMatch : public ::testing::Test {
     std::int32_t viewId(int owner) const { return viewIds_[static_cast<size_t>(owner)]; }
     // The avatar of player `owner` as client `viewer` has it.
     engine::GameObject* avatar(int viewer, int owner);
-    // Sets a player's role and waits until every client knows it.
+    // Sets a player's role; every client knows it as far as its player may.
     void setRole(int i, std::int32_t role);
     // Puts a player's own avatar at a point and waits until every client has it there.
     void moveTo(int i, engine::Vec2 at);
@@ -68,6 +68,8 @@ class DeviceMatch : public ::testing::Test {
     harness::LocalNetwork net_;
     std::vector<std::int32_t> viewIds_;
     std::vector<std::unique_ptr<EventTap>> taps_;
+    // Every player's role, as the referee drew them.
+    std::vector<std::int32_t> roles_ = std::vector<std::int32_t>(kPlayers, 2);
 };
 
 }  // namespace jelly::devices::testing

@@ -17,6 +17,7 @@
 #include "platform/engine/image.h"
 #include "platform/engine/screen_controls.h"
 #include "round/round_match_events.h"
+#include "support/given_roles.h"
 #include "support/run_until.h"
 
 namespace jelly::devices::testing {
@@ -26,8 +27,7 @@ class SabotageMatch : public content::test::MatchFixture {
   protected:
     void play(const std::vector<int>& roles) {
         startMatch(static_cast<int>(roles.size()));
-        for (size_t i = 0; i < roles.size(); ++i)
-            net_.session(i).network().setLocalPlayerProperties({{"MyRole", realtime::Value(roles[i])}});
+        jelly::test::giveRoles(net_, std::vector<std::int32_t>(roles.begin(), roles.end()));
         jelly::test::putInPlay(net_);
         net_.frames(5);
         ended_.assign(roles.size(), {});

@@ -122,7 +122,7 @@ TEST_F(SabotageTest, ASecondSabotageIsIgnoredAndSendsNothing) {
     EXPECT_EQ(shownEverywhere(), "teleport");
 }
 
-TEST_F(SabotageTest, AForgedSabotageFromAnInnocentIsDroppedWhileAnybodysRepairIsTaken) {
+TEST_F(SabotageTest, AForgedSabotageFromAnInnocentIsDroppedByTheReferee) {
     play({0, 2, 2});
     net_.session(1).network().raiseEvent(protocol::EventCode::kSabotageTeleport, {});
     net_.session(2).network().raiseEvent(protocol::EventCode::kSabotageElectricity, {});
@@ -131,7 +131,10 @@ TEST_F(SabotageTest, AForgedSabotageFromAnInnocentIsDroppedWhileAnybodysRepairIs
     // The referee (client 0) refuses both; the other client takes no sabotage but the referee's relay.
     EXPECT_EQ(core::EventRouter::of(client(0)).counters().refusedWrongRole, 2u);
     EXPECT_EQ(core::EventRouter::of(client(2)).counters().refusedNotHost, 1u);
+}
 
+TEST_F(SabotageTest, AnybodysRepairIsTaken) {
+    play({0, 2, 2});
     Hacking::startSabotage(client(0), core::SabotageKind::TeleportSystem, false);
     net_.frames(5);
     ASSERT_EQ(shownEverywhere(), "teleport");

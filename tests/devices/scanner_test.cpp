@@ -15,12 +15,17 @@
 #include "devices/hacking.h"
 #include "devices/hacking_names.h"
 #include "devices/scan_display.h"
+#include "devices/scan_referee.h"
 #include "devices/scanner_names.h"
+#include "kills/kill_controller.h"
 #include "platform/engine/client.h"
 #include "platform/engine/collider.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/text.h"
+#include "platform/session/network_view.h"
+#include "protocol/call_payloads.h"
 #include "protocol/event_code.h"
+#include "protocol/view_ids.h"
 
 namespace jelly::devices::testing {
 namespace {
@@ -133,15 +138,17 @@ TEST_P(ScanVerdictTest, AScanCountsDownChargesThePointAndAnnouncesTheVerdictToEv
     EXPECT_EQ(verdicts(1)[0].shown.target, actor(c.target));
     EXPECT_EQ(verdicts(1)[0].shown.impostor, c.impostor);
     EXPECT_TRUE(notices(1).empty()) << "the notices wait 2.5 s after the verdict";
-    EXPECT_EQ(tap(0).count(c.code), 0);
+    EXPECT_EQ(tap(2).count(c.code), 0);
 
     seconds(2.6);
     ASSERT_EQ(notices(1).size(), 1u);
     EXPECT_EQ(notices(1)[0].text, nick(c.target) + c.own);
     EXPECT_EQ(notices(1)[0].actor, actor(c.target)) << "with the scanned player's face";
+    // The referee (the host) announces it; the detective's client hears it too and keeps its own notice.
+    for (int k : {1, 2}) EXPECT_EQ(tap(k).count(c.code, actor(0)), 1) << k;
+    EXPECT_EQ(notices(1).size(), 1u);
     for (int k : {0, 2}) {
         SCOPED_TRACE(k);
-        EXPECT_EQ(tap(k).count(c.code, actor(1)), 1);
         ASSERT_EQ(notices(k).size(), 1u);
         EXPECT_EQ(notices(k)[0].text, nick(c.target) + c.everybody) << "in Spanish in every language";
         EXPECT_EQ(notices(k)[0].actor, actor(c.target));
@@ -281,7 +288,9 @@ TEST_F(ScannerTest, TheDetectiveWalkingUpToPlayersStandingStillListsThemAndWalki
     EXPECT_FALSE(listed(0) || listed(2)) << "and lets them go as the detective walks off";
 }
 
-TEST_F(ScannerTest, AVerdictFromAnyoneButTheDetectiveOrOnAStrangerIsDropped) {
+// Only the referee (the host, player 0, here) knows the scanned player's role, so a verdict from anybody
+// else, the detective's own client among them, is refused; the referee's on a stranger shows nothing.
+TEST_F(ScannerTest, AVerdictFromAnyoneButTheRefereeOrOnAStrangerIsDropped) {
     struct Case {
         const char* what;
         int sender;
@@ -291,24 +300,68 @@ TEST_F(ScannerTest, AVerdictFromAnyoneButTheDetectiveOrOnAStrangerIsDropped) {
     };
     const Case cases[] = {
         {"an innocent's verdict", 2, protocol::EventCode::kScannedDeserter, -1, false},
-        {"the deserter's verdict", 0, protocol::EventCode::kScannedInnocent, -1, false},
-        {"the detective's verdict on a stranger", 1, protocol::EventCode::kScannedDeserter, 999, false},
-        {"the detective's verdict", 1, protocol::EventCode::kScannedInnocent, -1, true},
+        {"the detective's own verdict", 1, protocol::EventCode::kScannedInnocent, -1, false},
+        {"the referee's verdict on a stranger", 0, protocol::EventCode::kScannedDeserter, 999, false},
+        {"the referee's verdict", 0, protocol::EventCode::kScannedInnocent, -1, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const std::int32_t target = c.target < 0 ? actor(2) : c.target;
-        const int viewer = c.sender == 0 ? 1 : 0;
-        const auto refusedBefore = core::EventRouter::of(client(viewer)).counters().refusedWrongRole;
+        // An innocent's client shows the notices; the referee judges the innocent's forgery itself.
+        const int viewer = c.sender == 2 ? 0 : 2;
+        const auto refusedBefore = core::EventRouter::of(client(viewer)).counters().refusedNotHost;
         const auto noticesBefore = notices(viewer).size();
         const auto verdictsBefore = verdicts(viewer).size();
         forge(c.sender, c.code, {Value(target)});
         frames(3);
         EXPECT_EQ(notices(viewer).size() - noticesBefore, c.shown ? 1u : 0u);
         EXPECT_EQ(verdicts(viewer).size() - verdictsBefore, c.shown ? 1u : 0u);
-        EXPECT_EQ(core::EventRouter::of(client(viewer)).counters().refusedWrongRole - refusedBefore,
-                  c.sender == 1 ? 0u : 1u);
+        EXPECT_EQ(core::EventRouter::of(client(viewer)).counters().refusedNotHost - refusedBefore,
+                  c.sender == 0 ? 0u : 1u);
     }
+}
+
+// The referee answers a scan request only from the living detective, about a player in the room, while no
+// sabotage is on, once a scan's countdown at most; it tells the verdict to the detective alone first, and
+// everybody hears it 2.5 s later.
+TEST_F(ScannerTest, TheRefereeAnswersOnlyTheLivingDetectivesScanRequest) {
+    auto* judge = scene(0).find("ScanReferee")->getComponent<ScanReferee>();
+    ASSERT_NE(judge, nullptr);
+    auto ask = [&](int i, std::int32_t target) {
+        auto& s = net_.session(static_cast<size_t>(i));
+        core::EventRouter::of(client(i)).call(*s.view(protocol::ViewIds::Roles), protocol::ScanAsked{target});
+        seconds(3);
+    };
+    auto announced = [&] {
+        int n = 0;
+        for (int k : {1, 2})
+            n += tap(k).count(protocol::EventCode::kScannedDeserter) +
+                 tap(k).count(protocol::EventCode::kScannedInnocent);
+        return n;
+    };
+    ask(2, actor(0));
+    EXPECT_EQ(judge->refused(), 1u) << "an innocent is no detective";
+    ask(1, 999);
+    EXPECT_EQ(judge->refused(), 2u) << "nobody to scan";
+    Hacking::startSabotage(client(0), core::SabotageKind::Lights, false);
+    frames(3);
+    ask(1, actor(0));
+    EXPECT_EQ(judge->refused(), 3u) << "a sabotage stops every scan";
+    Hacking::endSabotage(client(0), core::SabotageKind::Lights, false);
+    frames(3);
+    EXPECT_EQ(announced(), 0);
+
+    ask(1, actor(0));
+    EXPECT_EQ(judge->refused(), 3u);
+    EXPECT_EQ(tap(2).count(protocol::EventCode::kScannedDeserter, actor(0)), 1) << "the deserter's verdict";
+    ask(1, actor(2));
+    EXPECT_EQ(judge->refused(), 4u) << "a scan runs its whole countdown before the next verdict";
+
+    seconds(35);
+    avatar(0, 1)->getComponent<kills::KillController>()->isPlayerAlive = false;
+    ask(1, actor(2));
+    EXPECT_EQ(judge->refused(), 5u) << "a dead detective scans nobody";
+    EXPECT_EQ(announced(), 2) << "only the one verdict, heard by the detective and the innocent";
 }
 
 }  // namespace

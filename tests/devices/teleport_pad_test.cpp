@@ -173,18 +173,20 @@ TEST_F(TeleportTest, OnlyALivingDeserterWithNoScreenOpenUsesAPad) {
 }
 
 TEST_F(TeleportTest, ForgedTravelsAreDroppedBeforeAnyPadMoves) {
-    // Client 0, the deserter, is the room's referee: it judges every travel against the true roles.
-    auto& router = core::EventRouter::of(client(0));
+    auto& router = core::EventRouter::of(client(2));
+    auto& referee = core::EventRouter::of(client(0));
     const auto before = router.counters();
-    const auto start = avatar(2, 1)->position().xy();
-    // An innocent making itself travel, and making the other innocent travel.
+    const auto refereeBefore = referee.counters();
+    const auto start = avatar(0, 1)->position().xy();
+    // An innocent making itself travel, which the referee (the host), who knows its role, refuses; the
+    // deserter making an innocent travel, which every client refuses.
     forge(1, EventCode::kDeserterTravel, {Value(viewId(1)), Value(false), Value(1), Value(1)});
     forge(1, EventCode::kDeserterTravel, {Value(viewId(2)), Value(false), Value(1), Value(1)});
     seconds(0.4);
-    EXPECT_EQ(router.counters().refusedWrongRole - before.refusedWrongRole, 1u);
+    EXPECT_EQ(referee.counters().refusedWrongRole - refereeBefore.refusedWrongRole, 1u);
     EXPECT_EQ(router.counters().refusedNotOwner - before.refusedNotOwner, 1u);
-    EXPECT_TRUE(seenEverywhere(1, true));
-    EXPECT_EQ(avatar(2, 1)->position().xy(), start);
+    EXPECT_TRUE(seen(0, 1));
+    EXPECT_EQ(avatar(0, 1)->position().xy(), start);
     // A pad this client does not have changes nothing.
     core::send(client(0), protocol::DeserterTravel{viewId(0), false, 9, 9});
     seconds(0.4);

@@ -22,6 +22,7 @@
 #include "platform/session/network_view.h"
 #include "protocol/player_keys.h"
 #include "protocol/player_property.h"
+#include "support/given_roles.h"
 #include "support/room_of_players.h"
 
 namespace jelly::kills::testing {
@@ -151,8 +152,7 @@ KillMatch::KillMatch() {
     for (int i = 0; i < 3; ++i) {
         auto& s = net.session(static_cast<size_t>(i));
         s.network().setLocalPlayerProperties(
-            {{std::string(protocol::PlayerKeys::MyRole), realtime::Value(i == 0 ? 0 : 2)},
-             {std::string(protocol::PlayerKeys::MyColor), realtime::Value(3 + i)}});
+            {{std::string(protocol::PlayerKeys::MyColor), realtime::Value(3 + i)}});
         auto* v = s.instantiate("Player");
         EXPECT_NE(v, nullptr);
         viewIds.push_back(v ? v->viewID() : 0);
@@ -168,6 +168,7 @@ KillMatch::KillMatch() {
         return true;
     };
     EXPECT_TRUE(net.runUntil(everyoneSeesEveryone, 3));
+    jelly::test::giveRoles(net, roles);
 }
 
 KillMatch::~KillMatch() {
@@ -186,9 +187,8 @@ KillController* KillMatch::controller(int viewer, int owner) {
 }
 
 void KillMatch::setRole(int i, std::int32_t role) {
-    net.session(static_cast<size_t>(i))
-        .network()
-        .setLocalPlayerProperties({{std::string(protocol::PlayerKeys::MyRole), realtime::Value(role)}});
+    roles[static_cast<size_t>(i)] = role;
+    jelly::test::giveRoles(net, roles);
     frames(10);
 }
 

@@ -72,6 +72,8 @@ class KillMatch {
     harness::LocalNetwork net;
     std::vector<std::unique_ptr<TestPlayer>> players;
     std::vector<std::int32_t> viewIds;
+    // Every player's role as the referee drew them: player 0 deserts.
+    std::vector<std::int32_t> roles{0, 2, 2};
 };
 
 }  // namespace jelly::kills::testing

@@ -461,6 +461,9 @@ TEST_F(KillMatchTest, KillBroadcastsFromTheWrongSenderOrMalformedAreDropped) {
         m.frames(40);
         for (int i = 0; i < 3; ++i) {
             if (i == c.sender) continue;
+            // A shooter's role is known to the referee (the host, client 0) alone; the other players'
+            // clients leave that rule to the referee's relay of the shots.
+            if (std::string_view(c.what) == "shot by an innocent" && i != 0) continue;
             EXPECT_TRUE(named(i, "Bullet").empty());
             EXPECT_FALSE(m.controller(i, 1)->isDying);
             const auto& s = core::EventRouter::of(m.client(i)).counters();

@@ -45,8 +45,7 @@ class MeetingFixture : public content::test::MatchFixture {
                        {"votetime", 10.0f},
                        {"penalizacion", static_cast<float>(penalty)},
                        {"startnewdiscuss", 15.0f}});
-        for (size_t i = 0; i < roles.size(); ++i)
-            net_.session(i).network().setLocalPlayerProperties({{"MyRole", realtime::Value(roles[i])}});
+        jelly::test::giveRoles(net_, std::vector<std::int32_t>(roles.begin(), roles.end()));
         jelly::test::putInPlay(net_);
         for (auto* s : net_.sessions()) watch(*s);
         run(0.2);

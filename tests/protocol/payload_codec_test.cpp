@@ -20,14 +20,15 @@ using realtime::IntMap;
 using realtime::Value;
 using realtime::ValueArray;
 
-using EventStructs = std::tuple<StartMatch, Shoot, SetRole, CallMeeting, RoundWon, RoundLost, TaskStepDone,
-                                ReportBody, DeserterTravel, OpenSecretDoor, CloseDoor, SabotageElectricity,
-                                SabotageTeleport, RepairElectricity, RepairTeleport, TeleportLoss,
-                                ScannedDeserter, ScannedInnocent, Reload, ResetStart, Kill>;
-using CallStructs = std::tuple<ChatLine, TaskListRequest, TaskListDrawn, StepTotal, RoomStepTotal, StepReport,
-                               StepRefused, StepCounted,
-                               StepCompleted, PutBack, WinByProgressBar, LoseByProgressBar, WatchingCameras,
-                               CastVote, RevealVotes, NoEjection, ShowEjection, AvatarAppeared, ReadyChanged>;
+using EventStructs =
+    std::tuple<StartMatch, Shoot, CallMeeting, RoundWon, RoundLost, TaskStepDone, ReportBody, DeserterTravel,
+               OpenSecretDoor, CloseDoor, SabotageElectricity, SabotageTeleport, RepairElectricity,
+               RepairTeleport, TeleportLoss, ScannedDeserter, ScannedInnocent, Reload, ResetStart, Kill>;
+using CallStructs =
+    std::tuple<ChatLine, TaskListRequest, TaskListDrawn, StepTotal, RoomStepTotal, StepReport, StepRefused,
+               StepCounted, StepCompleted, PutBack, WinByProgressBar, LoseByProgressBar, WatchingCameras, CastVote,
+               RevealVotes, NoEjection, ShowEjection, RoleTold, RoleCountsTold, ScanAsked, ScanVerdictTold,
+               AvatarAppeared, ReadyChanged>;
 
 template <class Tuple, class F>
 void forEachType(F&& f) {
@@ -72,7 +73,6 @@ TEST(PayloadCodec, EveryMessageTravelsInItsWireOrderAndComesBackTheSame) {
     const std::vector<WireCase> cases = {
         wire(StartMatch{}, {}),
         wire(Shoot{a, 1}, {Value(a), Value(1)}),
-        wire(SetRole{a, 2}, {Value(a), Value(2)}),
         wire(CallMeeting{-1, 3, 4}, {Value(-1), Value(3), Value(4)}),
         wire(RoundWon{0}, {Value(0)}),
         wire(RoundLost{false}, {Value(false)}),
@@ -108,6 +108,10 @@ TEST(PayloadCodec, EveryMessageTravelsInItsWireOrderAndComesBackTheSame) {
         wire(RevealVotes{IntMap{{a, 2}, {b, 1}}}, {Value(IntMap{{a, 2}, {b, 1}})}),
         wire(NoEjection{}, {}),
         wire(ShowEjection{a, 3, a, 2, true}, {Value(a), Value(3), Value(a), Value(2), Value(true)}),
+        wire(RoleTold{3, 2}, {Value(3), Value(2)}),
+        wire(RoleCountsTold{2, 1, 7}, {Value(2), Value(1), Value(7)}),
+        wire(ScanAsked{4}, {Value(4)}),
+        wire(ScanVerdictTold{4, true}, {Value(4), Value(true)}),
         wire(AvatarAppeared{}, {}),
         wire(ReadyChanged{3, true}, {Value(3), Value(true)}),
     };
@@ -139,7 +143,7 @@ TEST(PayloadCodec, APayloadOfTheWrongShapeKindOrBoundsDoesNotDecode) {
         {"a long shot", decodePayload<Shoot>({Value(11), Value(0), Value(0)}).has_value()},
         {"a float for an avatar id", decodePayload<Kill>({Value(1.5f), Value(12)}).has_value()},
         {"a byte for an avatar id", decodePayload<Kill>({Value(realtime::Byte{1}), Value(12)}).has_value()},
-        {"a role past the last", decodePayload<SetRole>({Value(11), Value(3)}).has_value()},
+        {"a role past the last", decodePayload<RoleTold>({Value(11), Value(3)}).has_value()},
         {"an int for the leaving flag",
          decodePayload<DeserterTravel>({Value(11), Value(1), Value(2), Value(5)}).has_value()},
         {"a payload for an empty event", decodePayload<StartMatch>({Value(0)}).has_value()},
@@ -152,11 +156,12 @@ TEST(PayloadCodec, APayloadOfTheWrongShapeKindOrBoundsDoesNotDecode) {
         {"a list for the vote counts", decodePayload<RevealVotes>({Value(ValueArray{})}).has_value()},
         {"an int for the ejection's first flag",
          decodePayload<ShowEjection>({Value(1), Value(2), Value(1), Value(0), Value(0)}).has_value()},
+        {"a negative role count", decodePayload<RoleCountsTold>({Value(-1), Value(1), Value(7)}).has_value()},
         {"a string for the ready flag", decodePayload<ReadyChanged>({Value(3), Value("ready")}).has_value()},
     };
     for (const auto& c : cases) EXPECT_FALSE(c.decodes) << c.what;
     EXPECT_TRUE(decodePayload<Shoot>({Value(11), Value(1)}).has_value()) << "the fake bullet is a bullet";
-    EXPECT_TRUE(decodePayload<SetRole>({Value(11), Value(0)}).has_value()) << "the deserter is a role";
+    EXPECT_TRUE(decodePayload<RoleTold>({Value(11), Value(0)}).has_value()) << "the deserter is a role";
 }
 
 // Which kinds a row's authority needs at the value it names.

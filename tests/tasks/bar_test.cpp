@@ -15,6 +15,7 @@
 #include "platform/engine/scene.h"
 #include "platform/session/network_view.h"
 #include "protocol/event_code.h"
+#include "support/given_roles.h"
 #include "support/room_of_players.h"
 #include "support/round_start.h"
 #include "support/temp_folder.h"
@@ -27,15 +28,14 @@ namespace {
 using realtime::CallTarget;
 using realtime::Value;
 
-// A room of several players in the match scene; roles[i] is player i's "MyRole" (player 0 is the host).
+// A room of several players in the match scene; roles[i] is player i's role (player 0 is the host).
 class RoomTest : public ::testing::Test {
   protected:
     void join(const std::vector<int>& roles) {
         jelly::test::RoomPlan plan(static_cast<int>(roles.size()), root_, "TASKS");
         plan.setUpClient = [](session::GameSession& s) { registerTaskScene(s.client()); };
         ASSERT_TRUE(jelly::test::fillRoom(net_, plan));
-        for (size_t i = 0; i < roles.size(); ++i)
-            net_.session(i).network().setLocalPlayerProperties({{"MyRole", Value(std::int32_t{roles[i]})}});
+        jelly::test::giveRoles(net_, std::vector<std::int32_t>(roles.begin(), roles.end()));
         net_.frames(10);
         jelly::test::putInPlay(net_);
     }
