@@ -222,6 +222,25 @@ bool EventRouter::judgeEvent(engine::Client& client, const protocol::EventCodeIn
     return false;
 }
 
+void EventRouter::sendSplit(engine::Client& client, std::uint8_t code, const realtime::ValueArray& full,
+                            const realtime::ValueArray& bare, std::int32_t named) {
+    auto* session = session::GameSession::of(client);
+    if (!session || !session->network().inRoom()) return;
+    auto& network = session->network();
+    std::erase_if(sights_, [](const auto& s) { return !*s.first; });
+    const Sight* sight = sights_.empty() ? nullptr : &sights_.back().second;
+    std::vector<std::int32_t> seeing;
+    std::vector<std::int32_t> others;
+    for (const auto* player : network.players()) {
+        const std::int32_t actor = player->actorNumber;
+        if (actor == network.localActor()) continue;
+        (actor == named || !sight || (*sight)(actor, named) ? seeing : others).push_back(actor);
+    }
+    ++counters_.sent;
+    if (!seeing.empty()) network.raiseEventTo(code, seeing, full);
+    if (!others.empty()) network.raiseEventTo(code, others, bare);
+}
+
 void EventRouter::relayEvent(engine::Client& client, const protocol::EventCodeInfo& info,
                              const realtime::ValueArray& payload, std::int32_t origin) {
     auto* session = session::GameSession::of(client);

@@ -68,6 +68,14 @@ class EventRouter {
         sendEncoded(client, Event::code, protocol::encodePayload(event));
     }
 
+    // The referee's own event that names a player only some may know was there (a kill's shooter): `full` goes
+    // to the members who could see player `named`, by the router's sight, and `bare` to the others.
+    template <class Event>
+    void sendNaming(engine::Client& client, const Event& full, const Event& bare, std::int32_t named) {
+        static_assert(protocol::eventRowOf<Event>().delivery == protocol::Delivery::All);
+        sendSplit(client, Event::code, protocol::encodePayload(full), protocol::encodePayload(bare), named);
+    }
+
     // Registers a remote call on a networked object; the registration lives with the object's view. A call
     // made without a network (no session) is this client's own and skips the authority rule.
     template <class Call>
@@ -195,6 +203,8 @@ class EventRouter {
 
     Subscription onCode(std::uint8_t code, RawHandler handler);
     void sendEncoded(engine::Client& client, std::uint8_t code, const realtime::ValueArray& payload);
+    void sendSplit(engine::Client& client, std::uint8_t code, const realtime::ValueArray& full,
+                   const realtime::ValueArray& bare, std::int32_t named);
     void onCallEncoded(session::NetworkView& view, const protocol::RemoteCallInfo& info, RawHandler handler);
     // Whether a received call runs: it must have decoded and, when it came over the network, pass its rule.
     bool acceptCall(engine::Client& client, const session::NetworkView& view,

@@ -160,7 +160,10 @@ void KillController::hitDecision(engine::GameObject& touched, BulletType bulletT
     const std::int32_t victimId = core::AvatarDirectory::viewIdOf(victim->gameObject());
     client.log().info("KILLING: " + std::to_string(victimId));
     client.log().info("FROM: " + std::to_string(shooterViewId));
-    core::send(client, protocol::Kill{victimId, shooterViewId});
+    // Only the players who could see the shooter learn who shot.
+    core::EventRouter::of(client).sendNaming(client, protocol::Kill{victimId, shooterViewId},
+                                             protocol::Kill{victimId, 0},
+                                             core::AvatarDirectory::playerOf(*shooter));
     KillEvents::onKillEnemy(client, protocol::Kill{victimId, shooterViewId});
 }
 

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "bots/bot_tunables.h"
+#include "avatar/avatar_sight.h"
 #include "core/known_roles.h"
 #include "core/roles.h"
 #include "platform/realtime/message.h"
@@ -25,18 +26,20 @@ using realtime::Message;
 using realtime::MessageKind;
 using realtime::Value;
 
-// One message that reached a client, kept as it came.
+// One message that reached a client, kept as it came, with the deserters its player could see then.
 struct Heard {
     double time = 0;
     Message message;
+    std::set<std::int32_t> inSight;
 };
 
-// The codes whose sender or payload would tell who plays a deserter.
+// The codes whose sender or payload would tell who plays a deserter. A pad's travel is not among them: the
+// traveller's avatar vanishes and appears on every screen, as every avatar's position reaches every client.
 bool roleGated(std::int32_t code) {
     using C = protocol::EventCode;
-    static const std::set<std::int32_t> codes = {C::kShoot,           C::kDeserterTravel,       C::kOpenSecretDoor,
-                                                 C::kCloseDoor,       C::kSabotageElectricity,  C::kSabotageTeleport,
-                                                 C::kKill,            C::kSetRole,              C::kDeserterTravelBack};
+    static const std::set<std::int32_t> codes = {C::kShoot,     C::kOpenSecretDoor,      C::kCloseDoor,
+                                                 C::kKill,      C::kSabotageElectricity, C::kSabotageTeleport,
+                                                 C::kSetRole};
     return codes.count(code) != 0;
 }
 
@@ -108,13 +111,18 @@ class PatchedClientTest : public ::testing::Test {
 // an ejection or a verdict names one: no role of another player, no sender or avatar on a deserter's action.
 TEST_F(PatchedClientTest, NothingThatReachesAnInnocentIdentifiesADeserterBeforeTheGameShowsIt) {
     std::map<session::GameSession*, std::vector<Heard>> heard;
+    std::set<std::int32_t> deserters;
     for (auto* s : bots())
-        s->network().setTap([&heard, s, this](const Message& m) { heard[s].push_back({match_->time(), m}); });
+        s->network().setTap([&heard, &deserters, s, this](const Message& m) {
+            Heard h{match_->time(), m, {}};
+            for (const auto d : deserters)
+                if (avatar::AvatarSight::sees(s->client(), s->network().localActor(), d)) h.inSight.insert(d);
+            heard[s].push_back(std::move(h));
+        });
     ASSERT_TRUE(runUntil([&] { return match_->roundRunning(); }, 120)) << "the round never started";
     // Each role card has shown by the time play begins.
     runUntil([] { return false; }, 2);
     const auto roles = ownRoles();
-    std::set<std::int32_t> deserters;
     std::map<std::int32_t, std::int32_t> avatarOf;
     for (const auto& [actor, role] : roles)
         if (role == core::Roles::Deserter) deserters.insert(actor);
@@ -139,12 +147,19 @@ TEST_F(PatchedClientTest, NothingThatReachesAnInnocentIdentifiesADeserterBeforeT
                     << "a role of player " << m.i(0) << " at " << h.time;
             }
             if (m.kind == MessageKind::Event && roleGated(m.i(0))) {
+                // What a player could see happen may name its deserter (its sight, as its own screen had it).
                 const auto sender = m.i(1);
-                EXPECT_EQ(deserters.count(sender), 0u)
+                EXPECT_TRUE(deserters.count(sender) == 0 || h.inSight.count(sender) != 0)
                     << "event " << m.i(0) << " stamped with deserter " << sender << " at " << h.time;
+                // The referee relays a player's action with that player's actor number last.
+                if (sender == realtime::kRefereeActor && !m.values(2).empty()) {
+                    const auto* origin = m.values(2).back().get<std::int32_t>();
+                    EXPECT_TRUE(!origin || deserters.count(*origin) == 0 || h.inSight.count(*origin) != 0)
+                        << "event " << m.i(0) << " relayed naming deserter " << *origin << " at " << h.time;
+                }
                 // Avatar ids are a thousand and up, so an id in a payload is the avatar and no other value.
                 for (const auto d : deserters) {
-                    if (avatarOf.count(d)) {
+                    if (avatarOf.count(d) && h.inSight.count(d) == 0) {
                         EXPECT_FALSE(mentions(m.values(2), avatarOf.at(d)))
                             << "event " << m.i(0) << " names deserter " << d << "'s avatar at " << h.time;
                     }
