@@ -10,7 +10,11 @@
 
 #include "bots/bot_tunables.h"
 #include "avatar/avatar_sight.h"
+#include "core/game_data.h"
 #include "core/known_roles.h"
+#include "core/match_event_hub.h"
+#include "core/match_events.h"
+#include "devices/device_match_events.h"
 #include "core/roles.h"
 #include "platform/realtime/message.h"
 #include "protocol/call_payloads.h"
@@ -167,6 +171,57 @@ TEST_F(PatchedClientTest, NothingThatReachesAnInnocentIdentifiesADeserterBeforeT
             }
         }
     }
+}
+
+// The patched client (an innocent's program) writes itself a deserter's role, sabotages the lights straight to
+// everybody and through the referee, raises sixty finished steps, and forges a scan's verdict: no honest
+// client shows any of it, and the round does not end on tasks.
+TEST_F(PatchedClientTest, ForgeriesOfAPatchedClientAreRefusedOrChangeNothing) {
+    ASSERT_TRUE(runUntil([&] { return match_->roundRunning(); }, 120)) << "the round never started";
+    runUntil([] { return false; }, 3);
+    const auto roles = ownRoles();
+    session::GameSession* patched = nullptr;
+    std::int32_t deserter = 0;
+    for (auto* s : bots()) {
+        const auto role = roles.at(s->network().localActor());
+        if (role == core::Roles::Innocent && !patched) patched = s;
+        if (role == core::Roles::Deserter) deserter = s->network().localActor();
+    }
+    ASSERT_NE(patched, nullptr);
+    std::vector<core::Subscription> held;
+    int sabotagesShown = 0, scansShown = 0;
+    std::map<session::GameSession*, int> stepsBefore;
+    for (auto* s : bots()) {
+        if (s == patched) continue;
+        held.push_back(core::MatchEventHub::of<devices::SabotageChanged>(s->client())
+                           .subscribe([&](const devices::SabotageChanged& e) { sabotagesShown += e.active; }));
+        held.push_back(core::MatchEventHub::of<core::ScanShown>(s->client()).subscribe([&](const core::ScanShown&) {
+            ++scansShown;
+        }));
+        stepsBefore[s] = core::GameData::statics(s->client()).gameData->totalTasksCompleted;
+    }
+    auto& net = patched->network();
+    using C = protocol::EventCode;
+    net.setLocalPlayerProperties({{std::string(protocol::PlayerKeys::MyRole), Value(core::Roles::Deserter)}});
+    net.raiseEvent(C::kSabotageElectricity, {});
+    net.raiseEventTo(C::kSabotageElectricity, {net.refereeActor()}, {});
+    for (int k = 0; k < 60; ++k) net.raiseEvent(C::kTaskStepDone, {});
+    net.raiseEvent(C::kScannedDeserter, {Value(deserter == 0 ? 1 : deserter)});
+    runUntil([] { return false; }, 5);
+
+    EXPECT_EQ(sabotagesShown, 0) << "an honest client showed the forged sabotage";
+    EXPECT_EQ(scansShown, 0) << "an honest client showed the forged verdict";
+    for (const auto& [s, before] : stepsBefore) {
+        SCOPED_TRACE(s->client().name());
+        EXPECT_LT(core::GameData::statics(s->client()).gameData->totalTasksCompleted, before + 10)
+            << "the forged steps filled the bar";
+        EXPECT_FALSE(core::GameData::statics(s->client()).electricityFailing);
+    }
+    EXPECT_TRUE(match_->rounds().empty() || match_->rounds().front().reason != "tasks")
+        << "the round ended on forged steps";
+    server_.stop();
+    EXPECT_GT(server_.counters().relayRefused[static_cast<std::size_t>(server::RelayRefusal::NotReferee)], 0u)
+        << "the service itself dropped the referee's codes from a player";
 }
 
 }  // namespace
