@@ -118,7 +118,8 @@ TEST_F(MatchManagerTest, ReceiversIgnoreDropAndRefuseWithoutEverSending) {
         EXPECT_EQ(after.refused - before.refused, which == "refused" ? 1u : 0u) << int(c.code);
         EXPECT_EQ(after.sent, 0u) << "a receiver never sends; code " << int(c.code);
     }
-    EXPECT_TRUE(doors.empty());
+    // The deserter's own door sent straight to everybody reaches the others only as the referee's relay.
+    EXPECT_EQ(doors, std::vector<int>{77});
     EXPECT_FALSE(startingsActive(rx)) << "only the host starts a round";
 
     // 26 is taken as the reload notice: the client follows the host's scene loads again.
@@ -161,7 +162,8 @@ TEST_F(MatchManagerTest, ARoleAPlayerWritesForItselfIsRefusedAndCountedEverywher
         SCOPED_TRACE(s.client().name());
         if (i != forger) {
             EXPECT_EQ(core::KnownRoles::of(s.client()).refusedWrites() - refusedBefore[i], 1u);
-            EXPECT_EQ(manager(s).counters().refusedNotHost - notRefereeBefore[i], 1u);
+            // The role call, and on a player's client the sabotage that did not come through the referee.
+            EXPECT_EQ(manager(s).counters().refusedNotHost - notRefereeBefore[i], i == 0 ? 1u : 2u);
         }
         EXPECT_NE(role(s, actor), core::Roles::Deserter);
     }

@@ -184,7 +184,8 @@ TEST_F(TeleportTest, ForgedTravelsAreDroppedBeforeAnyPadMoves) {
     forge(1, EventCode::kDeserterTravel, {Value(viewId(2)), Value(false), Value(1), Value(1)});
     seconds(0.4);
     EXPECT_EQ(referee.counters().refusedWrongRole - refereeBefore.refusedWrongRole, 1u);
-    EXPECT_EQ(router.counters().refusedNotOwner - before.refusedNotOwner, 1u);
+    EXPECT_EQ(referee.counters().refusedNotOwner - refereeBefore.refusedNotOwner, 1u);
+    EXPECT_EQ(router.counters().handled, before.handled) << "neither travel reached the other client";
     EXPECT_TRUE(seen(0, 1));
     EXPECT_EQ(avatar(0, 1)->position().xy(), start);
     // A pad this client does not have changes nothing.
