@@ -15,7 +15,7 @@ using Line = nlohmann::json;
 
 // Eight bots, so that the room has a detective; in this seed's first round the detective scans a player
 // standing near it.
-constexpr std::uint64_t kSeed = 2;
+constexpr std::uint64_t kSeed = 44;
 constexpr int kPlayers = 8;
 constexpr double kLimit = 200;
 

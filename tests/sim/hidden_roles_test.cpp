@@ -66,9 +66,9 @@ TEST(HiddenRolesTest, AClientKnowsOnlyTheRolesTheGameShowsIt) {
     ASSERT_TRUE(m) << error;
     // The roles as the referee (the room's host, once there is a room) drew them.
     auto truth = [&](std::int32_t actor) -> std::optional<std::int32_t> {
-        for (auto* s : m->players())
-            if (s->network().isReferee()) return core::KnownRoles::of(s->client()).drawn(actor);
-        return std::nullopt;
+        // The room's referee, which plays no part in it, made the draw.
+        auto* referee = m->referee();
+        return referee ? core::KnownRoles::of(referee->client()).drawn(actor) : std::nullopt;
     };
     auto knowsExactly = [&](session::GameSession& s, bool all) {
         const auto me = s.network().localActor();

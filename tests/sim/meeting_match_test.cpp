@@ -15,7 +15,7 @@ namespace {
 using Line = nlohmann::json;
 
 // A seed of six bots in which an innocent is ejected and then the voter who pays for it.
-constexpr std::uint64_t kSeed = 72;
+constexpr std::uint64_t kSeed = 2;
 constexpr int kPlayers = 6;
 constexpr int kRounds = 2;
 constexpr double kGameSecondsLimit = 10 * 60;

@@ -22,7 +22,7 @@ constexpr int kPlayers = 5;
 constexpr int kRounds = 2;
 // A seed whose two rounds end one each way, with one task per player, a short kill cooldown and short
 // meetings, in which the deserters sabotage and the innocents repair, and one meeting ejects a player.
-constexpr std::uint64_t kSeed = 3;
+constexpr std::uint64_t kSeed = 5;
 constexpr double kGameSecondsLimit = 5 * 60;
 
 std::vector<Line> linesOf(const std::string& text) {
@@ -78,11 +78,14 @@ TEST(WholeMatchTest, BotsPlayRoundsWithStepsAndKillsAndTheSameSeedGivesTheRecord
             EXPECT_TRUE(task >= 1 && task <= 8) << "the step names its task: " << l.dump();
         } else if (kind == "kill" && client == host) {
             ++kills;
-            EXPECT_EQ(roleOf[l["shooter"].get<int>()], core::Roles::Deserter) << l.dump();
+            // A client that could not see the shooter is not told who shot (0).
+            if (l["shooter"].get<int>() != 0) {
+                EXPECT_EQ(roleOf[l["shooter"].get<int>()], core::Roles::Deserter) << l.dump();
+            }
             EXPECT_NE(roleOf[l["victim"].get<int>()], core::Roles::Deserter) << l.dump();
         } else if (kind == "round_end") {
             EXPECT_TRUE(l["result"] == "win" || l["result"] == "lose") << l.dump();
-            EXPECT_EQ(l.contains("reason"), client == host) << l.dump();
+            EXPECT_TRUE(l.contains("reason")) << "every client tells why, as its result screen does: " << l.dump();
         }
     }
     // Every bot came in through the lobby and every round started and ended on every client.
