@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "app/referee_report.h"
 #include "content/game_setup.h"
 #include "harness/referee_desk.h"
 #include "harness/relay_rules_of_game.h"
@@ -95,6 +96,16 @@ class RefereeCpu {
     double lineStart_;
     double lineTotal_ = 0.0;
 };
+
+// The connections that broke the service's relay rules most, for the status line.
+std::string ruleBreakers(const jelly::server::Service& service) {
+    std::string line = " breakers=";
+    const auto worst = service.worstRuleBreakers(3);
+    if (worst.empty()) line += "-";
+    for (std::size_t i = 0; i < worst.size(); ++i)
+        line += (i ? "," : "") + worst[i].first + ":" + std::to_string(worst[i].second);
+    return line;
+}
 
 void log(LogLevel wanted, LogLevel level, const std::string& text) {
     if (level <= wanted)
@@ -301,6 +312,8 @@ int main(int argc, char** argv) {
                                              server.service().roomCount())) {
                 log(level, LogLevel::Info,
                     *line + refereeCpu.line(now, referees ? referees->count() : 0) +
+                        (referees ? jelly::app::refereeReport(*referees) : std::string()) +
+                        ruleBreakers(server.service()) +
                         server.service().clusterStatus());
             }
         }

@@ -1,0 +1,46 @@
+#include "app/referee_report.h"
+
+#include <algorithm>
+#include <tuple>
+#include <vector>
+
+#include "core/event_router.h"
+#include "harness/referee_desk.h"
+
+namespace jelly::app {
+
+namespace {
+// The senders named in one status line.
+constexpr std::size_t kWorstShown = 3;
+}  // namespace
+
+std::string refereeReport(const harness::RefereeDesk& referees) {
+    core::MatchEventCounters sum;
+    std::vector<std::tuple<std::uint64_t, std::string, std::int32_t>> senders;
+    referees.forEach([&](const std::string& room, session::GameSession& referee) {
+        const auto& router = core::EventRouter::of(referee.client());
+        const auto& c = router.counters();
+        sum.refused += c.refused;
+        sum.refusedNotHost += c.refusedNotHost;
+        sum.refusedNotOwner += c.refusedNotOwner;
+        sum.refusedWrongRole += c.refusedWrongRole;
+        sum.refusedNotAlive += c.refusedNotAlive;
+        sum.refusedTooSoon += c.refusedTooSoon;
+        for (const auto& [actor, count] : router.refusalsBySender()) senders.emplace_back(count, room, actor);
+    });
+    std::string line = " judged: refused=" + std::to_string(sum.refused) +
+                       " notreferee=" + std::to_string(sum.refusedNotHost) +
+                       " notowner=" + std::to_string(sum.refusedNotOwner) +
+                       " wrongrole=" + std::to_string(sum.refusedWrongRole) +
+                       " notalive=" + std::to_string(sum.refusedNotAlive) +
+                       " toosoon=" + std::to_string(sum.refusedTooSoon) + " worst=";
+    std::stable_sort(senders.begin(), senders.end(),
+                     [](const auto& a, const auto& b) { return std::get<0>(a) > std::get<0>(b); });
+    if (senders.empty()) line += "-";
+    for (std::size_t i = 0; i < senders.size() && i < kWorstShown; ++i)
+        line += (i ? "," : "") + std::get<1>(senders[i]) + "/" + std::to_string(std::get<2>(senders[i])) + ":" +
+                std::to_string(std::get<0>(senders[i]));
+    return line;
+}
+
+}  // namespace jelly::app
