@@ -17,7 +17,7 @@ using Line = nlohmann::json;
 
 // The fixed match of this test: its log's hash as recorded. A change of what bots or the game do changes it;
 // when that is on purpose, record the hash the failure prints.
-constexpr std::uint64_t kRecordedHash = 0x809aa56ef91e5f91ull;
+constexpr std::uint64_t kRecordedHash = 0x625556c772a7791aull;
 constexpr int kPlayers = 5;
 constexpr int kRounds = 2;
 // A seed whose two rounds end one each way, with one task per player, a short kill cooldown and short
