@@ -1,5 +1,5 @@
-// jelly-server: the realtime service on its own, over UDP (ENet) and TCP on one port number, with a referee in
-// every room.
+// jelly-server: the realtime service on its own, over UDP (ENet) and TCP on one port number, with a referee
+// in every room.
 
 #include <signal.h>
 #include <sys/signalfd.h>
@@ -9,8 +9,8 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -20,8 +20,8 @@
 #include "harness/referee_desk.h"
 #include "harness/relay_rules_of_game.h"
 #include "platform/realtime/net/socket_handle.h"
-#include "server/in_process_hub.h"
 #include "server/cluster/redis_directory.h"
+#include "server/in_process_hub.h"
 #include "server/net/net_server.h"
 #include "server/net/stats_reporter.h"
 
@@ -207,9 +207,10 @@ int main(int argc, char** argv) {
     bool noTcp = false;
     bool noReferees = false;
     double gameSpeed = 1.0;
-    app.add_option("--game-speed", gameSpeed,
-                   "Game seconds the referees play per wall second: 1 for people; 4 for `jelly sim --connect`, "
-                   "whose bots play four times faster than the wall clock")
+    app.add_option(
+           "--game-speed", gameSpeed,
+           "Game seconds the referees play per wall second: 1 for people; 4 for `jelly sim --connect`, "
+           "whose bots play four times faster than the wall clock")
         ->capture_default_str()
         ->check(CLI::Range(0.25, 16.0));
     app.add_flag("--no-referees", noReferees,
@@ -242,7 +243,8 @@ int main(int argc, char** argv) {
     // The referees speak to the service over its own trusted in-process transport.
     jelly::server::InProcessHub refereeHub({}, 1, true);
     std::unique_ptr<jelly::harness::RefereeDesk> referees;
-    const auto refereeRoot = std::filesystem::temp_directory_path() / ("jelly-server-" + std::to_string(getpid()));
+    const auto refereeRoot =
+        std::filesystem::temp_directory_path() / ("jelly-server-" + std::to_string(getpid()));
     if (!noReferees) {
         server.service().addTransport(refereeHub);
         referees = std::make_unique<jelly::harness::RefereeDesk>(
@@ -313,8 +315,7 @@ int main(int argc, char** argv) {
                 log(level, LogLevel::Info,
                     *line + refereeCpu.line(now, referees ? referees->count() : 0) +
                         (referees ? jelly::app::refereeReport(*referees) : std::string()) +
-                        ruleBreakers(server.service()) +
-                        server.service().clusterStatus());
+                        ruleBreakers(server.service()) + server.service().clusterStatus());
             }
         }
     }

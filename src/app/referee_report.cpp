@@ -38,8 +38,8 @@ std::string refereeReport(const harness::RefereeDesk& referees) {
                      [](const auto& a, const auto& b) { return std::get<0>(a) > std::get<0>(b); });
     if (senders.empty()) line += "-";
     for (std::size_t i = 0; i < senders.size() && i < kWorstShown; ++i)
-        line += (i ? "," : "") + std::get<1>(senders[i]) + "/" + std::to_string(std::get<2>(senders[i])) + ":" +
-                std::to_string(std::get<0>(senders[i]));
+        line += (i ? "," : "") + std::get<1>(senders[i]) + "/" + std::to_string(std::get<2>(senders[i])) +
+                ":" + std::to_string(std::get<0>(senders[i]));
     return line;
 }
 

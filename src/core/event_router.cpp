@@ -292,7 +292,8 @@ bool EventRouter::allowed(engine::Client& client, const protocol::EventCodeInfo&
         if (isReferee(session, sender) || (info.authority == Authority::HostOnly && isHost(session, sender)))
             return true;
         refuse(client, counters_.refusedNotHost, "event " + std::to_string(info.code),
-               "sent by player " + std::to_string(sender) + ", who is not the " + judgeOf(info.authority), sender);
+               "sent by player " + std::to_string(sender) + ", who is not the " + judgeOf(info.authority),
+               sender);
         return false;
     }
     // The referee is in every room it judges, though it is no player (it ends the sabotages with the round).
@@ -416,7 +417,8 @@ bool EventRouter::callAllowed(engine::Client& client, const protocol::RemoteCall
         if (isReferee(session, sender) || (info.authority == Authority::HostOnly && isHost(session, sender)))
             return true;
         refuse(client, counters_.refusedNotHost, "call " + name,
-               "sent by player " + std::to_string(sender) + ", who is not the " + judgeOf(info.authority), sender);
+               "sent by player " + std::to_string(sender) + ", who is not the " + judgeOf(info.authority),
+               sender);
         return false;
     }
     // The call decoded, so the argument that names the player or the avatar is there.

@@ -68,8 +68,8 @@ class EventRouter {
         sendEncoded(client, Event::code, protocol::encodePayload(event));
     }
 
-    // The referee's own event that names a player only some may know was there (a kill's shooter): `full` goes
-    // to the members who could see player `named`, by the router's sight, and `bare` to the others.
+    // The referee's own event that names a player only some may know was there (a kill's shooter): `full`
+    // goes to the members who could see player `named`, by the router's sight, and `bare` to the others.
     template <class Event>
     void sendNaming(engine::Client& client, const Event& full, const Event& bare, std::int32_t named) {
         static_assert(protocol::eventRowOf<Event>().delivery == protocol::Delivery::All);

@@ -63,7 +63,7 @@ void RefereeDesk::frame() {
             seat.session->frame();
         } catch (const std::exception& e) {
             seat.session->client().log().error(std::string("The referee of room ") + room +
-                                                " failed and leaves it: " + e.what());
+                                               " failed and leaves it: " + e.what());
             failed.push_back(room);
         }
     }

@@ -23,7 +23,8 @@ class RefereeDesk : public server::RefereeHost {
 
     // `hub` is the trusted transport the service serves; the referees' folders go under `root` (they keep
     // nothing there as a rule).
-    RefereeDesk(server::InProcessHub& hub, Install install, std::filesystem::path root, std::uint64_t seed = 1);
+    RefereeDesk(server::InProcessHub& hub, Install install, std::filesystem::path root,
+                std::uint64_t seed = 1);
     ~RefereeDesk() override;
     RefereeDesk(const RefereeDesk&) = delete;
     RefereeDesk& operator=(const RefereeDesk&) = delete;

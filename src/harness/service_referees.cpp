@@ -19,8 +19,8 @@ std::filesystem::path freshFolder() {
 
 }  // namespace
 
-ServiceReferees::ServiceReferees(server::Service& service, server::InProcessHub& hub, RefereeDesk::Install install,
-                                 std::uint64_t seed)
+ServiceReferees::ServiceReferees(server::Service& service, server::InProcessHub& hub,
+                                 RefereeDesk::Install install, std::uint64_t seed)
     : service_(service), root_(freshFolder()) {
     desk_ = std::make_unique<RefereeDesk>(hub, std::move(install), root_, seed);
     service_.addTransport(hub);

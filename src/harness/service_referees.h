@@ -11,9 +11,9 @@
 namespace jelly::harness {
 
 // Gives every room a service creates from now on a referee: the desk that runs them over `hub` (a trusted
-// in-process transport, which this adds to the service), the game's relay rules, and a folder of their own that
-// goes with this object. The service and the hub must outlive it; whoever runs the service calls frame() at the
-// game's frame rate.
+// in-process transport, which this adds to the service), the game's relay rules, and a folder of their own
+// that goes with this object. The service and the hub must outlive it; whoever runs the service calls frame()
+// at the game's frame rate.
 class ServiceReferees {
   public:
     ServiceReferees(server::Service& service, server::InProcessHub& hub, RefereeDesk::Install install,

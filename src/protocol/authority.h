@@ -10,7 +10,8 @@ namespace jelly::protocol {
 enum class Authority : std::uint8_t {
     // Any member of the room.
     Anyone,
-    // Only the room's host, its owner for what people do (start, settings), or its referee (the service stamps
+    // Only the room's host, its owner for what people do (start, settings), or its referee (the service
+    // stamps
     // the sender, so this cannot be forged).
     HostOnly,
     // Only the room's referee, the member who judges the rules (the host in a room that has no referee).

@@ -52,7 +52,8 @@ struct RoomStepTotal {
     static constexpr std::string_view name = "room_step_total";
     std::int32_t stepTotal = 0;
     static constexpr auto fields() {
-        return std::tuple{field(&RoomStepTotal::stepTotal, "stepTotal", 0, kMaxStepsPerPlayer * kMaxRoomPlayers)};
+        return std::tuple{
+            field(&RoomStepTotal::stepTotal, "stepTotal", 0, kMaxStepsPerPlayer * kMaxRoomPlayers)};
     }
 };
 

@@ -48,7 +48,8 @@ inline constexpr std::array kRemoteCalls = {
     // A line names its writer first; the referee sends the lines of the dead to the dead players alone.
     throughReferee(callRow<ChatLine>(ViewIds::Chat, Delivery::NamedActors, Authority::SenderIsPlayer, 0),
                    SenderState::Any),
-    // The referee draws the tasks of each player who asks: each list and its total go to its player alone, the
+    // The referee draws the tasks of each player who asks: each list and its total go to its player alone,
+    // the
     // room's sum to everybody.
     callRow<TaskListRequest>(ViewIds::ProgressBar, Delivery::Referee),
     callRow<TaskListDrawn>(ViewIds::ProgressBar, Delivery::NamedActors, Authority::RefereeOnly),

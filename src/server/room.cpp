@@ -573,7 +573,8 @@ void Room::callMethod(std::int32_t actor, Message& request) {
     if (rules_) {
         const auto rule = rules_->calls.find(request.s(1));
         if (rule != rules_->calls.end() &&
-            !keepsRule(actor, rule->second, std::get<realtime::PackedValues>(request.fields[3]), request.kind))
+            !keepsRule(actor, rule->second, std::get<realtime::PackedValues>(request.fields[3]),
+                       request.kind))
             return;
     }
     const auto target = static_cast<CallTarget>(request.i(2));
@@ -604,7 +605,8 @@ void Room::callMethodTo(std::int32_t actor, Message& request) {
     if (rules_) {
         const auto rule = rules_->calls.find(request.s(1));
         if (rule != rules_->calls.end() &&
-            !keepsRule(actor, rule->second, std::get<realtime::PackedValues>(request.fields[3]), request.kind))
+            !keepsRule(actor, rule->second, std::get<realtime::PackedValues>(request.fields[3]),
+                       request.kind))
             return;
     }
     // Each listed member gets the call once; the sender ran it itself, and absent actors are skipped.

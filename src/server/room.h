@@ -81,8 +81,8 @@ class Room {
     const realtime::PackedProperties& lobbyProperties() const { return lobbyProperties_; }
 
     // Adds a peer as a new member at the service's time `now` and tells everybody; returns its actor number.
-    // Adds the room's referee: a member that is no player (not listed, not counted, never the host) and judges
-    // the rules. Returns its actor number, or 0 when the room has one already.
+    // Adds the room's referee: a member that is no player (not listed, not counted, never the host) and
+    // judges the rules. Returns its actor number, or 0 when the room has one already.
     std::int32_t addReferee(ConnectionId peer, double now);
     bool hasReferee() const { return referee_ != 0; }
     bool refereed() const { return settings_.refereed; }

@@ -59,7 +59,7 @@ void Service::service(double now) {
                 const ConnectionId id = nextPeer_++;
                 Peer& peer = peers_[id];
                 peer = Peer{t,  in.connection,          false, {},    {}, {}, {}, nullptr,
-                            {}, limits_.expensiveBurst, now,   false, 0, {}};
+                            {}, limits_.expensiveBurst, now,   false, 0,  {}};
                 peer.identity.address = transports_[t]->addressOf(in.connection);
                 peerIds_[key] = PeerLink{id, &peer};
                 routes_[id] = Route{t, in.connection};
@@ -104,8 +104,10 @@ void Service::dropRuleBreakers() {
 std::vector<std::pair<std::string, std::uint32_t>> Service::worstRuleBreakers(std::size_t count) const {
     std::vector<std::pair<std::string, std::uint32_t>> worst;
     for (const auto& [id, peer] : peers_)
-        if (peer.ruleBreaks > 0) worst.emplace_back(peer.nickname + "#" + std::to_string(id), peer.ruleBreaks);
-    std::stable_sort(worst.begin(), worst.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+        if (peer.ruleBreaks > 0)
+            worst.emplace_back(peer.nickname + "#" + std::to_string(id), peer.ruleBreaks);
+    std::stable_sort(worst.begin(), worst.end(),
+                     [](const auto& a, const auto& b) { return a.second > b.second; });
     if (worst.size() > count) worst.resize(count);
     return worst;
 }
@@ -341,9 +343,9 @@ void Service::createRoom(Peer& peer, ConnectionId id, Message& request) {
         return;
     }
     RoomOutbox& outbox = *this;
-    auto room = std::make_unique<Room>(name, request.s(8), peer.appVersion, nextRoomOrder_++,
-                                       std::move(settings), limits_, outbox, counters_, now_,
-                                       refereeHost_ != nullptr ? &rules_ : nullptr);
+    auto room =
+        std::make_unique<Room>(name, request.s(8), peer.appVersion, nextRoomOrder_++, std::move(settings),
+                               limits_, outbox, counters_, now_, refereeHost_ != nullptr ? &rules_ : nullptr);
     Room& created = *room;
     rooms_.emplace(name, std::move(room));
     byOrder_[created.order()] = &created;

@@ -11,9 +11,9 @@
 #include "platform/realtime/error_code.h"
 #include "platform/realtime/message.h"
 #include "server/cluster_directory.h"
+#include "server/identity_book.h"
 #include "server/referee_host.h"
 #include "server/relay_rules.h"
-#include "server/identity_book.h"
 #include "server/room.h"
 #include "server/room_filter.h"
 #include "server/room_outbox.h"
@@ -55,8 +55,8 @@ class Service : private RoomOutbox {
     // the rooms of every node, and joins of rooms on other nodes are sent there. The directory must outlive
     // the service. Without one the service runs alone.
     void setDirectory(ClusterDirectory* directory, ClusterOptions options = {});
-    // Puts a referee in every room created from now on (the host must outlive the service), and checks relayed
-    // traffic against the rules (copied).
+    // Puts a referee in every room created from now on (the host must outlive the service), and checks
+    // relayed traffic against the rules (copied).
     void setRefereeHost(RefereeHost* host) { refereeHost_ = host; }
     void setRelayRules(RelayRules rules) { rules_ = std::move(rules); }
     // Rule breaks counted per room member's connection so far, for the status line: the worst senders.

@@ -40,7 +40,9 @@ struct ServiceCounters {
     std::array<std::uint64_t, static_cast<std::size_t>(RelayRefusal::kCount)> relayRefused{};
     std::uint64_t rulebreakersDropped = 0;
 
-    std::uint64_t relayRefusedOf(RelayRefusal why) const { return relayRefused[static_cast<std::size_t>(why)]; }
+    std::uint64_t relayRefusedOf(RelayRefusal why) const {
+        return relayRefused[static_cast<std::size_t>(why)];
+    }
     std::uint64_t refusedOf(realtime::MessageKind kind) const {
         return refusedByKind[static_cast<std::size_t>(kind)];
     }

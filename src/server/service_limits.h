@@ -43,8 +43,8 @@ struct ServiceLimits {
     // Room lists, random joins and creates per client: sustained per second, and the burst above it.
     double expensivePerSecond = 4.0;
     double expensiveBurst = 20.0;
-    // Relayed messages a client may send against the relay rules (a forged sender, a host's or referee's code,
-    // another's object) before the service disconnects it: no lag makes an honest client send one.
+    // Relayed messages a client may send against the relay rules (a forged sender, a host's or referee's
+    // code, another's object) before the service disconnects it: no lag makes an honest client send one.
     std::uint32_t maxRuleBreaks = 20;
     // Seconds a connection's token outlives it, so that a client connecting again keeps its public id.
     double tokenSeconds = 600.0;

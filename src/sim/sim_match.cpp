@@ -185,7 +185,8 @@ std::unique_ptr<SimMatch> SimMatch::create(const SimOptions& options, std::ostre
         const bool ownMap = !options.mapFile.empty();
         m->local_->useReferees([mapFile, ownMap](engine::Client& client) {
             std::string problem = content::installGame(client);
-            if (problem.empty() && ownMap) problem = content::GameScene::registerFromFile(client, mapFile, nullptr);
+            if (problem.empty() && ownMap)
+                problem = content::GameScene::registerFromFile(client, mapFile, nullptr);
             menus::LanguageController::setSystemLanguage(client, "en");
             return problem;
         });

@@ -93,7 +93,8 @@ void TaskProgressBar::awake() {
     registrations_.push_back(core::MatchEventHub::of<round::PlayerLeftPlay>(client()).subscribe(
         [this](const round::PlayerLeftPlay& e) {
             updateSeparators();
-            // The referee knows every player's steps and tells the room's new sum; a bar alone counts its own.
+            // The referee knows every player's steps and tells the room's new sum; a bar alone counts its
+            // own.
             if (view() && isReferee()) {
                 if (given_.erase(e.actor) != 0) announceRoomTotal();
             } else if (!view()) {
@@ -118,7 +119,8 @@ void TaskProgressBar::awake() {
     });
     router.onCall<P::RoomStepTotal>(
         client(), *v, [this](const P::RoomStepTotal& c, std::int32_t) { receiveRoomTotal(c.stepTotal); });
-    router.onCall<P::StepCounted>(client(), *v, [this](const P::StepCounted&, std::int32_t) { stepCounted(); });
+    router.onCall<P::StepCounted>(client(), *v,
+                                  [this](const P::StepCounted&, std::int32_t) { stepCounted(); });
     router.onCall<P::StepReport>(client(), *v, [this](const P::StepReport& c, std::int32_t sender) {
         judgeStep(sender, c.taskId, c.station);
     });

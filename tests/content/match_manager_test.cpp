@@ -275,12 +275,15 @@ TEST_F(MatchManagerTest, ARoomWhoseRefereeStopsSendsEveryPlayerBackToTheLobbyWit
     std::vector<std::string> shown;
     std::vector<core::Subscription> held;
     for (auto* s : net_.sessions())
-        held.push_back(core::MatchEventHub::of<core::LeftToLobby>(s->client()).subscribe(
-            [&](const core::LeftToLobby& e) { shown.push_back(e.message); }));
-    net_.referees()->forEach([](const std::string&, session::GameSession& referee) { referee.network().disconnect(); });
-    ASSERT_TRUE(net_.runUntil([&] { return all([](auto& s) { return s.client().scene().name() == "Rooms"; }); }, 4));
+        held.push_back(core::MatchEventHub::of<core::LeftToLobby>(s->client())
+                           .subscribe([&](const core::LeftToLobby& e) { shown.push_back(e.message); }));
+    net_.referees()->forEach(
+        [](const std::string&, session::GameSession& referee) { referee.network().disconnect(); });
+    ASSERT_TRUE(
+        net_.runUntil([&] { return all([](auto& s) { return s.client().scene().name() == "Rooms"; }); }, 4));
     ASSERT_EQ(shown.size(), 2u);
-    for (const auto& message : shown) EXPECT_NE(message.find("referee stopped"), std::string::npos) << message;
+    for (const auto& message : shown)
+        EXPECT_NE(message.find("referee stopped"), std::string::npos) << message;
 }
 
 }  // namespace jelly::content::test

@@ -26,9 +26,9 @@ using EventStructs =
                RepairTeleport, TeleportLoss, ScannedDeserter, ScannedInnocent, Reload, ResetStart, Kill>;
 using CallStructs =
     std::tuple<ChatLine, TaskListRequest, TaskListDrawn, StepTotal, RoomStepTotal, StepReport, StepRefused,
-               StepCounted, StepCompleted, PutBack, WinByProgressBar, LoseByProgressBar, WatchingCameras, CastVote,
-               RevealVotes, NoEjection, ShowEjection, RoleTold, RoleCountsTold, ScanAsked, ScanVerdictTold,
-               AvatarAppeared, ReadyChanged>;
+               StepCounted, StepCompleted, PutBack, WinByProgressBar, LoseByProgressBar, WatchingCameras,
+               CastVote, RevealVotes, NoEjection, ShowEjection, RoleTold, RoleCountsTold, ScanAsked,
+               ScanVerdictTold, AvatarAppeared, ReadyChanged>;
 
 template <class Tuple, class F>
 void forEachType(F&& f) {

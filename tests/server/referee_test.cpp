@@ -187,12 +187,19 @@ TEST_F(RefereedRoom, RelayedTrafficAgainstTheRulesIsDroppedAndCountedByReason) {
     const std::vector<Case> cases = {
         {"a host's code", [&] { player(1).raiseEvent(kHostCode, {}); }, RelayRefusal::NotHost},
         {"a referee's code", [&] { player(1).raiseEvent(kRefereeCode, {}); }, RelayRefusal::NotReferee},
-        {"a code naming another sender", [&] { player(1).raiseEvent(kNamesSenderCode, {Value(0), Value(1)}); },
+        {"a code naming another sender",
+         [&] {
+             player(1).raiseEvent(kNamesSenderCode, {Value(0), Value(1)});
+         },
          RelayRefusal::ForgedSender},
         {"a code naming another's object", [&] { player(1).raiseEvent(kNamesObjectCode, {Value(hosts)}); },
          RelayRefusal::NotOwner},
-        {"a referee's call", [&] { player(1).call(2, "Verdict", CallTarget::All, {}); }, RelayRefusal::NotReferee},
-        {"a call on another's object", [&] { player(1).callTo(2, "Vote", {1, 3}, {Value(hosts)}); },
+        {"a referee's call", [&] { player(1).call(2, "Verdict", CallTarget::All, {}); },
+         RelayRefusal::NotReferee},
+        {"a call on another's object",
+         [&] {
+             player(1).callTo(2, "Vote", {1, 3}, {Value(hosts)});
+         },
          RelayRefusal::NotOwner},
     };
     for (const Case& c : cases) {

@@ -1,6 +1,7 @@
-// A patched client in a room of bots over real UDP: what it can learn and what it can make the others believe.
-// The room is served by a jelly-server in a thread of the test, with its referees; the patched client is one of
-// the bots' own clients, through whose RealtimeClient the test sends what a modified program would.
+// A patched client in a room of bots over real UDP: what it can learn and what it can make the others
+// believe. The room is served by a jelly-server in a thread of the test, with its referees; the patched
+// client is one of the bots' own clients, through whose RealtimeClient the test sends what a modified program
+// would.
 
 #include <gtest/gtest.h>
 
@@ -8,14 +9,14 @@
 #include <set>
 #include <thread>
 
-#include "bots/bot_tunables.h"
 #include "avatar/avatar_sight.h"
+#include "bots/bot_tunables.h"
 #include "core/game_data.h"
 #include "core/known_roles.h"
 #include "core/match_event_hub.h"
 #include "core/match_events.h"
-#include "devices/device_match_events.h"
 #include "core/roles.h"
+#include "devices/device_match_events.h"
 #include "platform/realtime/message.h"
 #include "protocol/call_payloads.h"
 #include "protocol/event_code.h"
@@ -41,8 +42,8 @@ struct Heard {
 // traveller's avatar vanishes and appears on every screen, as every avatar's position reaches every client.
 bool roleGated(std::int32_t code) {
     using C = protocol::EventCode;
-    static const std::set<std::int32_t> codes = {C::kShoot,     C::kOpenSecretDoor,      C::kCloseDoor,
-                                                 C::kKill,      C::kSabotageElectricity, C::kSabotageTeleport,
+    static const std::set<std::int32_t> codes = {C::kShoot,  C::kOpenSecretDoor,      C::kCloseDoor,
+                                                 C::kKill,   C::kSabotageElectricity, C::kSabotageTeleport,
                                                  C::kSetRole};
     return codes.count(code) != 0;
 }
@@ -83,8 +84,9 @@ class PatchedClientTest : public ::testing::Test {
     void step() {
         match_->step();
         std::this_thread::sleep_until(
-            wallStart_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                             std::chrono::duration<double>(match_->time() / bots::BotTunables::serverGameSpeed)));
+            wallStart_ +
+            std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                std::chrono::duration<double>(match_->time() / bots::BotTunables::serverGameSpeed)));
     }
     template <class Pred>
     bool runUntil(Pred pred, double gameSeconds) {
@@ -173,8 +175,8 @@ TEST_F(PatchedClientTest, NothingThatReachesAnInnocentIdentifiesADeserterBeforeT
     }
 }
 
-// The patched client (an innocent's program) writes itself a deserter's role, sabotages the lights straight to
-// everybody and through the referee, raises sixty finished steps, and forges a scan's verdict: no honest
+// The patched client (an innocent's program) writes itself a deserter's role, sabotages the lights straight
+// to everybody and through the referee, raises sixty finished steps, and forges a scan's verdict: no honest
 // client shows any of it, and the round does not end on tasks.
 TEST_F(PatchedClientTest, ForgeriesOfAPatchedClientAreRefusedOrChangeNothing) {
     ASSERT_TRUE(runUntil([&] { return match_->roundRunning(); }, 120)) << "the round never started";
@@ -193,11 +195,13 @@ TEST_F(PatchedClientTest, ForgeriesOfAPatchedClientAreRefusedOrChangeNothing) {
     std::map<session::GameSession*, int> stepsBefore;
     for (auto* s : bots()) {
         if (s == patched) continue;
-        held.push_back(core::MatchEventHub::of<devices::SabotageChanged>(s->client())
-                           .subscribe([&](const devices::SabotageChanged& e) { sabotagesShown += e.active; }));
-        held.push_back(core::MatchEventHub::of<core::ScanShown>(s->client()).subscribe([&](const core::ScanShown&) {
-            ++scansShown;
-        }));
+        held.push_back(
+            core::MatchEventHub::of<devices::SabotageChanged>(s->client())
+                .subscribe([&](const devices::SabotageChanged& e) { sabotagesShown += e.active; }));
+        held.push_back(
+            core::MatchEventHub::of<core::ScanShown>(s->client()).subscribe([&](const core::ScanShown&) {
+                ++scansShown;
+            }));
         stepsBefore[s] = core::GameData::statics(s->client()).gameData->totalTasksCompleted;
     }
     auto& net = patched->network();

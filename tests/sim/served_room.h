@@ -54,7 +54,8 @@ class ServedRooms {
             server_->wait(1);
             const double now = std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
             const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
-            for (int n = 0; n < 8 && done < static_cast<long>(elapsed * rate); ++n, ++done) referees_->frame();
+            for (int n = 0; n < 8 && done < static_cast<long>(elapsed * rate); ++n, ++done)
+                referees_->frame();
             server_->step(now);
         }
         server_->shutdown();

@@ -85,7 +85,8 @@ TEST(WholeMatchTest, BotsPlayRoundsWithStepsAndKillsAndTheSameSeedGivesTheRecord
             EXPECT_NE(roleOf[l["victim"].get<int>()], core::Roles::Deserter) << l.dump();
         } else if (kind == "round_end") {
             EXPECT_TRUE(l["result"] == "win" || l["result"] == "lose") << l.dump();
-            EXPECT_TRUE(l.contains("reason")) << "every client tells why, as its result screen does: " << l.dump();
+            EXPECT_TRUE(l.contains("reason"))
+                << "every client tells why, as its result screen does: " << l.dump();
         }
     }
     // Every bot came in through the lobby and every round started and ended on every client.

@@ -66,7 +66,8 @@ enum class MessageKind : std::uint8_t {
     // says so and is answered with a plain failure instead).
     Redirect,
     FollowRedirects,
-    // Added for the room's referee. Client to service, from a connection the service trusts: join this room as
+    // Added for the room's referee. Client to service, from a connection the service trusts: join this room
+    // as
     // its referee. Service to client: the room's referee is now this actor (0: none).
     JoinAsReferee,
     RefereeJoined,
