@@ -266,12 +266,7 @@ std::int32_t Room::addMember(ConnectionId peer, const std::string& nickname, boo
     members_[actor] = Member{peer, nickname, {}, false, 0.0, 0, false, identity};
     if (host_ == 0) host_ = actor;
 
-    const Message joined{
-        MessageKind::JoinedRoom,
-        {name_, created, actor, host_, settings_.maxPlayers, settings_.open, settings_.visible,
-         settings_.publishToAll, settings_.lobbyKeys, settings_.properties, playerInfos(), sceneIndex_,
-         sceneName_, realtime::microsToNextBeat(now, beatOrigin_), refereeShown()}};
-    sendTo(actor, realtime::encodeShared(joined));
+    sendTo(actor, joinAnswer(actor, created, now));
     // Objects and kept calls, in the order they were made, so a late joiner ends where the others are.
     for (const auto& entry : kept_) sendTo(actor, entry.bytes);
 
@@ -280,6 +275,14 @@ std::int32_t Room::addMember(ConnectionId peer, const std::string& nickname, boo
         {std::vector<realtime::PackedPlayerInfo>{{actor, nickname, false, {}, identity.playerId}}}};
     sendToOthers(actor, realtime::encodeShared(entered));
     return actor;
+}
+
+SharedBytes Room::joinAnswer(std::int32_t actor, bool created, double now) const {
+    return realtime::encodeShared(
+        {MessageKind::JoinedRoom,
+         {name_, created, actor, host_, settings_.maxPlayers, settings_.open, settings_.visible,
+          settings_.publishToAll, settings_.lobbyKeys, settings_.properties, playerInfos(), sceneIndex_,
+          sceneName_, realtime::microsToNextBeat(now, beatOrigin_), refereeShown()}});
 }
 
 std::vector<realtime::PackedPlayerInfo> Room::playerInfos() const {
@@ -297,12 +300,7 @@ std::int32_t Room::addReferee(ConnectionId peer, double now) {
     member.referee = true;
     members_[actor] = std::move(member);
     referee_ = actor;
-    const Message joined{
-        MessageKind::JoinedRoom,
-        {name_, false, actor, host_, settings_.maxPlayers, settings_.open, settings_.visible,
-         settings_.publishToAll, settings_.lobbyKeys, settings_.properties, playerInfos(), sceneIndex_,
-         sceneName_, realtime::microsToNextBeat(now, beatOrigin_), refereeShown()}};
-    sendTo(actor, realtime::encodeShared(joined));
+    sendTo(actor, joinAnswer(actor, false, now));
     for (const auto& entry : kept_) sendTo(actor, entry.bytes);
     for (const auto& held : forReferee_) sendTo(actor, held);
     forReferee_.clear();

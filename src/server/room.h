@@ -143,6 +143,8 @@ class Room {
     bool keepsRule(std::int32_t actor, const RelayRule& rule, const realtime::PackedValues& values,
                    realtime::MessageKind request);
     std::vector<realtime::PackedPlayerInfo> playerInfos() const;
+    // The answer to a join: the room as the new member finds it.
+    realtime::SharedBytes joinAnswer(std::int32_t actor, bool created, double now) const;
     // The member who judges the rules: the referee, or the host while the room has none.
     std::int32_t refereeActor() const;
     // The referee as the room's members are told of it (0: none).
