@@ -26,6 +26,7 @@ std::string refereeReport(const harness::RefereeDesk& referees) {
         sum.refusedWrongRole += c.refusedWrongRole;
         sum.refusedNotAlive += c.refusedNotAlive;
         sum.refusedTooSoon += c.refusedTooSoon;
+        sum.expelled += c.expelled;
         for (const auto& [actor, count] : router.refusalsBySender()) senders.emplace_back(count, room, actor);
     });
     std::string line = " judged: refused=" + std::to_string(sum.refused) +
@@ -33,7 +34,8 @@ std::string refereeReport(const harness::RefereeDesk& referees) {
                        " notowner=" + std::to_string(sum.refusedNotOwner) +
                        " wrongrole=" + std::to_string(sum.refusedWrongRole) +
                        " notalive=" + std::to_string(sum.refusedNotAlive) +
-                       " toosoon=" + std::to_string(sum.refusedTooSoon) + " worst=";
+                       " toosoon=" + std::to_string(sum.refusedTooSoon) +
+                       " expelled=" + std::to_string(sum.expelled) + " worst=";
     std::stable_sort(senders.begin(), senders.end(),
                      [](const auto& a, const auto& b) { return std::get<0>(a) > std::get<0>(b); });
     if (senders.empty()) line += "-";

@@ -444,8 +444,21 @@ void EventRouter::refuse(engine::Client& client, std::uint64_t& rule, const std:
     ++counters_.refused;
     ++rule;
     auto* session = session::GameSession::of(client);
-    if (session && session->network().isReferee()) ++refusalsBySender_[sender];
     client.log().warning("Refused " + what + ": " + why);
+    if (!session || !session->network().isReferee()) return;
+    ++refusalsBySender_[sender];
+    // A wrong role, another's avatar or the referee's own code is no lag: a client that keeps sending them is
+    // patched, and the referee takes it out of the room.
+    const bool unexplained = &rule == &counters_.refusedWrongRole || &rule == &counters_.refusedNotOwner ||
+                             &rule == &counters_.refusedNotHost;
+    if (unexplained && ++unexplained_[sender] == kMostUnexplained &&
+        sender != session->network().localActor()) {
+        ++counters_.expelled;
+        client.log().warning("Player " + std::to_string(sender) + " broke the rules " +
+                             std::to_string(kMostUnexplained) +
+                             " times in ways no lag explains; taken out of the room");
+        session->network().removePlayer(sender);
+    }
 }
 
 std::uint64_t& EventRouter::counterOf(RefusalRule rule) {

@@ -230,6 +230,9 @@ class EventRouter {
     std::vector<std::pair<std::shared_ptr<bool>, Sight>> sights_;
     MatchEventCounters counters_;
     std::map<std::int32_t, std::uint64_t> refusalsBySender_;
+    // Refusals no lag explains, per sender, and how many a sender may have before the referee removes it.
+    std::map<std::int32_t, std::uint64_t> unexplained_;
+    static constexpr std::uint64_t kMostUnexplained = 20;
     // Set while a refused call was malformed, for the call's own malformed handler.
     bool malformedNow_ = false;
 };

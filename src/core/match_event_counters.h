@@ -20,6 +20,8 @@ struct MatchEventCounters {
     // On the referee: a dead sender, and an action before its cooldown ran out.
     std::uint64_t refusedNotAlive = 0;
     std::uint64_t refusedTooSoon = 0;
+    // Senders the referee took out of the room for breaking rules that no lag explains.
+    std::uint64_t expelled = 0;
     // Events this client sent, and remote calls it made.
     std::uint64_t sent = 0;
     std::uint64_t callsMade = 0;

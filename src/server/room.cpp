@@ -672,7 +672,7 @@ void Room::destroyAll(std::int32_t actor) {
 
 void Room::removePlayer(std::int32_t actor, const Message& request) {
     const std::int32_t target = request.i(0);
-    if (!isHost(actor)) {
+    if (!isHostOrReferee(actor)) {
         refuse(actor, request.kind, "only the host removes players");
         return;
     }

@@ -133,6 +133,21 @@ TEST_F(SabotageTest, AForgedSabotageFromAnInnocentIsDroppedByTheReferee) {
     EXPECT_EQ(core::EventRouter::of(client(2)).counters().refusedNotHost, 1u);
 }
 
+TEST_F(SabotageTest, ASenderThatKeepsForgingADesertersActionIsTakenOutOfTheRoomByTheReferee) {
+    play({0, 2, 2});
+    auto& forger = net_.session(1).network();
+    const auto referee = forger.refereeActor();
+    for (int k = 0; k < 19; ++k) forger.raiseEventTo(protocol::EventCode::kSabotageTeleport, {referee}, {});
+    net_.frames(5);
+    EXPECT_TRUE(forger.inRoom()) << "a few wrong actions are only refused";
+    forger.raiseEventTo(protocol::EventCode::kSabotageTeleport, {referee}, {});
+    net_.frames(10);
+    EXPECT_FALSE(forger.inRoom());
+    EXPECT_EQ(core::EventRouter::of(client(0)).counters().expelled, 1u);
+    EXPECT_TRUE(net_.session(2).network().inRoom());
+    EXPECT_FALSE(core::GameData::statics(client(2)).teleportFailing);
+}
+
 TEST_F(SabotageTest, AnybodysRepairIsTaken) {
     play({0, 2, 2});
     Hacking::startSabotage(client(0), core::SabotageKind::TeleportSystem, false);
