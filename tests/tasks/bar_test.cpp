@@ -273,12 +273,14 @@ TEST_F(RoomTest, ForgedStepsChangeNeitherTheBarNorTheRoundsEnd) {
         s(1).view(3)->rpc("_CompleteTaskProgress", CallTarget::AllKept, {Value(actor(1)), Value(1)});
     }
     net_.runUntil([] { return false; }, 2);
-    for (size_t i = 0; i < 3; ++i) {
+    for (size_t i : {0u, 2u}) {
         SCOPED_TRACE(i);
         EXPECT_EQ(data(i).totalTasksCompleted, 2);
         EXPECT_EQ(roundEnd(i).wins + roundEnd(i).loses, 0);
     }
-    EXPECT_EQ(bar(0).stepReferee().stepsLeft(actor(1)), 1);
+    // The referee's codes from a player are no lag: after twenty the referee took the patched client out.
+    EXPECT_FALSE(s(1).network().inRoom());
+    EXPECT_EQ(core::EventRouter::of(s(0).client()).counters().expelled, 1u);
 }
 
 TEST_F(RoomTest, ForgedTotalsListsAndEndingsFromOthersAreDropped) {
