@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <set>
 #include <thread>
@@ -30,6 +31,9 @@ namespace {
 using realtime::Message;
 using realtime::MessageKind;
 using realtime::Value;
+
+// Game seconds around a message within which a deserter seen by the receiver counts as seen.
+constexpr double kSightSlack = 2.0;
 
 // One message that reached a client, kept as it came, with the deserters its player could see then.
 struct Heard {
@@ -144,7 +148,15 @@ TEST_F(PatchedClientTest, NothingThatReachesAnInnocentIdentifiesADeserterBeforeT
         const auto me = s->network().localActor();
         if (roles.at(me) != core::Roles::Innocent) continue;
         SCOPED_TRACE(s->client().name());
-        for (const Heard& h : heard[s]) {
+        const auto& all = heard[s];
+        // The referee judges sight from its own copy of the avatars, a moment apart from this client's: a
+        // deserter seen here within two game seconds of the message counts as seen.
+        auto sawAround = [&all](double t, std::int32_t d) {
+            for (const Heard& other : all)
+                if (std::abs(other.time - t) <= kSightSlack && other.inSight.count(d) != 0) return true;
+            return false;
+        };
+        for (const Heard& h : all) {
             const Message& m = h.message;
             // From a verdict, an ejection or the round's end on, the game shows roles.
             if (showsRoles(m)) break;
@@ -155,17 +167,17 @@ TEST_F(PatchedClientTest, NothingThatReachesAnInnocentIdentifiesADeserterBeforeT
             if (m.kind == MessageKind::Event && roleGated(m.i(0))) {
                 // What a player could see happen may name its deserter (its sight, as its own screen had it).
                 const auto sender = m.i(1);
-                EXPECT_TRUE(deserters.count(sender) == 0 || h.inSight.count(sender) != 0)
+                EXPECT_TRUE(deserters.count(sender) == 0 || sawAround(h.time, sender))
                     << "event " << m.i(0) << " stamped with deserter " << sender << " at " << h.time;
                 // The referee relays a player's action with that player's actor number last.
                 if (sender == realtime::kRefereeActor && !m.values(2).empty()) {
                     const auto* origin = m.values(2).back().get<std::int32_t>();
-                    EXPECT_TRUE(!origin || deserters.count(*origin) == 0 || h.inSight.count(*origin) != 0)
+                    EXPECT_TRUE(!origin || deserters.count(*origin) == 0 || sawAround(h.time, *origin))
                         << "event " << m.i(0) << " relayed naming deserter " << *origin << " at " << h.time;
                 }
                 // Avatar ids are a thousand and up, so an id in a payload is the avatar and no other value.
                 for (const auto d : deserters) {
-                    if (avatarOf.count(d) && h.inSight.count(d) == 0) {
+                    if (avatarOf.count(d) && !sawAround(h.time, d)) {
                         EXPECT_FALSE(mentions(m.values(2), avatarOf.at(d)))
                             << "event " << m.i(0) << " names deserter " << d << "'s avatar at " << h.time;
                     }
