@@ -222,23 +222,32 @@ bool EventRouter::judgeEvent(engine::Client& client, const protocol::EventCodeIn
     return false;
 }
 
+EventRouter::Audience EventRouter::audienceOf(const realtime::RealtimeClient& network, std::int32_t actor,
+                                              bool toldToAll) {
+    std::erase_if(sights_, [](const auto& s) { return !*s.first; });
+    const Sight* sight = sights_.empty() ? nullptr : &sights_.back().second;
+    Audience audience;
+    for (const auto* player : network.players()) {
+        const std::int32_t member = player->actorNumber;
+        if (member == actor || member == network.localActor()) continue;
+        // A client with no idea of sight (no avatars installed) tells every receiver.
+        const bool told = toldToAll || !sight || (*sight)(member, actor);
+        (told ? audience.seeing : audience.others).push_back(member);
+    }
+    return audience;
+}
+
 void EventRouter::sendSplit(engine::Client& client, std::uint8_t code, const realtime::ValueArray& full,
                             const realtime::ValueArray& bare, std::int32_t named) {
     auto* session = session::GameSession::of(client);
     if (!session || !session->network().inRoom()) return;
     auto& network = session->network();
-    std::erase_if(sights_, [](const auto& s) { return !*s.first; });
-    const Sight* sight = sights_.empty() ? nullptr : &sights_.back().second;
-    std::vector<std::int32_t> seeing;
-    std::vector<std::int32_t> others;
-    for (const auto* player : network.players()) {
-        const std::int32_t actor = player->actorNumber;
-        if (actor == network.localActor()) continue;
-        (actor == named || !sight || (*sight)(actor, named) ? seeing : others).push_back(actor);
-    }
+    auto audience = audienceOf(network, named, false);
+    // The player named sees itself.
+    if (named != network.localActor() && network.player(named)) audience.seeing.push_back(named);
     ++counters_.sent;
-    if (!seeing.empty()) network.raiseEventTo(code, seeing, full);
-    if (!others.empty()) network.raiseEventTo(code, others, bare);
+    if (!audience.seeing.empty()) network.raiseEventTo(code, audience.seeing, full);
+    if (!audience.others.empty()) network.raiseEventTo(code, audience.others, bare);
 }
 
 void EventRouter::relayEvent(engine::Client& client, const protocol::EventCodeInfo& info,
@@ -246,17 +255,9 @@ void EventRouter::relayEvent(engine::Client& client, const protocol::EventCodeIn
     auto* session = session::GameSession::of(client);
     if (!session) return;
     auto& network = session->network();
-    std::erase_if(sights_, [](const auto& s) { return !*s.first; });
-    const Sight* sight = sights_.empty() ? nullptr : &sights_.back().second;
-    std::vector<std::int32_t> named;
-    std::vector<std::int32_t> unnamed;
-    for (const auto* player : network.players()) {
-        const std::int32_t actor = player->actorNumber;
-        if (actor == origin || actor == network.localActor()) continue;
-        // A client with no idea of sight (no avatars installed) tells every receiver.
-        const bool told = info.route == protocol::Route::ThroughReferee || !sight || (*sight)(actor, origin);
-        (told ? named : unnamed).push_back(actor);
-    }
+    const auto audience = audienceOf(network, origin, info.route == protocol::Route::ThroughReferee);
+    const auto& named = audience.seeing;
+    const auto& unnamed = audience.others;
     if (!named.empty()) {
         auto full = payload;
         full.emplace_back(origin);

@@ -18,6 +18,9 @@
 namespace jelly::engine {
 class Client;
 }
+namespace jelly::realtime {
+class RealtimeClient;
+}
 namespace jelly::session {
 class NetworkView;
 }
@@ -205,6 +208,13 @@ class EventRouter {
     void sendEncoded(engine::Client& client, std::uint8_t code, const realtime::ValueArray& payload);
     void sendSplit(engine::Client& client, std::uint8_t code, const realtime::ValueArray& full,
                    const realtime::ValueArray& bare, std::int32_t named);
+    // The room's other members but `actor`, split by whether each could see `actor` (all of them when
+    // `toldToAll`, or when this client has no idea of sight).
+    struct Audience {
+        std::vector<std::int32_t> seeing;
+        std::vector<std::int32_t> others;
+    };
+    Audience audienceOf(const realtime::RealtimeClient& network, std::int32_t actor, bool toldToAll);
     void onCallEncoded(session::NetworkView& view, const protocol::RemoteCallInfo& info, RawHandler handler);
     // Whether a received call runs: it must have decoded and, when it came over the network, pass its rule.
     bool acceptCall(engine::Client& client, const session::NetworkView& view,

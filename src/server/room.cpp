@@ -531,10 +531,20 @@ bool Room::keepsRule(std::int32_t actor, const RelayRule& rule, const realtime::
     return false;
 }
 
+bool Room::keepsCallRule(std::int32_t actor, const Message& request) {
+    if (!rules_) return true;
+    const auto rule = rules_->calls.find(request.s(1));
+    return rule == rules_->calls.end() ||
+           keepsRule(actor, rule->second, std::get<realtime::PackedValues>(request.fields[3]), request.kind);
+}
+
+bool Room::keepsEventRule(std::int32_t actor, const Message& request, std::size_t payloadField) {
+    return !rules_ || keepsRule(actor, rules_->events[static_cast<std::uint8_t>(request.i(0))],
+                                std::get<realtime::PackedValues>(request.fields[payloadField]), request.kind);
+}
+
 void Room::raiseEvent(std::int32_t actor, Message& request) {
-    if (rules_ && !keepsRule(actor, rules_->events[static_cast<std::uint8_t>(request.i(0))],
-                             std::get<realtime::PackedValues>(request.fields[1]), request.kind))
-        return;
+    if (!keepsEventRule(actor, request, 1)) return;
     const Message event{MessageKind::Event, {request.i(0), actor, request.takePackedValues(1)}};
     sendToOthers(actor, realtime::encodeShared(event));
 }
@@ -568,13 +578,7 @@ void Room::callMethod(std::int32_t actor, Message& request) {
         refuse(actor, request.kind, "no networked object " + std::to_string(id));
         return;
     }
-    if (rules_) {
-        const auto rule = rules_->calls.find(request.s(1));
-        if (rule != rules_->calls.end() &&
-            !keepsRule(actor, rule->second, std::get<realtime::PackedValues>(request.fields[3]),
-                       request.kind))
-            return;
-    }
+    if (!keepsCallRule(actor, request)) return;
     const auto target = static_cast<CallTarget>(request.i(2));
     const Message call{MessageKind::MethodCalled, {id, request.s(1), actor, request.takePackedValues(3)}};
     const SharedBytes out = realtime::encodeShared(call);
@@ -600,13 +604,7 @@ void Room::callMethodTo(std::int32_t actor, Message& request) {
         refuse(actor, request.kind, "no networked object " + std::to_string(id));
         return;
     }
-    if (rules_) {
-        const auto rule = rules_->calls.find(request.s(1));
-        if (rule != rules_->calls.end() &&
-            !keepsRule(actor, rule->second, std::get<realtime::PackedValues>(request.fields[3]),
-                       request.kind))
-            return;
-    }
+    if (!keepsCallRule(actor, request)) return;
     // Each listed member gets the call once; the sender ran it itself, and absent actors are skipped.
     std::set<std::int32_t> to;
     if (!listedActors(actor, request, 2, to)) return;

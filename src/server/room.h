@@ -142,6 +142,10 @@ class Room {
     // Whether relayed traffic keeps the relay rule; a broken one is refused, counted and reported.
     bool keepsRule(std::int32_t actor, const RelayRule& rule, const realtime::PackedValues& values,
                    realtime::MessageKind request);
+    // The same for an event (its payload at `payloadField`) by its code's rule, and for a remote call
+    // (CallMethod or CallMethodTo) by its method's.
+    bool keepsEventRule(std::int32_t actor, const realtime::Message& request, std::size_t payloadField);
+    bool keepsCallRule(std::int32_t actor, const realtime::Message& request);
     std::vector<realtime::PackedPlayerInfo> playerInfos() const;
     // The answer to a join: the room as the new member finds it.
     realtime::SharedBytes joinAnswer(std::int32_t actor, bool created, double now) const;
