@@ -550,6 +550,8 @@ void Room::raiseEvent(std::int32_t actor, Message& request) {
 }
 
 void Room::raiseEventTo(std::int32_t actor, Message& request) {
+    // An event to a few members keeps the same rules as one to all, or it would be a way around them.
+    if (!keepsEventRule(actor, request, 2)) return;
     std::set<std::int32_t> to;
     if (!listedActors(actor, request, 1, to)) return;
     const Message event{MessageKind::Event, {request.i(0), actor, request.takePackedValues(2)}};

@@ -187,6 +187,11 @@ TEST_F(RefereedRoom, RelayedTrafficAgainstTheRulesIsDroppedAndCountedByReason) {
     const std::vector<Case> cases = {
         {"a host's code", [&] { player(1).raiseEvent(kHostCode, {}); }, RelayRefusal::NotHost},
         {"a referee's code", [&] { player(1).raiseEvent(kRefereeCode, {}); }, RelayRefusal::NotReferee},
+        {"a referee's code to a few",
+         [&] {
+             player(1).raiseEventTo(kRefereeCode, {1, 3}, {});
+         },
+         RelayRefusal::NotReferee},
         {"a code naming another sender",
          [&] {
              player(1).raiseEvent(kNamesSenderCode, {Value(0), Value(1)});
