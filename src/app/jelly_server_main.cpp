@@ -10,15 +10,13 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 
 #include "app/referee_report.h"
 #include "content/game_setup.h"
-#include "harness/referee_desk.h"
-#include "harness/relay_rules_of_game.h"
+#include "harness/service_referees.h"
 #include "platform/realtime/net/socket_handle.h"
 #include "server/cluster/redis_directory.h"
 #include "server/in_process_hub.h"
@@ -242,17 +240,11 @@ int main(int argc, char** argv) {
     }
     // The referees speak to the service over its own trusted in-process transport.
     jelly::server::InProcessHub refereeHub({}, 1, true);
-    std::unique_ptr<jelly::harness::RefereeDesk> referees;
-    const auto refereeRoot =
-        std::filesystem::temp_directory_path() / ("jelly-server-" + std::to_string(getpid()));
-    if (!noReferees) {
-        server.service().addTransport(refereeHub);
-        referees = std::make_unique<jelly::harness::RefereeDesk>(
-            refereeHub, [](jelly::engine::Client& client) { return jelly::content::installGame(client); },
-            refereeRoot);
-        server.service().setRelayRules(jelly::harness::relayRulesOfGame());
-        server.service().setRefereeHost(referees.get());
-    }
+    std::unique_ptr<jelly::harness::ServiceReferees> referees;
+    if (!noReferees)
+        referees = std::make_unique<jelly::harness::ServiceReferees>(
+            server.service(), refereeHub,
+            [](jelly::engine::Client& client) { return jelly::content::installGame(client); });
     RefereePace pace(steadySeconds(), gameSpeed);
     log(level, LogLevel::Info,
         "listening on " + options.bind + ":" + std::to_string(server.port()) + (options.udp ? " udp" : "") +
@@ -293,10 +285,7 @@ int main(int argc, char** argv) {
             // The node leaves the directory now rather than when its heartbeat expires.
             server.service().setDirectory(nullptr);
             directory.reset();
-            server.service().setRefereeHost(nullptr);
             referees.reset();
-            std::error_code ec;
-            std::filesystem::remove_all(refereeRoot, ec);
             return 0;
         }
         const double now = steadySeconds();
@@ -313,8 +302,8 @@ int main(int argc, char** argv) {
             if (const auto line = stats.poll(now, server.counters(), server.service().counters(),
                                              server.service().roomCount())) {
                 log(level, LogLevel::Info,
-                    *line + refereeCpu.line(now, referees ? referees->count() : 0) +
-                        (referees ? jelly::app::refereeReport(*referees) : std::string()) +
+                    *line + refereeCpu.line(now, referees ? referees->desk().count() : 0) +
+                        (referees ? jelly::app::refereeReport(referees->desk()) : std::string()) +
                         ruleBreakers(server.service()) + server.service().clusterStatus());
             }
         }
