@@ -13,6 +13,7 @@
 #include "platform/engine/collider.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/text.h"
+#include "platform/realtime/message_kind.h"
 #include "platform/session/game_session.h"
 #include "platform/session/network_view.h"
 #include "protocol/event_code.h"
@@ -165,7 +166,7 @@ void MatchManager::onPlayerLeftRoom(const realtime::Player& player) {
 
 void MatchManager::onRemovedFromRoom(const std::string& cause) {
     // A kicked player goes back by the lobby's own way, which tells it when it tries to come back.
-    if (cause == "RemovedByHost") return;
+    if (cause == realtime::kRemovedByHost) return;
     exitRoomWith(cause);
 }
 

@@ -690,7 +690,8 @@ void Room::removePlayer(std::int32_t actor, const Message& request) {
         if (!it->second.identity.address.empty()) barredAddresses_.insert(it->second.identity.address);
     }
     if (wasActive)
-        sendTo(target, realtime::encodeShared({MessageKind::LeftRoom, {std::string("RemovedByHost")}}));
+        sendTo(target,
+               realtime::encodeShared({MessageKind::LeftRoom, {std::string(realtime::kRemovedByHost)}}));
     removeMember(target, false, 0.0);
     if (wasActive) outbox_.memberRemoved(peer);
 }

@@ -134,6 +134,8 @@ inline constexpr std::int32_t kObjectIdsPerActor = 1000;
 inline constexpr std::int32_t kMaxActor = std::numeric_limits<std::int32_t>::max() / kObjectIdsPerActor - 1;
 // The cause of a LeftRoom that answers the client's own LeaveRoom; any other cause is a removal.
 inline constexpr std::string_view kLeaveRequested = "LeaveRequest";
+// The cause of a LeftRoom when the room's host took the member out.
+inline constexpr std::string_view kRemovedByHost = "RemovedByHost";
 // The actor number of a room's referee: above every player's, so that players keep 1, 2, 3, ... as they join.
 inline constexpr std::int32_t kRefereeActor = kMaxActor;
 // The version of this message table that a client sends in Connect; the service refuses any other (a client
