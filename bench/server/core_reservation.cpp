@@ -11,6 +11,14 @@
 
 namespace jelly::bench {
 
+void pinToCore(int cpu) {
+    if (cpu < 0) return;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(static_cast<std::size_t>(cpu), &one);
+    ::sched_setaffinity(0, sizeof one, &one);
+}
+
 namespace {
 
 // Busy time (user, nice, system, interrupts) of every core so far, in clock ticks, by core number.

@@ -6,6 +6,10 @@
 
 namespace jelly::bench {
 
+// Pins the calling process (and what it runs after exec) to one core; nothing for a negative core. One core,
+// so that a server's CPU figure is what one core can do.
+void pinToCore(int cpu);
+
 // Keeps the load threads off some cores, for the servers, while it lives: the allowed cores that were the
 // least busy over a short look (other work on the machine would otherwise share a server's core). Threads
 // started while it lives inherit the narrowed affinity.

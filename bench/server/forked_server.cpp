@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/server/core_reservation.h"
 #include "bench/server/process_usage.h"
 #include "server/cluster/redis_directory.h"
 #include "server/net/stats_reporter.h"
@@ -24,13 +25,7 @@ namespace {
 [[noreturn]] void serve(const server::net::NetServerOptions& options, int cpu, std::uint16_t redisPort,
                         int stopRead, int portWrite) {
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-    if (cpu >= 0) {
-        // One core, so that the CPU figure is what one core can do.
-        cpu_set_t one;
-        CPU_ZERO(&one);
-        CPU_SET(static_cast<std::size_t>(cpu), &one);
-        ::sched_setaffinity(0, sizeof one, &one);
-    }
+    pinToCore(cpu);
     server::net::NetServer server(options);
     std::string error;
     std::uint16_t port = server.start(error) ? server.port() : 0;

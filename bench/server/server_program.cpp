@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "bench/server/core_reservation.h"
+
 namespace jelly::bench {
 
 namespace {
@@ -42,13 +44,7 @@ ServerProgram::ServerProgram(const std::string& program, const std::vector<std::
     pid_ = ::fork();
     if (pid_ == 0) {
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-        if (cpu >= 0) {
-            // One core, so that the CPU figure is what one core can do; the program keeps it across exec.
-            cpu_set_t one;
-            CPU_ZERO(&one);
-            CPU_SET(static_cast<std::size_t>(cpu), &one);
-            ::sched_setaffinity(0, sizeof one, &one);
-        }
+        pinToCore(cpu);
         ::dup2(pipeEnds[1], STDOUT_FILENO);
         ::close(pipeEnds[0]);
         ::close(pipeEnds[1]);
